@@ -367,10 +367,11 @@ TEST(ServerLogin, AServerThatAsksNothingIsNotAskedFor)
 
 namespace {
 
-// A database of its own on the throw-away server of TALVO_PG_TEST, dropped afterwards.
+// A database of its own on the throw-away server of TALVO_PG_TEST (or the one `address`
+// names), dropped afterwards.
 class PgDatabase {
 public:
-    PgDatabase()
+    explicit PgDatabase(const char* address = server()) : address_(address)
     {
         static std::atomic<int> n{0};
         name_ = "setup_" + std::to_string(::getpid()) + "_" + std::to_string(++n);
@@ -405,7 +406,7 @@ public:
     }
 
     static const char* server() { return std::getenv("TALVO_PG_TEST"); }
-    std::string connection() const { return std::string(server()) + " dbname=" + name_; }
+    std::string connection() const { return address_ + " dbname=" + name_; }
     const std::string& name() const { return name_; }
 
     // The first value of the first row of a query on this database.
@@ -432,7 +433,7 @@ public:
         value("DROP ROLE IF EXISTS " + name + "; CREATE ROLE " + name + " LOGIN PASSWORD '" + v + "'");
     }
 
-private:
+    // The first value of the first row of a query on the database `conninfo` names.
     static std::string query(const std::string& conninfo, const std::string& sql)
     {
         std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdb(conninfo.c_str()), &PQfinish);
@@ -445,8 +446,12 @@ private:
             throw std::runtime_error(PQresultErrorMessage(r.get()));
         return status == PGRES_TUPLES_OK && PQntuples(r.get()) > 0 ? PQgetvalue(r.get(), 0, 0) : "";
     }
-    void admin(const std::string& sql) const { query(server(), sql); }
 
+    // A statement on the server, outside this database.
+    void admin(const std::string& sql) const { query(address_, sql); }
+
+private:
+    std::string address_;
     std::string name_;
 };
 
@@ -789,6 +794,8 @@ TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
 // A plant's database restored from another plant's dump holds the other's identity: its
 // sessions refuse the link until the owner re-identifies it, and then settle none of the
 // other's halves prepared on the master, which the other plant's next session settles.
+// The copy is on the same server, or on the second throw-away server TALVO_PG_TEST_OTHER
+// names, whose own transaction of the half's number committed.
 TEST_F(ServerSetupTest, ADatabaseRestoredFromAnothersDumpRefusesTheLinkUntilReidentified)
 {
     const std::string pid = std::to_string(::getpid());
@@ -828,7 +835,17 @@ TEST_F(ServerSetupTest, ADatabaseRestoredFromAnothersDumpRefusesTheLinkUntilReid
 
     // plant B: a new database restored from plant A's dump
     const std::string dump = talvo::test::tempDir() + "/plant_a.sql";
-    auto copy = std::make_unique<PgDatabase>();
+    const char* other = std::getenv("TALVO_PG_TEST_OTHER");
+    other = other && *other ? other : nullptr;
+    auto copy = std::make_unique<PgDatabase>(other ? other : PgDatabase::server());
+    if (other) {
+        // the roles the dump grants to, as the owner makes them there; and, on a server whose
+        // transactions have not reached the half's number yet, that number taken there by a
+        // transaction that committed (the copy would commit plant A's half it rolled back)
+        copy->login(db->productRole(), kRolePassword);
+        copy->login(clerk, clerkPassword);
+        copy->value("DO $$ BEGIN WHILE txid_current() < " + xid + " LOOP COMMIT; END LOOP; END $$");
+    }
     ASSERT_EQ(std::system(("pg_dump -d '" + db->connection() + "' -f '" + dump + "'").c_str()), 0);
     // the owner's restore, unlogged: the dump holds the user mapping with its password
     const std::string restore = "PGOPTIONS='-c log_statement=none -c log_min_error_statement=panic' "
@@ -876,6 +893,8 @@ TEST_F(ServerSetupTest, ADatabaseRestoredFromAnothersDumpRefusesTheLinkUntilReid
     for (PgDatabase* d : {copy.get(), master.get(), db.get()})
         d->value("DROP OWNED BY " + clerk);
     copy.reset();
+    if (other)
+        PgDatabase::query(other, "DROP ROLE " + db->productRole() + "; DROP ROLE " + clerk);
     master.reset();
     db->value("DROP ROLE " + clerk);
 }
