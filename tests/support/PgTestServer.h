@@ -2,7 +2,8 @@
 // The PostgreSQL test server (scripts/pg-test-server), as the tests of the shared-server
 // target see it. TALVO_PG_TEST holds its libpq connection string; unset, the tests of that
 // target are skipped, unless TALVO_PG_REQUIRED=1 (CI), where a missing or unreachable
-// server is a failure.
+// server is a failure. A test that needs a second server (a database copied to another
+// cluster) reads its connection string from TALVO_PG_TEST_OTHER, and runs on one without.
 
 #include <gtest/gtest.h>
 
