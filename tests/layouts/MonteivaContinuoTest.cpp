@@ -79,16 +79,18 @@ protected:
         p.em(17, 150, horaSaida);
     }
 
-    // A product row on the firm's continuous form (and Ruvel's): 1 unit at 1,00 or 10,00.
-    static void produtoContinuo(PaginaEsperada& p, int linha, int produto, const char* unitario, const char* total)
+    // A product row on the firm's continuous form (and Ruvel's): 1 box billed by weight
+    // (`peso`) at 1,00 or 10,00 a kilogram; the classification's code, A or B.
+    static void produtoContinuo(PaginaEsperada& p, int linha, int produto, const char* peso, const char* unitario,
+                                const char* total)
     {
         p.em(linha, 2, produto == 1 ? "    101" : "    202")
             .em(linha, 14, produto == 1 ? "PICANHA BOVINA RESFRIADA" : "COSTELA BOVINA CONGELADA")
             .em(linha, 61, "     001")
-            .em(linha, 71, produto == 1 ? "20130" : "20220")
+            .em(linha, 71, produto == 1 ? "A" : "B")
             .em(linha, 79, "000")
             .em(linha, 89, "KG")
-            .em(linha, 100, "     001")
+            .em(linha, 100, peso)
             .em(linha, 120, unitario)
             .em(linha, 140, total)
             .em(linha, 153, "12,0");
@@ -129,7 +131,7 @@ TEST_F(MonteivaContinuo, TwentySixBodyLinesCarryOverToASecondPage)
             .em(20 + t, 149, "    300,00");
     // The items come ordered by product: thirteen of 101, then thirteen of 202.
     for (int i = 0; i < 25; ++i)
-        produtoContinuo(p1, 28 + i, i < 13 ? 1 : 2, "      1,00", "     10,00");
+        produtoContinuo(p1, 28 + i, i < 13 ? 1 : 2, "     10,00", "      1,00", "     10,00");
     p1.em(53, 10, "A TRANSPORTAR....           250,00");
     for (int c : {19, 50, 85, 115, 145})
         p1.em(57, c, kAst).em(59, c, kAst);
@@ -141,7 +143,7 @@ TEST_F(MonteivaContinuo, TwentySixBodyLinesCarryOverToASecondPage)
     PaginaEsperada p2(88);
     cabecalhoContinuo(p2, hora(segunda, 17));
     p2.em(28, 10, "DE TRANSPORTE....           250,00");
-    produtoContinuo(p2, 29, 2, "      1,00", "     10,00");
+    produtoContinuo(p2, 29, 2, "     10,00", "      1,00", "     10,00");
     p2.em(57, 19, "1.500,00").em(57, 50, "180,00").em(57, 85, "0,00").em(57, 115, "0,00").em(57, 145, "1.500,00");
     p2.em(59, 19, "0,00").em(59, 50, "0,00").em(59, 85, "0,00").em(59, 115, "0,00").em(59, 145, "1.500,00");
     p2.em(63, 3, "TRANSPORTES RAPIDO LTDA").em(63, 99, "1").em(63, 107, "ABC1234", comp12).em(63, 133, "22333444000155");
@@ -249,8 +251,9 @@ TEST_F(MonteivaContinuo, PraxedoPrintsNineTitlesInTwoColumns)
     p.em(28, 1, "    101").em(28, 10, "PICANHA BOVINA RESFRIADA").em(28, 110, "  1.000,00");
     p.em(29, 1, "    202").em(29, 10, "COSTELA BOVINA CONGELADA").em(29, 110, "    500,00");
     for (int l = 28; l <= 29; ++l)
-        p.em(l, 53, "     001").em(l, 64, l == 28 ? "20130" : "20220").em(l, 70, "000").em(l, 75, "KG").em(l, 79, "     001")
-            .em(l, 88, "     10,00").em(l, 132, "12,0");
+        // The weight's last column is the unit value's first: the unit value's blank wins it.
+        p.em(l, 53, "     001").em(l, 64, l == 28 ? "A" : "B").em(l, 70, "000").em(l, 75, "KG")
+            .em(l, 79, l == 28 ? "    100,00" : "     50,00").em(l, 88, "     10,00").em(l, 132, "12,0");
     p.em(30, 10, "DESCONTO PROMOCIONAL.....:  2.00%").em(30, 140, "     30,00");
     p.em(31, 11, "ENTREGAR").em(32, 11, "PELA MANHA");
     p.em(33, 10, "ICMS CONFORME DECRETO 123");
@@ -301,8 +304,8 @@ TEST_F(MonteivaContinuo, RuvelPrintsTheNumberThreeTimesAndTheTorvenaProducer)
     for (int t = 1; t <= 6; ++t)
         p.em(18 + t, 107, QStringLiteral("801-0%1").arg(t)).em(18 + t, 130, QStringLiteral("14/0%1/2027").arg(t))
             .em(18 + t, 149, "    300,00");
-    produtoContinuo(p, 27, 1, "     10,00", "  1.000,00");
-    produtoContinuo(p, 28, 2, "     10,00", "    500,00");
+    produtoContinuo(p, 27, 1, "    100,00", "     10,00", "  1.000,00");
+    produtoContinuo(p, 28, 2, "     50,00", "     10,00", "    500,00");
     p.em(29, 14, "DESCONTO PROMOCIONAL.....:  2.00%").em(29, 140, "     30,00");
     p.em(30, 11, "ENTREGAR").em(31, 11, "PELA MANHA");
     p.em(32, 14, "ICMS CONFORME DECRETO 123");
