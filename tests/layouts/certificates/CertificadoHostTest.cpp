@@ -7,8 +7,10 @@
 #include "platform/plugin/PluginLibrary.h"
 #include "tests/support/TestPaths.h"
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,102 @@ TEST(CertificadosNoHost, TheHostPrintsEachCertificateIntoAFile)
         if (c.paginas > 0)
             EXPECT_EQ(texto.count(QStringLiteral("\f\n")) + 1, c.paginas);
     }
+}
+
+// A page of text lines with each text placed at its line and column (from 1).
+struct PaginaTexto {
+    explicit PaginaTexto(int linhas) : l(linhas) {}
+    PaginaTexto& em(int linha, int coluna, const QString& texto)
+    {
+        QString& s = l[linha - 1];
+        if (s.size() < coluna - 1 + texto.size())
+            s = s.leftJustified(coluna - 1 + int(texto.size()), u' ');
+        s.replace(coluna - 1, texto.size(), texto);
+        return *this;
+    }
+    // The text file of a job of this one page: lines without trailing blanks, each ended.
+    QByteArray arquivo() const
+    {
+        QStringList linhas;
+        for (QString s : l) {
+            while (!s.isEmpty() && s.back() == u' ')
+                s.chop(1);
+            linhas << s;
+        }
+        return linhas.join(u'\n').toUtf8() + '\n';
+    }
+    QStringList l;
+};
+
+// The Quelmar certificate of the demo's stand-alone invoice 5503 (three edible items of
+// company 1, whose parameters give series A, -18 degrees, three copies and the SIF edit)
+// with what the clerk typed given to the print command: the transport line, the seal's
+// time and number and the observation on the page.
+TEST(CertificadosNoHost, ThePrintCommandTakesWhatTheClerkTypesInTheCertificateWindow)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    const QString saida = pasta + QStringLiteral("/quelmar_digitado.txt");
+    QProcess host;
+    host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+    host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"), QStringLiteral("--data"),
+                       pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                       QStringLiteral("ex_impressao_certificado_sanitario_quelmar"), QStringLiteral("--note"),
+                       QStringLiteral("93"), QStringLiteral("--transport"), QStringLiteral("carreta frigorifica"),
+                       QStringLiteral("--plate"), QStringLiteral("QWE4R56"), QStringLiteral("--seal"), QStringLiteral("991122"),
+                       QStringLiteral("--seal-time"), QStringLiteral("05:40"), QStringLiteral("--observation"),
+                       QStringLiteral("MANTER A MENOS 18 GRAUS"), QStringLiteral("--out"), saida});
+    host.start();
+    ASSERT_TRUE(host.waitForFinished(180000));
+    ASSERT_EQ(host.exitCode(), 0) << host.readAllStandardOutput().toStdString();
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray impresso = f.readAll();
+
+    // The edible design: items from row 15, ten a page, columns shifted four to the left;
+    // the items by their certificate description.
+    PaginaTexto p(48);
+    p.em(15, 4, "CONTRA FILE BOVINO RESFRIADO CX 20KG").em(15, 72, "        500,000").em(15, 92, "     25,00");
+    p.em(15, 109, "CAIXA");
+    p.em(16, 4, "MIUDOS BOVINOS CONGELADOS").em(16, 72, "        240,000").em(16, 92, "     12,00").em(16, 109, "CAIXA");
+    p.em(17, 4, "PICANHA BOVINA RESFRIADA").em(17, 72, "        600,000").em(17, 92, "     30,00").em(17, 109, "CAIXA");
+    const QString obs = QStringLiteral("OBS: MANTER A MENOS 18 GRAUS");
+    p.em(18, 4, obs + QString(132 - obs.size(), u'*'));
+    for (int linha = 19; linha <= 24; ++linha)
+        p.em(linha, 4, QString(132, u'*'));
+    p.em(25, 22, "5503").em(25, 55, "A").em(25, 72, "      1.340,000").em(25, 92, "   67,000").em(25, 109, "-18 GRAUS");
+    // Without the company's data: its establishment and the SIF edit, the means of
+    // transport and the plate as typed (the edit takes capitals).
+    p.em(27, 33, "CAMPO GRANDE - MS").em(28, 33, "SERRA AZUL").em(29, 33, "ABATEDOURO FRIGOSERRA- S.I.F 1234");
+    p.em(30, 33, "CARRETA FRIGORIFICA - QWE4R56");
+    p.em(31, 33, "05:40:00").em(31, 89, "991122");
+    p.em(27, 89, "FRIGORIFICO SERRA AZUL LTDA").em(28, 89, "DISTRIBUIDORA DE CARNES PANTANAL LTDA");
+    p.em(29, 89, "FRIGORIFICO SERRA AZUL LTDA").em(30, 89, "CUIABA - MT");
+    p.em(33, 71, "03").em(35, 62, "                 CAMPO GRANDE,");
+    static const char* const meses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
+                                        "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    // Printed today: a run across midnight may see two days.
+    const QDate hoje = QDate::currentDate();
+    p.em(35, 94, hoje.toString(QStringLiteral("dd"))).em(35, 107, QString::fromUtf8(meses[hoje.month() - 1]));
+    p.em(35, 130, hoje.toString(QStringLiteral("yy")));
+    EXPECT_EQ(impresso.toStdString(), p.arquivo().toStdString());
+}
+
+// A seal time that is no time of day is refused before anything prints.
+TEST(CertificadosNoHost, ThePrintCommandRefusesASealTimeThatIsNoTime)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    const QString saida = pasta + QStringLiteral("/quelmar_hora.txt");
+    QProcess host;
+    host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+    host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"), QStringLiteral("--data"),
+                       pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                       QStringLiteral("ex_impressao_certificado_sanitario_quelmar"), QStringLiteral("--seal-time"),
+                       QStringLiteral("25:10"), QStringLiteral("--out"), saida});
+    host.start();
+    ASSERT_TRUE(host.waitForFinished(180000));
+    EXPECT_EQ(host.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(host.readAllStandardOutput()).contains(QStringLiteral("a seal time is HH:MM, not 25:10")));
+    EXPECT_FALSE(QFile::exists(saida));
 }
 
 } // namespace
