@@ -170,6 +170,31 @@ TEST_F(MonteivaContinuo, TwentySixBodyLinesCarryOverToASecondPage)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+// The weight column by the item's own billing unit: a product billed by weight prints
+// its weight there, one billed by the box (3 boxes of 60 kg at 10,00 a box) its quantity
+// again, with the box as its unit.
+TEST_F(MonteivaContinuo, TheWeightColumnFollowsTheItemsOwnBillingUnit)
+{
+    sql("UPDATE talvo_ven.item_grupo_icms SET observacao = NULL");
+    nota(1, 0);
+    item(1, 1, 12.5, 4);
+    item(1, 2, 60, 10);
+    sql("UPDATE talvo_ven.item_saida_produto SET quantidade = 3, codigo_unidade_medida = 'CX', tipo_unidade_medida = 'U' "
+        "WHERE sequencial_produto = 2");
+    seleciona({1});
+    layouts::ImprimeNotaSaidaMonteivaContinuo(variavel());
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    const QStringList linhas = pageLines(jobs[0]->job.pages[0]);
+    PaginaEsperada p(88);
+    p.em(28, 2, "    101").em(28, 14, "PICANHA BOVINA RESFRIADA").em(28, 61, "     001").em(28, 71, "A").em(28, 79, "000");
+    p.em(28, 89, "KG").em(28, 100, "     12,50").em(28, 120, "      4,00").em(28, 140, "     50,00").em(28, 153, "12,0");
+    p.em(29, 2, "    202").em(29, 14, "COSTELA BOVINA CONGELADA").em(29, 61, "     003").em(29, 71, "B").em(29, 79, "000");
+    p.em(29, 89, "CX").em(29, 100, "     003").em(29, 120, "     10,00").em(29, 140, "     30,00").em(29, 153, "12,0");
+    for (int l : {28, 29})
+        EXPECT_EQ(semBrancosFinais(linhas.value(l - 1)).toStdString(), semBrancosFinais(p.l[l - 1]).toStdString()) << l;
+}
+
 // Where each form carries: the firm's form and Ruvel at the 26th body line, Praxedo at
 // the 25th; the carry line on row 53 (52 for the other two) with the total of the lines
 // before it; the first line of the next page below the amount carried. All previews.
