@@ -1021,7 +1021,8 @@ std::pair<QWidget*, plugin::PrintForm*> createPrintForm(int load)
     return {janela, dynamic_cast<plugin::PrintForm*>(static_cast<QWidget*>(janela))};
 }
 
-layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao* createCertificateForm(double sequencialNotaSaida)
+layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao* createCertificateForm(double sequencialNotaSaida,
+                                                                                       const CertificateTyping& typing)
 {
     db::Query q;
     q.SetDatabase(&frame::Data_Base());
@@ -1042,11 +1043,12 @@ layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao* createCertificat
     auto* janela = new layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao(nota);
     janela->FormShow(janela);
     janela->rgTipoDocumento->SetItemIndex(1);
-    janela->edMeioTransporte->SetText(QStringLiteral("CAMINHAO BAU REFRIGERADO"));
-    janela->edPlaca->SetText(QStringLiteral("RBO1A23"));
-    janela->edNumeroLacre->SetText(QStringLiteral("004512"));
-    janela->VuvoduDateTimeEdit3->SetTime(QTime(16, 45));
-    janela->Memo1->SetText(QStringLiteral("CARGA LACRADA NA PLATAFORMA 3. MANTER ENTRE 0 E 4 GRAUS."));
+    // The edits of transport and plate take upper case, as the window's do.
+    janela->edMeioTransporte->SetText(typing.transport.value_or(QStringLiteral("CAMINHAO BAU REFRIGERADO")).toUpper());
+    janela->edPlaca->SetText(typing.plate.value_or(QStringLiteral("RBO1A23")).toUpper());
+    janela->edNumeroLacre->SetText(typing.seal.value_or(QStringLiteral("004512")));
+    janela->VuvoduDateTimeEdit3->SetTime(typing.sealTime.value_or(QTime(16, 45)));
+    janela->Memo1->SetText(typing.observation.value_or(QStringLiteral("CARGA LACRADA NA PLATAFORMA 3. MANTER ENTRE 0 E 4 GRAUS.")));
     return janela;
 }
 

@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -43,10 +45,17 @@ plugin::BillingContext& fillBillingContext(int load);
 // caller's; the form is null when the window offers none.
 std::pair<QWidget*, plugin::PrintForm*> createPrintForm(int load);
 
+// What a clerk types in the certificate window; a value given replaces the host's own.
+struct CertificateTyping {
+    std::optional<QString> transport, plate, seal, observation;
+    std::optional<QTime> sealTime;
+};
+
 // The host's own certificate print-parameter window over a demo stand-alone invoice
-// (its key), shown and filled in as a user would; the frame must be bound. The window
-// is the caller's.
-layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao* createCertificateForm(double sequencialNotaSaida);
+// (its key), shown and filled in as a user would, with `typing` where given; the frame
+// must be bound. The window is the caller's.
+layouts::certificates::TF_Rel_Nota_Avulsa_Certificado_Inspecao* createCertificateForm(double sequencialNotaSaida,
+                                                                                       const CertificateTyping& typing = {});
 
 // Takes the frame down again (before the host's session closes).
 void releaseBusinessWindows();

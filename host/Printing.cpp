@@ -81,12 +81,13 @@ bool isCertificateEntry(const std::string& entry)
         || name.startsWith(QLatin1String("ex_impressaoguiatransito"));
 }
 
-QString callCertificatePrint(plugin::PluginLibrary& library, const std::string& entry, double sequencialNotaSaida)
+QString callCertificatePrint(plugin::PluginLibrary& library, const std::string& entry, double sequencialNotaSaida,
+                             const CertificateTyping& typing)
 {
     namespace cert = layouts::certificates;
     if (plugin::kindOfExport(entry) != plugin::ExportKind::PrintA)
         return QStringLiteral("%1 não é um ponto de entrada de impressão.").arg(QString::fromStdString(entry));
-    std::unique_ptr<cert::TF_Rel_Nota_Avulsa_Certificado_Inspecao> janela(createCertificateForm(sequencialNotaSaida));
+    std::unique_ptr<cert::TF_Rel_Nota_Avulsa_Certificado_Inspecao> janela(createCertificateForm(sequencialNotaSaida, typing));
     const QString name = QString::fromStdString(entry);
     const bool guia = name.contains(QLatin1String("guia"), Qt::CaseInsensitive);
     // The Lavrin guide reads the query variant with the product code and SIF, as the window gives it.

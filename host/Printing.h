@@ -5,6 +5,7 @@
 // component. The output goes where the print component sends it: the preview, or the
 // process's print sink (a file on the command line).
 
+#include "host/BusinessWindows.h"
 #include "platform/plugin/PluginLibrary.h"
 
 #include <QString>
@@ -61,7 +62,8 @@ bool isCertificateEntry(const std::string& entry);
 // Calls one as the print-parameter window does: the window's item query open on the
 // invoice, its job opened with the set-up for that name, the entry called with the
 // window as the form, the job closed. Empty when it was called; else why not.
-QString callCertificatePrint(plugin::PluginLibrary& library, const std::string& entry, double sequencialNotaSaida);
+QString callCertificatePrint(plugin::PluginLibrary& library, const std::string& entry, double sequencialNotaSaida,
+                             const CertificateTyping& typing = {});
 
 // The arguments the host builds for the billing window's load: its own invoiced-notes
 // window as the form (hidden, prepared as the print context), the receivable titles of

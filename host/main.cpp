@@ -168,7 +168,7 @@ int openWindow(host::Host& h, const QString& entry, const QString& screenshot)
 // the component's output going to a file instead of a printer.
 int printDocument(host::Host& h, const QString& qualifiedEntry, const QString& file, const QString& format,
                   const QStringList& notes, const QString& number, const QStringList& returns = {},
-                  const QString& property = {})
+                  const QString& property = {}, const host::CertificateTyping& typing = {})
 {
     if (file.isEmpty()) {
         out() << "print needs --out file\n";
@@ -232,7 +232,8 @@ int printDocument(host::Host& h, const QString& qualifiedEntry, const QString& f
             refused = host::callCertificateWindowPrint(*lib, entry.toStdString(), ids.isEmpty() ? QList<int>{240} : ids);
         } else if (host::isCertificateEntry(entry.toStdString())) {
             // Without --note, the demo's stand-alone invoice with edible and inedible items.
-            refused = host::callCertificatePrint(*lib, entry.toStdString(), notes.isEmpty() ? 91 : notes.value(0).toDouble());
+            refused = host::callCertificatePrint(*lib, entry.toStdString(), notes.isEmpty() ? 91 : notes.value(0).toDouble(),
+                                                 typing);
         } else {
             host::PrintSelection selection;
             for (const QString& note : notes)
@@ -444,7 +445,14 @@ int main(int argc, char** argv)
                                  "Billing calculation method (METODO_A, METODO_B, METODO_C, ...) stored in the embedded "
                                  "database's configuration before the command runs, to see the layouts that depend on it.",
                                  "method");
-    parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt, methodOpt});
+    // What the clerk types in the certificate window of a certificate or guide print.
+    QCommandLineOption transportOpt("transport", "Means of transport typed in the certificate window.", "text");
+    QCommandLineOption plateOpt("plate", "Vehicle plate typed in the certificate window.", "text");
+    QCommandLineOption sealOpt("seal", "Seal number typed in the certificate window.", "text");
+    QCommandLineOption sealTimeOpt("seal-time", "Seal time typed in the certificate window, HH:MM.", "time");
+    QCommandLineOption observationOpt("observation", "Observation typed in the certificate window.", "text");
+    parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt, methodOpt, transportOpt, plateOpt, sealOpt, sealTimeOpt,
+                       observationOpt});
     parser.addOptions(
         {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, afterShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
     parser.process(app);
@@ -527,9 +535,26 @@ int main(int argc, char** argv)
         if (command == "show")
             return showBusinessWindow(h, headless, args.value(1), parser.value(shotOpt), parser.values(clickOpt),
                                       parser.value(modalShotOpt), parser.value(afterShotOpt));
-        if (command == "print")
+        if (command == "print") {
+            host::CertificateTyping typing;
+            const auto typed = [&parser](const QCommandLineOption& o) {
+                return parser.isSet(o) ? std::optional<QString>(parser.value(o)) : std::nullopt;
+            };
+            typing.transport = typed(transportOpt);
+            typing.plate = typed(plateOpt);
+            typing.seal = typed(sealOpt);
+            typing.observation = typed(observationOpt);
+            if (parser.isSet(sealTimeOpt)) {
+                const QTime hora = QTime::fromString(parser.value(sealTimeOpt), QStringLiteral("HH:mm"));
+                if (!hora.isValid()) {
+                    out() << "a seal time is HH:MM, not " << parser.value(sealTimeOpt) << '\n';
+                    return 2;
+                }
+                typing.sealTime = hora;
+            }
             return printDocument(h, args.value(1), parser.value(outOpt), parser.value(formatOpt), parser.values(noteOpt),
-                                 parser.value(numberOpt), parser.values(returnOpt), parser.value(propertyOpt));
+                                 parser.value(numberOpt), parser.values(returnOpt), parser.value(propertyOpt), typing);
+        }
         if (!command.isEmpty()) {
             out() << "unknown command " << command << '\n';
             return 2;

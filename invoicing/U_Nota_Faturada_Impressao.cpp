@@ -114,15 +114,17 @@ QStringList sqlBlocos(bool primeira, bool obsGrupo = true)
         primeira ? QStringLiteral("       0 DESCONTO_SUFRAMA, NVL(") + grupoIcms(QStringLiteral("ALIQUOTA"))
                        + QStringLiteral(", 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI,")
                  : QStringLiteral("       0 DESCONTO_SUFRAMA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI,"),
-        QStringLiteral("       NVL(I.VALOR_IPI, 0) VALOR_IPI, P.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL,"),
+        QStringLiteral("       NVL(I.VALOR_IPI, 0) VALOR_IPI, CF.CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL,"),
         QStringLiteral("       NULL OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,"),
-        primeira ? QStringLiteral("       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA_FATURAM")
+        // The item's own unit: none when it is billed by weight.
+        primeira ? QStringLiteral("       I.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA_FATURAM")
                  : QStringLiteral("       DECODE(%1, TRUNC(%1), TO_CHAR(%1, 'FM9999'), TO_CHAR(%1, 'FM9999.9')) CODIGO_NATUREZA_OPERACAO")
                        .arg(grupoIcms(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))),
         QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
-        QStringLiteral("       TALVO_VEN.PEDIDO PE"),
+        QStringLiteral("       TALVO_VEN.PEDIDO PE, TALVO_FIS.CLASSIFICACAO_FISCAL CF"),
         QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND N.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO (+)"),
+        QStringLiteral("   AND P.ID_CLASSIFICACAO_FISCAL = CF.ID_CLASSIFICACAO_FISCAL (+)"),
         QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral("UNION ALL"),
         bloco(2,
@@ -252,11 +254,13 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("       I.PESO * I.VALOR_UNITARIO TOTAL_ITEM, NVL(") + grupoIcms(QStringLiteral("ALIQUOTA"))
             + QStringLiteral(", 0) ALIQUOTA_ICMS, I.VALOR_IPI,"),
         QStringLiteral("       NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, P.CLASSIFICACAO_FISCAL NBM,"),
-        QStringLiteral("       P.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL"),
-        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C"),
+        QStringLiteral("       CF.CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL"),
+        QStringLiteral("  FROM TALVO_VEN.ITEM_SAIDA_PRODUTO I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C,"),
+        QStringLiteral("       TALVO_FIS.CLASSIFICACAO_FISCAL CF"),
         QStringLiteral(" WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"),
         QStringLiteral("   AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral("   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"),
+        QStringLiteral("   AND P.ID_CLASSIFICACAO_FISCAL = CF.ID_CLASSIFICACAO_FISCAL (+)"),
         QStringLiteral("   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral(" ORDER BY P.CODIGO_PRODUTO"),
     });
@@ -439,7 +443,7 @@ void TF_Nota_Faturada::criaContextoImpressao()
         QStringLiteral("       ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, NVL(I.PESO, I.QUANTIDADE))"),
         QStringLiteral("             * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2) TOTAL_ITEM,"),
         QStringLiteral("       NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(I.VALOR_IPI, 0) VALOR_IPI, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI,"),
-        QStringLiteral("       P.CLASSIFICACAO_FISCAL NBM, P.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL,"),
+        QStringLiteral("       P.CLASSIFICACAO_FISCAL NBM, CF.CODIGO_CLASSIFICACAO, P.CLASSIFICACAO_FISCAL,"),
         QStringLiteral("       CF.CODIGO_NCM, COUNT(*) OVER () QUANTIDADE_REGISTROS,"),
         QStringLiteral("       SUM(ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, NVL(I.PESO, I.QUANTIDADE))"),
         QStringLiteral("                 * I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100), 2)) OVER () TOTAL_PRODUTOS"),

@@ -312,3 +312,14 @@ CREATE TABLE talvo_ven.devolucao_cliente_item_lote (
   CONSTRAINT pk_devolucao_cliente_item_lote PRIMARY KEY (id_devolucao_cliente_item_lote)
 );
 CREATE SEQUENCE talvo_ven.sq_devolucao_cliente_item_lote START WITH 1;
+
+-- The form numbers the series-6 rule of a return form drew, one row each, written in
+-- the transaction that prints the return: the next draw is past every one of them,
+-- whether the return stored it or not, and a number is never drawn twice.
+CREATE TABLE talvo_ven.devolucao_numero_serie6 (
+  codigo_empresa        NUMBER(10) NOT NULL,
+  numero_nota           NUMBER(10) NOT NULL,
+  id_devolucao_cliente  NUMBER(12) NOT NULL,
+  data_sorteio          DATE DEFAULT SYSDATE,
+  CONSTRAINT pk_devolucao_numero_serie6 PRIMARY KEY (codigo_empresa, numero_nota)
+);

@@ -347,11 +347,12 @@ double NumeroDevolucao::sorteia(const QVariant& empresa)
     return Valor(*proxima, "proxima_nota");
 }
 
-double NumeroDevolucao::sorteiaSerie6(const QVariant& empresa)
+double NumeroDevolucao::sorteiaSerie6(const QVariant& empresa, const QVariant& idDevolucao)
 {
-    // Under the counter's lock, and past the numbers drawn for the company's returns (a
-    // stored number other than the entry note's own: the series-6 rule keeps its number in
-    // the return alone), so two returns of a run or two workstations never print one number.
+    // Under the counter's lock, and past every number the rule has drawn for the company
+    // (kept apart: a stored form number may be another rule's), so two returns of a run
+    // or two workstations never print one number. The draw is kept with the return's
+    // update, or by `conclui` when the return is printed without one.
     trava();
     auto q = ConsultaPropria({
         QStringLiteral("        SELECT NVL(MAX(nota_entrada), 0)+1 numero_nota "),
@@ -368,15 +369,22 @@ double NumeroDevolucao::sorteiaSerie6(const QVariant& empresa)
         QStringLiteral("           AND serie = '6' "),
         QStringLiteral("           AND especie = 'NF' "),
         QStringLiteral("        UNION ALL "),
-        QStringLiteral("        SELECT MAX(dc.numero_nota_entrada) nota_entrada "),
-        QStringLiteral("          FROM talvo_ven.devolucao_cliente dc, talvo_mat.nota_entrada ne "),
-        QStringLiteral("         WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada "),
-        QStringLiteral("           AND ne.codigo_empresa = :codigo_empresa "),
-        QStringLiteral("           AND dc.numero_nota_entrada <> ne.nota_entrada ) "),
+        QStringLiteral("        SELECT MAX(numero_nota) nota_entrada "),
+        QStringLiteral("          FROM talvo_ven.devolucao_numero_serie6 "),
+        QStringLiteral("         WHERE codigo_empresa = :codigo_empresa ) "),
     });
     q->ParamByName(QStringLiteral("codigo_empresa"))->SetValue(empresa);
     q->Open();
-    return Valor(*q, "numero_nota");
+    const double numero = Valor(*q, "numero_nota");
+    auto sorteio = ConsultaPropria({
+        QStringLiteral("INSERT INTO talvo_ven.devolucao_numero_serie6 (codigo_empresa, numero_nota, id_devolucao_cliente, "),
+        QStringLiteral("       data_sorteio) VALUES (:codigo_empresa, :numero_nota, :id_devolucao_cliente, SYSDATE)"),
+    });
+    sorteio->ParamByName(QStringLiteral("codigo_empresa"))->SetValue(empresa);
+    sorteio->ParamByName(QStringLiteral("numero_nota"))->SetAsFloat(numero);
+    sorteio->ParamByName(QStringLiteral("id_devolucao_cliente"))->SetValue(idDevolucao);
+    sorteio->ExecSQL();
+    return numero;
 }
 
 void NumeroDevolucao::atualiza(double nota, const QVariant& empresa, const QVariant& idDevolucao, const QString& comentario)

@@ -117,9 +117,9 @@ inline QString AlinhaDireita(const QString& texto, int largura)
 void ImprimeObservacao(textprint::TRDprint& rd, const QString& texto, int& linha, int coluna);
 
 // The rows of one return's form number and update. A drawn number is taken under the
-// exclusive lock of the counter table in a transaction that lasts until the update
-// commits; a return left without its update (already printed, cancelled, an error)
-// gives the transaction, and the number, back.
+// exclusive lock of the counter table in a transaction that lasts until the update (or
+// `conclui`) commits; a return left without either (an error) gives the transaction,
+// and the number, back.
 class NumeroDevolucao {
 public:
     NumeroDevolucao();
@@ -130,8 +130,9 @@ public:
     // The company's next number (1 for a company without a counter row).
     double sorteia(const QVariant& empresa);
     // The company's next series-6 number: past its series-6 entry and outgoing notes and
-    // the numbers drawn for its returns, read under the same lock; 1 when there is none.
-    double sorteiaSerie6(const QVariant& empresa);
+    // every number this rule drew before, read under the same lock; 1 when there is none.
+    // The draw is recorded for `idDevolucao` in the lock's transaction.
+    double sorteiaSerie6(const QVariant& empresa, const QVariant& idDevolucao);
     // Marks the return printed with `nota`; the company's counter moves up to it, never
     // down, and is created when missing. Commits.
     void atualiza(double nota, const QVariant& empresa, const QVariant& idDevolucao, const QString& comentario = {});

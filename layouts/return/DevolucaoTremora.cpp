@@ -125,7 +125,7 @@ private:
         if (f_.serie6) {
             const QVariant controla = frame::ValorConfiguracao(QStringLiteral("controla_formulario"));
             if (!controla.isNull() && controla.toDouble() == 0 && texto("SITUACAO_DEVOLUCAO") != u"I")
-                numero_ = numeracao.sorteiaSerie6(bruto("CODIGO_EMPRESA"));
+                numero_ = numeracao.sorteiaSerie6(bruto("CODIGO_EMPRESA"), bruto("ID_DEVOLUCAO_CLIENTE"));
         }
         textoNumero_ = format::FormatFloat(QStringLiteral("000000"), numero_);
         cabecalho();
@@ -145,6 +145,9 @@ private:
         imp(f_.numeroRodape, textoNumero_, expandido);
         if (PendenteImpressao(texto("SITUACAO")))
             numeracao.atualiza(numero_, bruto("CODIGO_EMPRESA"), bruto("ID_DEVOLUCAO_CLIENTE"));
+        else
+            // Printed without its update: the drawn number is on the form all the same.
+            numeracao.conclui();
         devolucoes_->Next();
         if (!devolucoes_->Eof())
             rd_.Novapagina();

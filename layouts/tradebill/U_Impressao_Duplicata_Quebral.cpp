@@ -43,8 +43,9 @@ db::Query& abreDuplicatas(plugin::PrintForm& forma)
     return q;
 }
 
-// The index value of the title at the note's issue. A row without a title (a note billed
-// without titles) and a title without an index are worth their amount: factor 1.
+// The index value of the title at the note's issue: 0 when the title has no index row.
+// A row without a title (a note billed without titles) has nothing to index and is worth
+// its own amount: factor 1.
 double fatorIndice(const db::Query& q)
 {
     const db::Field* titulo = q.FindField(QStringLiteral("sequencial_titulo_receber"));
@@ -66,8 +67,7 @@ double fatorIndice(const db::Query& q)
     });
     indice->ParamByName(QStringLiteral("p_sequencial_titulo_receber"))->SetValue(titulo->Value());
     indice->Open();
-    const db::Field* valor = indice->IsEmpty() ? nullptr : indice->FieldByName(QStringLiteral("valor_indice"));
-    return valor && !valor->IsNull() ? valor->AsFloat() : 1;
+    return indice->IsEmpty() ? 0 : indice->FieldByName(QStringLiteral("valor_indice"))->AsFloat();
 }
 
 void imprimeBill(plugin::PrintForm& forma, TRDprint& rd, const db::Query& q, double fator)

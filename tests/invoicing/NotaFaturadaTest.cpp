@@ -1600,6 +1600,69 @@ TEST_F(JanelaNotasFaturadas, TheBlocksAndObservationsReadDiscountsDeliveryPlaceS
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// The item queries' classification is the code of the product's classification (none
+// for a product without one), not its key; the billing unit of the first variant is the
+// item's own, none for an item billed by weight, whatever the product's unit.
+TEST_F(JanelaNotasFaturadas, TheItemRowsCarryTheClassificationCodeAndTheItemsOwnBillingUnit)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+             "VALUES (7001, 'A', '02013000')",
+             "INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+             "VALUES (7002, 'B', '02062000')",
+             // Used by no item of the note.
+             "INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+             "VALUES (7003, 'C', '02069000')",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, "
+             "id_classificacao_fiscal, codigo_unidade_medida, codigo_unidade_peso) VALUES (1, '0101', 'PICANHA', 7001, 'KG', 'KG')",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, "
+             "id_classificacao_fiscal, codigo_unidade_medida) VALUES (2, '0102', 'FIGADO', 7002, 'CX')",
+             "INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento, "
+             "codigo_unidade_medida) VALUES (3, '0103', 'SEBO', 'KG')",
+             // 500 kg of 25 boxes billed by weight; 12 boxes of 96 kg billed by the box; 40 kg billed by weight.
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, peso, valor_unitario, tipo_unidade_medida, codigo_unidade_medida) VALUES (1, 2, 1, 25, 500, 48.5, 'P', NULL)",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, peso, valor_unitario, tipo_unidade_medida, codigo_unidade_medida) VALUES (2, 2, 2, 12, 96, 30, 'U', 'CX')",
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, peso, valor_unitario, tipo_unidade_medida, codigo_unidade_medida) VALUES (3, 2, 3, 2, 40, 1, 'P', NULL)",
+             // Another note's item.
+             "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+             "quantidade, peso, valor_unitario, tipo_unidade_medida, codigo_unidade_medida) VALUES (4, 1, 1, 1, 9, 9, 'P', NULL)",
+         })
+        db->Execute(QString::fromUtf8(sql));
+    carga(7, 1);
+    TF_Nota_Faturada janela(nullptr, &contexto);
+    auto linhas = [&janela](const char* consulta, std::initializer_list<const char*> colunas) {
+        db::Query* q = janela.query(QString::fromLatin1(consulta));
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetAsInteger(2);
+        q->Open();
+        QStringList out;
+        for (; !q->Eof(); q->Next()) {
+            if (q->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->IsNull())
+                continue;
+            QStringList cols;
+            for (const char* c : colunas) {
+                const db::Field* f = q->FieldByName(QString::fromLatin1(c));
+                cols << (f->IsNull() ? QStringLiteral("NULL") : f->AsString());
+            }
+            out << cols.join(u'|');
+        }
+        return out.join(u';');
+    };
+    const QString classificacao = QStringLiteral("0101|A;0102|B;0103|NULL");
+    for (const char* consulta : {"Q_Item_Nota", "Q_Item_Nota_MetodoC", "Q_Item_Nota_Frig", "Q_Item_Nota_Geral",
+                                 "Q_Item_Nota_Ferraldo"}) {
+        SCOPED_TRACE(consulta);
+        EXPECT_EQ(linhas(consulta, {"CODIGO_PRODUTO", "CODIGO_CLASSIFICACAO"}), classificacao);
+    }
+    EXPECT_EQ(linhas("Q_Item_Nota_Frig", {"CODIGO_PRODUTO", "CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA_FATURAM",
+                                          "QUANTIDADE", "PESO_LIQUIDO", "TOTAL_ITEM"}),
+              QStringLiteral("0101|KG|NULL|25|500|24250;0102|CX|CX|12|96|360;0103|KG|NULL|2|40|40"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace talvo::test
 

@@ -51,13 +51,13 @@ protected:
 
     static void picanha(PaginaEsperada& p, int l)
     {
-        p.em(l, 2, "    101").em(l, 14, "PICANHA BOVINA RESFRIADA - 001").em(l, 70, "2013").em(l, 77, "000").em(l, 85, "KG");
+        p.em(l, 2, "    101").em(l, 14, "PICANHA BOVINA RESFRIADA - 001").em(l, 70, "A").em(l, 77, "000").em(l, 85, "KG");
         p.em(l, 91, "      10,000").em(l, 106, "    2,0000").em(l, 126, "     20,00").em(l, 140, "12,0");
     }
 
     static void costela(PaginaEsperada& p, int l)
     {
-        p.em(l, 2, "    202").em(l, 14, "COSTELA BOVINA CONGELADA - 001").em(l, 70, "2022").em(l, 77, "000").em(l, 85, "KG");
+        p.em(l, 2, "    202").em(l, 14, "COSTELA BOVINA CONGELADA - 001").em(l, 77, "000").em(l, 85, "KG");
         p.em(l, 91, "      10,000").em(l, 106, "    3,0000").em(l, 126, "     30,00").em(l, 140, "12,0");
     }
 

@@ -55,7 +55,7 @@ protected:
     // Product 101 at 10 kg and 10,00 on `linha`.
     static void picanha(PaginaEsperada& p, int linha)
     {
-        p.em(linha, 1, "  101").em(linha, 11, "PICANHA BOVINA RESFRIADA").em(linha, 69, "      10,000").em(linha, 87, "2013");
+        p.em(linha, 1, "  101").em(linha, 11, "PICANHA BOVINA RESFRIADA").em(linha, 69, "      10,000").em(linha, 87, "A");
         p.em(linha, 93, "000").em(linha, 100, "KG").em(linha, 103, "       1,000").em(linha, 122, "    10,00");
         p.em(linha, 145, "    100,00").em(linha, 160, "12");
     }
@@ -106,7 +106,7 @@ TEST_F(Caldessa, AOnePageInvoicePrintsItsFormAndIsMarkedPrinted)
     p.em(25, 52, "    500,00").em(25, 90, "14/01/2027").em(25, 120, "    500,00").em(25, 149, "14/02/2027");
     p.em(26, 52, "  1.500,50").em(26, 90, "14/03/2027");
     picanha(p, 32);
-    p.em(33, 1, "  202").em(33, 11, "COSTELA BOVINA CONGELADA").em(33, 69, "      50,000").em(33, 87, "2022");
+    p.em(33, 1, "  202").em(33, 11, "COSTELA BOVINA CONGELADA").em(33, 69, "      50,000").em(33, 87, "B");
     p.em(33, 93, "000").em(33, 100, "KG").em(33, 103, "       1,000").em(33, 122, "    10,00");
     p.em(33, 145, "    500,00").em(33, 160, "12");
     p.em(34, 2, "DESCONTO PROMOCIONAL.....:  2.00%").em(34, 65, "     30,00");

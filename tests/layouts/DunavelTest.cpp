@@ -49,9 +49,9 @@ protected:
         // Each title entry starts ten columns after the one before it ends.
         const QString primeiro = titulos + "-1  14/01/2027  750,00";
         p.em(18, 1, primeiro).em(18, 1 + int(primeiro.size()) + 10, titulos + "-2  14/02/2027  750,00");
-        p.em(22, 1, "  101").em(22, 9, "PICANHA BOVINA RESFRIADA").em(22, 76, "20130").em(22, 84, "000").em(22, 93, "KG");
+        p.em(22, 1, "  101").em(22, 9, "PICANHA BOVINA RESFRIADA").em(22, 76, "A").em(22, 84, "000").em(22, 93, "KG");
         p.em(22, 97, " 100,00").em(22, 108, "     10,00").em(22, 127, "  1.000,00").em(22, 145, "12,0");
-        p.em(23, 1, "  202").em(23, 9, "COSTELA BOVINA CONGELADA").em(23, 76, "20220").em(23, 84, "000").em(23, 93, "KG");
+        p.em(23, 1, "  202").em(23, 9, "COSTELA BOVINA CONGELADA").em(23, 76, "B").em(23, 84, "000").em(23, 93, "KG");
         p.em(23, 97, "  50,00").em(23, 108, "     10,00").em(23, 127, "    500,00").em(23, 145, "12,0");
         p.em(24, 9, "DESCONTO PROMOCIONAL.....:  2.00%").em(24, 135, "     30,00");
         p.em(25, 11, "ENTREGAR").em(26, 11, "PELA MANHA");
@@ -70,6 +70,11 @@ protected:
     {
         NotaSaidaFixture::SetUp();
         sql(QStringLiteral("UPDATE talvo_ven.item_grupo_icms SET observacao = 'ICMS CONFORME DECRETO 123'"));
+        // The products' classifications, by codes other than their keys.
+        sql("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+            "VALUES (201300, 'A', '02013000')");
+        sql("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm) "
+            "VALUES (202200, 'B', '02022000')");
     }
 };
 

@@ -436,13 +436,12 @@ TEST_F(DuplicatasQuebral, QuebralPrintsTheTitlesOfKeyOneAtTheirIndexValue)
     EXPECT_EQ(respostas.inputs().size(), 0u);
     EXPECT_EQ(sink.setupCount, 2);
 
-    // No index: the title's own amount.
+    // A title without an index row is worth nothing: 0,00 and its words.
     PaginaEsperada p = quebral();
-    p.em(12, 16, "3001").em(12, 30, "777.477,57").em(12, 41, "3001-1").em(12, 53, "14/01/2027", comp12);
+    p.em(12, 16, "3001").em(12, 30, "      0,00").em(12, 41, "3001-1").em(12, 53, "14/01/2027", comp12);
     p.em(14, 28, "3,5").em(14, 50, "20/12/2026");
-    const QString palavras = kPalavras95 + u' ' + QString(33, u'*');
-    for (int i = 0; i < 3; ++i)
-        p.em(24 + i, 28, palavras.mid(i * 43, 43));
+    p.em(24, 28, QStringLiteral("ZERO REAIS ") + QString(32, u'*'));
+    p.em(25, 28, QString(43, u'*')).em(26, 28, QString(43, u'*'));
     p.em(30, 27, " 0,00");
     confere(pagina(0), p);
     EXPECT_EQ(pagina(0).columns, 80);

@@ -72,7 +72,7 @@ protected:
     }
     static void picanha(PaginaEsperada& p, int linha)
     {
-        produto(p, linha, "  101", "PICANHA BOVINA RESFR", "      10,000", "    100,00", "2013");
+        produto(p, linha, "  101", "PICANHA BOVINA RESFR", "      10,000", "    100,00", "A");
     }
 
     static void estrelas(PaginaEsperada& p)
@@ -146,7 +146,7 @@ TEST_F(Ferraldo, AOnePageInvoicePrintsItsFormAndIsMarkedPrinted)
     p.em(21, 60, "14/03/2027").em(21, 71, "  1.500,50");
     p.em(22, 8, "14/04/2027").em(22, 19, "  1.250,00");
     picanha(p, 25);
-    produto(p, 26, "  202", "COSTELA BOVINA CONGE", "      50,000", "    500,00", "2022");
+    produto(p, 26, "  202", "COSTELA BOVINA CONGE", "      50,000", "    500,00", "B");
     p.em(27, 8, "DESCONTO PROMOCIONAL.....:  2.00%", comp12).em(27, 65, "     30,00", comp12);
     p.em(28, 2, "ENTREGAR PELA MANHA", comp17);
     p.em(59, 2, "Base C.Reduz.12%.R$", comp17).em(59, 15, "    600,00", comp17);

@@ -190,6 +190,43 @@ TEST(HostPrint, TheMonteivaContinuousFormsPrintTheDemoLoad)
     }
 }
 
+// The firm's continuous form over the demo's load 1, first invoice (1001): its two items
+// billed by weight print their weight in the weight column, the 25 boxes of 500 kg of
+// product 1102 too, and the code of their classification (A, key 1).
+TEST(HostPrint, TheMonteivaContinuousFormPrintsTheWeightAndTheClassificationCodeOfTheDemoItems)
+{
+    const QString dados = QString::fromStdString(tempDir()) + "/continuo_itens";
+    const QString arquivo = dados + "/continuo.txt";
+    const Saida s = host({"print", "ex_impressao_nota_saida_monteiva_continuo", "--load", "1", "--out", arquivo}, dados);
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GT(linhas.size(), 29);
+    // Code, description, quantity, classification, situation (none on the group's row),
+    // unit (the product's weight unit), weight, unit value, total, ICMS rate.
+    const auto linha = [](const char* codigo, const char* descricao, const char* quantidade, const char* peso,
+                          const char* unitario, const char* total) {
+        QString l(156, u' ');
+        const auto em = [&l](int coluna, const QString& t) { l.replace(coluna - 1, t.size(), t); };
+        em(2, QString::fromLatin1(codigo));
+        em(14, QString::fromLatin1(descricao));
+        em(61, QString::fromLatin1(quantidade));
+        em(71, QStringLiteral("A"));
+        em(89, QStringLiteral("KG"));
+        em(100, QString::fromLatin1(peso));
+        em(120, QString::fromLatin1(unitario));
+        em(140, QString::fromLatin1(total));
+        em(153, QStringLiteral("12,0"));
+        return l;
+    };
+    EXPECT_EQ(linhas[27].toStdString(),
+              linha("   1001", "PICANHA BOVINA RESFRIADA", "     480", "    480,00", "     62,90", " 30.192,00").toStdString());
+    EXPECT_EQ(linhas[28].toStdString(), linha("   1102", "CONTRA FILE BOVINO RESFRIADO CX 20KG", "     025", "    500,00",
+                                              "     48,50", " 24.250,00")
+                                            .toStdString());
+}
+
 // Caldessa over the demo's load 1: the preview the form always asks for goes to the file.
 TEST(HostPrint, TheCaldessaFormPrintsTheDemoLoad)
 {

@@ -79,16 +79,18 @@ protected:
         p.em(17, 150, horaSaida);
     }
 
-    // A product row on the firm's continuous form (and Ruvel's): 1 unit at 1,00 or 10,00.
-    static void produtoContinuo(PaginaEsperada& p, int linha, int produto, const char* unitario, const char* total)
+    // A product row on the firm's continuous form (and Ruvel's): 1 box billed by weight
+    // (`peso`) at 1,00 or 10,00 a kilogram; the classification's code, A or B.
+    static void produtoContinuo(PaginaEsperada& p, int linha, int produto, const char* peso, const char* unitario,
+                                const char* total)
     {
         p.em(linha, 2, produto == 1 ? "    101" : "    202")
             .em(linha, 14, produto == 1 ? "PICANHA BOVINA RESFRIADA" : "COSTELA BOVINA CONGELADA")
             .em(linha, 61, "     001")
-            .em(linha, 71, produto == 1 ? "20130" : "20220")
+            .em(linha, 71, produto == 1 ? "A" : "B")
             .em(linha, 79, "000")
             .em(linha, 89, "KG")
-            .em(linha, 100, "     001")
+            .em(linha, 100, peso)
             .em(linha, 120, unitario)
             .em(linha, 140, total)
             .em(linha, 153, "12,0");
@@ -129,7 +131,7 @@ TEST_F(MonteivaContinuo, TwentySixBodyLinesCarryOverToASecondPage)
             .em(20 + t, 149, "    300,00");
     // The items come ordered by product: thirteen of 101, then thirteen of 202.
     for (int i = 0; i < 25; ++i)
-        produtoContinuo(p1, 28 + i, i < 13 ? 1 : 2, "      1,00", "     10,00");
+        produtoContinuo(p1, 28 + i, i < 13 ? 1 : 2, "     10,00", "      1,00", "     10,00");
     p1.em(53, 10, "A TRANSPORTAR....           250,00");
     for (int c : {19, 50, 85, 115, 145})
         p1.em(57, c, kAst).em(59, c, kAst);
@@ -141,7 +143,7 @@ TEST_F(MonteivaContinuo, TwentySixBodyLinesCarryOverToASecondPage)
     PaginaEsperada p2(88);
     cabecalhoContinuo(p2, hora(segunda, 17));
     p2.em(28, 10, "DE TRANSPORTE....           250,00");
-    produtoContinuo(p2, 29, 2, "      1,00", "     10,00");
+    produtoContinuo(p2, 29, 2, "     10,00", "      1,00", "     10,00");
     p2.em(57, 19, "1.500,00").em(57, 50, "180,00").em(57, 85, "0,00").em(57, 115, "0,00").em(57, 145, "1.500,00");
     p2.em(59, 19, "0,00").em(59, 50, "0,00").em(59, 85, "0,00").em(59, 115, "0,00").em(59, 145, "1.500,00");
     p2.em(63, 3, "TRANSPORTES RAPIDO LTDA").em(63, 99, "1").em(63, 107, "ABC1234", comp12).em(63, 133, "22333444000155");
@@ -166,6 +168,31 @@ TEST_F(MonteivaContinuo, TwentySixBodyLinesCarryOverToASecondPage)
     EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|4712");
     EXPECT_EQ(rows("SELECT numero_titulo FROM talvo_fin.titulo_receber ORDER BY 1"), "4712-1;4712-2;4712-3;4712-4;4712-5");
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The weight column by the item's own billing unit: a product billed by weight prints
+// its weight there, one billed by the box (3 boxes of 60 kg at 10,00 a box) its quantity
+// again, with the box as its unit.
+TEST_F(MonteivaContinuo, TheWeightColumnFollowsTheItemsOwnBillingUnit)
+{
+    sql("UPDATE talvo_ven.item_grupo_icms SET observacao = NULL");
+    nota(1, 0);
+    item(1, 1, 12.5, 4);
+    item(1, 2, 60, 10);
+    sql("UPDATE talvo_ven.item_saida_produto SET quantidade = 3, codigo_unidade_medida = 'CX', tipo_unidade_medida = 'U' "
+        "WHERE sequencial_produto = 2");
+    seleciona({1});
+    layouts::ImprimeNotaSaidaMonteivaContinuo(variavel());
+    const auto jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1u);
+    const QStringList linhas = pageLines(jobs[0]->job.pages[0]);
+    PaginaEsperada p(88);
+    p.em(28, 2, "    101").em(28, 14, "PICANHA BOVINA RESFRIADA").em(28, 61, "     001").em(28, 71, "A").em(28, 79, "000");
+    p.em(28, 89, "KG").em(28, 100, "     12,50").em(28, 120, "      4,00").em(28, 140, "     50,00").em(28, 153, "12,0");
+    p.em(29, 2, "    202").em(29, 14, "COSTELA BOVINA CONGELADA").em(29, 61, "     003").em(29, 71, "B").em(29, 79, "000");
+    p.em(29, 89, "CX").em(29, 100, "     003").em(29, 120, "     10,00").em(29, 140, "     30,00").em(29, 153, "12,0");
+    for (int l : {28, 29})
+        EXPECT_EQ(semBrancosFinais(linhas.value(l - 1)).toStdString(), semBrancosFinais(p.l[l - 1]).toStdString()) << l;
 }
 
 // Where each form carries: the firm's form and Ruvel at the 26th body line, Praxedo at
@@ -249,8 +276,9 @@ TEST_F(MonteivaContinuo, PraxedoPrintsNineTitlesInTwoColumns)
     p.em(28, 1, "    101").em(28, 10, "PICANHA BOVINA RESFRIADA").em(28, 110, "  1.000,00");
     p.em(29, 1, "    202").em(29, 10, "COSTELA BOVINA CONGELADA").em(29, 110, "    500,00");
     for (int l = 28; l <= 29; ++l)
-        p.em(l, 53, "     001").em(l, 64, l == 28 ? "20130" : "20220").em(l, 70, "000").em(l, 75, "KG").em(l, 79, "     001")
-            .em(l, 88, "     10,00").em(l, 132, "12,0");
+        // The weight's last column is the unit value's first: the unit value's blank wins it.
+        p.em(l, 53, "     001").em(l, 64, l == 28 ? "A" : "B").em(l, 70, "000").em(l, 75, "KG")
+            .em(l, 79, l == 28 ? "    100,00" : "     50,00").em(l, 88, "     10,00").em(l, 132, "12,0");
     p.em(30, 10, "DESCONTO PROMOCIONAL.....:  2.00%").em(30, 140, "     30,00");
     p.em(31, 11, "ENTREGAR").em(32, 11, "PELA MANHA");
     p.em(33, 10, "ICMS CONFORME DECRETO 123");
@@ -301,8 +329,8 @@ TEST_F(MonteivaContinuo, RuvelPrintsTheNumberThreeTimesAndTheTorvenaProducer)
     for (int t = 1; t <= 6; ++t)
         p.em(18 + t, 107, QStringLiteral("801-0%1").arg(t)).em(18 + t, 130, QStringLiteral("14/0%1/2027").arg(t))
             .em(18 + t, 149, "    300,00");
-    produtoContinuo(p, 27, 1, "     10,00", "  1.000,00");
-    produtoContinuo(p, 28, 2, "     10,00", "    500,00");
+    produtoContinuo(p, 27, 1, "    100,00", "     10,00", "  1.000,00");
+    produtoContinuo(p, 28, 2, "     50,00", "     10,00", "    500,00");
     p.em(29, 14, "DESCONTO PROMOCIONAL.....:  2.00%").em(29, 140, "     30,00");
     p.em(30, 11, "ENTREGAR").em(31, 11, "PELA MANHA");
     p.em(32, 14, "ICMS CONFORME DECRETO 123");

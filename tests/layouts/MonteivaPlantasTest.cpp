@@ -101,9 +101,9 @@ protected:
         p.em(18, 79, "4712-4").em(18, 104, "14/04/2027").em(18, 123, "    300,00");
         p.em(19, 79, "4712-5").em(19, 104, "14/05/2027").em(19, 123, "    300,00");
         p.em(22, 6, "    101").em(22, 16, "PICANHA BOVINA RESFRIADA").em(22, 68, "    001").em(22, 78, "000");
-        p.em(22, 82, "KG").em(22, 91, "    001").em(22, 104, "     10,00").em(22, 122, "  1.000,00").em(22, 134, "12,0");
+        p.em(22, 82, "KG").em(22, 91, " 100,00").em(22, 104, "     10,00").em(22, 122, "  1.000,00").em(22, 134, "12,0");
         p.em(23, 6, "    202").em(23, 16, "COSTELA BOVINA CONGELADA").em(23, 68, "    001").em(23, 78, "000");
-        p.em(23, 82, "KG").em(23, 91, "    001").em(23, 104, "     10,00").em(23, 122, "    500,00").em(23, 134, "12,0");
+        p.em(23, 82, "KG").em(23, 91, "  50,00").em(23, 104, "     10,00").em(23, 122, "    500,00").em(23, 134, "12,0");
         p.em(24, 16, "DESCONTO PROMOCIONAL.....:  2.00%").em(24, 122, "     30,00");
         p.em(25, 16, "ENTREGAR").em(26, 16, "PELA MANHA");
         p.em(27, 16, "ICMS CONFORME DECRETO 123");
@@ -210,8 +210,10 @@ TEST_F(MonteivaPlantas, CastenoPrintsFourTitlesAndOneProductAPriceListColumn)
     for (int k = 0; k < 5; ++k)
         p.em(23 + k, 6, QStringLiteral("    %1").arg(303 + k)).em(23 + k, 16, QStringLiteral("PRODUTO %1").arg(303 + k))
             .em(23 + k, 118, "     10,00");
+    // Billed by weight: 100 and 50 kg, then 1 kg each.
     for (int l = 21; l <= 27; ++l)
-        p.em(l, 72, "    001").em(l, 83, "000").em(l, 87, "KG").em(l, 91, "    001").em(l, 100, "     10,00").em(l, 133, "12,0");
+        p.em(l, 72, "    001").em(l, 83, "000").em(l, 87, "KG").em(l, 91, l == 21 ? " 100,00" : l == 22 ? "  50,00" : "   1,00")
+            .em(l, 100, "     10,00").em(l, 133, "12,0");
     p.em(28, 16, "DESCONTO PROMOCIONAL.....:  2.00%").em(28, 122, "     30,00");
     p.em(29, 16, "ENTREGAR").em(30, 16, "PELA MANHA");
     p.em(31, 16, "ICMS CONFORME DECRETO 123");
@@ -342,10 +344,11 @@ TEST_F(MonteivaPlantas, MonteivaPrintsTheAmountInWordsOnThreeRowsWithTheTitlesBe
     for (int t = 1; t <= 5; ++t)
         p.em(26 + t, 101, QStringLiteral("4712-%1").arg(t)).em(26 + t, 123, QStringLiteral("14/0%1/2027").arg(t))
             .em(26 + t, 145, "    300,00");
-    p.em(33, 1, "    101").em(33, 11, "PICANHA BOVINA RESFRIADA").em(33, 69, "20130").em(33, 135, "  1.000,00");
-    p.em(34, 1, "    202").em(34, 11, "COSTELA BOVINA CONGELADA").em(34, 69, "20220").em(34, 135, "    500,00");
+    p.em(33, 1, "    101").em(33, 11, "PICANHA BOVINA RESFRIADA").em(33, 69, "A").em(33, 135, "  1.000,00");
+    p.em(34, 1, "    202").em(34, 11, "COSTELA BOVINA CONGELADA").em(34, 69, "B").em(34, 135, "    500,00");
     for (int l = 33; l <= 34; ++l)
-        p.em(l, 60, "    001").em(l, 76, "000").em(l, 84, "KG").em(l, 97, "    001").em(l, 113, "     10,00").em(l, 149, "12,0");
+        p.em(l, 60, "    001").em(l, 76, "000").em(l, 84, "KG").em(l, 97, l == 33 ? " 100,00" : "  50,00")
+            .em(l, 113, "     10,00").em(l, 149, "12,0");
     p.em(35, 11, "DESCONTO PROMOCIONAL.....:  2.00%").em(35, 135, "     30,00");
     p.em(36, 11, "ENTREGAR").em(37, 11, "PELA MANHA");
     p.em(38, 11, "ICMS CONFORME DECRETO 123");

@@ -46,7 +46,7 @@ protected:
     }
     static void picanha(PaginaEsperada& p, int linha)
     {
-        p.em(linha, 6, "    101").em(linha, 22, "PICANHA BOVINA RESFRIADA").em(linha, 63, "2013").em(linha, 67, "000");
+        p.em(linha, 6, "    101").em(linha, 22, "PICANHA BOVINA RESFRIADA").em(linha, 63, "A").em(linha, 67, "000");
         p.em(linha, 75, "KG").em(linha, 82, "    001").em(linha, 97, "     10,00").em(linha, 112, "    100,00");
         p.em(linha, 135, "12").em(linha, 142, "0").em(linha, 150, "0,00");
     }
@@ -198,7 +198,7 @@ protected:
     }
     static void picanha(PaginaEsperada& p, int linha)
     {
-        p.em(linha, 2, "    101").em(linha, 12, "PICANHA BOVINA RESFRIADA").em(linha, 58, "  10,00").em(linha, 70, "2013");
+        p.em(linha, 2, "    101").em(linha, 12, "PICANHA BOVINA RESFRIADA").em(linha, 58, "  10,00").em(linha, 70, "A");
         p.em(linha, 75, "000").em(linha, 81, "KG").em(linha, 87, "    001").em(linha, 100, "     10,00");
         p.em(linha, 120, "    100,00").em(linha, 136, "12,0");
     }
@@ -355,7 +355,7 @@ TEST_F(Tremora, TheSecondPlantCarriesAFourteenRowInvoiceToASecondSheet)
         p.em(21, 4, "SAO PAULO").em(21, 66, "1133334444").em(21, 95, "SP").em(21, 106, "110042490114");
     };
     const auto picanhaDuo = [](PaginaEsperada& p, int linha) {
-        p.em(linha, 2, "    101").em(linha, 12, "PICANHA BOVINA RESFRIADA").em(linha, 72, "  10,00").em(linha, 83, "2013");
+        p.em(linha, 2, "    101").em(linha, 12, "PICANHA BOVINA RESFRIADA").em(linha, 72, "  10,00").em(linha, 83, "A");
         p.em(linha, 88, "000").em(linha, 94, "KG").em(linha, 99, "    001").em(linha, 119, "     10,00");
         p.em(linha, 145, "    100,00").em(linha, 156, "12,0");
     };

@@ -7,8 +7,10 @@
 #include "platform/plugin/PluginLibrary.h"
 #include "tests/support/TestPaths.h"
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,145 @@ TEST(CertificadosNoHost, TheHostPrintsEachCertificateIntoAFile)
         if (c.paginas > 0)
             EXPECT_EQ(texto.count(QStringLiteral("\f\n")) + 1, c.paginas);
     }
+}
+
+// A page of text lines with each text placed at its line and column (from 1).
+struct PaginaTexto {
+    explicit PaginaTexto(int linhas) : l(linhas) {}
+    PaginaTexto& em(int linha, int coluna, const QString& texto)
+    {
+        QString& s = l[linha - 1];
+        if (s.size() < coluna - 1 + texto.size())
+            s = s.leftJustified(coluna - 1 + int(texto.size()), u' ');
+        s.replace(coluna - 1, texto.size(), texto);
+        return *this;
+    }
+    // The text file of a job of this one page: lines without trailing blanks, each ended.
+    QByteArray arquivo() const
+    {
+        QStringList linhas;
+        for (QString s : l) {
+            while (!s.isEmpty() && s.back() == u' ')
+                s.chop(1);
+            linhas << s;
+        }
+        return linhas.join(u'\n').toUtf8() + '\n';
+    }
+    QStringList l;
+};
+
+// The host's print of `entrada` over the demo's stand-alone invoice 5503 (key 93) with
+// what the clerk typed given as options; the file it wrote.
+QByteArray imprimeDigitado(const char* entrada, const QString& arquivo)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    QProcess host;
+    host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+    host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"), QStringLiteral("--data"),
+                       pasta + QStringLiteral("/dados"), QStringLiteral("print"), QString::fromLatin1(entrada),
+                       QStringLiteral("--note"), QStringLiteral("93"), QStringLiteral("--transport"),
+                       QStringLiteral("carreta frigorifica"), QStringLiteral("--plate"), QStringLiteral("QWE4R56"),
+                       QStringLiteral("--seal"), QStringLiteral("991122"), QStringLiteral("--seal-time"), QStringLiteral("05:40"),
+                       QStringLiteral("--observation"), QStringLiteral("MANTER A MENOS 18 GRAUS"), QStringLiteral("--out"),
+                       pasta + u'/' + arquivo});
+    host.start();
+    if (!host.waitForFinished(180000) || host.exitCode() != 0) {
+        ADD_FAILURE() << host.readAllStandardOutput().toStdString();
+        return {};
+    }
+    QFile f(pasta + u'/' + arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Today's day, month name and year at the given columns of a line, as the forms print them.
+void dataDeHoje(PaginaTexto& p, int linha, int dia, int mes, int ano)
+{
+    static const char* const meses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
+                                        "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    const QDate hoje = QDate::currentDate();
+    p.em(linha, dia, hoje.toString(QStringLiteral("dd"))).em(linha, mes, QString::fromUtf8(meses[hoje.month() - 1]));
+    p.em(linha, ano, hoje.toString(QStringLiteral("yy")));
+}
+
+// Invoice 5503: three edible items of company 1, whose parameters give series A, -18
+// degrees, three copies and the SIF edit (its company's 1234), without the company's
+// data on the form. The items by their certificate description, from row 15.
+void itensDigitados(PaginaTexto& p, int peso, int quantidade)
+{
+    const char* descricoes[] = {"CONTRA FILE BOVINO RESFRIADO CX 20KG", "MIUDOS BOVINOS CONGELADOS", "PICANHA BOVINA RESFRIADA"};
+    const char* pesos[] = {"        500,000", "        240,000", "        600,000"};
+    const char* quantidades[] = {"     25,00", "     12,00", "     30,00"};
+    for (int i = 0; i < 3; ++i)
+        p.em(15 + i, 4, descricoes[i]).em(15 + i, peso, pesos[i]).em(15 + i, quantidade, quantidades[i]);
+}
+
+// The Quelmar certificate with what the clerk typed: the transport line, the seal's time
+// and number and the observation on the page.
+TEST(CertificadosNoHost, ThePrintCommandTakesWhatTheClerkTypesInTheCertificateWindow)
+{
+    const QByteArray impresso = imprimeDigitado("ex_impressao_certificado_sanitario_quelmar", QStringLiteral("quelmar.txt"));
+    // The edible design: ten items a page, columns shifted four to the left.
+    PaginaTexto p(48);
+    itensDigitados(p, 72, 92);
+    for (int linha = 15; linha <= 17; ++linha)
+        p.em(linha, 109, "CAIXA");
+    const QString obs = QStringLiteral("OBS: MANTER A MENOS 18 GRAUS");
+    p.em(18, 4, obs + QString(132 - obs.size(), u'*'));
+    for (int linha = 19; linha <= 24; ++linha)
+        p.em(linha, 4, QString(132, u'*'));
+    p.em(25, 22, "5503").em(25, 55, "A").em(25, 72, "      1.340,000").em(25, 92, "   67,000").em(25, 109, "-18 GRAUS");
+    // The company's establishment and the SIF edit; the means of transport and the plate
+    // as typed (the edit takes capitals).
+    p.em(27, 33, "CAMPO GRANDE - MS").em(28, 33, "SERRA AZUL").em(29, 33, "ABATEDOURO FRIGOSERRA- S.I.F 1234");
+    p.em(30, 33, "CARRETA FRIGORIFICA - QWE4R56");
+    p.em(31, 33, "05:40:00").em(31, 89, "991122");
+    p.em(27, 89, "FRIGORIFICO SERRA AZUL LTDA").em(28, 89, "DISTRIBUIDORA DE CARNES PANTANAL LTDA");
+    p.em(29, 89, "FRIGORIFICO SERRA AZUL LTDA").em(30, 89, "CUIABA - MT");
+    p.em(33, 71, "03").em(35, 62, "                 CAMPO GRANDE,");
+    dataDeHoje(p, 35, 94, 107, 130);
+    EXPECT_EQ(impresso.toStdString(), p.arquivo().toStdString());
+}
+
+// The Quelmar guide of the same invoice and typing: the observation 133 wide, the data
+// block from row 26 with the guide's totals.
+TEST(CertificadosNoHost, ThePrintCommandTakesWhatTheClerkTypesForAGuideToo)
+{
+    const QByteArray impresso = imprimeDigitado("ex_ImpressaoGuiaTransitoQuelmar", QStringLiteral("guia_quelmar.txt"));
+    PaginaTexto p(48);
+    itensDigitados(p, 76, 96);
+    for (int linha = 15; linha <= 17; ++linha)
+        p.em(linha, 113, "CAIXA");
+    const QString obs = QStringLiteral("OBS: MANTER A MENOS 18 GRAUS");
+    p.em(18, 4, obs + QString(133 - obs.size(), u'*'));
+    for (int linha = 19; linha <= 24; ++linha)
+        p.em(linha, 4, QString(133, u'*'));
+    p.em(26, 19, "5503").em(26, 52, "A").em(26, 76, "      1.340,000").em(26, 96, "     67,00").em(26, 113, "-18 GRAUS");
+    p.em(28, 33, "CAMPO GRANDE - MS").em(28, 89, "FRIGORIFICO SERRA AZUL LTDA");
+    p.em(29, 33, "SERRA AZUL").em(29, 89, "DISTRIBUIDORA DE CARNES PANTANAL LTDA");
+    p.em(30, 33, "ABATEDOURO FRIGOSERRA- S.I.F 1234").em(30, 89, "FRIGORIFICO SERRA AZUL LTDA");
+    p.em(31, 33, "CARRETA FRIGORIFICA - QWE4R56").em(31, 89, "CUIABA - MT");
+    p.em(32, 33, "05:40:00").em(32, 89, "991122");
+    p.em(34, 69, "03");
+    dataDeHoje(p, 36, 94, 107, 130);
+    EXPECT_EQ(impresso.toStdString(), p.arquivo().toStdString());
+}
+
+// A seal time that is no time of day is refused before anything prints.
+TEST(CertificadosNoHost, ThePrintCommandRefusesASealTimeThatIsNoTime)
+{
+    const QString pasta = QString::fromStdString(tempDir());
+    const QString saida = pasta + QStringLiteral("/quelmar_hora.txt");
+    QProcess host;
+    host.setProgram(QString::fromStdString(buildDir() + "/bin/talvo-host"));
+    host.setArguments({QStringLiteral("--plugins"), QString::fromStdString(buildDir() + "/plugins"), QStringLiteral("--data"),
+                       pasta + QStringLiteral("/dados"), QStringLiteral("print"),
+                       QStringLiteral("ex_impressao_certificado_sanitario_quelmar"), QStringLiteral("--seal-time"),
+                       QStringLiteral("25:10"), QStringLiteral("--out"), saida});
+    host.start();
+    ASSERT_TRUE(host.waitForFinished(180000));
+    EXPECT_EQ(host.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(host.readAllStandardOutput()).contains(QStringLiteral("a seal time is HH:MM, not 25:10")));
+    EXPECT_FALSE(QFile::exists(saida));
 }
 
 } // namespace

@@ -315,7 +315,8 @@ TEST_F(TremoraDevolucao, TheRowsOfEachPage)
 // TremoraDuo with the forms not controlled: the next series-6 number past the company's
 // series-6 entry and outgoing notes and the numbers drawn for its returns, so two returns
 // of one run get two numbers; the first is 1. A return already printed prints its
-// stored number; a return whose entry note is printed draws one and stores nothing.
+// stored number; a return whose entry note is printed draws one, stores nothing in the
+// return and still keeps the next return off its number.
 TEST_F(TremoraDevolucao, TremoraDuoDrawsTheNextSeriesSixNumber)
 {
     devolucaoCaixas(1, 4801, 1);
@@ -334,7 +335,7 @@ TEST_F(TremoraDevolucao, TremoraDuoDrawsTheNextSeriesSixNumber)
         {"forms controlled", 1, true, "AA", "004801;004802", "1|I|4801;2|I|4802"},
         // Return 1 keeps the number of its entry note, which is no series-6 number.
         {"return printed", 0, true, "IA", "004801;000706", "1|I|4801;2|I|706"},
-        {"entry note printed", 0, true, "AI", "000706;000706", "1|A|NULL;2|A|NULL"},
+        {"entry note printed", 0, true, "AI", "000706;000707", "1|A|NULL;2|A|NULL"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -347,6 +348,7 @@ TEST_F(TremoraDevolucao, TremoraDuoDrawsTheNextSeriesSixNumber)
                            "WHERE situacao = 'I' AND id_devolucao_cliente IN (1, 2)"));
         sql(QStringLiteral("UPDATE talvo_mat.nota_entrada SET situacao = '%1' WHERE sequencial_nota_entrada IN (1, 2)")
                 .arg(QChar::fromLatin1(c.situacoes[1])));
+        sql("DELETE FROM talvo_ven.devolucao_numero_serie6");
         sql("DELETE FROM talvo_mat.nota_entrada WHERE sequencial_nota_entrada = 50");
         sql("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 50");
         if (c.notasSerie6) {
@@ -368,6 +370,59 @@ TEST_F(TremoraDevolucao, TremoraDuoDrawsTheNextSeriesSixNumber)
                       .toStdString(),
                   c.gravados);
     }
+}
+
+// A drawn number that equals its return's entry note number is not drawn again, and a
+// number another rule stored in a return is no series-6 number: the next draw takes no
+// notice of it. The drawn numbers are those of the forms printed.
+TEST_F(TremoraDevolucao, ADrawnNumberEqualToItsEntryNoteIsNotDrawnAgain)
+{
+    sql("UPDATE talvo.config_talvo SET controla_formulario = 0");
+    sql("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, "
+        "especie, serie, situacao) VALUES (50, 705, 1, 1, 'NF', '6', 'I')");
+    devolucaoCaixas(1, 706, 1);
+    devolucaoCaixas(2, 4802, 1);
+    devolucaoCaixas(3, 4803, 1);
+    for (const bool outraRegra : {false, true}) {
+        SCOPED_TRACE(outraRegra ? "with a number of the stored-number form" : "series 6 alone");
+        sql("DELETE FROM talvo_ven.devolucao_numero_serie6");
+        sql("UPDATE talvo_ven.devolucao_cliente SET situacao = 'A', numero_nota_entrada = NULL");
+        sql("UPDATE talvo_mat.nota_entrada SET situacao = 'A'");
+        // Printed on the company's stored-number form: 9000 is no series-6 number.
+        if (outraRegra)
+            sql("UPDATE talvo_ven.devolucao_cliente SET situacao = 'I', numero_nota_entrada = 9000 "
+                "WHERE id_devolucao_cliente = 3");
+        QStringList impressos;
+        for (int id : {1, 2}) {
+            sink.deliveries.clear();
+            seleciona({id});
+            layouts::ImprimeNotaDevolucaoTremoraDuo(nullptr, &rd);
+            ASSERT_EQ(trabalhos().size(), 1u);
+            impressos << pageLines(trabalhos()[0]->job.pages[0]).value(3).mid(143, 6);
+        }
+        EXPECT_EQ(impressos.join(u';').toStdString(), "000706;000707");
+        EXPECT_EQ(rows("SELECT id_devolucao_cliente, numero_nota_entrada FROM talvo_ven.devolucao_cliente "
+                       "WHERE id_devolucao_cliente IN (1, 2) ORDER BY 1")
+                      .toStdString(),
+                  "1|706;2|707");
+        EXPECT_EQ(rows("SELECT codigo_empresa, numero_nota, id_devolucao_cliente FROM talvo_ven.devolucao_numero_serie6 "
+                       "ORDER BY 2")
+                      .toStdString(),
+                  "1|706|1;1|707|2");
+    }
+}
+
+// A form that fails while it prints gives its drawn number back.
+TEST_F(TremoraDevolucao, AFailedFormGivesItsSeriesSixNumberBack)
+{
+    sql("UPDATE talvo.config_talvo SET controla_formulario = 0");
+    devolucaoCaixas(1, 4801, 1);
+    seleciona({1});
+    // The item query, read after the draw, fails.
+    sql("DROP TABLE talvo_mat.nota_saida_desconto");
+    EXPECT_ANY_THROW(layouts::ImprimeNotaDevolucaoTremoraDuo(nullptr, &rd));
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.devolucao_numero_serie6"), "0");
 }
 
 // Two workstations: the second reads the number the first stored in its return.
