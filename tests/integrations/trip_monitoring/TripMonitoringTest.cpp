@@ -488,6 +488,73 @@ TEST_F(TripMonitoringTest, PathFindConfirmReleaseResolveAndReversal)
     EXPECT_EQ(fake.requestsTo("/pathfind/routes/R-10/revert").size(), 1u);
 }
 
+TEST_F(TripMonitoringTest, PathFindReleaseFailuresAwaitResolutionAndOnlyASuccessfulDoneReleases)
+{
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(202, R"({"status":"DONE"})"));
+    const std::string destino = alheio.url("/pathfind/routes/R-10/release");
+    const std::string recusado = "Redirecionamento para outro endereço recusado: " + destino;
+    const std::string endereco = "Apenas url: " + fake.baseUrl() + "/pathfind/routes/R-10/release";
+    FakeReply redirect = FakeReply::text(307, "");
+    redirect.headers.emplace_back("Location", destino);
+    FakeReply silencio = FakeReply::json(202, "{}");
+    silencio.delayMs = 5000;
+    FakeReply grande = FakeReply::json(200, R"({"status":"DONE","x":")");
+    grande.fillerBytes = 30ull * 1024 * 1024;
+    struct Caso {
+        const char* what;
+        const char* acao;   // Envia asks for the release, Resolve (in status 2) for its state
+        FakeReply reply;
+        std::string status; // of the load afterwards
+        std::string linha;  // identifier, situation, resolve
+        std::string retorno;
+    };
+    const std::string pedido = "Liberação de Viagem Pendente INCLUSÃO|";
+    const std::string consulta = "Processo de Liberação de Viagem Pendente INCLUSÃO|";
+    const std::vector<Caso> casos = {
+        {"release answered 200", "Envia", FakeReply::json(200, R"({"status":"REFUSED"})"), "1",
+         pedido + "Integração Pendente (Falha)|1", ""},
+        {"release sent to another port", "Envia", redirect, "1", pedido + "Integração Pendente (Cliente)|1", recusado},
+        {"release unanswered", "Envia", silencio, "1", pedido + "ERRO DESCONHECIDO|1", "Read timed out."},
+        {"state DONE on a 404", "Resolve", FakeReply::json(404, R"({"status":"DONE"})"), "2",
+         consulta + "Integração Pendente (Cliente)|1", "Operation aborted"},
+        {"state cut off", "Resolve", FakeReply::json(200, R"({"status":"DONE)"), "2",
+         consulta + "Integração Pendente (Falha)|1", "Operation aborted"},
+        {"state of 30 MB", "Resolve", grande, "2", consulta + "Integração Pendente (Falha)|1", "Operation aborted"},
+        {"state sent to another port", "Resolve", redirect, "2", consulta + "Integração Pendente (Cliente)|1", recusado},
+        {"state DONE on a 200", "Resolve", FakeReply::json(200, R"({"status":"DONE"})"), "3", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM talvo_mat.integracao_log");
+        const bool envia = std::string(c.acao) == "Envia";
+        exec(std::string("UPDATE talvo_ven.romaneio SET status_monitoramento = ") + (envia ? "0" : "2")
+             + " WHERE sequencial_romaneio = 281");
+        const std::size_t antes = fake.requestsTo("/pathfind/routes/R-10/release").size();
+        fake.queue("/pathfind/routes/R-10/release", c.reply);
+        auto w = janela(2, 281, c.acao);
+        w->tempoLimiteMs = 1500;
+        if (envia)
+            w->btn_EnviaClick(nullptr);
+        else
+            w->btnCorrigeClick(nullptr);
+        EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), c.status);
+        const auto feitos = fake.requestsTo("/pathfind/routes/R-10/release");
+        ASSERT_EQ(feitos.size(), antes + 1);
+        EXPECT_EQ(feitos.back().method, envia ? "POST" : "GET");
+        EXPECT_EQ(feitos.back().body, "{}");
+        const std::string falhas = rows("SELECT l.identificador, l.chave, l.situacao, l.resolve_integracao, l.json_envio, "
+                                        "l.json_retorno FROM talvo_mat.integracao_log l WHERE l.identificador LIKE '%Pendente%'");
+        if (c.linha.empty())
+            EXPECT_EQ(falhas, "");
+        else
+            EXPECT_EQ(falhas, c.linha.substr(0, c.linha.find('|') + 1) + "281|"
+                                  + c.linha.substr(c.linha.find('|') + 1) + "|" + endereco + "|"
+                                  + (c.retorno.empty() ? "NULL" : c.retorno));
+    }
+    EXPECT_EQ(alheio.requestCount(), 0u);
+}
+
 TEST_F(TripMonitoringTest, PathFindConfirmationRefusedStopsBeforeRelease)
 {
     fake.queue("/pathfind/loading", FakeReply::json(409, R"({"message":"poi desconhecido"})"));
