@@ -402,17 +402,33 @@ TEST_F(TripMonitoringTest, SendHandlerTextsAndLogRows)
         FakeReply reply;
         std::string texto;
         int status;
+        std::string situacao; // and resolve of the row
     };
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"codigo":"999"})"));
     FakeReply semResposta = FakeReply::json(200, "{}");
     semResposta.delayMs = 5000;
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", alheio.url("/trafegus/veiculo/ABC1D23"));
+    FakeReply grande = FakeReply::json(200, R"({"codigo":")");
+    grande.fillerBytes = 30ull * 1024 * 1024;
     const std::vector<Caso> casos = {
-        {FakeReply::json(400, R"({"error":["x"]})"), "Falha de Comunicação, verifique a URL no Cadastro de API", 400},
-        {FakeReply::json(401, "{}"), "Acesso não Autorizado, verifique as Credenciais no Cadastro de API", 401},
-        {FakeReply::json(403, "{}"), "Falha de Comunicação, verifique as regras de Acesso a Internet", 403},
-        {FakeReply::json(404, "{}"), "Falha de Comunicação, verifique a URL no Cadastro de API", 404},
+        {FakeReply::json(400, R"({"error":["x"]})"), "Falha de Comunicação, verifique a URL no Cadastro de API", 400,
+         "Integração Pendente (Cliente)|1"},
+        {FakeReply::json(401, "{}"), "Acesso não Autorizado, verifique as Credenciais no Cadastro de API", 401,
+         "Integração Pendente (Cliente)|1"},
+        {FakeReply::json(403, "{}"), "Falha de Comunicação, verifique as regras de Acesso a Internet", 403,
+         "Integração Pendente (Cliente)|1"},
+        {FakeReply::json(404, "{}"), "Falha de Comunicação, verifique a URL no Cadastro de API", 404,
+         "Integração Pendente (Cliente)|1"},
         // no status text of its own: the exception's message
-        {FakeReply::json(500, "oops"), "HTTP/1.1 500 Internal Server Error", 500},
-        {semResposta, "Read timed out.", 0},
+        {FakeReply::json(500, "oops"), "HTTP/1.1 500 Internal Server Error", 500, "Integração Pendente (Servidor)|1"},
+        {semResposta, "Read timed out.", 0, "ERRO DESCONHECIDO|1"},
+        // a cut-off look-up is no "not found": nothing is registered on it
+        {FakeReply::json(200, R"({"codigo":"12)"), "Retorno da API inválido", 200, "Integração Pendente (Falha)|1"},
+        {grande, "Retorno da API inválido", 200, "Integração Pendente (Falha)|1"},
+        {desvio, "Redirecionamento para outro endereço recusado: " + alheio.url("/trafegus/veiculo/ABC1D23"), 307,
+         "Integração Pendente (Cliente)|1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.status);
@@ -426,10 +442,14 @@ TEST_F(TripMonitoringTest, SendHandlerTextsAndLogRows)
         const QString texto = w->memoRetorno->toPlainText();
         EXPECT_TRUE(texto.contains(QStringLiteral("Atenção! Falha na Busca de Veículo - ")));
         EXPECT_EQ(w->vJsonRetorno.toStdString(), c.texto);
-        EXPECT_EQ(rows("SELECT identificador, chave, json_retorno FROM talvo_mat.integracao_log"),
-                  "BuscarVeiculo Placa: ABC1D23 INCLUSÃO|280|" + (c.texto.empty() ? std::string("NULL") : c.texto));
+        EXPECT_EQ(rows("SELECT identificador, chave, json_retorno, situacao, resolve_integracao FROM talvo_mat.integracao_log"),
+                  "BuscarVeiculo Placa: ABC1D23 INCLUSÃO|280|" + (c.texto.empty() ? std::string("NULL") : c.texto) + "|"
+                      + c.situacao);
         EXPECT_EQ(w->vStatusCode, c.status);
+        EXPECT_EQ(fake.requestsTo("/trafegus/veiculo").size(), fake.requestsTo("/trafegus/veiculo/").size())
+            << "no vehicle registered";
     }
+    EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
 TEST_F(TripMonitoringTest, UntrustedCertificateEndsInTheHandlersRow)
