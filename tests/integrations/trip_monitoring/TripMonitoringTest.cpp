@@ -765,6 +765,10 @@ TEST_F(RavexRegistrationTest, OrderSendRegistersWhatIsMissingAndMarksTheOrder)
 
 TEST_F(RavexRegistrationTest, OrderSendStops)
 {
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"success":"true","data":"RX-ALHEIO"})"));
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", alheio.url("/ravex/pedido"));
     struct Caso {
         const char* nome;
         std::function<void()> prepara;
@@ -783,6 +787,12 @@ TEST_F(RavexRegistrationTest, OrderSendStops)
         {"produto", [&] { fake.queue("/ravex/produto", FakeReply::json(400, R"({"success":false,"message":"unidade"})")); },
          "Atenção! Falha no Envio do Produto - {\"success\":false,\"message\":\"unidade\"}, verifique no console de integração|",
          "/ravex/pedido", 0},
+        // a cut-off success is none: no id is taken from it and the order does not go
+        {"produto cortado", [&] { fake.queue("/ravex/produto", FakeReply::json(200, R"({"success":"true","data":"RX-9)")); },
+         "Atenção! Falha no Envio do Produto - {\"success\":\"true\",\"data\":\"RX-9, verifique no console de integração|",
+         "/ravex/pedido", 0},
+        {"pedido desviado", [&] { fake.queue("/ravex/pedido", desvio); },
+         "Enviando Pedido|Atenção! Falha no Envio do Pedido - , verique no console de integração|", "/ravex/pedido/", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -804,6 +814,8 @@ TEST_F(RavexRegistrationTest, OrderSendStops)
         exec("UPDATE talvo_ven.pedido SET id_integracao_ravex = NULL");
         exec("UPDATE talvo_ven.item_pedido SET id_integracao_ravex = NULL");
     }
+    EXPECT_EQ(alheio.requestCount(), 0u);
+    EXPECT_EQ(rows("SELECT count(*) FROM talvo_ven.produto WHERE id_integracao_ravex LIKE 'RX-9%'"), "0");
 }
 
 TEST_F(RavexRegistrationTest, VehicleOfTheRoutingWindow)
