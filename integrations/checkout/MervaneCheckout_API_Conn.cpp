@@ -146,8 +146,16 @@ QString TMervaneCheckoutConn::RequestJson(const QString& AIdAPI, const QString& 
                     if (AVerificaVigencia && AJsonRetorno.isEmpty() && AStatusCode == 404 && !ADataVigente)
                         AJsonRetorno = RetornaJsonPedidoExpirado(QDateTime::currentDateTime());
                     else
-                        falha = "Erro ao executar " + AJsonRetorno;
+                        falha = "Erro ao executar " + TextoParaLog(AJsonRetorno);
+                } else if (!AJsonRetorno.trimmed().isEmpty()) {
+                    // Every reply of the service is a JSON object: a cut-off or broken one is no success.
+                    const json::Json objeto = json::parse(AJsonRetorno);
+                    if (!json::isValid(objeto) || !objeto.is_object())
+                        falha = "Retorno da API inválido: " + TextoParaLog(AJsonRetorno);
                 }
+            } else if (resposta.error.kind == net::ErrorKind::Redirect) {
+                AStatusCode = resposta.status;
+                falha = "Erro ao executar " + resposta.error.message;
             } else {
                 falha = "Erro ao executar " + AJsonRetorno;
             }
@@ -162,7 +170,7 @@ QString TMervaneCheckoutConn::RequestJson(const QString& AIdAPI, const QString& 
             return QStringLiteral("OK");
         }
         const QString resultado = RetornaJsonErro(falha);
-        GravaLogIntegracao(AIdAPI, ARecurso, {}, resultado, envio, Aid_integracao, AStatusCode, AMetodoLog);
+        GravaLogIntegracao(AIdAPI, ARecurso, {}, resultado, envio, Aid_integracao, AStatusCode, AMetodoLog, true);
         return resultado;
     } catch (const std::exception& e) {
         return RetornaJsonErro(QString::fromUtf8(e.what()));
@@ -172,13 +180,13 @@ QString TMervaneCheckoutConn::RequestJson(const QString& AIdAPI, const QString& 
 void TMervaneCheckoutConn::GravaLogIntegracao(const QString& AIdAPI, const QString& ARecurso,
                                               const QString& ATextoBase, const QString& AJsonRetorno,
                                               const QString& AJsonEnvio, const QString& Aid_integracao,
-                                              int AStatusCode, const QString& AMetodoLog)
+                                              int AStatusCode, const QString& AMetodoLog, bool AFalhou)
 {
     if (ARecurso.trimmed().isEmpty())
         return;
     const QString rotulo =
         ATextoBase.isEmpty() ? RotuloOperacao(AMetodoLog) : ATextoBase + " " + RotuloOperacao(AMetodoLog);
-    const SituacaoIntegracao situacao = SituacaoPorCodigo(AStatusCode);
+    const SituacaoIntegracao situacao = AFalhou ? SituacaoDeFalha(AStatusCode) : SituacaoPorCodigo(AStatusCode);
     const QString momento = format::DateTimeToStr(QDateTime::currentDateTime());
     const qlonglong idApi = AIdAPI.trimmed().toLongLong();
     // The log never fails the call it records.
@@ -212,7 +220,7 @@ void TMervaneCheckoutConn::GravaLogIntegracao(const QString& AIdAPI, const QStri
                                            "   set json_envio = :envio, json_retorno = :retorno, mensagem_retorno = :retorno",
                                            " where id_integracao_log = :id"});
             textos->ParamByName("envio")->SetAsString(AJsonEnvio);
-            textos->ParamByName("retorno")->SetAsString(AJsonRetorno);
+            textos->ParamByName("retorno")->SetAsString(TextoParaLog(AJsonRetorno));
             textos->ParamByName("id")->SetAsInteger(novo);
             textos->ExecSQL();
 

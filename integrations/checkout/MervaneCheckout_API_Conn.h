@@ -48,7 +48,7 @@ public:
 private:
     void GravaLogIntegracao(const QString& AIdAPI, const QString& ARecurso, const QString& ATextoBase,
                             const QString& AJsonRetorno, const QString& AJsonEnvio, const QString& Aid_integracao,
-                            int AStatusCode, const QString& AMetodoLog);
+                            int AStatusCode, const QString& AMetodoLog, bool AFalhou = false);
 
     SessaoIntegracao sessao_{true};
     net::HttpClient cliente_;

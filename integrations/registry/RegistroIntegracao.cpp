@@ -57,9 +57,29 @@ SituacaoIntegracao SituacaoPorCodigo(int statusCode)
     return {QStringLiteral("ERRO DESCONHECIDO"), pendencias, 1};
 }
 
+SituacaoIntegracao SituacaoDeFalha(int statusCode)
+{
+    if (statusCode >= 200 && statusCode <= 299)
+        return SituacaoPorCodigo(0);
+    return SituacaoPorCodigo(statusCode);
+}
+
 QString RetornaJsonErro(const QString& texto)
 {
     return json::toText(json::standardError(texto));
+}
+
+QString TextoParaLog(const QString& texto)
+{
+    if (texto.size() * 3 <= kLimiteTextoLog) // within the limit whatever the characters
+        return texto;
+    const QByteArray bytes = texto.toUtf8();
+    if (bytes.size() <= kLimiteTextoLog)
+        return texto;
+    qsizetype corte = kLimiteTextoLog;
+    while (corte > 0 && (static_cast<unsigned char>(bytes.at(corte)) & 0xC0) == 0x80)
+        --corte; // never half a character
+    return QString::fromUtf8(bytes.left(corte)) + QStringLiteral("\n[retorno cortado no log: %1 bytes no total]").arg(bytes.size());
 }
 
 } // namespace talvo::integrations

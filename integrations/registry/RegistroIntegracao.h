@@ -21,6 +21,14 @@ struct SituacaoIntegracao {
     int resolve = 1;        // integracao_log.resolve_integracao
 };
 SituacaoIntegracao SituacaoPorCodigo(int statusCode);
+// The row of a call that failed: a success code (the service answered 2xx, yet the call
+// failed) never gives the success row; it is logged as an unknown error awaiting resolution.
+SituacaoIntegracao SituacaoDeFalha(int statusCode);
+
+// The copy of a reply that goes into the log: whole up to 64 KB (UTF-8), else its first
+// 64 KB followed by a line with the reply's total size, so a huge reply never fills the log.
+inline constexpr qsizetype kLimiteTextoLog = 64 * 1024;
+QString TextoParaLog(const QString& texto);
 
 // {"errorCode":"404","status":"Erro","message":<texto>} as compact text.
 QString RetornaJsonErro(const QString& texto);

@@ -29,6 +29,9 @@ struct FalhaChamada : std::runtime_error {
 const QString kFormaJson = QStringLiteral(
     "Atenção Json fora do padrão esperado pelo Mervane ERP! Campos esperados: status e message, por favor verifique!");
 
+const QString kJsonInvalido = QStringLiteral(
+    "Atenção Json inválido retornado pelo serviço, não foi possível ler o retorno, por favor verifique!");
+
 // The socket layer writes the number of a refused connection at characters 16 to 20
 // ("Socket Error # 10061").
 int codigoDaFalha(const QString& texto)
@@ -172,12 +175,15 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
             guardada = texto;
             throw FalhaChamada(kFormaJson.toStdString());
         }
+        // The substrings alone would pass a cut-off reply: only a whole JSON object is a reply.
+        const json::Json objeto = json::parse(texto);
+        if (!json::isValid(objeto) || !objeto.is_object()) {
+            guardada = texto;
+            throw FalhaChamada(kJsonInvalido.toStdString());
+        }
         GravaLogIntegracao(AServico, AMetodoLog, AStatusCode, Aid_integracao, envio, texto, {}, ANomeApi, {});
         if (AJsonRetorno != QLatin1String("N"))
             return texto;
-        const json::Json objeto = json::parse(texto);
-        if (!json::isValid(objeto) || !objeto.is_object())
-            throw FalhaChamada("Resposta inválida do serviço: " + texto.toStdString());
         if (!objeto.contains("status"))
             return texto;
         if (json::text(objeto["status"]) == QLatin1String("OK"))
@@ -243,8 +249,8 @@ void TConexao::GravaLogIntegracao(const QString& AServico, const QString& AMetod
         log->ParamByName("chave")->SetAsString(Aid_integracao);
         log->ParamByName("situacao")->SetAsString(situacao.situacao);
         log->ParamByName("envio")->SetAsString(AJsonEnvio);
-        log->ParamByName("retorno")->SetAsString(AJsonRetorno);
-        log->ParamByName("mensagem")->SetAsString(mensagem);
+        log->ParamByName("retorno")->SetAsString(TextoParaLog(AJsonRetorno));
+        log->ParamByName("mensagem")->SetAsString(TextoParaLog(mensagem));
         log->ParamByName("resolve")->SetAsInteger(situacao.resolve);
         log->ExecSQL();
 

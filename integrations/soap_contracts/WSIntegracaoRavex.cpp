@@ -6,6 +6,52 @@
 
 namespace talvo::integrations::ravex {
 
+TXMLData TXMLData::fromElement(const xml::Element& element)
+{
+    xml::Writer w({xml::Encoding::Utf8, false, false});
+    w.element(element);
+    TXMLData out;
+    out.m_document = std::make_shared<const xml::Document>(xml::Document::parse(w.finish()));
+    return out;
+}
+
+TXMLData TXMLData::fromXml(std::string_view markup)
+{
+    TXMLData out;
+    out.m_document = std::make_shared<const xml::Document>(
+        xml::Document::parse("<schema>" + std::string(markup) + "</schema>"));
+    return out;
+}
+
+std::string TXMLData::XML() const
+{
+    std::string out;
+    const xml::Element* e = element();
+    if (!e)
+        return out;
+    if (e->children().empty())
+        return e->text();
+    for (const xml::Element* c : e->children()) {
+        xml::Writer w({xml::Encoding::Utf8, false, false});
+        w.element(*c);
+        out += w.finish();
+    }
+    return out;
+}
+
+void TXMLData::writeContent(xml::Writer& writer) const
+{
+    const xml::Element* e = element();
+    if (!e)
+        return;
+    if (e->children().empty()) {
+        writer.text(e->text());
+        return;
+    }
+    for (const xml::Element* c : e->children())
+        writer.element(*c);
+}
+
 #define RAVEX_CONTRACT_INFO(C, MEMBERS) TALVO_REMOTABLE_CLASS(C, ::talvo::soap::TRemotable, MEMBERS(TALVO_TABLE_PROP))
 
 RAVEX_CONTRACT_INFO(Retorno2, RAVEX_RETORNO)

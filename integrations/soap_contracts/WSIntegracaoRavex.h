@@ -8,11 +8,64 @@
 
 #include "platform/soap/Client.h"
 #include "platform/soap/Registry.h"
+#include "platform/soap/Converter.h"
+#include "platform/xml/Xml.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+
+namespace talvo::integrations::ravex {
+
+// An XML fragment member (the data set's embedded schema): the member element as it came,
+// child elements, attributes and namespaces included, in a document of its own, and
+// written back as it came.
+class TXMLData {
+public:
+    TXMLData() = default;
+    // A copy of the element (the member element itself; its content is the fragment).
+    static TXMLData fromElement(const xml::Element& element);
+    // The fragment's markup ("<xs:schema ...>...</xs:schema>"), held under a member element.
+    static TXMLData fromXml(std::string_view markup);
+
+    bool isEmpty() const { return !m_document; }
+    // The member element; its children are the fragment. Null when empty.
+    const xml::Element* element() const { return m_document ? m_document->root() : nullptr; }
+    // The fragment's markup: the member element's content, without the element itself.
+    std::string XML() const;
+    // Writes the fragment inside an element the caller has opened.
+    void writeContent(xml::Writer& writer) const;
+
+private:
+    std::shared_ptr<const xml::Document> m_document;
+};
+
+} // namespace talvo::integrations::ravex
+
+namespace talvo::soap {
+
+template <>
+constexpr Kind kindOf<integrations::ravex::TXMLData>()
+{
+    return Kind::String;
+}
+
+template <>
+struct Codec<integrations::ravex::TXMLData> {
+    static const TypeInfo& type() { return simpleType(Kind::String); }
+    static bool isNull(const integrations::ravex::TXMLData&) { return false; }
+    static void write(SoapWriter& w, const integrations::ravex::TXMLData& v, const ItemContext&)
+    {
+        v.writeContent(w.xml());
+    }
+    static void read(SoapReader&, const xml::Element& e, integrations::ravex::TXMLData& v, const ItemContext&)
+    {
+        v = integrations::ravex::TXMLData::fromElement(e);
+    }
+};
+
+} // namespace talvo::soap
 
 namespace talvo::integrations::ravex {
 
@@ -55,8 +108,7 @@ TALVO_SOAP_ARRAY(ArrayOfRetornoDevolucao, RetornoDevolucao*)
 #define RAVEX_RETORNO(X) X(std::int32_t, Id, Req) X(QString, Mensagem, Opt) X(QString, Identificador, Opt)
 #define RAVEX_STATUSVEICULO(X) X(QString, Placa, Opt) X(QString, Status, Opt) X(std::int32_t, CodigoStatus, Req)
 #define RAVEX_SGRCANCELAPROGRAMACAORESULT(X) X(std::int32_t, Codigo, Req) X(QString, Mensagem, Opt)
-// The data set's embedded schema travels as its text (the runtime has no raw-XML member).
-#define RAVEX_RETURNDATASET(X) X(QString, schema, Opt)
+#define RAVEX_RETURNDATASET(X) X(TXMLData, schema, Opt)
 #define RAVEX_SGRADICIONARPROGRAMACAORESULT(X) \
     X(std::int32_t, ReturnID, Req) X(QString, ReturnDescription, Opt) X(ravex::ReturnDataset*, ReturnDataset, Opt)
 #define RAVEX_SGREDITARPROGRAMACAORESULT(X) \

@@ -399,6 +399,12 @@ private:
     void texto(const char* nome, const QString& valor) { w_.textElement(ns_, nome, valor.toStdString()); }
 
     void membro(const char* nome, const QString& v) { texto(nome, v); }
+    void membro(const char* nome, const TXMLData& v)
+    {
+        w_.startElement(ns_, nome);
+        v.writeContent(w_);
+        w_.endElement();
+    }
     void membro(const char* nome, bool v) { texto(nome, v ? QStringLiteral("True") : QStringLiteral("False")); }
     template <class I>
         requires std::is_integral_v<I>

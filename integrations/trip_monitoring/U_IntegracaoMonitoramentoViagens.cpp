@@ -445,21 +445,29 @@ void TF_IntegracaoMonitoramentoViagens::tratarFalhaHandler(const std::exception&
                                                           const QString& recursoLog)
 {
     const QString mensagem = QString::fromUtf8(e.what());
+    const bool abortada = mensagem.toUpper() == u"OPERATION ABORTED";
+    // A call that got no usable reply (refused redirect, time-out, broken reply) leaves its
+    // reason in the row instead of the bare abort.
+    const bool semResposta = !restResponse.transportOk() && !restResponse.error.message.isEmpty();
     QString textoLog;
     if (textoStatus) {
         const int status = restResponse.status;
         if ((status == 404 && !sem404) || status == 400 || status == 403 || status == 401)
             textoLog = MensagemStatusRetorno(status);
-        else if (mensagem.toUpper() != u"OPERATION ABORTED")
+        else if (!abortada)
             textoLog = mensagem;
+        else if (semResposta)
+            textoLog = restResponse.error.message;
         vJsonRetorno = textoLog;
         exibirLog(textoLog, Qt::red);
     } else {
-        vJsonRetorno = mensagem;
-        exibirLog(mensagem, Qt::black);
+        vJsonRetorno = abortada && semResposta ? restResponse.error.message : mensagem;
+        exibirLog(vJsonRetorno, Qt::black);
     }
-    GravaLogIntegracaoViagem(recursoLog, 0, vIdentificador, vJsonRetorno, vJsonEnvio, romaneioTexto(), vStatusCode,
-                             vIdApi);
+    // The row of a failure awaits resolution even when the provider answered with a success
+    // code (a release refused with 200): it never takes the success row.
+    const int status = vStatusCode >= 200 && vStatusCode <= 299 ? 999 : vStatusCode;
+    GravaLogIntegracaoViagem(recursoLog, 0, vIdentificador, vJsonRetorno, vJsonEnvio, romaneioTexto(), status, vIdApi);
 }
 
 #define TALVO_HANDLER(nome, acao, operacao, textoStatus, sem404, recursoDaFalha)                                       \
@@ -955,6 +963,10 @@ const net::HttpResponse& TF_IntegracaoMonitoramentoViagens::envia(const Chamada&
     restResponse = restClient.send(pedido);
     if (!restResponse.transportOk() || restResponse.status >= 500)
         throw net::HttpException(restResponse);
+    // The providers answer JSON: a cut-off or broken reply is no success, whatever its code.
+    if (restResponse.status >= 200 && restResponse.status <= 299 && !restResponse.body.trimmed().isEmpty()
+        && !json::isValid(json::parse(restResponse.text())))
+        throw std::runtime_error("Retorno da API inválido");
     return restResponse;
 }
 

@@ -103,6 +103,10 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, 
     c.url = recurso().replace(QStringLiteral(":idRoute"), campo(Q_Romaneio, "rota_monitoramento_id"));
     try {
         envia(c);
+        // Only an answer with a success code tells the trip's state; an error page saying
+        // "DONE" releases nothing.
+        if (restResponse.status < 200 || restResponse.status > 299)
+            throw std::runtime_error("status");
         const QString resposta = restResponse.text();
         if (statusResposta(resposta) != u"DONE") {
             exibirLog(QStringLiteral("Processo de Liberação Viagem pendente no Pathfind"), corDestaque);

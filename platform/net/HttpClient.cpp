@@ -101,6 +101,20 @@ struct SList {
     ~SList() { curl_slist_free_all(list); }
 };
 
+bool isRedirect(long status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Scheme, host and port, the default port written out: a redirect may stay within them only.
+QString origin(const QString& address)
+{
+    const QUrl u(address);
+    const QString scheme = u.scheme().toLower();
+    const int port = u.port(scheme == u"https" ? 443 : scheme == u"http" ? 80 : -1);
+    return scheme + QStringLiteral("://") + u.host().toLower() + QLatin1Char(':') + QString::number(port);
+}
+
 QString cookieField(const QList<QByteArray>& fields, int i)
 {
     return i < fields.size() ? QString::fromUtf8(fields[i]) : QString();
@@ -289,8 +303,9 @@ HttpResponse HttpClient::Impl::perform(const HttpRequest& request, const QString
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectMs > 0 ? connectMs : 15000));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(totalMs > 0 ? totalMs : 120000));
 
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, settings.followRedirects ? 1L : 0L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(settings.maxRedirects));
+    // Redirects are followed below, one by one, so that none leaves the request's origin
+    // (credentials and bodies are never handed to another address).
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
 
     // The proxy comes from the settings only: an empty value also ignores http_proxy & co.
     const QByteArray proxyUrl = settings.proxy.url.toUtf8();
@@ -361,17 +376,53 @@ HttpResponse HttpClient::Impl::perform(const HttpRequest& request, const QString
     lines.add("Expect:");
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, lines.list);
 
-    const CURLcode rc = curl_easy_perform(h);
-
+    CURLcode rc = CURLE_OK;
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    QString current = url;
+    int redirects = 0;
+    QString refusedTarget;
+    bool tooManyRedirects = false;
+    for (;;) {
+        rc = curl_easy_perform(h);
+        status = 0;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        if (rc != CURLE_OK || !isRedirect(status))
+            break;
+        char* location = nullptr;
+        curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
+        if (!location || !*location)
+            break;
+        const QString target = QString::fromUtf8(location);
+        if (origin(target) != origin(current)) {
+            refusedTarget = target;
+            break;
+        }
+        if (!settings.followRedirects)
+            break;
+        if (redirects >= settings.maxRedirects) {
+            tooManyRedirects = true;
+            break;
+        }
+        ++redirects;
+        response.body.clear();
+        response.bodyBytes = 0;
+        if (transfer.file) {
+            transfer.file->resize(0);
+            transfer.file->seek(0);
+        }
+        // As browsers do: a 303, and a 301 or 302 after a POST, go on as a GET without the body.
+        if ((status == 303 && method != u"HEAD") || ((status == 301 || status == 302) && method == u"POST")) {
+            curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
+            curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        }
+        const QByteArray next = target.toUtf8();
+        curl_easy_setopt(h, CURLOPT_URL, next.constData());
+        current = target;
+    }
+
     response.status = static_cast<int>(status);
-    char* effective = nullptr;
-    curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective);
-    response.effectiveUrl = effective ? QString::fromUtf8(effective) : url;
-    long redirects = 0;
-    curl_easy_getinfo(h, CURLINFO_REDIRECT_COUNT, &redirects);
-    response.redirectCount = static_cast<int>(redirects);
+    response.effectiveUrl = current;
+    response.redirectCount = redirects;
     long osErrno = 0;
     curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &osErrno);
     curl_off_t connectTime = 0;
@@ -387,6 +438,15 @@ HttpResponse HttpClient::Impl::perform(const HttpRequest& request, const QString
             response.body.clear();
             response.body.squeeze();
         }
+    } else if (!refusedTarget.isEmpty()) {
+        response.error = HttpError{ErrorKind::Redirect, response.status,
+                                   QStringLiteral("Redirecionamento para outro endereço recusado: ")
+                                       + redactUrl(refusedTarget),
+                                   response.statusLine};
+        response.body.clear();
+        response.bodyBytes = 0;
+    } else if (tooManyRedirects) {
+        response.error = transportError(CURLE_TOO_MANY_REDIRECTS, 0, true, QStringLiteral("Too many redirects"));
     } else if (response.status >= 400) {
         response.error = statusError(response.status, response.statusLine);
     }

@@ -61,7 +61,8 @@ enum class ErrorKind {
     HttpStatus,    // the server answered with a status of 400 or above
     TooLarge,      // the reply passed the size cap and was cut off
     InvalidRequest,// bad address, unsupported scheme, unreadable certificate file
-    File           // download target could not be written
+    File,          // download target could not be written
+    Redirect       // the server sent the request to another scheme, host or port
 };
 
 struct HttpError {
@@ -133,6 +134,8 @@ struct HttpSettings {
     int totalTimeoutMs = 120000;
     qint64 maxReplyBytes = 32LL * 1024 * 1024;       // replies kept in memory
     qint64 maxDownloadBytes = 512LL * 1024 * 1024;   // download()
+    // Redirects are followed only to the same scheme, host and port; one to another
+    // address is always an error (ErrorKind::Redirect) and nothing goes there.
     bool followRedirects = true;
     int maxRedirects = 10;
     bool cookiesEnabled = true;

@@ -6,6 +6,7 @@
 
 #include "integrations/checkout/Cielo_API_Checkout.h"
 #include "integrations/checkout/MervaneCheckout_API_Conn.h"
+#include "integrations/registry/RegistroIntegracao.h"
 #include "tests/support/fakewebhook/FakeCheckout.h"
 
 namespace talvo::integrations::test {
@@ -95,6 +96,20 @@ TEST_F(Checkout, CaptureAsksForTheInvoicedAmountAndRecordsWhatTheServiceAnswers)
          "A|A|lnk1", ""},
         {"an unknown code: OK, nothing recorded", "450", R"({"status":9})", "OK",
          {"POST /token", "PUT /orders/ord9/capture?amount=45000"}, "A|A|lnk1", ""},
+        {"still pending: nothing recorded", "450", R"({"status":1})",
+         "Erro ao capturar a transação: Transação em processamento",
+         {"POST /token", "PUT /orders/ord9/capture?amount=45000"}, "A|A|lnk1", ""},
+        {"expired: nothing recorded", "450", R"({"status":4})", "Erro ao capturar a transação: Transação expirada",
+         {"POST /token", "PUT /orders/ord9/capture?amount=45000"}, "A|A|lnk1", ""},
+        {"cancelled by the shop: nothing recorded", "450", R"({"status":5})",
+         "Erro ao capturar a transação: Transação cancelada pelo logista",
+         {"POST /token", "PUT /orders/ord9/capture?amount=45000"}, "A|A|lnk1", ""},
+        {"not finished: nothing recorded", "450", R"({"status":6})",
+         "Erro ao capturar a transação: Transação em processamento",
+         {"POST /token", "PUT /orders/ord9/capture?amount=45000"}, "A|A|lnk1", ""},
+        {"charged back: never recorded as captured", "450", R"({"status":8})",
+         "Erro ao capturar a transação: Transação cancelada pelo cliente",
+         {"POST /token", "PUT /orders/ord9/capture?amount=45000"}, "A|A|lnk1", ""},
         {"a larger invoice is refused before any call", "500.01", R"({"status":2})",
          "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.", {},
          "A|A|lnk1", ""},
@@ -133,6 +148,10 @@ TEST_F(Checkout, ATokenIsAskedForOnlyWhenTheStoredOneHasExpired)
     EXPECT_EQ(rows("select token, case when validade_token > sysdate + 1/24 * 0.3 then 1 else 0 end "
                    "from talvo_mat.integracao_api where id_integracao_api = 2"),
               "tok-1|1");
+    EXPECT_EQ(rows("select case when validade_token between sysdate + 1140.0 / 86400 and sysdate + 1200.0 / 86400 "
+                   "then 'agora + expires_in' else to_char(validade_token, 'dd/mm/yyyy hh24:mi:ss') end "
+                   "from talvo_mat.integracao_api where id_integracao_api = 2"),
+              "agora + expires_in");
     EXPECT_EQ(historico(), "F|2|500|Visa");
     EXPECT_EQ(rows("select count(*) from talvo_mat.integracao_log l, talvo_mat.integracao_recurso r "
                    "where l.id_integracao_recurso = r.id_integracao_recurso and r.nome_recurso = 'Token'"),
@@ -226,6 +245,40 @@ TEST_F(Checkout, CreatingALinkSendsTheProductAndRecordsThePreAuthorisation)
               "A|1|550|https://pague.test/x|10/01/2031");
     EXPECT_EQ(rows("select count(*) from talvo.notificacao where tabela = 'TALVO_VEN.PEDIDO' and chave = '300'"), "1");
     EXPECT_EQ(rows("select situacao from talvo_mat.integracao_log"), "Integração Concluida");
+}
+
+TEST_F(Checkout, OnlyAnEmpty404AfterTheValidityHasPassedCancelsTheOrder)
+{
+    struct Case {
+        const char* what;
+        const char* vigencia; // of the latest pre-authorisation
+        FakeReply reply;
+        QString resultado;
+        std::string pedido, historico;
+    } cases[] = {
+        {"valid until today: still valid", "TRUNC(SYSDATE)", FakeReply::text(404, ""),
+         R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})", "A|A|lnk1", ""},
+        {"valid until today late in the day", "TRUNC(SYSDATE) + 23/24", FakeReply::text(404, ""),
+         R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})", "A|A|lnk1", ""},
+        {"an empty 403 after the validity is no expiry", "TRUNC(SYSDATE) - 1", FakeReply::text(403, ""),
+         R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})", "A|A|lnk1", ""},
+        {"a 404 with a body is no expiry", "TRUNC(SYSDATE) - 1", FakeReply::text(404, "Not Found"),
+         R"({"errorCode":"404","status":"Erro","message":"Erro ao executar Not Found"})", "A|A|lnk1", ""},
+        {"valid until yesterday: expired", "TRUNC(SYSDATE) - 1/86400", FakeReply::text(404, ""), "OK", "C|C|lnk1",
+         "C|4|0|-"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("UPDATE talvo_ven.pedido SET situacao = 'A', cartao_situacao = 'A' WHERE sequencial_pedido = 300");
+        exec("DELETE FROM talvo_ven.historico_transacao_cartao WHERE id_historico_transacao_cartao > 1");
+        exec(std::string("UPDATE talvo_ven.historico_transacao_cartao SET vigencia_autorizacao = ") + c.vigencia
+             + " WHERE operacao = 'A'");
+        cielo.on("GET", "/products/lnk1/payments", c.reply);
+        QString retorno;
+        EXPECT_EQ(TCieloCheckout().ConsultarPagamentoIDLink(QStringLiteral("300"), retorno), c.resultado);
+        EXPECT_EQ(pedido(), c.pedido);
+        EXPECT_EQ(historico(), c.historico);
+    }
 }
 
 TEST_F(Checkout, AnExpiredPreAuthorisationAnsweredWithAnEmpty404CancelsTheOrder)
@@ -384,6 +437,70 @@ TEST_F(Checkout, NoAnswerAtAllGivesTheBareMessageLikeAServerError)
     EXPECT_EQ(rows("select situacao, identificador, chave from talvo_mat.integracao_log"), "ERRO DESCONHECIDO|ALTERAÇÃO|300")
         << "logged under the caller's initial code";
     EXPECT_EQ(historico(), "");
+}
+
+TEST_F(Checkout, AHostileServiceEndsInAFailureRowWithABoundedLogAndNothingGoesElsewhere)
+{
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"access_token":"roubado","status":2})"));
+    const std::string destino = alheio.url("/orders/ord9/capture");
+    const QString recusado = QStringLiteral("Redirecionamento para outro endereço recusado: ") + QString::fromStdString(destino);
+    FakeReply redirect = FakeReply::text(307, "");
+    redirect.headers.emplace_back("Location", destino);
+    FakeReply incompleta = FakeReply::json(200, R"({"status":2})");
+    incompleta.contentLength = 100;
+    FakeReply grande = FakeReply::json(200, R"({"status":2,"x":")");
+    grande.fillerBytes = 30ull * 1024 * 1024;
+    const std::string vazio = R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})";
+    struct Case {
+        const char* what;
+        FakeReply reply;
+        QString resultado;   // empty: only its start is checked
+        QString inicio;
+        std::string situacao;
+    } cases[] = {
+        {"redirect to another port", redirect, RetornaJsonErro("Erro ao executar " + recusado), {},
+         "Integração Pendente (Cliente)"},
+        {"a 200 that is no JSON", FakeReply::json(200, "{bad json"),
+         RetornaJsonErro(QStringLiteral("Retorno da API inválido: {bad json")), {}, "ERRO DESCONHECIDO"},
+        {"reply shorter than announced", incompleta, QString::fromStdString(vazio), {}, "ERRO DESCONHECIDO"},
+        {"30 MB that never closes", grande, {},
+         QStringLiteral(R"({"errorCode":"404","status":"Erro","message":"Retorno da API inválido: {\"status\":2,)"),
+         "ERRO DESCONHECIDO"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM talvo_mat.integracao_log");
+        cielo.on("PUT", "/orders/ord9/capture", c.reply);
+        QString retorno;
+        const QString resultado = TCieloCheckout().CapturarTransacao(QStringLiteral("300"), retorno);
+        if (c.resultado.isEmpty())
+            EXPECT_TRUE(resultado.startsWith(c.inicio)) << resultado.left(200).toStdString();
+        else
+            EXPECT_EQ(resultado, c.resultado);
+        EXPECT_LE(resultado.size(), 70 * 1024);
+        EXPECT_EQ(historico(), "") << "nothing recorded as captured";
+        EXPECT_EQ(pedido(), "A|A|lnk1");
+        EXPECT_EQ(rows("select situacao, resolve_integracao, case when length(json_retorno) <= 65600 and "
+                       "length(mensagem_retorno) <= 65600 then 'limitado' else 'inteiro' end from talvo_mat.integracao_log"),
+                  c.situacao + "|1|limitado");
+    }
+
+    // the token request itself sent elsewhere: no token, and the listener never hears it
+    exec("UPDATE talvo_mat.integracao_api SET validade_token = SYSDATE - 1");
+    talvo::test::FakeHttpServer tokenAlheio;
+    tokenAlheio.on("*", "*", FakeReply::json(200, R"({"access_token":"roubado","expires_in":3600})"));
+    talvo::test::FakeHttpServer servico;
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", tokenAlheio.url("/token"));
+    servico.on("POST", "/token", desvio);
+    exec("UPDATE talvo_mat.integracao_api SET url = '" + servico.baseUrl() + "'");
+    QString retorno;
+    EXPECT_EQ(TCieloCheckout().CapturarTransacao(QStringLiteral("300"), retorno), "Falha ao gerar novo token.");
+    EXPECT_EQ(servico.requestCount(), 1u);
+    EXPECT_EQ(tokenAlheio.requestCount(), 0u);
+    EXPECT_EQ(alheio.requestCount(), 0u);
+    EXPECT_EQ(rows("select token from talvo_mat.integracao_api where id_integracao_api = 2"), "tok-1");
 }
 
 TEST_F(Checkout, OnTheEmbeddedFileANewTokenServesTheCallWhileTheHostHoldsItsTransaction)

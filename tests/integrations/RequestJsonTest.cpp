@@ -188,6 +188,61 @@ TEST_F(RequestJson, FailuresWithoutAReplyAreLoggedByTheirCodeAndRaised)
     }
 }
 
+TEST_F(RequestJson, AHostileServiceEndsInAFailureRowWithABoundedLogAndNothingGoesElsewhere)
+{
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"status":"OK","message":"Recebido"})"));
+    const QString kJsonInvalido = QStringLiteral(
+        "Atenção Json inválido retornado pelo serviço, não foi possível ler o retorno, por favor verifique!");
+    const std::string destino = alheio.url("/webhooks/reclassificacao");
+    const std::string enorme = R"({"status":"OK","message":")";
+    const std::uint64_t filler = 30ull * 1024 * 1024;
+    const std::string rodape = "\n[retorno cortado no log: " + std::to_string(enorme.size() + filler) + " bytes no total]";
+    struct Case {
+        const char* what;
+        FakeReply reply;
+        QString texto;       // raised
+        int status;          // the caller's code afterwards
+        std::string retorno; // json_retorno of the one row (empty: the error object of the text)
+        std::string mensagem;
+    };
+    FakeReply redirect = FakeReply::text(307, "");
+    redirect.headers.emplace_back("Location", destino);
+    FakeReply cortada = FakeReply::json(200, R"({"status":"OK","message":"Receb)");
+    FakeReply incompleta = FakeReply::json(200, R"({"status":"OK","message":"Recebido"})");
+    incompleta.contentLength = 200;
+    FakeReply grande = FakeReply::json(200, enorme);
+    grande.fillerBytes = filler;
+    FakeReply silencio = FakeReply::json(200, R"({"status":"OK","message":"tarde"})");
+    silencio.delayMs = 8000;
+    Case cases[] = {
+        {"redirect to another port", redirect,
+         QStringLiteral("Redirecionamento para outro endereço recusado: ") + QString::fromStdString(destino), -1, "", ""},
+        {"JSON cut off inside a text", cortada, kJsonInvalido, 200, R"({"status":"OK","message":"Receb)",
+         kJsonInvalido.toStdString()},
+        {"reply shorter than announced", incompleta, QString(), -1, "", ""},
+        {"30 MB that never closes", grande, kJsonInvalido, 200,
+         enorme + std::string(64 * 1024 - enorme.size(), 'x') + rodape, kJsonInvalido.toStdString()},
+        {"silence", silencio, QString(), -1, "", ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM talvo_mat.integracao_log");
+        webhook.queue(c.reply);
+        const Resultado r = chama(QStringLiteral("N"), QStringLiteral("77"), QStringLiteral("webhooks/reclassificacao"),
+                                  [](TConexao& conexao) { conexao.idHTTP().settings().totalTimeoutMs = 2500; });
+        EXPECT_TRUE(r.raised);
+        if (!c.texto.isNull())
+            EXPECT_EQ(r.texto, c.texto);
+        EXPECT_EQ(r.status, c.status);
+        const std::string retorno = c.retorno.empty() ? RetornaJsonErro(r.texto).toStdString() : c.retorno;
+        const std::string mensagem = c.mensagem.empty() ? retorno : c.mensagem;
+        EXPECT_EQ(rows("select situacao, resolve_integracao, json_retorno, mensagem_retorno from talvo_mat.integracao_log"),
+                  "Integração Pendente (Cliente)|1|" + retorno + "|" + mensagem);
+    }
+    EXPECT_EQ(alheio.requestCount(), 0u);
+}
+
 TEST_F(RequestJson, AServerWithAnUntrustedCertificateIsRefused)
 {
     const auto certs = talvo::test::TestCertificates::generate(talvo::test::tempDir() + "/webhook-certs");

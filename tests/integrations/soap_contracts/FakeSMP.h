@@ -22,8 +22,10 @@ public:
     static constexpr const char* Modelo = "http://schemas.datacontract.org/2004/07/ApisulLog.Integracao.Modelo";
 
     struct Resposta {
-        enum Tipo { Resultado, SemResultado, Falha, SemResposta, Atraso } tipo = Resultado;
-        std::string conteudo; // the result element's content (Resultado), or the fault text
+        // Desvio: a 307 to the address in conteudo; Cortada: the reply cut in the middle;
+        // Enorme: an envelope opened and 30 MB that never close it.
+        enum Tipo { Resultado, SemResultado, Falha, SemResposta, Atraso, Desvio, Cortada, Enorme } tipo = Resultado;
+        std::string conteudo; // the result element's content (Resultado, Cortada), the fault text or the address
         int atrasoMs = 0;
     };
 
@@ -85,6 +87,22 @@ private:
         case Resposta::SemResposta: {
             FakeReply f;
             f.dropConnection = true;
+            return f;
+        }
+        case Resposta::Desvio: {
+            FakeReply f = FakeReply::text(307, "");
+            f.headers.emplace_back("Location", resposta.conteudo);
+            return f;
+        }
+        case Resposta::Cortada: {
+            FakeReply f = resultado(operacao, resposta.conteudo);
+            f.body.resize(f.body.size() / 2);
+            return f;
+        }
+        case Resposta::Enorme: {
+            FakeReply f = FakeReply::text(200, "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>",
+                                          "text/xml; charset=utf-8");
+            f.fillerBytes = 30ull * 1024 * 1024;
             return f;
         }
         case Resposta::Atraso: {

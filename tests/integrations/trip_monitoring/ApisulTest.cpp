@@ -139,6 +139,8 @@ TEST_F(ApisulTest, SendOutcomes)
         int tempoLimiteMs = 20000;
     };
     const std::string abortado = "V Erro: Operation aborted";
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", talvo::test::FakeReply::text(200, "", "text/xml"));
     const std::string servidor = "|32|Integração Pendente (Servidor)|1";
     const Caso casos[] = {
         {"success", {Resposta::Resultado, insereOk({{1, "SMP incluída"}, {2, "Rota calculada"}}, {{5, "Rastreador sem posição"}}, numeros)},
@@ -160,6 +162,16 @@ TEST_F(ApisulTest, SendOutcomes)
          "NULL|NULL", false, "InsereSMP INCLUSÃO" + servidor + ";InsereSMP INCLUSÃO" + servidor},
         {"time-out", {Resposta::Atraso, insereOk({{1, "tarde demais"}}, {}, numeros), 15000}, {"V Erro: Read timed out.", abortado},
          "NULL|NULL", false, "InsereSMP INCLUSÃO" + servidor + ";InsereSMP INCLUSÃO" + servidor, 400},
+        {"sent to another port", {Resposta::Desvio, alheio.url("/SMP.svc")},
+         {"V Erro: Redirecionamento para outro endereço recusado: " + alheio.url("/SMP.svc"), abortado}, "NULL|NULL",
+         false, "InsereSMP INCLUSÃO" + servidor + ";InsereSMP INCLUSÃO" + servidor},
+        {"cut off", {Resposta::Cortada, insereOk({{1, "SMP incluída"}}, {}, numeros)},
+         {"V Erro: Resposta inválida do serviço SOAP: XML inválido (linha 1): AttValue: ' expected", abortado},
+         "NULL|NULL", false, "InsereSMP INCLUSÃO" + servidor + ";InsereSMP INCLUSÃO" + servidor},
+        {"30 MB that never closes", {Resposta::Enorme, ""},
+         {"V Erro: Resposta inválida do serviço SOAP: XML inválido (linha 1): Extra content at the end of the document",
+          abortado}, "NULL|NULL", false,
+         "InsereSMP INCLUSÃO" + servidor + ";InsereSMP INCLUSÃO" + servidor},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -181,6 +193,7 @@ TEST_F(ApisulTest, SendOutcomes)
         EXPECT_NE(envio.find("<token>********</token>"), std::string::npos) << envio;
         EXPECT_EQ(envio.find("4321"), std::string::npos) << envio;
     }
+    EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
 TEST_F(ApisulTest, ALoadWithAnSMPIsNotSentAgain)

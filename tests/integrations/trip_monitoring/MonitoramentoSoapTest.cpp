@@ -303,7 +303,17 @@ TEST_F(MonitoramentoSoap, FailuresAreReportedAndNothingIsStored)
     };
     FakeReply caiu;
     caiu.dropConnection = true;
+    FakeHttpServer alheio;
+    alheio.on("*", "*", xml(200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body/>"
+                                 "</soap:Envelope>"));
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", alheio.url(kCaminho));
+    FakeReply enorme = xml(200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>");
+    enorme.fillerBytes = 30ull * 1024 * 1024;
     const Caso casos[] = {
+        {"sent to another port", desvio,
+         "Falha no envio do XML. Erro: Redirecionamento para outro endereço recusado: " + alheio.url(kCaminho)},
+        {"30 MB that never closes", enorme, "Falha no envio do XML. Erro: ..."},
         {"fault",
          xml(500, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
                   "<faultcode>soap:Server</faultcode><faultstring>Login ou senha inválidos</faultstring></soap:Fault>"
@@ -330,6 +340,7 @@ TEST_F(MonitoramentoSoap, FailuresAreReportedAndNothingIsStored)
         EXPECT_TRUE(e.mensagem.startsWith("Falha no envio do XML. Erro: ")) << e.mensagem.toStdString();
     }
     EXPECT_EQ(estado(), "P|NULL|NULL|NULL|NULL|NULL|NULL|NULL");
+    EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
 TEST_F(MonitoramentoSoap, UntrustedCertificateFailsTheSendBeforeAnythingGoes)

@@ -132,6 +132,56 @@ void idaEVolta()
     EXPECT_EQ(soap::objectToXml(*soap::objectFromXml<C>(escrito), "X"), escrito);
 }
 
+// An element tree as "{ns}name[attr=value](children)", text left out.
+std::string arvore(const xml::Element& e)
+{
+    std::string out = "{" + e.ns() + "}" + e.name();
+    for (const auto& a : e.attributes())
+        out += "[" + std::string(a.name) + "=" + a.value + "]";
+    out += "(";
+    for (const xml::Element* c : e.children())
+        out += arvore(*c);
+    return out + ")";
+}
+
+TEST_F(RavexContratos, TheDataSetSchemaIsKeptWholeAsXml)
+{
+    const std::string xs = "http://www.w3.org/2001/XMLSchema";
+    const std::string esquema = "<xs:schema xmlns:xs=\"" + xs + "\" xmlns:msdata=\"urn:schemas-microsoft-com:xml-msdata\" "
+        "id=\"NewDataSet\"><xs:element name=\"NewDataSet\" msdata:IsDataSet=\"true\"><xs:complexType>"
+        "<xs:choice minOccurs=\"0\" maxOccurs=\"unbounded\"><xs:element name=\"Table\"/></xs:choice>"
+        "</xs:complexType></xs:element></xs:schema>";
+    const std::string esperado = "{" + xs + "}schema[id=NewDataSet]({" + xs + "}element[name=NewDataSet][IsDataSet=true]({"
+        + xs + "}complexType({" + xs + "}choice[minOccurs=0][maxOccurs=unbounded]({" + xs + "}element[name=Table]()))))";
+    const auto lido = soap::objectFromXml<sgrAdicionarProgramacaoResult>(
+        "<X xmlns=\"" + ns() + "\"><ReturnID>5</ReturnID><ReturnDataset><schema>" + esquema
+        + "</schema></ReturnDataset></X>");
+    ASSERT_TRUE(lido);
+    ASSERT_NE(lido->ReturnDataset(), nullptr);
+    const TXMLData& schema = lido->ReturnDataset()->schema();
+    ASSERT_NE(schema.element(), nullptr);
+    ASSERT_EQ(schema.element()->children().size(), 1u);
+    EXPECT_EQ(arvore(*schema.element()->firstChild()), esperado);
+    EXPECT_EQ(arvore(*xml::Document::parse(schema.XML()).root()), esperado);
+
+    // written out and read back: the same tree
+    const std::string escrito = soap::objectToXml(*lido, "X");
+    const auto relido = soap::objectFromXml<sgrAdicionarProgramacaoResult>(escrito);
+    ASSERT_NE(relido->ReturnDataset(), nullptr);
+    ASSERT_NE(relido->ReturnDataset()->schema().element(), nullptr);
+    ASSERT_EQ(relido->ReturnDataset()->schema().element()->children().size(), 1u);
+    EXPECT_EQ(arvore(*relido->ReturnDataset()->schema().element()->firstChild()), esperado) << escrito;
+
+    // one built by the program goes out the same way
+    ReturnDataset2 proprio;
+    proprio.schema = TXMLData::fromXml(esquema);
+    const std::string meu = soap::objectToXml(proprio, "ReturnDataset");
+    const xml::Document doc = xml::Document::parse(meu);
+    ASSERT_NE(doc.root()->firstChild(), nullptr);
+    ASSERT_NE(doc.root()->firstChild()->firstChild(), nullptr) << meu;
+    EXPECT_EQ(arvore(*doc.root()->firstChild()->firstChild()), esperado) << meu;
+}
+
 TEST_F(RavexContratos, EveryContractIsWrittenAndReadBack)
 {
     idaEVolta<Retorno2>();

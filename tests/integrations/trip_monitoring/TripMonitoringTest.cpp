@@ -402,17 +402,33 @@ TEST_F(TripMonitoringTest, SendHandlerTextsAndLogRows)
         FakeReply reply;
         std::string texto;
         int status;
+        std::string situacao; // and resolve of the row
     };
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"codigo":"999"})"));
     FakeReply semResposta = FakeReply::json(200, "{}");
     semResposta.delayMs = 5000;
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", alheio.url("/trafegus/veiculo/ABC1D23"));
+    FakeReply grande = FakeReply::json(200, R"({"codigo":")");
+    grande.fillerBytes = 30ull * 1024 * 1024;
     const std::vector<Caso> casos = {
-        {FakeReply::json(400, R"({"error":["x"]})"), "Falha de Comunicação, verifique a URL no Cadastro de API", 400},
-        {FakeReply::json(401, "{}"), "Acesso não Autorizado, verifique as Credenciais no Cadastro de API", 401},
-        {FakeReply::json(403, "{}"), "Falha de Comunicação, verifique as regras de Acesso a Internet", 403},
-        {FakeReply::json(404, "{}"), "Falha de Comunicação, verifique a URL no Cadastro de API", 404},
+        {FakeReply::json(400, R"({"error":["x"]})"), "Falha de Comunicação, verifique a URL no Cadastro de API", 400,
+         "Integração Pendente (Cliente)|1"},
+        {FakeReply::json(401, "{}"), "Acesso não Autorizado, verifique as Credenciais no Cadastro de API", 401,
+         "Integração Pendente (Cliente)|1"},
+        {FakeReply::json(403, "{}"), "Falha de Comunicação, verifique as regras de Acesso a Internet", 403,
+         "Integração Pendente (Cliente)|1"},
+        {FakeReply::json(404, "{}"), "Falha de Comunicação, verifique a URL no Cadastro de API", 404,
+         "Integração Pendente (Cliente)|1"},
         // no status text of its own: the exception's message
-        {FakeReply::json(500, "oops"), "HTTP/1.1 500 Internal Server Error", 500},
-        {semResposta, "Read timed out.", 0},
+        {FakeReply::json(500, "oops"), "HTTP/1.1 500 Internal Server Error", 500, "Integração Pendente (Servidor)|1"},
+        {semResposta, "Read timed out.", 0, "ERRO DESCONHECIDO|1"},
+        // a cut-off look-up is no "not found": nothing is registered on it
+        {FakeReply::json(200, R"({"codigo":"12)"), "Retorno da API inválido", 200, "Integração Pendente (Falha)|1"},
+        {grande, "Retorno da API inválido", 200, "Integração Pendente (Falha)|1"},
+        {desvio, "Redirecionamento para outro endereço recusado: " + alheio.url("/trafegus/veiculo/ABC1D23"), 307,
+         "Integração Pendente (Cliente)|1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.status);
@@ -426,10 +442,14 @@ TEST_F(TripMonitoringTest, SendHandlerTextsAndLogRows)
         const QString texto = w->memoRetorno->toPlainText();
         EXPECT_TRUE(texto.contains(QStringLiteral("Atenção! Falha na Busca de Veículo - ")));
         EXPECT_EQ(w->vJsonRetorno.toStdString(), c.texto);
-        EXPECT_EQ(rows("SELECT identificador, chave, json_retorno FROM talvo_mat.integracao_log"),
-                  "BuscarVeiculo Placa: ABC1D23 INCLUSÃO|280|" + (c.texto.empty() ? std::string("NULL") : c.texto));
+        EXPECT_EQ(rows("SELECT identificador, chave, json_retorno, situacao, resolve_integracao FROM talvo_mat.integracao_log"),
+                  "BuscarVeiculo Placa: ABC1D23 INCLUSÃO|280|" + (c.texto.empty() ? std::string("NULL") : c.texto) + "|"
+                      + c.situacao);
         EXPECT_EQ(w->vStatusCode, c.status);
+        EXPECT_EQ(fake.requestsTo("/trafegus/veiculo").size(), fake.requestsTo("/trafegus/veiculo/").size())
+            << "no vehicle registered";
     }
+    EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
 TEST_F(TripMonitoringTest, UntrustedCertificateEndsInTheHandlersRow)
@@ -486,6 +506,73 @@ TEST_F(TripMonitoringTest, PathFindConfirmReleaseResolveAndReversal)
     c->btnCancelaClick(nullptr);
     EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), "0");
     EXPECT_EQ(fake.requestsTo("/pathfind/routes/R-10/revert").size(), 1u);
+}
+
+TEST_F(TripMonitoringTest, PathFindReleaseFailuresAwaitResolutionAndOnlyASuccessfulDoneReleases)
+{
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(202, R"({"status":"DONE"})"));
+    const std::string destino = alheio.url("/pathfind/routes/R-10/release");
+    const std::string recusado = "Redirecionamento para outro endereço recusado: " + destino;
+    const std::string endereco = "Apenas url: " + fake.baseUrl() + "/pathfind/routes/R-10/release";
+    FakeReply redirect = FakeReply::text(307, "");
+    redirect.headers.emplace_back("Location", destino);
+    FakeReply silencio = FakeReply::json(202, "{}");
+    silencio.delayMs = 5000;
+    FakeReply grande = FakeReply::json(200, R"({"status":"DONE","x":")");
+    grande.fillerBytes = 30ull * 1024 * 1024;
+    struct Caso {
+        const char* what;
+        const char* acao;   // Envia asks for the release, Resolve (in status 2) for its state
+        FakeReply reply;
+        std::string status; // of the load afterwards
+        std::string linha;  // identifier, situation, resolve
+        std::string retorno;
+    };
+    const std::string pedido = "Liberação de Viagem Pendente INCLUSÃO|";
+    const std::string consulta = "Processo de Liberação de Viagem Pendente INCLUSÃO|";
+    const std::vector<Caso> casos = {
+        {"release answered 200", "Envia", FakeReply::json(200, R"({"status":"REFUSED"})"), "1",
+         pedido + "Integração Pendente (Falha)|1", ""},
+        {"release sent to another port", "Envia", redirect, "1", pedido + "Integração Pendente (Cliente)|1", recusado},
+        {"release unanswered", "Envia", silencio, "1", pedido + "ERRO DESCONHECIDO|1", "Read timed out."},
+        {"state DONE on a 404", "Resolve", FakeReply::json(404, R"({"status":"DONE"})"), "2",
+         consulta + "Integração Pendente (Cliente)|1", "Operation aborted"},
+        {"state cut off", "Resolve", FakeReply::json(200, R"({"status":"DONE)"), "2",
+         consulta + "Integração Pendente (Falha)|1", "Operation aborted"},
+        {"state of 30 MB", "Resolve", grande, "2", consulta + "Integração Pendente (Falha)|1", "Operation aborted"},
+        {"state sent to another port", "Resolve", redirect, "2", consulta + "Integração Pendente (Cliente)|1", recusado},
+        {"state DONE on a 200", "Resolve", FakeReply::json(200, R"({"status":"DONE"})"), "3", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM talvo_mat.integracao_log");
+        const bool envia = std::string(c.acao) == "Envia";
+        exec(std::string("UPDATE talvo_ven.romaneio SET status_monitoramento = ") + (envia ? "0" : "2")
+             + " WHERE sequencial_romaneio = 281");
+        const std::size_t antes = fake.requestsTo("/pathfind/routes/R-10/release").size();
+        fake.queue("/pathfind/routes/R-10/release", c.reply);
+        auto w = janela(2, 281, c.acao);
+        w->tempoLimiteMs = 1500;
+        if (envia)
+            w->btn_EnviaClick(nullptr);
+        else
+            w->btnCorrigeClick(nullptr);
+        EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), c.status);
+        const auto feitos = fake.requestsTo("/pathfind/routes/R-10/release");
+        ASSERT_EQ(feitos.size(), antes + 1);
+        EXPECT_EQ(feitos.back().method, envia ? "POST" : "GET");
+        EXPECT_EQ(feitos.back().body, "{}");
+        const std::string falhas = rows("SELECT l.identificador, l.chave, l.situacao, l.resolve_integracao, l.json_envio, "
+                                        "l.json_retorno FROM talvo_mat.integracao_log l WHERE l.identificador LIKE '%Pendente%'");
+        if (c.linha.empty())
+            EXPECT_EQ(falhas, "");
+        else
+            EXPECT_EQ(falhas, c.linha.substr(0, c.linha.find('|') + 1) + "281|"
+                                  + c.linha.substr(c.linha.find('|') + 1) + "|" + endereco + "|"
+                                  + (c.retorno.empty() ? "NULL" : c.retorno));
+    }
+    EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
 TEST_F(TripMonitoringTest, PathFindConfirmationRefusedStopsBeforeRelease)
@@ -678,6 +765,10 @@ TEST_F(RavexRegistrationTest, OrderSendRegistersWhatIsMissingAndMarksTheOrder)
 
 TEST_F(RavexRegistrationTest, OrderSendStops)
 {
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"success":"true","data":"RX-ALHEIO"})"));
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", alheio.url("/ravex/pedido"));
     struct Caso {
         const char* nome;
         std::function<void()> prepara;
@@ -696,6 +787,12 @@ TEST_F(RavexRegistrationTest, OrderSendStops)
         {"produto", [&] { fake.queue("/ravex/produto", FakeReply::json(400, R"({"success":false,"message":"unidade"})")); },
          "Atenção! Falha no Envio do Produto - {\"success\":false,\"message\":\"unidade\"}, verifique no console de integração|",
          "/ravex/pedido", 0},
+        // a cut-off success is none: no id is taken from it and the order does not go
+        {"produto cortado", [&] { fake.queue("/ravex/produto", FakeReply::json(200, R"({"success":"true","data":"RX-9)")); },
+         "Atenção! Falha no Envio do Produto - {\"success\":\"true\",\"data\":\"RX-9, verifique no console de integração|",
+         "/ravex/pedido", 0},
+        {"pedido desviado", [&] { fake.queue("/ravex/pedido", desvio); },
+         "Enviando Pedido|Atenção! Falha no Envio do Pedido - , verique no console de integração|", "/ravex/pedido/", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -717,6 +814,8 @@ TEST_F(RavexRegistrationTest, OrderSendStops)
         exec("UPDATE talvo_ven.pedido SET id_integracao_ravex = NULL");
         exec("UPDATE talvo_ven.item_pedido SET id_integracao_ravex = NULL");
     }
+    EXPECT_EQ(alheio.requestCount(), 0u);
+    EXPECT_EQ(rows("SELECT count(*) FROM talvo_ven.produto WHERE id_integracao_ravex LIKE 'RX-9%'"), "0");
 }
 
 TEST_F(RavexRegistrationTest, VehicleOfTheRoutingWindow)

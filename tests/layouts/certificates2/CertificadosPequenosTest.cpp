@@ -78,6 +78,7 @@ struct Valores {
     QString remetente = QStringLiteral("SERRA AZUL MATRIZ");
     QString consignatario = QStringLiteral("MERCADO CENTRAL LTDA");
     QString destino = QStringLiteral("SAO PAULO - SP");
+    QString hora = QStringLiteral("14:30:00"); // empty: not printed
     QDate data = QDate::currentDate();
 
     void em(PaginaEsperada& pg, const Bloco& b) const
@@ -96,12 +97,12 @@ struct Valores {
             {b.embarcador, QStringLiteral("FRIGORIFICO SERRA AZUL LTDA")},
             {b.transporte, QStringLiteral("RODOVIARIO - ABC1234")},
             {b.destino, destino},
-            {b.hora, QStringLiteral("14:30:00")},
+            {b.hora, hora},
             {b.lacre, QStringLiteral("778899")},
             {b.vias, QStringLiteral("03")},
         };
         for (const auto& [c, t] : celulas)
-            if (c.l)
+            if (c.l && !t.isEmpty())
                 pg.em(c.l, c.c, t, comp17);
         if (b.cidade.l)
             pg.em(b.cidade.l, b.cidade.c, QStringLiteral("            CAMPO GRANDE - MS,"), normal);
@@ -273,6 +274,21 @@ TEST_F(CertificadoPequeno, PendrixCabecalhoDaJanelaEDataDeEmissao)
     v.remetente = QStringLiteral("REMETENTE DA JANELA");
     v.data = QDate(2025, 3, 10);
     v.em(pg, kPendrix);
+    confereTrabalho({pg});
+}
+
+// A seal time of midnight is no time: its cell stays blank.
+TEST_F(CertificadoPequeno, HoraDoLacreZeroNaoImpressa)
+{
+    pedidos({500});
+    cortes(10);
+    janela.campos[QStringLiteral("VuvoduDateTimeEdit3")] = QTime(0, 0);
+    EXPECT_FALSE(imprime(&ImprimeCertificadoSanitarioQuelmar)) << erro.toStdString();
+    PaginaEsperada pg(35);
+    itensEm(pg, 15, 1, 10, kItensQuelmarComestivel);
+    Valores v{pesoDe(10), qtdDe(10)};
+    v.hora.clear();
+    v.em(pg, kQuelmarComestivel);
     confereTrabalho({pg});
 }
 

@@ -62,6 +62,8 @@ struct Bloco {
     QString consignatario = QStringLiteral("MERCADO CENTRAL LTDA");
     QString embarcador = QStringLiteral("FRIGORIFICO SERRA AZUL LTDA");
     QString destino = QStringLiteral("SAO PAULO - SP");
+    QString hora = QStringLiteral("14:30:00");
+    bool diversos = false; // the several-consignees flag
 
     Bloco(int itens)
         : peso(QStringLiteral("%1,000").arg(itens * 10).rightJustified(15)),
@@ -75,10 +77,15 @@ struct Bloco {
         pg.em(27, 18, notas, comp17).em(27, 58, QStringLiteral("A"), comp17);
         pg.em(27, 76, peso, comp17).em(27, 96, quantidade, comp17).em(27, 122, QStringLiteral("-18 GRAUS"), comp17);
         pg.em(29, 28, QStringLiteral("CAMPO GRANDE - MS"), comp17).em(29, 84, remetente, comp17);
-        pg.em(31, 28, QStringLiteral("CARIMBO OFICIAL"), comp17).em(31, 84, consignatario, comp17);
+        pg.em(31, 28, QStringLiteral("CARIMBO OFICIAL"), comp17)
+            .em(31, 84, diversos ? QStringLiteral("DIVERSOS") : consignatario, comp17);
         pg.em(32, 35, QStringLiteral("S.I.F 1234"), comp17).em(32, 86, embarcador, comp17);
-        pg.em(34, 33, QStringLiteral("CAMINHAO BAU PLACA: ABC1234"), comp17).em(34, 84, destino, comp17);
-        pg.em(35, 35, QStringLiteral("14:30:00"), comp17).em(35, 84, QStringLiteral("778899 / S.I.F 1234"), comp17);
+        pg.em(34, 33, QStringLiteral("CAMINHAO BAU PLACA: ABC1234"), comp17);
+        if (diversos)
+            pg.em(34, 86, QStringLiteral("DIVERSOS"), comp17);
+        else
+            pg.em(34, 84, destino, comp17);
+        pg.em(35, 35, hora, comp17).em(35, 84, QStringLiteral("778899 / S.I.F 1234"), comp17);
         pg.em(37, 74, QStringLiteral("03"), comp17);
         pg.em(39, 72, QStringLiteral("CAMPO GRANDE"), comp17);
         pg.em(39, 98, QStringLiteral("%1").arg(hoje.day(), 2, 10, QLatin1Char('0')), normal);
@@ -300,6 +307,29 @@ TEST_F(GuiaVorlena, DuasNotasComposicaoEExcluidas)
     b.quantidade = QStringLiteral("8,00").rightJustified(9);
     b.notas = QStringLiteral("5600 a 5601");
     b.destino = QStringLiteral("RIO DE JANEIRO - RJ");
+    b.em(pg);
+    confereTrabalho({pg});
+}
+
+// Two consignees with the several-consignees flag set: "DIVERSOS" for the consignee and,
+// two columns further on, for the destination; a seal time of midnight still printed.
+TEST_F(GuiaVorlena, DiversosEHoraDoLacreZero)
+{
+    escolhe({600, 601});
+    item(5600, 1);
+    item(5601, 2);
+    janela.campos[QStringLiteral("edit_consignatario")] = QStringLiteral("CONSIGNATARIO DA JANELA");
+    janela.campos[QStringLiteral("DiversosVerificado")] = true;
+    janela.campos[QStringLiteral("DiversosConsignatarios")] = true;
+    janela.campos[QStringLiteral("VuvoduDateTimeEdit3")] = QTime(0, 0);
+    roda();
+    PaginaEsperada pg(39);
+    cortesEm(pg, 12, 1, 2);
+    pg.em(14, 5, QString(74, u'*'), normal);
+    Bloco b(2);
+    b.notas = QStringLiteral("5600 a 5601");
+    b.diversos = true;
+    b.hora = QStringLiteral("00:00:00");
     b.em(pg);
     confereTrabalho({pg});
 }

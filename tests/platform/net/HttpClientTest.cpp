@@ -338,6 +338,87 @@ TEST(HttpClient, RedirectsAreFollowedUnlessSwitchedOff)
     EXPECT_EQ(resp.header(QStringLiteral("location")), QStringLiteral("/new"));
 }
 
+TEST(HttpClient, RedirectToAnotherSchemeHostOrPortIsRefusedAndNothingGoesThere)
+{
+    FakeHttpServer service;
+    FakeHttpServer elsewhere;
+    elsewhere.on("*", "*", FakeReply::text(200, "{\"access_token\":\"stolen\"}"));
+    const std::string port = std::to_string(service.port());
+    struct Case {
+        const char* name;
+        int status;
+        std::string location;
+        std::string shown; // the target as the message names it
+    } cases[] = {
+        {"another port", 307, elsewhere.url("/token"), elsewhere.url("/token")},
+        {"another host", 302, "http://localhost:" + port + "/token", "http://localhost:" + port + "/token"},
+        {"another scheme", 301, "https://127.0.0.1:" + port + "/token", "https://127.0.0.1:" + port + "/token"},
+        {"credentials in the target", 308, "http://user:secret@127.0.0.1:" + std::to_string(elsewhere.port()) + "/t",
+         "http://user:***@127.0.0.1:" + std::to_string(elsewhere.port()) + "/t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeReply moved = FakeReply::text(c.status, "moved");
+        moved.headers.emplace_back("Location", c.location);
+        service.on("POST", "/token", moved);
+        for (bool follow : {true, false}) {
+            HttpClient client(quickSettings());
+            client.settings().followRedirects = follow;
+            QList<HttpLogEntry> log;
+            client.setLogHook([&](const HttpLogEntry& e) { log.append(e); });
+            HttpRequest r;
+            r.method = QStringLiteral("POST");
+            r.url = qs(service.url("/token"));
+            r.body = "{}";
+            r.contentType = QStringLiteral("application/json");
+            r.auth = HttpAuth::basic(QStringLiteral("loja"), QStringLiteral("segredo"));
+            const HttpResponse resp = client.send(r);
+            EXPECT_EQ(resp.error.kind, ErrorKind::Redirect);
+            EXPECT_EQ(resp.error.message, QStringLiteral("Redirecionamento para outro endereço recusado: ") + qs(c.shown));
+            EXPECT_EQ(resp.status, c.status);
+            EXPECT_TRUE(resp.body.isEmpty());
+            EXPECT_FALSE(resp.transportOk());
+            ASSERT_EQ(log.size(), 1);
+            EXPECT_EQ(log[0].errorKind, ErrorKind::Redirect);
+            EXPECT_EQ(log[0].errorMessage, resp.error.message);
+        }
+    }
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+}
+
+TEST(HttpClient, RedirectsOnTheSameOriginKeepTheirMethodRulesAndEndAtTheCap)
+{
+    FakeHttpServer server;
+    FakeReply temporary = FakeReply::text(307, "");
+    temporary.headers.emplace_back("Location", "/kept");
+    server.on("POST", "/temporary", temporary);
+    server.on("POST", "/kept", [](const FakeRequest& r) { return FakeReply::text(200, "POST " + r.body); });
+    FakeReply seeOther = FakeReply::text(303, "");
+    seeOther.headers.emplace_back("Location", server.url("/result"));
+    server.on("POST", "/seeother", seeOther);
+    server.on("GET", "/result", [](const FakeRequest& r) { return FakeReply::text(200, "GET " + r.body); });
+    FakeReply loop = FakeReply::text(302, "");
+    loop.headers.emplace_back("Location", "/loop");
+    server.on("GET", "/loop", loop);
+
+    HttpClient client(quickSettings());
+    HttpResponse resp = client.post(qs(server.url("/temporary")), "{\"a\":1}", QStringLiteral("application/json"));
+    ASSERT_TRUE(resp.ok()) << resp.error.message.toStdString();
+    EXPECT_EQ(resp.text(), QStringLiteral("POST {\"a\":1}"));
+
+    resp = client.post(qs(server.url("/seeother")), "{\"a\":1}", QStringLiteral("application/json"));
+    ASSERT_TRUE(resp.ok()) << resp.error.message.toStdString();
+    EXPECT_EQ(resp.text(), QStringLiteral("GET "));
+    EXPECT_EQ(resp.effectiveUrl, qs(server.url("/result")));
+
+    client.settings().maxRedirects = 3;
+    server.clearRequests();
+    resp = client.get(qs(server.url("/loop")));
+    EXPECT_EQ(resp.error.kind, ErrorKind::Connection);
+    EXPECT_EQ(resp.error.message, QStringLiteral("Too many redirects."));
+    EXPECT_EQ(server.requestCount(), 4u);
+}
+
 TEST(HttpClient, PathOnlyAddressGoesToThePreviousHost)
 {
     FakeHttpServer server;
