@@ -1,5 +1,6 @@
 #include "host/PontoVendaNFCe.h"
 #include "host/BusinessWindows.h"
+#include "host/Host.h"
 
 #include "edoc/U_eDoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
@@ -66,16 +67,56 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace talvo::host {
+namespace {
+Host* printHost = nullptr;
+}
+} // namespace talvo::host
 
 namespace talvo::plugin {
 
-// The host is no library: it has no print exports of its own to dispatch to.
+// The host has no print exports of its own: a window of its copy that prints through a
+// configured routine finds it among the plug-ins it has loaded, in load order, as the
+// module table of a host holds them.
 const ExportTable& ownExports()
 {
-    static const ExportTable none({});
-    return none;
+    struct Table {
+        std::vector<std::string> names;
+        std::unique_ptr<ExportTable> table;
+    };
+    static Table current;
+    std::vector<std::string> names;
+    std::vector<ExportEntry> entries;
+    if (host::printHost)
+        for (const QString& plugin : host::Host::pluginNames()) {
+            PluginLibrary* library = host::printHost->loaded(plugin);
+            if (!library || !library->loaded())
+                continue;
+            for (const std::string& name : library->exports()) {
+                const ExportKind kind = kindOfExport(name);
+                if (kind != ExportKind::PrintA && kind != ExportKind::PrintB && kind != ExportKind::PrintC)
+                    continue;
+                if (std::find(names.begin(), names.end(), name) != names.end())
+                    continue;
+                if (void* address = library->symbol(name)) {
+                    names.push_back(name);
+                    entries.push_back({nullptr, kind, address});
+                }
+            }
+        }
+    // Each entry's name lives in the list kept beside the table.
+    current.names = std::move(names);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].name = current.names[i].c_str();
+    current.table = std::make_unique<ExportTable>(std::move(entries));
+    return *current.table;
 }
 
 } // namespace talvo::plugin
@@ -966,6 +1007,9 @@ void bindHostFrame(void* sessionHandle)
     integrations::registrarMonitoramentoViagem();
     // The commitment term and the manager window print templates through this window.
     edoc::registrarImpressaoDocumento();
+    // The native document window's families (send, resolve, cancel, ...) and its steps,
+    // as each plug-in fills them when it is loaded.
+    edoc::registrarEdocNativo();
     bound = true;
 }
 
@@ -976,6 +1020,11 @@ QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
         return nullptr;
     bindHostFrame(sessionHandle);
     return found->second();
+}
+
+void printThroughPlugins(Host* host)
+{
+    printHost = host;
 }
 
 void setBillingLoad(int load)

@@ -29,6 +29,13 @@ QStringList businessWindowNames();
 // window; null when the name is unknown. The caller owns the window.
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle);
 
+class Host;
+
+// The host whose loaded plug-ins' print exports the windows of the host's copy call
+// when they print through a configured routine (null: none, every such print fails
+// with its window's message).
+void printThroughPlugins(Host* host);
+
 // The demo load the billing context holds for the invoiced-notes window (`--load N`).
 void setBillingLoad(int load);
 int currentBillingLoad();

@@ -132,6 +132,7 @@ MainWindow::~MainWindow()
 {
     for (const auto& w : opened_)
         delete w.data();
+    printThroughPlugins(nullptr);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -198,6 +199,7 @@ void MainWindow::bind()
         handedOver = true;
     }
     bindHostFrame(host_.sessionHandle());
+    printThroughPlugins(&host_);
 }
 
 QWidget* MainWindow::open(const CatalogEntry& entry)

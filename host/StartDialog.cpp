@@ -2,6 +2,9 @@
 
 #include "host/Host.h"
 
+#include "platform/ui/QtLanguage.h"
+
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -54,6 +57,7 @@ void StartDialog::apply()
 {
     host_.choose(CB_Empresa->currentData().isValid() ? CB_Empresa->currentData().toInt() : host_.options().company,
                  E_Usuario->text(), CB_Idioma->currentData().toInt());
+    ui::applyQtLanguage(host_.options().language);
 }
 
 } // namespace talvo::host

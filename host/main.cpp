@@ -59,6 +59,7 @@
 #include "platform/textprint/Sink.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/QtLanguage.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Library.h"
 
@@ -492,6 +493,8 @@ int main(int argc, char** argv)
     options.language = parser.value(languageOpt).toInt();
     // The host's own texts (message boxes) are in the language it hands over.
     ui::processLibrary().language().setActiveLanguage(options.language);
+    // Qt's own texts too: the buttons of its dialogs, the calendar's months and days.
+    ui::applyQtLanguage(options.language);
     options.company = parser.value(companyOpt).toInt();
     options.user = parser.value(userOpt).trimmed().toUpper();
     host::setBillingLoad(parser.value(loadOpt).toInt());

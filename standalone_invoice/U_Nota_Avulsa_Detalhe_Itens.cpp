@@ -177,7 +177,8 @@ void TF_Nota_Avulsa_Detalhe::RefrescaItens()
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterInsert(db::DataSet& d)
 {
-    const int contador = Q_Item_Servico->RecordCount();
+    // The rows already there, the new one not among them: it is the next after them.
+    const int contador = Q_Item_Servico->RecordCount() + 1;
     d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->SetValue(lista_->Q_Nota_Saida->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->Value());
     d.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO"))
         ->SetAsLargeInt(frame::ProximoValorSequencia(QStringLiteral("TALVO_MAT.SQ_ITEM_NOTA_SERVICO")));

@@ -68,6 +68,20 @@ QString knownError(int code)
     }
 }
 
+// ORA-12899 names the column and both lengths: "value too large for column
+// "OWNER"."TABLE"."COLUMN" (actual: 41, maximum: 40)". The sentence carries them, so
+// that the clerk knows which field to shorten and by how much.
+QString textoLongo(const QString& oraText)
+{
+    static const QRegularExpression re(
+        QStringLiteral("\"([^\"]+)\"\\s*\\(actual:\\s*(\\d+),\\s*maximum:\\s*(\\d+)\\)"));
+    const auto m = re.match(oraText);
+    if (!m.hasMatch())
+        return {};
+    return QStringLiteral("Valor maior que o permitido para o campo %1: %2 caracteres, o máximo é %3.")
+        .arg(m.captured(1).toUpper(), m.captured(2), m.captured(3));
+}
+
 } // namespace
 
 void registerPkgErro(oracle::Registry& registry)
@@ -82,6 +96,9 @@ void registerPkgErro(oracle::Registry& registry)
             return text;
         if (isApplicationError(ora.code))
             return ora.text;
+        if (ora.code == 12899)
+            if (const QString longo = textoLongo(ora.text); !longo.isEmpty())
+                return longo;
         const QString known = knownError(ora.code);
         return known.isEmpty() ? text : known;
     });

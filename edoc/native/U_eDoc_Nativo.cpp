@@ -67,24 +67,55 @@ const QString kIdentificadorNotaEntrada = QStringLiteral("Ex_F_Nota_Entrada_Novo
 
 TF_eDoc_Nativo* F_eDoc_Nativo = nullptr;
 
+namespace {
+
+// A family's actions before its unit registers them: a button pressed then says in the
+// log that nothing can run, rather than coming back as if it had done its work.
+OperacoesFamiliaNativa semRegistro(const QString& familia)
+{
+    const auto falta = [familia](const QString& acao) {
+        return [familia, acao](TF_eDoc_Nativo& janela) {
+            janela.exibirLog(QStringLiteral("%1: a operação \"%2\" não está registrada nesta instalação; nada foi feito.")
+                                 .arg(familia, acao),
+                             kCorLogErro);
+        };
+    };
+    const auto operacao = [&](const char* acao) -> OperacoesFamiliaNativa::Operacao {
+        auto f = falta(QString::fromUtf8(acao));
+        return [f](TF_eDoc_Nativo& janela, db::Query*) { f(janela); };
+    };
+    OperacoesFamiliaNativa f;
+    f.enviar = operacao("Envia");
+    f.resolver = operacao("Resolve");
+    f.cancelar = operacao("Cancela");
+    f.reenviarEmail = operacao("Reenvia Email");
+    const auto exporta = falta(QStringLiteral("Exporta"));
+    f.exportar = [exporta](TF_eDoc_Nativo& janela, db::Query*, const QString&) { exporta(janela); };
+    f.atualizarStatus = falta(QStringLiteral("Atualiza Status"));
+    f.visualizar = falta(QStringLiteral("Visualiza"));
+    return f;
+}
+
+} // namespace
+
 OperacoesFamiliaNativa& familiaNFe()
 {
-    static OperacoesFamiliaNativa f;
+    static OperacoesFamiliaNativa f = semRegistro(QStringLiteral("NF-e"));
     return f;
 }
 OperacoesFamiliaNativa& familiaCTe()
 {
-    static OperacoesFamiliaNativa f;
+    static OperacoesFamiliaNativa f = semRegistro(QStringLiteral("CT-e"));
     return f;
 }
 OperacoesFamiliaNativa& familiaMDFe()
 {
-    static OperacoesFamiliaNativa f;
+    static OperacoesFamiliaNativa f = semRegistro(QStringLiteral("MDF-e"));
     return f;
 }
 OperacoesFamiliaNativa& familiaNFSe()
 {
-    static OperacoesFamiliaNativa f;
+    static OperacoesFamiliaNativa f = semRegistro(QStringLiteral("NFS-e"));
     return f;
 }
 PassosNativos& passosNativos()

@@ -4,6 +4,8 @@
 
 #include <QHBoxLayout>
 
+#include <algorithm>
+
 namespace talvo::dataaware {
 
 QFont toolBarFont()
@@ -20,7 +22,11 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
     setFont(toolBarFont());
-    setFixedSize(70, 26);
+    // 70 pixels wide unless the caption needs more: a longer one grows the button
+    // rather than being cut.
+    setFixedHeight(26);
+    setMinimumWidth(70);
+    resize(70, 26);
     setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
     QPalette p = palette();
     // Navy captions while the command can run; a disabled one keeps the grey of a
@@ -42,6 +48,9 @@ TSpeedButton::TSpeedButton(const QString& name, const QString& caption, const QS
     setObjectName(name);
     setText(caption);
     setToolTip(hint);
+    // A tool bar lays the button out at its caption's width (never under 70); one
+    // placed by hand starts at that width too.
+    resize(std::max(70, sizeHint().width()), 26);
 }
 
 void TSpeedButton::Click()

@@ -538,6 +538,15 @@ void TDBDateEdit::keyPressEvent(QKeyEvent* event)
         setDate(minimumDate());
         return;
     }
+    // The empty date shows a blank text with no day, month or year to type into, so a
+    // digit typed there would be refused: typing starts over today's date instead, its
+    // first section selected, and the digits replace it section by section.
+    if (IsEmpty() && !isReadOnly() && !event->text().isEmpty() && event->text().at(0).isDigit()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        setDate(QDate::currentDate());
+        setCurrentSectionIndex(0);
+        setSelectedSection(sectionAt(0));
+    }
     QDateEdit::keyPressEvent(event);
 }
 

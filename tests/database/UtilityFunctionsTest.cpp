@@ -144,6 +144,36 @@ TEST_P(UtilityFunctions, SetUsuarioNamesTheSessionsActingUser)
     EXPECT_TRUE(other->session().applicationUser.isEmpty()) << "each session has its own";
 }
 
+// The clerk's sentence for a database error: an over-long text names its column and
+// both lengths, as the server's error gives them; the other errors keep their sentence.
+TEST_P(UtilityFunctions, ErrorMessagesNameWhatWasWrong)
+{
+    std::string longo;
+    try {
+        db->execute("update talvo_fis.empresa set razao_social = rpad('X', 101, 'X') where codigo_empresa = 1");
+    } catch (const std::exception& e) {
+        longo = e.what();
+    }
+    ASSERT_NE(longo.find("ORA-12899"), std::string::npos) << longo;
+    // The text as a literal, as the error window's statement gets it from its caller.
+    const auto traduz = [&](const std::string& texto) {
+        const QString literal = QString::fromStdString(texto).replace(u'\'', QStringLiteral("''"));
+        return query(*db, ("select talvo.pkg_erro.mensagem_erro('" + literal + "') from dual").toStdString());
+    };
+    EXPECT_EQ(traduz(longo), "Valor maior que o permitido para o campo RAZAO_SOCIAL: 101 caracteres, o máximo é 100.");
+    const Case cases[] = {
+        {"ORA-12899: value too large for column \"TALVO_MAT\".\"PRODUTO\".\"DESCRICAO\" (actual: 41, maximum: 40)",
+         "Valor maior que o permitido para o campo DESCRICAO: 41 caracteres, o máximo é 40."},
+        // a server that does not say which column keeps the general sentence
+        {"ORA-12899: value too large for column", "Valor maior que o permitido para o campo."},
+        {"ORA-01438: value larger than specified precision allowed for this column",
+         "Valor maior que o permitido para o campo."},
+        {"ORA-20001: Cliente bloqueado\nORA-06512: at line 1", "Cliente bloqueado"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(traduz(c.sql), c.rows) << c.sql;
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, UtilityFunctions, talvo::oracle::test::allTargets(),
                          talvo::oracle::test::TargetNames());
 

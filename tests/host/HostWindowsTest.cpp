@@ -11,7 +11,11 @@
 #include "host/Printing.h"
 #include "host/StartDialog.h"
 
+#include "edoc/native/U_eDoc_Nativo.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "finance/receivables/slips/RegistroBoletos.h"
+#include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "platform/dataaware/DBGrid.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/HostContexts.h"
 #include "platform/plugin/PluginLibrary.h"
@@ -28,6 +32,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -362,4 +367,123 @@ TEST_F(HostWindows, TheDocumentWindowSendsTheDemoNoteThroughTheManager)
     c.execute("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL, "
               "arquivo_nfe = NULL, usuario_transmissao = NULL WHERE id_nota_fiscal = 3001");
     c.execute("UPDATE talvo_nfe.parametros SET edoc_porta = '8099' WHERE codigo_empresa = 1");
+}
+
+// The host's native document window over its demo notes: each button reaches its
+// family's operation (here, where no kit is installed beside the test program, the send
+// stops at the access key and the query at the kit's state; the cancellation opens its
+// dialog), not a silent return.
+TEST_F(HostWindows, TheNativeWindowsButtonsReachTheirFamilies)
+{
+    Recorder rec;
+    QStringList modais;
+    rec.dialogs.onModal = [&](QWidget& w) { modais << w.objectName(); };
+    host_->writeHandOver();
+    std::unique_ptr<QWidget> janela(host::createBusinessWindow(QStringLiteral("TF_eDoc_Nativo"), host_->connection()));
+    ASSERT_NE(janela, nullptr);
+    janela->show();
+    QApplication::processEvents();
+    auto* nativa = dynamic_cast<edoc::TF_eDoc_Nativo*>(janela.get());
+    ASSERT_NE(nativa, nullptr);
+    const struct {
+        const char* botao;
+        int nota;
+        const char* log;
+        QStringList modais;
+    } casos[] = {
+        {"btnEnvia", 8501, "Montando lote de envio NFe...\n\nAtenção! A Chave de acesso não foi gerada corretamente!", {}},
+        {"btnResolve", 602, "Consultando NFe ...\nUF do componente NF-e não informada.", {}},
+        {"btnCancela", 600, "", {QStringLiteral("F_eDocCancelamento")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        nativa->gerenciarNFe(c.nota);
+        QApplication::processEvents();
+        nativa->RichProgresso->clear();
+        modais.clear();
+        rec.dialogs.scriptAnswers({QStringLiteral("yes")});
+        auto* b = janela->findChild<QPushButton*>(QString::fromLatin1(c.botao));
+        ASSERT_NE(b, nullptr);
+        b->click();
+        QApplication::processEvents();
+        EXPECT_EQ(nativa->RichProgresso->toPlainText(), QString::fromUtf8(c.log));
+        EXPECT_EQ(modais, c.modais) << rec.messages.join(u'\n').toStdString();
+        rec.messages.clear();
+    }
+    EXPECT_EQ(rec.errors, QStringList());
+    janela.reset();
+    host::releaseBusinessWindows();
+}
+
+// The invoiced-notes window of the host prints its notes and their slips through the
+// routines the configuration and the bank name, found among the plug-ins the host
+// loaded (the host has no print exports of its own).
+TEST_F(HostWindows, TheInvoicedNotesWindowPrintsThroughTheLoadedPlugins)
+{
+    Recorder rec;
+    // As the host program does at its start, on the demo's first company and its user.
+    finance::RegistraJanelaBoletos();
+    host_->choose(1, QStringLiteral("TALVO"), 1);
+    auto principal = std::make_unique<host::MainWindow>(*host_);
+    const host::CatalogEntry* faturamento = nullptr;
+    for (const auto& e : principal->catalog())
+        if (e.name == QLatin1String("F_Faturamento"))
+            faturamento = &e;
+    ASSERT_NE(faturamento, nullptr);
+    std::unique_ptr<QWidget> billingW(principal->open(*faturamento));
+    auto* billing = qobject_cast<host::BillingWindow*>(billingW.get());
+    ASSERT_NE(billing, nullptr);
+    // The clerk picks load 1 (from another one: the choice is what fills the context).
+    billing->CB_Romaneio->setCurrentIndex(billing->CB_Romaneio->findData(2));
+    billing->CB_Romaneio->setCurrentIndex(billing->CB_Romaneio->findData(1));
+    std::unique_ptr<QWidget> janela(billing->abre(QStringLiteral("TF_Nota_Faturada")));
+    auto* notas = qobject_cast<invoicing::TF_Nota_Faturada*>(janela.get());
+    ASSERT_NE(notas, nullptr);
+    QApplication::processEvents();
+    const QString recusaNota = QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!");
+    const QString recusaBoleto = QStringLiteral("Não foi possível executar a impressão de boletos do banco");
+    const auto recusada = [&](const QString& texto) {
+        for (const QString& m : rec.messages)
+            if (m.contains(texto))
+                return true;
+        return false;
+    };
+
+    // "Nota Fiscal" on the load's first note: the configured form routine prints it.
+    {
+        notas->Q_Nota_Fiscal->First();
+        notas->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+        textprint::CaptureSink sink;
+        textprint::ScopedPrintSink scoped(sink);
+        notas->b_imprime_nota->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(recusada(recusaNota)) << rec.messages.join(u'\n').toStdString();
+        EXPECT_EQ(sink.deliveries.size(), 1u) << rec.messages.join(u'\n').toStdString();
+    }
+    // "Boleto": the slip dialog over the load's notes, the first one chosen, slip 1 typed
+    // twice; its bank's routine prints the slips.
+    {
+        rec.messages.clear();
+        textprint::CaptureSink sink;
+        textprint::ScopedPrintSink scoped(sink);
+        rec.dialogs.onModal = [&](QWidget& w) {
+            auto* dialogo = qobject_cast<finance::TF_Nota_Faturada_Detalhe_Impressao*>(&w);
+            if (!dialogo)
+                return;
+            dialogo->Q_Nota->First();
+            dialogo->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+            dialogo->boleto_1->setText(QStringLiteral("1"));
+            dialogo->boleto_2->setText(QStringLiteral("1"));
+            dialogo->b_imprime->click();
+        };
+        notas->b_imprime_boleto->click();
+        QApplication::processEvents();
+        rec.dialogs.onModal = nullptr;
+        EXPECT_FALSE(recusada(recusaBoleto)) << rec.messages.join(u'\n').toStdString();
+        EXPECT_EQ(sink.deliveries.size(), 1u) << rec.messages.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(rec.errors, QStringList());
+    janela.reset();
+    billingW.reset();
+    principal.reset();
 }

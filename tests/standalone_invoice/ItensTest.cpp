@@ -121,6 +121,26 @@ TEST_F(Itens, SavedItemKeepsItsWholeDescriptionAndRefreshesTheNoteTotals)
     EXPECT_EQ(valorTotal, 50);
 }
 
+// Each new item is counted after the rows already there: the first is 1, the next 2.
+TEST_F(Itens, NewItemsAreNumberedFromOne)
+{
+    for (const char* descricao : {"SEBO PRIMEIRO", "SEBO SEGUNDO"}) {
+        SCOPED_TRACE(descricao);
+        ScriptedAnswerer respostas;
+        adiciona(
+            respostas,
+            [&](TF_Nota_Avulsa_Detalhe_Item& i) {
+                itemValido(*i.MainTable);
+                i.MainTable->FieldByName("DESCRICAO")->SetAsString(QString::fromLatin1(descricao));
+            },
+            [](TF_Nota_Avulsa_Detalhe_Item& i) { EXPECT_FALSE(i.isVisible()) << "the save was refused"; }, false);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(rows("SELECT contador, descricao FROM talvo_mat.item_nota_servico WHERE sequencial_nota_saida = 1 "
+                   "ORDER BY sequencial_item_nota_servico"),
+              "1|SEBO PRIMEIRO;2|SEBO SEGUNDO");
+}
+
 TEST_F(Itens, RefusedSavesShowTheirMessageAndStoreNothing)
 {
     const struct {

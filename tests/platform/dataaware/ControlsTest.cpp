@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QContextMenuEvent>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QApplication>
 #include <QTextBlock>
 
 namespace talvo::dataaware::test {
@@ -77,6 +79,40 @@ TEST(ControlLook, ADisabledSpeedButtonIsDrawnGrey)
     EXPECT_NE(desativada, ativa);
     EXPECT_LT(std::abs(desativada.red() - desativada.blue()), 40) << desativada.name().toStdString();
     EXPECT_GT(qGray(desativada.rgb()), qGray(ativa.rgb()));
+}
+
+// A speed button is 70 pixels wide, unless its caption needs more: then the caption
+// fits whole, in a tool bar and placed by hand alike.
+TEST(ControlLook, SpeedButtonsAreWideEnoughForTheirCaptions)
+{
+    const QStringList legendas{QStringLiteral("&OK"), QStringLiteral("Carta Correção"), QStringLiteral("Reenviar Email"),
+                               QStringLiteral("Gerar Parcelas"), QStringLiteral("Atualizar Fornecedor")};
+    QWidget janela;
+    auto* barra = new TToolBar(QStringLiteral("ToolBar1"), &janela);
+    auto* coluna = new QVBoxLayout(&janela);
+    coluna->addWidget(barra);
+    QList<TSpeedButton*> naBarra, soltos;
+    for (const QString& legenda : legendas) {
+        auto* b = new TSpeedButton(QStringLiteral("b"), legenda, QString(), barra);
+        barra->add(b);
+        naBarra << b;
+        soltos << new TSpeedButton(QStringLiteral("s"), legenda, QString(), &janela);
+    }
+    janela.resize(1200, 100);
+    janela.show();
+    QApplication::processEvents();
+    for (int i = 0; i < legendas.size(); ++i) {
+        SCOPED_TRACE(legendas[i].toStdString());
+        QString texto = legendas[i];
+        texto.remove(u'&');
+        const int precisa = naBarra[i]->fontMetrics().horizontalAdvance(texto);
+        for (TSpeedButton* b : {naBarra[i], soltos[i]}) {
+            EXPECT_GE(b->width(), 70);
+            EXPECT_GT(b->width(), precisa) << "the caption is cut";
+            EXPECT_EQ(b->height(), 26);
+        }
+    }
+    EXPECT_EQ(naBarra[0]->width(), 70);
 }
 
 TEST(ControlKeys, F3InALookUpFieldClicksItsSearchButtonWhileEnabled)

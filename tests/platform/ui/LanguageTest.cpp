@@ -1,5 +1,10 @@
 #include "platform/ui/Language.h"
 #include "platform/ui/Library.h"
+#include "platform/ui/QtLanguage.h"
+
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QLocale>
 
 #include <QAction>
 #include <QComboBox>
@@ -190,4 +195,34 @@ TEST(Language, EachLibraryHasItsOwnDispatcher)
     EXPECT_EQ(languageDispatcher().activeLanguage(), Portuguese);
     EXPECT_EQ(pick(ingles, "Sim", "Sí", "Yes"), "Yes");
     EXPECT_EQ(pick("Sim", "Sí", "Yes"), "Sim");
+}
+
+// Qt's own texts and formats follow the session's language: the standard buttons of its
+// dialogs and the calendar's month and day names.
+TEST(QtLanguage, StandardButtonsAndTheCalendarSpeakTheSessionsLanguage)
+{
+    const struct {
+        int language;
+        const char* cancel;
+        const char* month;
+        const char* day;
+        const char* date;
+    } cases[] = {
+        {1, "Cancelar", "março", "segunda-feira", "15/03/2026"},
+        {2, "Cancelar", "marzo", "lunes", "15/3/26"},
+        {3, "Cancel", "March", "Monday", "3/15/26"},
+        {7, "Cancelar", "março", "segunda-feira", "15/03/2026"},
+    };
+    const QLocale antes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_TRUE(applyQtLanguage(c.language));
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(QLocale().monthName(3), QString::fromUtf8(c.month));
+        EXPECT_EQ(QLocale().dayName(1), QString::fromUtf8(c.day));
+        EXPECT_EQ(QLocale().toString(QDate(2026, 3, 15), QLocale::ShortFormat), QString::fromUtf8(c.date));
+    }
+    applyQtLanguage(3);
+    QLocale::setDefault(antes);
 }
