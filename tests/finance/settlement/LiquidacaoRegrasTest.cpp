@@ -84,6 +84,18 @@ TEST(LinhaTrabalho, FinesInterestDiscountsAndRebatesFollowTheSwitches)
     }
 }
 
+TEST(LinhaTrabalho, ThePercentageDiscountIsTakenInCents)
+{
+    // 3.3333 % of the open 200.00 is 6.66666: 6.67 to the discount
+    TituloAberto t;
+    t.valorAberto = 200;
+    t.valorAtualizado = 200;
+    t.desconto = 3.3333;
+    t.dataDesconto = QDate(2026, 3, 10);
+    const LinhaTrabalho l = MontaLinhaTrabalho(t, chaves({4}), QDate(2026, 3, 10), 4, false);
+    EXPECT_EQ(QString::number(l.desconto1, 'g', 10), QStringLiteral("6.67"));
+}
+
 TEST(LinhaTrabalho, TheDetailRecomputesTheNetOrTheGrossValue)
 {
     LinhaTrabalho l;
