@@ -83,7 +83,7 @@ const char* const kColunasSaida[] = {
     "ALIQUOTA_RED_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "OPERACAO_ST_DIEF", "ICMS_DIFERIDO",
     "FORMA_CALCULO_DIFAL", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO", "MOTIVO_DESONERACAO_ICMS",
     "COD_AJUSTE_ICMS_DESONERADO", "POSSUI_RESOLUCAO_ICMS_SEFAZ", "CODIGO_UNIDADE_MEDIDA", "PERCENTUAL_DESTINO",
-    "ID_ITEM_NOTA", "FORMATO_ICMS_ST_RETIDO",
+    "ID_ITEM_NOTA", "FORMATO_ICMS_ST_RETIDO", "ALIQ_INT_REDUCAO_DEST_DIFAL",
 };
 
 // Single-phase fuel columns: null reads 0 (the reduction reason 9).
@@ -213,7 +213,7 @@ static QStringList sqlGravaItemSaida()
                                  "VALOR_PIS_NFE", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE",
                                  "CODIGO_NCM", "ID_NATUREZA_RECEITA_PIS_COFINS", "ANULACAO_PROPORCIONAL",
                                  "OPERACAO_ST_DIEF", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL",
-                                 "FORMATO_ICMS_ST_RETIDO"});
+                                 "FORMATO_ICMS_ST_RETIDO", "ALIQ_INT_REDUCAO_DEST_DIFAL"});
     colunas << kDifal << kStRetido << kDesoneracao << kMonofasicosGravados;
     return {
         QStringLiteral("update /*PRG #6753*/ talvo_ven.item_saida_produto"),

@@ -12,9 +12,10 @@
 // VALOR_CANCELADO(titulo): what left the title through cancelling settlements.
 // VALOR_ABERTO(titulo, data): value less rebate, received and cancelled; never
 // below 0.
-// VALOR_ATUALIZADO(titulo, data): the open value with, past the due date, the fine
-// (MULTA, percent) once and the daily interest (MORA_DIARIA, percent a day) for each
-// day late, rounded to cents.
+// VALOR_MULTA(titulo, data), VALOR_MORA(titulo, data): the fine and the interest at
+// that date, as the title's slip states them under the company's CALCULO_MULTA and
+// CALCULO_MORA (EncargosTitulo.h); 0 while not late or nothing is open.
+// VALOR_ATUALIZADO(titulo, data): the open value plus those two.
 // GERANOSSONUMERO(titulo): gives a title without a bank number ("." or empty) the next
 // one of its collecting bank (the correspondent when it has one): counted on the
 // bank's NUMERO_BOLETO when the bank numbers per bank ("B", also when unset), on the
@@ -32,6 +33,7 @@
 // invoice receipt under a settlement type of that TIPO; null when none.
 
 #include "database/packages/CallMemo.h"
+#include "database/packages/EncargosTitulo.h"
 #include "database/packages/PackageSupport.h"
 
 #include <QDateTime>
@@ -96,6 +98,7 @@ Recebido somaRecebimentos(oracle::Connection& c, const QVariant& titulo, const Q
 struct Titulo {
     bool existe = false;
     double valor = 0, abatimento = 0, multa = 0, mora = 0;
+    QString calculoMora, calculoMulta; // the company's methods
     QDate vencimento;
     Recebido recebido; // up to the date it was read for
 };
@@ -106,7 +109,9 @@ Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVaria
 {
     // made once: a list reads a title per row
     static const std::string sql = std::string("SELECT T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), "
-                                               "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO FROM (")
+                                               "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO, "
+                                               "(SELECT MAX(C.CALCULO_MORA) FROM TALVO.CONFIG_TALVO C), "
+                                               "(SELECT MAX(C.CALCULO_MULTA) FROM TALVO.CONFIG_TALVO C) FROM (")
         + kRecebido + ") S CROSS JOIN TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1";
     oracle::KeptStatement st(c, sql);
     st->bind(1, titulo);
@@ -122,6 +127,8 @@ Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVaria
     t.vencimento = st->value(4).toDateTime().date();
     t.recebido.liquidado = st->value(5).toDouble();
     t.recebido.cancelado = st->value(6).toDouble();
+    t.calculoMora = st->value(7).toString();
+    t.calculoMulta = st->value(8).toString();
     return t;
 }
 
@@ -167,15 +174,27 @@ int diasAtraso(const Titulo& t, const QVariant& data)
     return t.vencimento.isValid() && dia > t.vencimento ? int(t.vencimento.daysTo(dia)) : 0;
 }
 
-// A charge of a title at a date (today when null) from its open value and days late.
+// The fine and the interest of a title at a date.
+encargos::Encargos encargosEm(const Titulo& t, const QVariant& data)
+{
+    return encargos::Calcula(t.valor, valorAberto(t), t.mora, t.multa, t.calculoMora, t.calculoMulta,
+                             diasAtraso(t, data));
+}
+
+double valorAtualizado(const Titulo& t, const QVariant& data)
+{
+    return encargos::ValorAtualizado(valorAberto(t), encargosEm(t, data));
+}
+
+// One of a title's amounts at a date (today when null); null for a title not stored.
 template <typename Calculo>
-QVariant encargo(oracle::CallContext& c, const QVariantList& a, Calculo calculo)
+QVariant valorEm(oracle::CallContext& c, const QVariantList& a, Calculo calculo)
 {
     const QVariant data = dataOuHoje(c, a.value(1));
     const Titulo t = leTitulo(c.connection, a.value(0), data);
     if (!t.existe)
         return QVariant();
-    return arredonda2(calculo(t, valorAberto(t), diasAtraso(t, data)));
+    return calculo(t, data);
 }
 
 void geraNossoNumero(oracle::CallContext& c, const QVariant& titulo)
@@ -251,12 +270,8 @@ void geraTituloComplementar(oracle::CallContext& c, const QVariantList& a)
     const Titulo t = leTitulo(c.connection, origem, hoje(c.connection));
     if (!t.existe)
         throw oracle::OracleError(20001, "Título " + origem.toString().toStdString() + " não encontrado.");
-    double valor = valorAberto(t);
-    if (a.value(8).toString() == QLatin1String("VT")) {
-        const int dias = diasAtraso(t, hoje(c.connection));
-        if (dias > 0 && valor > 0)
-            valor = arredonda2(valor + valor * t.multa / 100.0 + valor * t.mora / 100.0 * dias);
-    }
+    const double valor = a.value(8).toString() == QLatin1String("VT") ? valorAtualizado(t, hoje(c.connection))
+                                                                       : valorAberto(t);
     if (valor <= 0)
         throw oracle::OracleError(20001, "Título sem valor em aberto: não é possível gerar o título complementar.");
     const QVariant novo = scalar(c.connection, "SELECT TALVO_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL");
@@ -399,32 +414,17 @@ void registerPkgTituloReceber(oracle::Registry& registry)
                                  return QVariant();
                              return valorAberto(t);
                          });
-    // VALOR_MULTA(titulo, data) / VALOR_MORA(titulo, data): the fine and the interest
-    // the updated value adds at that date (0 when not overdue).
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
-                             return encargo(c, a, [](const Titulo& t, double aberto, int dias) {
-                                 return dias > 0 ? aberto * t.multa / 100.0 : 0.0;
-                             });
+                             return valorEm(c, a, [](const Titulo& t, const QVariant& d) { return encargosEm(t, d).multa; });
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
-                             return encargo(c, a, [](const Titulo& t, double aberto, int dias) {
-                                 return aberto * t.mora / 100.0 * dias;
-                             });
+                             return valorEm(c, a, [](const Titulo& t, const QVariant& d) { return encargosEm(t, d).mora; });
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
-                             const QVariant data = dataOuHoje(c, a.value(1));
-                             const Titulo t = leTitulo(c.connection, a.value(0), data);
-                             if (!t.existe)
-                                 return QVariant();
-                             const double aberto = valorAberto(t);
-                             const QDate dia = data.toDateTime().date();
-                             if (aberto <= 0 || !t.vencimento.isValid() || dia <= t.vencimento)
-                                 return aberto;
-                             const double dias = double(t.vencimento.daysTo(dia));
-                             return arredonda2(aberto + aberto * t.multa / 100.0 + aberto * t.mora / 100.0 * dias);
+                             return valorEm(c, a, [](const Titulo& t, const QVariant& d) { return valorAtualizado(t, d); });
                          });
 }
 

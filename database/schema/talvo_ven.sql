@@ -545,6 +545,7 @@ CREATE TABLE talvo_ven.item_saida_produto (
   total_item                    NUMBER(15,2),
   base_calculo_icms_uf_destino  NUMBER(15,2),
   aliq_icms_interna_uf_destino  NUMBER(7,4),
+  aliq_int_reducao_dest_difal   NUMBER(7,4),
   percentual_combate_pobreza    NUMBER(7,4),
   percentual_icms_inter_part    NUMBER(7,4),
   aliquota_icms_inter           NUMBER(7,4),

@@ -102,7 +102,10 @@ QString VerificaCodigoBoleto(const QString& texto, bool linha)
     if (linha) {
         if (texto.size() > 47 || texto.size() < 32)
             return QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
-        if (!ValidaLinhaDigitavel(texto))
+        // The fields' digits leave the value and the due factor unchecked: a whole line
+        // also passes the general digit of the bar code it stands for.
+        if (!ValidaLinhaDigitavel(texto)
+            || (texto.size() == 47 && !ValidaCodigoBarras(ConverteLinhaDigitavelCodigoBarras(texto))))
             return QStringLiteral("Atenção! Linha Digitável Incorreta!\nDac´s da Linha Digitável não conferem!");
         return {};
     }

@@ -132,6 +132,8 @@ QStringList sqlRecibo()
                            formataCgc(QStringLiteral("R.TIPO_PESSOA"), QStringLiteral("R.CNPJ"))));
 }
 
+// A reversed payment left with the reversed movement and came back with the one the
+// reversal made: it counts once paid and once returned, nothing in all.
 QStringList sqlPagamento()
 {
     const QString titulos = QString::fromLatin1(kTitulosDaParte);
@@ -151,7 +153,7 @@ QStringList sqlPagamento()
            AND EP.ID_ESTORNO_PAGAMENTO = EPT.ID_ESTORNO_PAGAMENTO
            AND MB.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO
         UNION ALL
-        SELECT EPT.VALOR_LIQUIDO VALOR
+        SELECT -EPT.VALOR_LIQUIDO VALOR
           FROM TALVO_FIN.ESTORNO_PAGAMENTO EP, TALVO_FIN.ESTORNO_PAGAMENTO_TITULO EPT,
                TALVO_FIN.MOVIMENTO_BANCARIO MB, %1
            AND EPT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
@@ -167,6 +169,7 @@ QStringList sqlPagamento()
                       .arg(titulos));
 }
 
+// The lines of the same sources; a reversal's return is a negative line.
 QStringList sqlFormaPagamento()
 {
     const QString titulos = QString::fromLatin1(kTitulosDaParte);
@@ -199,7 +202,7 @@ QStringList sqlFormaPagamento()
            AND MB.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO
         UNION ALL
         SELECT EP.DATA DATA_ORDEM, TB.DESCRICAO TIPO,
-               '(' || MB.CODIGO_ESPECIE_MOVIMENTO || ') ' || MB.DOCUMENTO DOCUMENTO, EPT.VALOR_LIQUIDO VALOR
+               '(' || MB.CODIGO_ESPECIE_MOVIMENTO || ') ' || MB.DOCUMENTO DOCUMENTO, -EPT.VALOR_LIQUIDO VALOR
           FROM TALVO_FIN.ESTORNO_PAGAMENTO EP, TALVO_FIN.ESTORNO_PAGAMENTO_TITULO EPT, TALVO_FIN.TIPO_BAIXA TB,
                TALVO_FIN.MOVIMENTO_BANCARIO MB, %1
            AND EPT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR

@@ -1,5 +1,7 @@
 #include "finance/payables/TituloPagarRegras.h"
 
+#include <cmath>
+
 #include "finance/receivables/titles/ConsultaTitulos.h"
 
 namespace talvo::finance::payables {
@@ -90,6 +92,31 @@ QString textoSituacao(const QString& s)
     if (s == QLatin1String("R"))
         return QStringLiteral("Não Aprovado");
     return QString();
+}
+
+std::vector<double> RateioParcela(const std::vector<double>& valores, double total)
+{
+    std::vector<double> r = valores;
+    if (r.empty())
+        return r;
+    const auto centavos = [](double v) { return std::round(v * 100.0) / 100.0; };
+    double outros = 0, soma = 0;
+    for (size_t i = 0; i < r.size(); ++i) {
+        soma += r[i];
+        if (i + 1 < r.size())
+            outros += r[i];
+    }
+    if (centavos(outros) <= centavos(total) || soma == 0) {
+        r.back() = centavos(r.back() + total - soma);
+        return r;
+    }
+    double dados = 0;
+    for (size_t i = 0; i + 1 < r.size(); ++i) {
+        r[i] = centavos(valores[i] * total / soma);
+        dados += r[i];
+    }
+    r.back() = centavos(total - dados);
+    return r;
 }
 
 } // namespace talvo::finance::payables

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace talvo::finance::payables {
 
 // The status blocks for the "Abertos", "Liquidados" and "Vencidos" switches ("S" or
@@ -41,6 +43,12 @@ struct JanelaEmissao {
     QString mensagem() const;
 };
 JanelaEmissao janelaEmissao(const QDate& hoje, int dias);
+
+// The cost split of an instalment of `total` from the source title's split rows, in
+// their order: each row keeps its value and the last takes the difference to the
+// instalment; when the others alone pass the instalment (the last would go below 0),
+// every row takes its share of the instalment instead, in cents, the last the rest.
+std::vector<double> RateioParcela(const std::vector<double>& valores, double total);
 
 // The approval state of a title in words, as the query shows it.
 QString textoSituacao(const QString& situacaoAprovacao);

@@ -1,9 +1,12 @@
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 
 #include "finance/payables/DetalheApoio.h"
+#include "finance/payables/TituloPagarRegras.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/U_DataModule_Library.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "frame/U_RotinasBanco.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -397,31 +400,50 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject*)
 
 void TF_GerarParcelasContasPagar::CopiaRateioParcela(double valor, double novo, double origem)
 {
-    db::Query bloco;
-    bloco.SetDatabase(&frame::Data_Base());
-    bloco.SQL().setLines({
-        QStringLiteral("BEGIN"),
-        QStringLiteral("  INSERT INTO TALVO_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, VALOR,"),
-        QStringLiteral("    CODIGO_EMPENHO, ORIGEM, ID_CUSTO_TITULO_PAGAR, ID_HISTORICO)"),
-        QStringLiteral("  SELECT :SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM,"),
-        QStringLiteral("         TALVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, ID_HISTORICO"),
-        QStringLiteral("    FROM (SELECT CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO,"),
-        QStringLiteral("                 CASE WHEN ROWNUM = COUNT(1) OVER() AND SUM(VALOR) OVER() > :TOTAL_TITULO"),
-        QStringLiteral("                      THEN VALOR - (SUM(VALOR) OVER() - :TOTAL_TITULO)"),
-        QStringLiteral("                      WHEN ROWNUM = COUNT(1) OVER() AND SUM(VALOR) OVER() < :TOTAL_TITULO"),
-        QStringLiteral("                      THEN VALOR + (:TOTAL_TITULO - SUM(VALOR) OVER())"),
-        QStringLiteral("                      ELSE VALOR END VALOR"),
-        QStringLiteral("            FROM TALVO_FIN.CUSTO_TITULO_PAGAR"),
-        QStringLiteral("           WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL)"),
-        QStringLiteral("   WHERE NOT EXISTS (SELECT 1 FROM TALVO_FIN.CUSTO_TITULO_PAGAR"),
-        QStringLiteral("                      WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR);"),
-        QStringLiteral("  COMMIT;"),
-        QStringLiteral("END;"),
-    });
-    bloco.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetAsFloat(novo);
-    bloco.ParamByName(QStringLiteral("TOTAL_TITULO"))->SetAsFloat(valor);
-    bloco.ParamByName(QStringLiteral("SEQUENCIAL"))->SetAsFloat(origem);
-    bloco.ExecSQL();
+    db::Database& base = frame::Data_Base();
+    db::Query existe;
+    existe.SetDatabase(&base);
+    existe.SQL().setLines({QStringLiteral("SELECT 1 FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO")});
+    existe.ParamByName(QStringLiteral("TITULO"))->SetAsFloat(novo);
+    existe.Open();
+    if (!existe.IsEmpty())
+        return;
+    db::Query linhas;
+    linhas.SetDatabase(&base);
+    linhas.SQL().setLines({QStringLiteral("SELECT CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO"),
+                           QStringLiteral("  FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"),
+                           QStringLiteral(" ORDER BY ID_CUSTO_TITULO_PAGAR")});
+    linhas.ParamByName(QStringLiteral("SEQUENCIAL"))->SetAsFloat(origem);
+    linhas.Open();
+    std::vector<double> valores;
+    QList<QVariantList> copias;
+    for (; !linhas.Eof(); linhas.Next()) {
+        valores.push_back(linhas.FieldByName(QStringLiteral("VALOR"))->AsFloat());
+        copias << QVariantList{linhas.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->Value(),
+                               linhas.FieldByName(QStringLiteral("CODIGO_EMPENHO"))->Value(),
+                               linhas.FieldByName(QStringLiteral("ORIGEM"))->Value(),
+                               linhas.FieldByName(QStringLiteral("ID_HISTORICO"))->Value()};
+    }
+    linhas.Close();
+    // The copy adds up to the instalment without a row below 0.
+    const std::vector<double> rateio = RateioParcela(valores, valor);
+    db::Transaction t(base);
+    db::Query insere;
+    insere.SetDatabase(&base);
+    insere.SQL().setLines({QStringLiteral("INSERT INTO TALVO_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO,"),
+                           QStringLiteral("  VALOR, CODIGO_EMPENHO, ORIGEM, ID_CUSTO_TITULO_PAGAR, ID_HISTORICO)"),
+                           QStringLiteral("VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :VALOR, :CODIGO_EMPENHO,"),
+                           QStringLiteral("  :ORIGEM, TALVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :ID_HISTORICO)")});
+    for (int i = 0; i < copias.size(); ++i) {
+        insere.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))->SetAsFloat(novo);
+        insere.ParamByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))->SetValue(copias[i][0]);
+        insere.ParamByName(QStringLiteral("VALOR"))->SetAsFloat(rateio[size_t(i)]);
+        insere.ParamByName(QStringLiteral("CODIGO_EMPENHO"))->SetValue(copias[i][1]);
+        insere.ParamByName(QStringLiteral("ORIGEM"))->SetValue(copias[i][2]);
+        insere.ParamByName(QStringLiteral("ID_HISTORICO"))->SetValue(copias[i][3]);
+        insere.ExecSQL();
+    }
+    t.commit();
 }
 
 // ---- the editor's button ----

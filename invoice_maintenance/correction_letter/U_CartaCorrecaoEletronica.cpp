@@ -22,6 +22,10 @@ TF_CartaCorrecaoEletronica* F_CartaCorrecaoEletronica = nullptr;
 
 namespace {
 
+// The correction of an event (xCorrecao): 15 to 1000 characters.
+constexpr int kMinimoCorrecao = 15;
+constexpr int kMaximoCorrecao = 1000;
+
 // A failure the send has already reported in its own box.
 class FalhaInformada : public std::runtime_error {
 public:
@@ -339,13 +343,24 @@ void TF_CartaCorrecaoEletronica::enviarCCE(QObject*)
         xmlCarta_.clear();
         d->habilitarControles(false);
         d->logProgresso->clear();
+        // What goes to the authority is the cleaned text, and that is what is kept: its
+        // length is checked before anything is sent (the event's 15 to 1000 characters,
+        // which the stored column holds).
+        const QString correcao = removeCaracteresEnter(textoDigitado()).trimmed();
+        if (correcao.size() < kMinimoCorrecao || correcao.size() > kMaximoCorrecao)
+            throw std::runtime_error(QStringLiteral("O texto da correção deve ter de %1 a %2 caracteres; o texto a "
+                                                    "enviar tem %3.")
+                                         .arg(kMinimoCorrecao)
+                                         .arg(kMaximoCorrecao)
+                                         .arg(correcao.size())
+                                         .toStdString());
         exibirLog(QStringLiteral("Configurando transmissão"), ui::clBlack);
         exibirLog(QStringLiteral("Consultando situação da NFe..."), ui::clBlack);
         consultar();
         if (status_ != comparacaoAutorizada())
             throw std::runtime_error(motivo_.toStdString());
         try {
-            transmitir(removeCaracteresEnter(textoDigitado()).trimmed());
+            transmitir(correcao);
         } catch (const std::exception& e) {
             ui::MessageDlg(QStringLiteral("Problemas ao enviar CCe!\n") + QString::fromUtf8(e.what()), ui::mtError,
                            {ui::mbOK});
@@ -358,7 +373,7 @@ void TF_CartaCorrecaoEletronica::enviarCCE(QObject*)
             throw std::runtime_error((QStringLiteral("    > ") + status_ + QStringLiteral("\r\n    > ") + motivo_
                                       + QStringLiteral("\r\rFalha no envio, CCe não registrada."))
                                          .toStdString());
-        const CartaRegistrada carta = RegistraCCe(idNota(), textoDigitado(), idEvento, xmlCarta_, protocolo_);
+        const CartaRegistrada carta = RegistraCCe(idNota(), correcao, idEvento, xmlCarta_, protocolo_);
         if (!carta.erroProtocolo.isEmpty())
             exibirLog(QStringLiteral("Evento registrado porém houve erro ao recuperar número do protocolo! Erro ")
                           + carta.erroProtocolo,

@@ -454,6 +454,8 @@ void TDBLookupComboBox::SetListField(const QString& name)
 
 void TDBLookupComboBox::reloadList()
 {
+    // A box bound to no field keeps the key it shows across a reload of its list.
+    const QVariant antes = GetDataSource() ? QVariant() : KeyValue();
     loading_ = true;
     clear();
     keys_.clear();
@@ -469,6 +471,8 @@ void TDBLookupComboBox::reloadList()
             }
     }
     loading_ = false;
+    if (!GetDataSource())
+        setCurrentIndex(indexOfKey(antes));
     binder_->reset();
 }
 
@@ -496,6 +500,9 @@ void TDBLookupComboBox::SetKeyValue(const QVariant& key)
 
 void TDBLookupComboBox::showField(db::Field* field, bool)
 {
+    // Bound to no field, the box shows what was chosen or set (a focus does not clear it).
+    if (!GetDataSource())
+        return;
     setCurrentIndex(field ? indexOfKey(field->Value()) : -1);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/oracle/ServerLogin.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace talvo::db {
 
@@ -255,7 +256,15 @@ Transaction::Transaction(Database& db) : db_(db)
     if (!db_.InTransaction()) {
         db_.StartTransaction();
         startedHere_ = true;
+        return;
     }
+    // a name of its own, so nested scopes stand apart
+    static std::atomic<unsigned> numero{0};
+    const std::string nome = "TALVO_TX_" + std::to_string(++numero);
+    oracle::Connection& c = db_.connection();
+    db_.finishReads();
+    engine([&] { c.savepoint(nome); });
+    savepoint_ = nome;
 }
 
 Transaction::~Transaction()
@@ -263,7 +272,7 @@ Transaction::~Transaction()
     if (done_)
         return;
     try {
-        db_.Rollback();
+        undo();
     } catch (...) {
         // Already failing: the rollback's own error would hide the first one.
     }
@@ -271,14 +280,36 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    db_.Commit();
     done_ = true;
+    if (startedHere_) {
+        db_.Commit();
+        return;
+    }
+    // the caller's transaction already ended: nothing of this scope is left to keep
+    if (!db_.InTransaction())
+        return;
+    engine([&] { db_.connection().release(savepoint_); });
 }
 
 void Transaction::rollback()
 {
-    db_.Rollback();
     done_ = true;
+    undo();
+}
+
+void Transaction::undo()
+{
+    if (startedHere_) {
+        db_.Rollback();
+        return;
+    }
+    if (!db_.InTransaction())
+        return;
+    oracle::Connection& c = db_.connection();
+    engine([&] {
+        c.rollbackTo(savepoint_);
+        c.release(savepoint_);
+    });
 }
 
 } // namespace talvo::db

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace talvo::ui {
@@ -134,8 +135,11 @@ private:
     QPointer<Database> db_;
 };
 
-// Rolls back unless committed. Starts a transaction when none is in progress; one
-// already open is used and finished here, as the editors' save does.
+// A unit of work that is kept whole or not at all; rolled back unless committed.
+// Starts a transaction when none is in progress, and commit() commits it. Inside a
+// caller's open transaction it is a savepoint of it: commit() releases the savepoint
+// (the work stays pending, for the caller to commit or roll back), a rollback or a
+// scope left without commit() undoes only the work done since the savepoint.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -148,9 +152,12 @@ public:
     bool startedHere() const { return startedHere_; }
 
 private:
+    void undo();
+
     Database& db_;
     bool done_ = false;
     bool startedHere_ = false;
+    std::string savepoint_; // inside a caller's transaction
 };
 
 } // namespace talvo::db

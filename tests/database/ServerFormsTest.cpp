@@ -49,7 +49,8 @@ const Row kRows[] = {
     {"TALVO_MAT.ESTADO", "uf, codigo_ibge", "'MS', 50"},
     {"TALVO_MAT.ESTADO", "uf, codigo_ibge", "'SP', 35"},
     {"TALVO_MAT.ESTADO", "uf, codigo_ibge", "'ZZ', 5"},
-    {"TALVO.CONFIG_TALVO", "moeda_nacional", "1"},
+    // interest a percentage of the value a day, fine a percentage of the value
+    {"TALVO.CONFIG_TALVO", "moeda_nacional, calculo_mora, calculo_multa", "1, 'METODO_C', 'metodo_a'"},
     {"TALVO_FIN.INDICE", "codigo_indice, descricao", "2, ' dolar americano '"},
     // payable titles and their payments
     {"TALVO_FIN.TITULO_PAGAR",
@@ -245,7 +246,8 @@ const char* const kPgTables[] = {
     "\"CNPJ\" varchar(18), \"CGC\" varchar(18), \"UF\" varchar(2))",
     "CREATE TABLE \"TALVO.USUARIO_EMPRESA\" (\"USERNAME\" varchar(30), \"CODIGO_EMPRESA\" numeric(4))",
     "CREATE TABLE \"TALVO_MAT.ESTADO\" (\"UF\" varchar(2) PRIMARY KEY, \"CODIGO_IBGE\" numeric(2))",
-    "CREATE TABLE \"TALVO.CONFIG_TALVO\" (\"MOEDA_NACIONAL\" numeric(4))",
+    "CREATE TABLE \"TALVO.CONFIG_TALVO\" (\"MOEDA_NACIONAL\" numeric(4), \"CALCULO_MORA\" varchar(20), "
+    "\"CALCULO_MULTA\" varchar(20))",
     "CREATE TABLE \"TALVO_FIN.INDICE\" (\"CODIGO_INDICE\" numeric(4), \"DESCRICAO\" varchar(40))",
     "CREATE TABLE \"TALVO_FIN.TITULO_PAGAR\" (\"SEQUENCIAL_TITULO_PAGAR\" numeric(12) PRIMARY KEY, "
     "\"CODIGO_EMPRESA\" numeric(4), \"VALOR\" numeric(15,2), \"ABATIMENTO\" numeric(15,2), \"DESPESAS\" numeric(15,2), "
@@ -770,8 +772,18 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
         {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](11, NULL)", "525"},
         {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](13, DATE '2026-03-10')", "0"},
         {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](99, DATE '2026-03-10')", "NULL"},
-        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](11, DATE '2026-03-10')", "554.4"},
-        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](11, NULL)", "554.4"},
+        // 9 days late: the fine 2 % of 1000 = 20, the interest 0.4 % of 1000 = 4 a day;
+        // the updated value is the open 525 plus both
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA](11, DATE '2026-03-10')", "20"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA](11, DATE '2026-03-10')", "36"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA](11, NULL)", "36"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA](11, DATE '2026-03-01')", "0"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA](11, DATE '2026-03-02')", "4"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA](12, DATE '2026-03-10')", "0"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA](13, DATE '2026-03-10')", "0"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA](99, DATE '2026-03-10')", "NULL"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](11, DATE '2026-03-10')", "581"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](11, NULL)", "581"},
         {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](12, DATE '2026-03-10')", "400"},
         {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](13, DATE '2026-03-10')", "0"},
         {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](99, DATE '2026-03-10')", "NULL"},

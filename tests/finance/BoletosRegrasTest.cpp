@@ -194,12 +194,14 @@ TEST(RegrasBoleto, AmountsByMethodReachTheSlip)
         bool dataAbatimento;
         double moraJuros;
     } casos[] = {
-        // Interest as a percentage of the value a day, discount as a discount.
-        {"METODO_A", "METODO_C", 0, 0, 20, true, false, 1000 * 0.0333 / 100},
-        // Interest as an amount; methods C, H and E give the discount as an abatement.
-        {"METODO_C", "METODO_A", 0, 20, 0, false, false, 0.0333},
-        {"METODO_H", "METODO_A", 0, 20, 0, false, false, 0.0333},
-        {"METODO_E", "METODO_A", 0, 20, 0, false, true, 0.0333},
+        // Interest as a percentage of the value a day (0.333), in cents as the slip states
+        // it; discount as a discount.
+        {"METODO_A", "METODO_C", 0, 0, 20, true, false, 0.33},
+        // Interest as an amount a day, in cents; methods C, H and E give the discount as an
+        // abatement.
+        {"METODO_C", "METODO_A", 0, 20, 0, false, false, 0.03},
+        {"METODO_H", "METODO_A", 0, 20, 0, false, false, 0.03},
+        {"METODO_E", "METODO_A", 0, 20, 0, false, true, 0.03},
         // Value option 2: no discount, abatement or interest.
         {"METODO_A", "METODO_C", 2, 0, 0, false, false, 0},
     };

@@ -107,7 +107,9 @@ TEST_F(CartaCorrecao, ManagerLetterIsSentWholeRecordedAndMailedToEachRecipient)
     EXPECT_EQ(manager.eventos()[0].falhaEsquema, QString());
     EXPECT_TRUE(manager.eventos()[0].xml.contains(
         QStringLiteral("<xCorrecao>Peso &amp; valor = 10% corrigido; chavenota=X  linha 2</xCorrecao>")));
-    EXPECT_EQ(cartas(), "1|PRIMEIRA|NULL|NULL;2|SEGUNDA|NULL|NULL;3|" + texto + "|350261200003|TALVO");
+    // the letter keeps the text the authority registered, not the one typed
+    EXPECT_EQ(cartas(), "1|PRIMEIRA|NULL|NULL;2|SEGUNDA|NULL|NULL;3|Peso & valor = 10% corrigido; chavenota=X  linha "
+                        "2|350261200003|TALVO");
     int emails = 0;
     for (const FakeRequest& r : manager.servidor().requests())
         if (r.path == "/ManagerAPIWeb/nfe/email")
@@ -117,6 +119,36 @@ TEST_F(CartaCorrecao, ManagerLetterIsSentWholeRecordedAndMailedToEachRecipient)
     EXPECT_EQ(dialogs.messages()[0].text, "Carta de Correção enviada com sucesso! ");
     EXPECT_TRUE(log[0].contains(QStringLiteral("    > XML enviado para fiscal@cliente.com.br")));
     EXPECT_FALSE(log[0].contains(QStringLiteral("S&nh@1"))) << "the password never shows";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A pasted text is cleaned before it is sent: 900 letters among 3,200 tabs go out as
+// 900 and are kept as 900. A text that is still too long or too short once cleaned is
+// refused before any request, and the letter's number stays free.
+TEST_F(CartaCorrecao, TheLengthSentIsCheckedFirstAndTheTextSentIsKept)
+{
+    FakeEdocManager manager;
+    manager.definir(QString::fromLatin1(kChave1), DocumentoManager{});
+    manager.setCookieExigido(QStringLiteral("ManagerAPIWeb=cnpj=12345678000195&grupo=MATRIZ&usuario=fiscal&senha=S&nh@1;"));
+    parametrosManager(manager.porta());
+    QString colado;
+    for (int i = 0; i < 900; ++i)
+        colado += QLatin1Char(char('a' + i % 26)) + QString(i < 800 ? 4 : 0, u'\t');
+    ASSERT_EQ(colado.size(), 4100);
+    const QString limpo = QString(colado).remove(u'\t');
+    ScriptedAnswerer dialogs;
+    const QString longo(1001, u'x');
+    const QString curto = QStringLiteral("\t\tcurto demais\t");
+    envia(dialogs, QStringLiteral("M"), {longo, curto, colado});
+    const QStringList recusas{
+        QStringLiteral("O texto da correção deve ter de 15 a 1000 caracteres; o texto a enviar tem 1001."),
+        QStringLiteral("O texto da correção deve ter de 15 a 1000 caracteres; o texto a enviar tem 12.")};
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(log.value(i).contains(recusas[i])) << log.value(i).toStdString();
+    ASSERT_EQ(manager.cartasCCe().size(), 1) << "only the third reached the manager";
+    EXPECT_EQ(manager.cartasCCe()[0].value("correcao"), limpo);
+    EXPECT_EQ(manager.cartasCCe()[0].value("SeqEvento"), "3") << "the refusals used no number";
+    EXPECT_EQ(cartas(), "1|PRIMEIRA|NULL|NULL;2|SEGUNDA|NULL|NULL;3|" + limpo + "|350261200003|TALVO");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -359,6 +359,50 @@ TEST_F(FaturamentoItens, CalcularAsksBeforeReplacingDifalValues)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+// "Calcular" answered Yes on a sale to a non-taxpayer in another state: the destination
+// base is the ICMS base less the typed reduction of the destination's internal rate, and
+// the reduction is written back with the item.
+TEST_F(FaturamentoItens, CalcularWithYesTakesTheDestinationReductionAndSavesIt)
+{
+    exec("UPDATE talvo_ven.entidade SET nao_contribuinte_icms = 1 WHERE id_entidade = 1");
+    exec("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao) VALUES "
+         "(1, '02013000', 'CARNE BOVINA')");
+    exec("UPDATE talvo_ven.item_saida_produto SET codigo_natureza_operacao = 6101, aliquota_icms_nfe = 12, "
+         "codigo_ncm = '02013000', "
+         "base_calculo_icms = 1000, valor_icms_nfe = 120, aliq_icms_interna_uf_destino = 18, "
+         "percentual_icms_inter_part = 100, aliq_int_reducao_dest_difal = 10, valor_icms_inter_uf_destino = 20 "
+         "WHERE id_item_saida_produto = 11");
+    ScriptedAnswerer respostas;
+    editor(11, respostas, [&](Janela& j, TF_NotasFiscaisDetalhe&) {
+        db::DataSet& i = *j.MainTable;
+        auto difal = [&] {
+            QStringList v;
+            for (const char* c : {"BASE_CALCULO_ICMS_UF_DESTINO", "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_ICMS_INTER_UF_REM",
+                                  "VALOR_COMBATE_POBREZA", "FORMA_CALCULO_DIFAL"})
+                v << i.FieldByName(QLatin1String(c))->AsString();
+            return v.join(u'|');
+        };
+        EXPECT_EQ(i.FieldByName(QStringLiteral("ALIQ_INT_REDUCAO_DEST_DIFAL"))->AsFloat(), 10) << "read with the item";
+        // 1000 less 10 % = 900; 18 % of it = 162, less the 120 of ICMS: 42 to the destination
+        respostas.answerMessage(ui::mrYes);
+        j.btnCalculoDifal1->Click();
+        EXPECT_EQ(difal(), "1000|42|0|0|U");
+        // a reduction typed in the page: 800, 144 - 120 = 24
+        if (i.State() == db::dsBrowse)
+            i.Edit();
+        i.FieldByName(QStringLiteral("ALIQ_INT_REDUCAO_DEST_DIFAL"))->SetAsFloat(20);
+        respostas.answerMessage(ui::mrYes);
+        j.btnCalculoDifal1->Click();
+        EXPECT_EQ(difal(), "1000|24|0|0|U");
+        j.B_Grava->click();
+        EXPECT_EQ(rows("SELECT aliq_int_reducao_dest_difal || '|' || valor_icms_inter_uf_destino FROM "
+                       "talvo_ven.item_saida_produto WHERE id_item_saida_produto = 11"),
+                  "20|24");
+    });
+    EXPECT_EQ(respostas.messages().size(), 2u);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(FaturamentoItens, ScreensForTheDocumentation)
 {
     const QString pasta = qEnvironmentVariable("TALVO_DOCS_INVOICE_MAINTENANCE");

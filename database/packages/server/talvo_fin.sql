@@ -217,19 +217,59 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#rows"(p_titulo, p_data) v
 $$;
 
--- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO: the open value with, past the due
--- date, the fine once and the daily interest for each day late, rounded to cents.
-CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO#rows"(p_titulo numeric,
-                                                                                         p_data timestamp(0))
-RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
-  SELECT CASE WHEN a.aberto <= 0 OR t."DATA_VENCIMENTO" IS NULL OR d.dia <= t."DATA_VENCIMENTO"::date THEN a.aberto
-              ELSE round(a.aberto + a.aberto * coalesce(t."MULTA", 0) / 100
-                         + a.aberto * coalesce(t."MORA_DIARIA", 0) / 100 * (d.dia - t."DATA_VENCIMENTO"::date), 2) END
+-- The fine and the interest of a receivable title at a day (today when null), with its
+-- open value: the rule of database/packages/EncargosTitulo.h. MORA_DIARIA is a
+-- percentage of the value a day under CALCULO_MORA "METODO_C", else an amount a day;
+-- MULTA a percentage of the value under CALCULO_MULTA "METODO_A", else an amount. Each
+-- rounded to cents; none while not late or nothing is open. No row: not stored.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_encargos(p_titulo numeric, p_data timestamp(0))
+RETURNS TABLE (aberto numeric, multa numeric, mora numeric)
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT a.aberto,
+         CASE WHEN l.dias > 0 AND a.aberto > 0 THEN
+           round(CASE WHEN m.multa = 'METODO_A' THEN coalesce(t."VALOR", 0) * coalesce(t."MULTA", 0) / 100
+                      ELSE coalesce(t."MULTA", 0) END, 2) ELSE 0 END,
+         CASE WHEN l.dias > 0 AND a.aberto > 0 THEN
+           round(round(CASE WHEN m.mora = 'METODO_C' THEN coalesce(t."VALOR", 0) * coalesce(t."MORA_DIARIA", 0) / 100
+                            ELSE coalesce(t."MORA_DIARIA", 0) END, 2) * l.dias, 2) ELSE 0 END
     FROM public."TALVO_FIN.TITULO_RECEBER" t,
-         LATERAL (SELECT coalesce(p_data, date_trunc('day', talvo_pkg.agora()))::date AS dia) d,
+         LATERAL (SELECT coalesce(p_data, date_trunc('day', talvo_pkg.agora()))::date - t."DATA_VENCIMENTO"::date
+                           AS dias) l,
+         LATERAL (SELECT upper(btrim(max(c."CALCULO_MORA"))) AS mora, upper(btrim(max(c."CALCULO_MULTA"))) AS multa
+                    FROM public."TALVO.CONFIG_TALVO" c) m,
          LATERAL talvo_pkg.titulo_receber_aberto(t."SEQUENCIAL_TITULO_RECEBER", p_data) AS a(aberto)
    WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
    LIMIT 1
+$$;
+
+-- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA / VALOR_MORA: the fine and the interest at
+-- the day; TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO: the open value plus both.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA#rows"(p_titulo numeric,
+                                                                                    p_data timestamp(0))
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT e.multa FROM talvo_pkg.titulo_receber_encargos(p_titulo, p_data) e
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA"(p_titulo numeric, p_data timestamp(0))
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA#rows"(p_titulo, p_data) v
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA#rows"(p_titulo numeric,
+                                                                                   p_data timestamp(0))
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT e.mora FROM talvo_pkg.titulo_receber_encargos(p_titulo, p_data) e
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA"(p_titulo numeric, p_data timestamp(0))
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA#rows"(p_titulo, p_data) v
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO#rows"(p_titulo numeric,
+                                                                                         p_data timestamp(0))
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT e.aberto + e.multa + e.mora FROM talvo_pkg.titulo_receber_encargos(p_titulo, p_data) e
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"(p_titulo numeric,

@@ -414,6 +414,15 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent) : framework::TF_Single
     DBGrid1->SetDataSource(DS_Titulo);
     DBGrid1->SetOptions(DBGrid1->Options() | dataaware::dgMultiSelect | dataaware::dgRowSelect);
     DBGrid1->SetReadOnly(true);
+    // the list's eight columns under their captions, whatever else the query returns
+    DBGrid1->SetColumns({{QStringLiteral("Codigo Empresa"), QStringLiteral("Empresa")},
+                         {QStringLiteral("Chave"), QStringLiteral("Chave")},
+                         {QStringLiteral("Especie"), QStringLiteral("Esp.")},
+                         {QStringLiteral("Numero"), QStringLiteral("Número")},
+                         {QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("No Titulo Banco")},
+                         {QStringLiteral("Favorecido"), QStringLiteral("Favorecido")},
+                         {QStringLiteral("Vencimento"), QStringLiteral("Vencimento")},
+                         {QStringLiteral("Valor"), QStringLiteral("Valor")}});
     v->addWidget(DBGrid1, 2);
 
     auto* instr = new QGridLayout;

@@ -98,8 +98,13 @@ LinhaTrabalho MontaLinhaTrabalho(const TituloAberto& t, const Parametros& p, con
         l.desconto1 += p.desconto1DescontoAte ? desconto : 0;
         l.desconto2 += p.desconto2DescontoAte ? desconto : 0;
     }
-    l.desconto1 += p.desconto1Abatimento ? t.abatimento : 0;
-    l.desconto2 += p.desconto2Abatimento ? t.abatimento : 0;
+    // The open value already left the rebate out: booked as a discount, it goes back
+    // into the gross, and once only, so the detail's gross plus additions less
+    // discounts stays the updated value.
+    if (t.abatimento != 0 && (p.desconto1Abatimento || p.desconto2Abatimento)) {
+        (p.desconto1Abatimento ? l.desconto1 : l.desconto2) += t.abatimento;
+        l.valorBruto = centavos(l.valorBruto + t.abatimento);
+    }
     return l;
 }
 

@@ -25,12 +25,14 @@ namespace {
 using liquidacao::edit;
 using liquidacao::texto;
 
-// Enabled fields are white, the others take the menu colour.
+// Enabled fields are white, the others take the menu colour; a disabled value keeps
+// black text, so the cashier still reads what to collect.
 void cor(QWidget* w, bool habilitado, const QColor& desligado = frame::clMenu)
 {
     w->setEnabled(habilitado);
     QPalette p = w->palette();
     p.setColor(QPalette::Base, habilitado ? frame::clWhite : desligado);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(Qt::black));
     w->setPalette(p);
 }
 

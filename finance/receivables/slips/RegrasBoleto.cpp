@@ -1,4 +1,5 @@
 #include "finance/receivables/slips/RegrasBoleto.h"
+#include "database/packages/EncargosTitulo.h"
 
 #include "frame/CheckDocumento.h"
 #include "frame/U_Rotinas.h"
@@ -428,8 +429,7 @@ BoletoPreenchido PreencheTitulo(TgbTitulo& t, const LinhaBoleto& l, const Contex
             t.DataDesconto = data(v(l, "DATA_DESCONTO"));
             t.ValorDesconto = n(l, "VALOR_DESCONTO");
         }
-        t.ValorMoraJuros = c.Calculo_Mora == QLatin1String("METODO_C") ? valor * n(l, "MORA_DIARIA") / 100
-                                                                        : n(l, "MORA_DIARIA");
+        t.ValorMoraJuros = database::encargos::MoraDia(valor, n(l, "MORA_DIARIA"), c.Calculo_Mora);
     }
 
     // 20-21. Observation.
@@ -733,7 +733,7 @@ BoletoPreenchido PreencheTituloLaser(TgbTitulo& t, const LinhaBoleto& l, const C
         t.DataDesconto = data(v(l, "DATA_DESCONTO"));
         t.ValorDesconto = n(l, "VALOR_DESCONTO");
     }
-    t.ValorMoraJuros = c.Calculo_Mora == QLatin1String("METODO_C") ? valor * n(l, "MORA_DIARIA") / 100 : n(l, "MORA_DIARIA");
+    t.ValorMoraJuros = database::encargos::MoraDia(valor, n(l, "MORA_DIARIA"), c.Calculo_Mora);
 
     const QString especie = s(l, "ESPECIE_BOLETO").trimmed();
     if (especie == QLatin1String("DM"))

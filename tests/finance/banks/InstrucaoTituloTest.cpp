@@ -2,6 +2,7 @@
 // the value a return gives, the complement kinds, a species change, many titles at
 // once, the confirmation and the value check on closing.
 
+#include <QApplication>
 #include "finance/receivables/banks/U_Instrucao_Titulo.h"
 #include "platform/plugin/HostContexts.h"
 #include "tests/finance/ReceivablesFixture.h"
@@ -154,6 +155,16 @@ TEST_F(JanelaInstrucao, ListsOnlyOpenTitlesAndAnAddedTitleLeavesTheListUntilRemo
     TF_Instrucao_Titulo w;
     w.FormShow(&w);
     EXPECT_EQ(chaves(*w.Q_Titulo, "Chave"), "1,2,4,6,7,8");
+    // every company to start with, also once shown, and the list's eight captions
+    EXPECT_EQ(w.DBLookupComboBox1->currentText(), "<Todas>");
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.DBLookupComboBox1->currentText(), "<Todas>");
+    QStringList titulos;
+    for (int i = 0; i < w.DBGrid1->model().columnCount(); ++i)
+        titulos << w.DBGrid1->model().headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(titulos, (QStringList{"Empresa", "Chave", "Esp.", "Número", "No Titulo Banco", "Favorecido", "Vencimento",
+                                    "Valor"}));
     EXPECT_TRUE(w.b_adiciona->isEnabled());
     EXPECT_FALSE(w.b_confirmar->isEnabled());
     instrucao(w, 10);

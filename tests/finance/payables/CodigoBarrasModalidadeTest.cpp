@@ -76,7 +76,10 @@ TEST(CodigoBarrasBoleto, ChecksOfLengthAndCheckDigits)
                           Caso{kCodigo + u'1', false, comprimentoCodigo},
                           Caso{kCodigo.left(4), false, comprimentoCodigo},
                           Caso{troca(kLinha, 10), true, linhaErrada}, Caso{troca(kLinha, 21), true, linhaErrada},
-                          Caso{troca(kLinha, 32), true, linhaErrada}, Caso{kLinha + u'0', true, comprimentoLinha},
+                          Caso{troca(kLinha, 32), true, linhaErrada},
+                          // the general check digit, and the value it covers (a cent more)
+                          Caso{troca(kLinha, 33), true, linhaErrada}, Caso{troca(kLinha, 47), true, linhaErrada},
+                          Caso{kLinha + u'0', true, comprimentoLinha},
                           Caso{kLinha.left(31), true, comprimentoLinha},
                           // A line checked as a bar code and the reverse.
                           Caso{kLinha, false, comprimentoCodigo}}) {

@@ -2,6 +2,7 @@
 // rules, the entry invoice's rest on the last round, the forecast origin, the copied
 // cost split, the duplicate stop and the insert right.
 
+#include "finance/payables/TituloPagarRegras.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
@@ -169,20 +170,23 @@ TEST_F(PayableInstallments, TheSplitCopyAddsUpToTheInstallmentOnItsLastRow)
 {
     struct Caso {
         const char* nome;
-        int segunda; // value of the second split row of the title of 1000
+        int primeira, segunda; // values of the split rows of the title of 1000
         const char* esperado;
     };
     const std::vector<Caso> casos = {
-        {"a split short of the value", 200, "A-101|1000|5|100|700;A-101|1000|6|101|300;A-102|1000|5|100|700;A-102|1000|6|101|300"},
-        {"a split over the value", 500, "A-101|1000|5|100|700;A-101|1000|6|101|300;A-102|1000|5|100|700;A-102|1000|6|101|300"},
-        {"a split that matches", 300, "A-101|1000|5|100|700;A-101|1000|6|101|300;A-102|1000|5|100|700;A-102|1000|6|101|300"},
+        {"a split short of the value", 700, 200, "A-101|1000|5|100|700;A-101|1000|6|101|300;A-102|1000|5|100|700;A-102|1000|6|101|300"},
+        {"a split over the value", 700, 500, "A-101|1000|5|100|700;A-101|1000|6|101|300;A-102|1000|5|100|700;A-102|1000|6|101|300"},
+        {"a split that matches", 700, 300, "A-101|1000|5|100|700;A-101|1000|6|101|300;A-102|1000|5|100|700;A-102|1000|6|101|300"},
+        // the first row alone passes the instalment: the last would take 600 - 1000;
+        // each row takes its share of the instalment instead
+        {"a row past the instalment", 1400, 600, "A-101|1000|5|100|700;A-101|1000|6|101|300;A-102|1000|5|100|700;A-102|1000|6|101|300"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         exec("DELETE FROM talvo_fin.titulo_pagar WHERE sequencial_titulo_pagar >= 50");
         exec("DELETE FROM talvo_fin.custo_titulo_pagar");
         exec("INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
-             "codigo_objeto_custo, valor, origem) VALUES (1, 1, 5, 100, 700, 'A')");
+             "codigo_objeto_custo, valor, origem) VALUES (1, 1, 5, 100, " + QString::number(c.primeira) + ", 'A')");
         exec(QStringLiteral("INSERT INTO talvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
                             "codigo_empenho, codigo_objeto_custo, valor, origem) VALUES (2, 1, 6, 101, %1, 'A')")
                  .arg(c.segunda));
@@ -201,6 +205,26 @@ TEST_F(PayableInstallments, TheSplitCopyAddsUpToTheInstallmentOnItsLastRow)
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         errors.clear();
     }
+}
+
+TEST(PayableInstallmentSplit, TheLastRowTakesTheDifferenceWithoutGoingBelowZero)
+{
+    const struct {
+        std::vector<double> valores;
+        double total;
+        std::vector<double> esperado;
+    } casos[] = {
+        {{700, 300}, 1000, {700, 300}},
+        {{700, 200}, 1000, {700, 300}},
+        {{700, 300}, 800, {700, 100}},
+        {{700, 300}, 700, {700, 0}},
+        // the others pass the instalment: shares of 333.33, the last the rest
+        {{700, 300}, 333.33, {233.33, 100}},
+        {{100, 100, 100}, 100, {33.33, 33.33, 33.34}},
+        {{}, 500, {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(finance::payables::RateioParcela(c.valores, c.total), c.esperado) << c.total;
 }
 
 TEST_F(PayableInstallments, ADuplicateNumberStopsAndKeepsTheEarlierInstallments)

@@ -537,6 +537,50 @@ TEST_F(PayableReceipts, LayoutsEAndFAddDueDatesAndHowEachPaymentWasMade)
     }
 }
 
+// A reversed payment went out with its movement and came back with the reversal's: the
+// receipt counts it once paid and once returned, and lists both.
+TEST_F(PayableReceipts, AReversedPaymentCountsNothingPaid)
+{
+    const auto u = [](const char* s) { return QString::fromUtf8(s); };
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, "
+             "codigo_especie_movimento, documento, data_movimento, valor) VALUES (41, 1, 'TED', '7041', "
+             "TO_DATE('10/03/2026','DD/MM/YYYY'), 300)",
+             "INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, "
+             "codigo_especie_movimento, documento, data_movimento, valor) VALUES (42, 1, 'EST', '7042', "
+             "TO_DATE('11/03/2026','DD/MM/YYYY'), 300)",
+             "INSERT INTO talvo_fin.estorno_pagamento (id_estorno_pagamento, id_movimento_estornado, id_movimento_gerado, "
+             "data, usuario, data_criacao) VALUES (1, 41, 42, TO_DATE('11/03/2026','DD/MM/YYYY'), 'TALVO', "
+             "TO_DATE('11/03/2026','DD/MM/YYYY'))",
+             "INSERT INTO talvo_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, "
+             "data_pagamento, usuario, data_criacao, valor_bruto, valor_liquido, moeda_pagamento, valor_cotacao, "
+             "codigo_tipo_baixa) VALUES (1, 22, TO_DATE('10/03/2026','DD/MM/YYYY'), 'TALVO', "
+             "TO_DATE('10/03/2026','DD/MM/YYYY'), 300, 300, 1, 1, 1)",
+         })
+        exec(QString::fromUtf8(sql));
+    {
+        layout("LAYOUT_E");
+        ScriptedAnswerer respostas;
+        TF_Titulo_Pagar l;
+        lista(l, {21, 22, 23}, 22);
+        EXPECT_EQ(doComponente(textos(recibo(l, respostas)), "ppValorRecebido"),
+                  QStringList(4, u("1.550,00")))
+            << "500 + 250 + 800 paid; the 300 reversed are not";
+    }
+    layout("LAYOUT_F");
+    ScriptedAnswerer respostas;
+    TF_Titulo_Pagar l;
+    lista(l, {22}, 22);
+    const QStringList pagina = textos(recibo(l, respostas));
+    QStringList valores = doComponente(pagina, "VALOR");
+    valores.sort();
+    QStringList esperados{u("Valor : 500,00"), u("Valor : 250,00"), u("Valor : 300,00"), u("Valor : -300,00")};
+    esperados += esperados;
+    esperados.sort();
+    EXPECT_EQ(valores, esperados);
+    EXPECT_EQ(respostas.messages(), std::vector<ui::Message>{});
+}
+
 TEST_F(PayableReceipts, LayoutCPrintsFourPaymentsOfTheDayAndLayoutDAll)
 {
     for (int i = 0; i < 5; ++i)

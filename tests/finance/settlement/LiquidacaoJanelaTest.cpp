@@ -15,11 +15,25 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace talvo::test {
 namespace {
 
 using namespace finance;
 using ui::testing::ScriptedAnswerer;
+
+// The contrast of a palette's text on its field colour (1 to 21; 4.5 reads well).
+double contraste(const QPalette& p, QPalette::ColorGroup g)
+{
+    const auto luz = [](const QColor& c) {
+        const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const double a = luz(p.color(g, QPalette::Text)), b = luz(p.color(g, QPalette::Base));
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 class JanelaLiquidacao : public ReceivablesFixture {
 protected:
@@ -136,7 +150,11 @@ TEST_F(JanelaLiquidacao, InReturnsModeACashSettlementPostsWhatTheDetailLeftAndTh
         // Left with Sair: nothing is written.
         respostas.driveModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
             EXPECT_TRUE(d.VuvoduDBDateTimeEdit1->isEnabled());
-            EXPECT_EQ(d.DBEdit1->text(), "190,00");
+            // the gross holds the rebate the first discount takes
+            EXPECT_EQ(d.DBEdit1->text(), "200,00");
+            // the net, disabled while the gross is typed, stays legible
+            EXPECT_FALSE(d.DBEdit6->isEnabled());
+            EXPECT_GE(contraste(d.DBEdit6->palette(), QPalette::Disabled), 4.5);
             poe(d, "DESCONTO1", 0);
             d.B_Sair->click();
         });
@@ -164,7 +182,7 @@ TEST_F(JanelaLiquidacao, InReturnsModeACashSettlementPostsWhatTheDetailLeftAndTh
         EXPECT_EQ(rows("SELECT sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, "
                        "acrescimo2, desconto1, desconto2, conta_acrescimo1, conta_acrescimo2, conta_desconto1, observacao, "
                        "TO_CHAR(data, 'HH24:MI') FROM talvo_fin.recebimento_fatura"),
-                  "2|2|190|196|4,75|1,25|0|0|501|502|NULL|PAGO NO CAIXA|00:00");
+                  "2|2|200|203,75|2,5|1,25|0|0|501|502|NULL|PAGO NO CAIXA|00:00");
         EXPECT_EQ(abertos(w), "4");
         EXPECT_FALSE(db->InTransaction());
 
@@ -173,7 +191,7 @@ TEST_F(JanelaLiquidacao, InReturnsModeACashSettlementPostsWhatTheDetailLeftAndTh
         ASSERT_TRUE(w.Q_Baixa->Active());
         ASSERT_EQ(w.Q_Baixa->RecordCount(), 1);
         EXPECT_EQ(w.Q_Baixa->FieldByName("DOCUMENTO")->AsString(), "1002");
-        EXPECT_EQ(w.Label_Valor_Total->text(), "196,00");
+        EXPECT_EQ(w.Label_Valor_Total->text(), "203,75");
         EXPECT_EQ(w.Label_Quantidade->text(), "1");
         EXPECT_TRUE(w.b_cancelar->Enabled());
         EXPECT_TRUE(w.b_modifica->Enabled());
@@ -191,7 +209,7 @@ TEST_F(JanelaLiquidacao, InReturnsModeACashSettlementPostsWhatTheDetailLeftAndTh
         });
         w.b_modifica->click();
         EXPECT_EQ(rows("SELECT valor_liquido, conta_acrescimo1, conta_acrescimo2 FROM talvo_fin.recebimento_fatura"),
-                  "196|502|502");
+                  "203,75|502|502");
         EXPECT_FALSE(db->InTransaction());
 
         respostas.answerMessage(ui::mrNo);

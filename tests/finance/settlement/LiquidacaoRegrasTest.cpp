@@ -58,8 +58,10 @@ TEST(LinhaTrabalho, FinesInterestDiscountsAndRebatesFollowTheSwitches)
         {"not overdue: no addition", 0, 99, false, chaves({0, 1, 2, 3}), "0|0|0|0|200|210|3301,3302,4401,4402"},
         {"discount date after the base date", 0, 1, false, chaves({4, 6}), "0|0|10|10|200|210|3301,3302,4401,4402"},
         {"discount date on the base date", 0, 0, false, chaves({4}), "0|0|10|0|200|210|3301,3302,4401,4402"},
-        {"discount date before: only the rebate", 0, -1, false, chaves({4, 5, 7}), "0|0|3|3|200|210|3301,3302,4401,4402"},
-        {"no discount date: only the rebate", 0, 99, false, chaves({4, 5}), "0|0|3|0|200|210|3301,3302,4401,4402"},
+        // the rebate, out of the open value, goes back into the gross and to one discount only
+        {"discount date before: only the rebate", 0, -1, false, chaves({4, 5, 7}), "0|0|3|0|203|210|3301,3302,4401,4402"},
+        {"no discount date: only the rebate", 0, 99, false, chaves({4, 5}), "0|0|3|0|203|210|3301,3302,4401,4402"},
+        {"the rebate to the second discount", 0, 99, false, chaves({7}), "0|0|0|3|203|210|3301,3302,4401,4402"},
         {"whole return zeroed", 5, 1, true, chaves({0, 1, 2, 3, 4, 5, 6, 7}), "0|0|0|0|0|0|-,-,-,-"},
     };
     const QDate base(2026, 3, 10);
@@ -80,6 +82,18 @@ TEST(LinhaTrabalho, FinesInterestDiscountsAndRebatesFollowTheSwitches)
         EXPECT_EQ(l.tipoBaixa, 4) << c.nome;
         EXPECT_EQ(l.data, base) << c.nome;
     }
+}
+
+TEST(LinhaTrabalho, ThePercentageDiscountIsTakenInCents)
+{
+    // 3.3333 % of the open 200.00 is 6.66666: 6.67 to the discount
+    TituloAberto t;
+    t.valorAberto = 200;
+    t.valorAtualizado = 200;
+    t.desconto = 3.3333;
+    t.dataDesconto = QDate(2026, 3, 10);
+    const LinhaTrabalho l = MontaLinhaTrabalho(t, chaves({4}), QDate(2026, 3, 10), 4, false);
+    EXPECT_EQ(QString::number(l.desconto1, 'g', 10), QStringLiteral("6.67"));
 }
 
 TEST(LinhaTrabalho, TheDetailRecomputesTheNetOrTheGrossValue)
@@ -171,9 +185,10 @@ TEST_F(Liquidacao, AnOverdueTitleIsReadAtTheBaseDate)
     const TituloAberto t = LeTituloAberto(*db, 2, hoje);
     EXPECT_EQ(t.diasAtraso, 5);
     EXPECT_DOUBLE_EQ(t.valorAberto, 190.0);
-    EXPECT_DOUBLE_EQ(t.multa, 3.8);
-    EXPECT_DOUBLE_EQ(t.mora, 0.95);
-    EXPECT_DOUBLE_EQ(t.valorAtualizado, 194.75);
+    // no interest or fine method configured: both are amounts, 2.00 once and 0.10 a day
+    EXPECT_DOUBLE_EQ(t.multa, 2.0);
+    EXPECT_DOUBLE_EQ(t.mora, 0.5);
+    EXPECT_DOUBLE_EQ(t.valorAtualizado, 192.5);
     EXPECT_DOUBLE_EQ(t.abatimento, 10.0);
     const TituloAberto emDia = LeTituloAberto(*db, 1, hoje);
     EXPECT_EQ(emDia.diasAtraso, 0);
@@ -208,7 +223,7 @@ TEST_F(Liquidacao, AWorkRowStoresAnAccountOnlyBesideAnAmount)
                    "conta_desconto1, conta_desconto2, TO_CHAR(data, 'HH24:MI') FROM work_recebimento "
                    "ORDER BY sequencial_titulo_receber"),
               "1|1|1|100|100|0|0|0|0|NULL|NULL|NULL|NULL|00:00;"
-              "2|1|1|190|194,75|4,75|0|10|0|501|NULL|601|NULL|00:00");
+              "2|1|1|200|192,5|2,5|0|10|0|501|NULL|601|NULL|00:00");
     EsvaziaTrabalho(*db);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM work_recebimento"), "0");
 }
@@ -241,7 +256,7 @@ TEST_F(Liquidacao, ADirectSettlementPostsTheRowAsEditedAndItsReversalOpensTheTit
     EXPECT_EQ(rows("SELECT sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, "
                    "desconto1, desconto2, conta_acrescimo1, conta_acrescimo2, conta_desconto1, observacao "
                    "FROM talvo_fin.recebimento_fatura"),
-              "2|2|190|185,99|4,75|1,25|0|0|501|501|NULL|PAGO NO CAIXA");
+              "2|2|200|185,99|2,5|1,25|0|0|501|501|NULL|PAGO NO CAIXA");
     EXPECT_DOUBLE_EQ(aberto(2), 0.0);
     EXPECT_FALSE(db->InTransaction());
 
@@ -264,7 +279,7 @@ TEST_F(Liquidacao, PostingATitleWithoutAWorkRowWritesNothing)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.recebimento_fatura"), "0");
 }
 
-TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
+TEST_F(Liquidacao, ReversalsAndRemovalsTakeEachKindOfEntryAway)
 {
     for (const char* sql : {
              "INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, valor) VALUES (7, 300)",
@@ -288,12 +303,12 @@ TEST_F(Liquidacao, ReversalsAreCommittedEvenInsideAnOpenTransaction)
         exec(sql);
     EXPECT_EQ(QString::number(aberto(1)) + '|' + QString::number(aberto(2)) + '|' + QString::number(aberto(6)), "0|0|0");
 
-    // A title leaves the movement: the movement keeps the other's net value.
+    // A title leaves the movement inside the caller's transaction, which stays open and
+    // keeps it for the caller's commit: the movement keeps the other's net value.
     db->StartTransaction();
     EXPECT_FALSE(RetiraTituloMovimento(*db, 7, 1));
-    EXPECT_FALSE(db->InTransaction());
-    db->StartTransaction();
-    db->Rollback();
+    EXPECT_TRUE(db->InTransaction());
+    db->Commit();
     EXPECT_EQ(rows("SELECT valor FROM talvo_fin.movimento_bancario"), "200");
     EXPECT_DOUBLE_EQ(aberto(1), 100.0);
     // The last title takes the movement with it.
@@ -346,10 +361,10 @@ TEST_F(Liquidacao, ABankSettlementRecordsOneMovementForItsTitlesOrNothing)
     EXPECT_EQ(rows("SELECT sequencial_movimento_bancario || '|' || codigo_empresa || '|' || sequencial_conta_corrente || '|' "
                    "|| codigo_historico || '|' || codigo_especie_movimento || '|' || documento || '|' || valor || '|' "
                    "|| TO_CHAR(data, 'DD/MM/YYYY HH24:MI') FROM talvo_fin.movimento_bancario"),
-              QStringLiteral("%1|1|10|10|DEP|D-9|294,75|%2 00:00").arg(id).arg(hoje.addDays(1).toString("dd/MM/yyyy")));
+              QStringLiteral("%1|1|10|10|DEP|D-9|292,5|%2 00:00").arg(id).arg(hoje.addDays(1).toString("dd/MM/yyyy")));
     EXPECT_EQ(rows("SELECT sequencial_titulo_receber || '|' || sequencial_movimento_bancario || '|' || valor_bruto || '|' "
                    "|| valor_liquido || '|' || conta_acrescimo1 FROM talvo_fin.recebimento_titulo ORDER BY 1"),
-              QStringLiteral("1|%1|100|100|0;2|%1|190|194,75|501").arg(id));
+              QStringLiteral("1|%1|100|100|0;2|%1|200|192,5|501").arg(id));
     EXPECT_EQ(rows("SELECT DISTINCT sequencial_movimento_bancario FROM work_recebimento"), QString::number(id));
     // Received from the movement's day on.
     EXPECT_EQ(rows("SELECT TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, SYSDATE) || '|' || "
@@ -377,6 +392,45 @@ TEST_F(Liquidacao, ABankMovementReversalDeletesItsReceiptsAndTheMovement)
     EXPECT_EQ(rows("SELECT sequencial_titulo_receber FROM talvo_fin.recebimento_titulo"), "6");
     EXPECT_DOUBLE_EQ(aberto(1), 100.0);
     EXPECT_DOUBLE_EQ(aberto(6), 0.0);
+}
+
+// In the returns wizard's mode the session has the wizard's transaction open: a
+// reversal and a removal add their work to it and commit nothing, so the wizard's
+// rollback takes back its pending work and theirs, and its commit keeps both.
+TEST_F(Liquidacao, InTheWizardsTransactionReversalsCommitNothingOfItsPendingWork)
+{
+    for (const char* sql : {
+             "INSERT INTO talvo_fin.movimento_bancario (sequencial_movimento_bancario, valor) VALUES (7, 250.5)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+             "sequencial_movimento_bancario, data, valor_bruto, valor_liquido, codigo_tipo_baixa) "
+             "VALUES (11, 1, 7, SYSDATE, 100, 100, 1)",
+             "INSERT INTO talvo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, "
+             "sequencial_movimento_bancario, data, valor_bruto, valor_liquido, codigo_tipo_baixa) "
+             "VALUES (12, 6, 7, SYSDATE, 150.5, 150.5, 1)",
+             "INSERT INTO talvo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+             "codigo_tipo_baixa, data, valor_bruto, valor_liquido) VALUES (31, 2, 2, TRUNC(SYSDATE), 190, 190)",
+         })
+        exec(sql);
+    const QString estado = QStringLiteral("SELECT (SELECT COUNT(*) FROM talvo_fin.movimento_bancario) || '|' || "
+                                          "(SELECT COUNT(*) FROM talvo_fin.recebimento_titulo) || '|' || "
+                                          "(SELECT COUNT(*) FROM talvo_fin.recebimento_fatura) || '|' || "
+                                          "(SELECT COUNT(*) FROM talvo_fin.indice WHERE codigo_indice = 9) FROM DUAL");
+    const QString antes = rows(estado);
+    auto pendente = [&] {
+        db->StartTransaction();
+        exec("INSERT INTO talvo_fin.indice (codigo_indice, descricao) VALUES (9, 'DEVOLUCAO')"); // the wizard's own work
+        EXPECT_FALSE(RetiraTituloMovimento(*db, 7, 6)) << "the movement keeps title 1";
+        CancelaBaixa(*db, Lancamento::Fatura, 31);
+        EXPECT_TRUE(db->InTransaction()) << "the wizard's transaction stays open";
+    };
+    // the wizard fails after the reversals: nothing of them or of its own stays
+    pendente();
+    db->Rollback();
+    EXPECT_EQ(rows(estado), antes);
+    // the wizard finishes: both are kept
+    pendente();
+    db->Commit();
+    EXPECT_EQ(rows(estado), "1|1|0|1");
 }
 
 TEST_F(Liquidacao, WorkRowsArePrivateToTheSessionAndEmptyingThemCommitsNothing)
@@ -561,7 +615,7 @@ TEST_F(Liquidacao, TheOpenListFollowsSettlementAndReversal)
                        {{"DATA_BASE", QDateTime(hoje, QTime())}, {"EMPRESA", 0}, {"LOCAL", 0}, {"codigo", 2}, {"MES", "00"}},
                        {"SEQUENCIAL_TITULO_RECEBER", "VALOR_ABERTO", "VALOR_MULTA", "VALOR_MORA", "VALOR_ATUALIZADO",
                         "DIAS_ATRASO", "DESCRICAO"}),
-              QStringLiteral("2|190|3,8|0,95|194,75|5|BETA, FILIAL SUL;4|400|0|0|400|%1|BETA, FILIAL SUL")
+              QStringLiteral("2|190|2|0,5|192,5|5|BETA, FILIAL SUL;4|400|0|0|400|%1|BETA, FILIAL SUL")
                   .arg(QDate(2026, 2, 15).daysTo(hoje)));
 
     preparaDireta(6);
@@ -673,11 +727,11 @@ TEST_F(Liquidacao, SettlingChecksTheTypeAndSpeciesThenWritesTheWorkRowsOfTheRigh
          "O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): 1005!", false, ""},
         {"cash, one title", 2, {}, 6, false, Passo::Direto, Aviso::Nenhum, "", false, "6|150,5"},
         {"cash, whole return", 2, {}, 6, true, Passo::Direto, Aviso::Nenhum, "", false, "6|0"},
-        {"bank, marked titles", 1, {1, 2}, 1, true, Passo::Banco, Aviso::Nenhum, "", false, "1|100;2|194,75"},
+        {"bank, marked titles", 1, {1, 2}, 1, true, Passo::Banco, Aviso::Nenhum, "", false, "1|100;2|192,5"},
         {"cheque, current title", 3, {}, 1, false, Passo::Cheque, Aviso::Nenhum, "", false, "1|100"},
         {"conversion, one customer", 7, {1, 3}, 1, false, Passo::Conversao, Aviso::Nenhum, "", false, "1|100;3|300"},
         {"conversion, two customers", 7, {1, 2}, 1, false, Passo::Parado, Aviso::Erro,
-         "ATENÇÃO: Os titulos devem ser do mesmo cliente !", false, "1|100;2|194,75"},
+         "ATENÇÃO: Os titulos devem ser do mesmo cliente !", false, "1|100;2|192,5"},
     };
     for (const Caso& c : casos) {
         exec("DELETE FROM work_recebimento");

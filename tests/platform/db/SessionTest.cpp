@@ -64,15 +64,60 @@ TEST_P(Session, ScopedTransactionRollsBackUnlessCommitted)
         t.commit();
     }
     EXPECT_EQ(count(), 5);
+}
+
+// Inside a caller's open transaction a scope is a savepoint: its commit keeps its work
+// pending for the caller, its failure undoes only its own work, and what the caller does
+// after it decides for both.
+TEST_P(Session, AScopeInsideACallersTransactionCommitsOnlyWhatItStarted)
+{
+    auto other = openDatabase();
+    // the inner scope succeeds, then the caller fails after it: nothing stays
+    db->StartTransaction();
+    insert(*db, 10);
+    {
+        Transaction inner(*db);
+        EXPECT_FALSE(inner.startedHere());
+        insert(*db, 11);
+        inner.commit();
+    }
+    EXPECT_TRUE(db->InTransaction()) << "the caller's transaction stays open";
+    EXPECT_EQ(count(other.get()), 4) << "nothing committed by the inner scope";
+    db->Rollback();
+    EXPECT_EQ(count(), 4);
+
+    // the inner scope fails: its own rows go, the caller's stay and are committed by it
+    db->StartTransaction();
+    insert(*db, 10);
+    {
+        Transaction inner(*db);
+        insert(*db, 11);
+    }
+    EXPECT_TRUE(db->InTransaction());
+    {
+        Transaction inner(*db);
+        insert(*db, 12);
+        inner.rollback();
+    }
+    insert(*db, 13);
+    EXPECT_EQ(count(other.get()), 4);
+    db->Commit();
+    EXPECT_EQ(count(other.get()), 6) << "the caller's two rows, none of the failed scopes'";
+
+    // nested scopes in a caller's transaction, the outer scope failing after the inner one
     db->StartTransaction();
     {
-        Transaction joined(*db); // uses the open one and finishes it
-        EXPECT_FALSE(joined.startedHere());
-        insert(*db, 11);
-        joined.commit();
+        Transaction outer(*db);
+        insert(*db, 14);
+        {
+            Transaction inner(*db);
+            insert(*db, 15);
+            inner.commit();
+        }
     }
-    EXPECT_FALSE(db->InTransaction());
-    EXPECT_EQ(count(), 6);
+    insert(*db, 16);
+    db->Commit();
+    EXPECT_EQ(count(other.get()), 7);
 }
 
 TEST_P(Session, ASecondWriterFailsInsteadOfWaitingForever)

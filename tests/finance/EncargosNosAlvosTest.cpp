@@ -1,0 +1,244 @@
+// A late title's fine and interest as its bank slip states them, as the package gives
+// them and as the settlement charges them, under each interest and fine method, on
+// the embedded file and on the PostgreSQL server: the slip's statement and rules, the
+// package functions and the settlement's work row over one demo title, changed case by
+// case. The figures are worked by hand.
+
+#include "database/packages/Packages.h"
+#include "finance/receivables/settlement/RegrasLiquidacao.h"
+#include "finance/receivables/slips/RegrasBoleto.h"
+#include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "tests/database/DemoOnTargets.h"
+#include "tests/support/PgTestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+using talvo::oracle::Target;
+namespace fin = talvo::finance;
+namespace liq = talvo::finance::liquidacao;
+
+struct Caso {
+    const char* nome;
+    const char* calculoMora;
+    const char* calculoMulta;
+    double valor, abatimento, moraDiaria, multa, desconto;
+    QDate vencimento, dataDesconto; // invalid: no discount date
+    QDate pagamento;
+    // what the slip states: the interest of a day late and the fine
+    const char* boleto;   // "dia|multa"
+    const char* pacote;   // "aberto|multa|mora|atualizado"
+    const char* liquidacao; // "bruto|acrescimo1|acrescimo2|desconto1|liquido"
+};
+
+const Caso kCasos[] = {
+    // 10 days late; METODO_A: MORA_DIARIA 0.33 an amount a day, MULTA 2 % of 1,000.00
+    {"interest an amount, fine a percentage", "METODO_A", "METODO_A", 1000.00, 0, 0.33, 2, 0,
+     QDate(2026, 3, 6), QDate(), QDate(2026, 3, 16), "0.33|20.00", "1000.00|20.00|3.30|1023.30",
+     "1000.00|20.00|3.30|0.00|1023.30"},
+    // 7 days late; METODO_C: 0.04 % of 2,500.00 a day = 1.00, MULTA 37.50 an amount;
+    // the methods are read whatever their case
+    {"interest a percentage, fine an amount", "metodo_c", " METODO_C", 2500.00, 0, 0.04, 37.50, 0,
+     QDate(2026, 3, 9), QDate(), QDate(2026, 3, 16), "1.00|37.50", "2500.00|37.50|7.00|2544.50",
+     "2500.00|37.50|7.00|0.00|2544.50"},
+    // 1 day late: 2 % of 100.20 = 2.004 -> 2.00; 0.004 % of 100.20 = 0.004 -> 0.00 a
+    // day; the updated value is the open value plus the two rounded charges
+    {"each charge rounded on its own", "METODO_C", "METODO_A", 100.20, 0, 0.004, 2, 0,
+     QDate(2026, 3, 15), QDate(), QDate(2026, 3, 16), "0.00|2.00", "100.20|2.00|0.00|102.20",
+     "100.20|2.00|0.00|0.00|102.20"},
+    // no method configured: both amounts; 4 days late at 0.25; the discount date is
+    // past; the rebate of 50.00 is out of the open value and booked once as a discount
+    {"no method: both amounts, a rebate", "", "", 600.00, 50, 0.25, 12, 10, QDate(2026, 3, 12),
+     QDate(2026, 3, 10), QDate(2026, 3, 16), "0.25|12.00", "550.00|12.00|1.00|563.00",
+     "600.00|12.00|1.00|50.00|563.00"},
+    // not late, up to the discount date: 5 % of the open 900.00 = 45.00 and the rebate
+    // 80.00: 980.00 - 80.00 - 45.00 = 855.00 collected
+    {"discount and rebate, on time", "METODO_A", "METODO_A", 980.00, 80, 0.50, 2, 5, QDate(2026, 3, 20),
+     QDate(2026, 3, 16), QDate(2026, 3, 16), "0.50|19.60", "900.00|0.00|0.00|900.00",
+     "980.00|0.00|0.00|125.00|855.00"},
+};
+
+QString d2(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+struct Alvo {
+    talvo::db::Database db;
+    qlonglong titulo = 0;
+    int empresa = 0;
+};
+
+void abre(Alvo& a, Target alvo)
+{
+    const auto& demo = talvo::test::demoOn(alvo, "encargos_alvos.db");
+    ASSERT_EQ(demo.error, "");
+    a.db.SetDatabaseName(QStringLiteral("Data_Base"));
+    if (alvo == Target::Postgres)
+        a.db.Params() << QStringLiteral("TARGET=POSTGRES")
+                      << QStringLiteral("CONNECTION=") + QString::fromStdString(demo.options.connection);
+    else
+        a.db.Params() << QStringLiteral("SERVER NAME=") + QString::fromStdString(demo.options.path);
+    a.db.Params() << QStringLiteral("USER NAME=TALVO");
+    a.db.Open();
+    // an open demo title of a bank's own collection species: the slip's statement finds it
+    talvo::db::Query q;
+    q.SetDatabase(&a.db);
+    q.SQL().setLines({QStringLiteral("SELECT MIN(TR.SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER TR,"),
+                      QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA E"),
+                      QStringLiteral(" WHERE E.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'"),
+                      QStringLiteral("   AND TR.DATA_BAIXA IS NULL")});
+    q.Open();
+    a.titulo = q.Fields()[0]->Value().toLongLong();
+    ASSERT_GT(a.titulo, 0);
+    q.Close();
+    q.SQL().setLines({QStringLiteral("SELECT CODIGO_EMPRESA_LOCAL FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ")
+                      + QString::number(a.titulo)});
+    q.Open();
+    a.empresa = q.Fields()[0]->AsInteger();
+    const QString t = QString::number(a.titulo);
+    for (const QString& sql : QStringList{
+             QStringLiteral("DELETE FROM TALVO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = ") + t,
+             QStringLiteral("DELETE FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = ") + t,
+             QStringLiteral("DELETE FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_TITULO_RECEBER = ") + t,
+             QStringLiteral("DELETE FROM TALVO_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = ") + t,
+             // fine and interest to the additions, discount and rebate to the first discount
+             QStringLiteral("UPDATE TALVO_FIN.PARAMETROS SET REC_ACRESCIMO1_MULTA = 1, REC_ACRESCIMO1_MORA = 0, "
+                            "REC_ACRESCIMO2_MULTA = 0, REC_ACRESCIMO2_MORA = 1, REC_DESCONTO1_DESCONTO_ATE = 1, "
+                            "REC_DESCONTO1_ABATIMENTO = 1, REC_DESCONTO2_DESCONTO_ATE = 0, REC_DESCONTO2_ABATIMENTO = 0 "
+                            "WHERE CODIGO_EMPRESA = %1")
+                 .arg(a.empresa),
+         })
+        a.db.Execute(sql);
+}
+
+void poe(Alvo& a, const Caso& c)
+{
+    a.db.Execute(QStringLiteral("UPDATE TALVO.CONFIG_TALVO SET CALCULO_MORA = %1, CALCULO_MULTA = %2")
+                     .arg(*c.calculoMora ? "'" + QString::fromLatin1(c.calculoMora) + "'" : QStringLiteral("NULL"),
+                          *c.calculoMulta ? "'" + QString::fromLatin1(c.calculoMulta) + "'" : QStringLiteral("NULL")));
+    talvo::db::Query q;
+    q.SetDatabase(&a.db);
+    q.SQL().setLines({QStringLiteral("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = :VALOR, ABATIMENTO = :ABATIMENTO,"),
+                      QStringLiteral("       MORA_DIARIA = :MORA, MULTA = :MULTA, DESCONTO = :DESCONTO,"),
+                      QStringLiteral("       DATA_DESCONTO = :DATA_DESCONTO, DATA_VENCIMENTO = :VENCIMENTO,"),
+                      QStringLiteral("       DATA_VENCIMENTO_ORIGINAL = :VENCIMENTO, CODIGO_INDICE = 1"),
+                      QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO")});
+    q.ParamByName(QStringLiteral("VALOR"))->SetAsFloat(c.valor);
+    q.ParamByName(QStringLiteral("ABATIMENTO"))->SetAsFloat(c.abatimento);
+    q.ParamByName(QStringLiteral("MORA"))->SetAsFloat(c.moraDiaria);
+    q.ParamByName(QStringLiteral("MULTA"))->SetAsFloat(c.multa);
+    q.ParamByName(QStringLiteral("DESCONTO"))->SetAsFloat(c.desconto);
+    q.ParamByName(QStringLiteral("DATA_DESCONTO"))->SetDataType(talvo::db::ftDateTime);
+    if (c.dataDesconto.isValid())
+        q.ParamByName(QStringLiteral("DATA_DESCONTO"))->SetAsDateTime(QDateTime(c.dataDesconto, QTime(0, 0)));
+    else
+        q.ParamByName(QStringLiteral("DATA_DESCONTO"))->Clear();
+    q.ParamByName(QStringLiteral("VENCIMENTO"))->SetAsDateTime(QDateTime(c.vencimento, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("TITULO"))->SetAsFloat(double(a.titulo));
+    q.ExecSQL();
+}
+
+// The slip of the generation window for the title at value option 0: the interest of a
+// day and the fine its observation prints.
+QString boleto(Alvo& a, const Caso& c)
+{
+    QStringList texto = talvo::finance::TextoBoletoLaser();
+    for (QString& linha : texto) {
+        if (linha.startsWith(QLatin1String("/*CRITERIO-00(I)*/")))
+            linha = QStringLiteral("   AND TR.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER");
+        else if (linha.startsWith(QLatin1String("/*CRITERIO-01(I)*/")))
+            linha.clear();
+    }
+    texto.removeAll(QString());
+    talvo::db::Query q;
+    q.SetDatabase(&a.db);
+    q.SQL().setLines(texto);
+    q.ParamByName(QStringLiteral("OPCAO_VALOR"))->SetAsInteger(0);
+    q.ParamByName(QStringLiteral("DATA_BASE"))->SetAsDateTime(QDateTime(c.pagamento, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("TITULO_RECEBER"))->SetAsFloat(double(a.titulo));
+    q.Open();
+    if (q.IsEmpty())
+        return QStringLiteral("no slip row");
+    fin::ContextoBoleto ctx;
+    ctx.Metodo_Faturamento = QStringLiteral("METODO_A");
+    ctx.Calculo_Mora = QString::fromLatin1(c.calculoMora);
+    ctx.Calculo_Multa = QString::fromLatin1(c.calculoMulta);
+    ctx.NumeroBoletoTitulo = QStringLiteral("201");
+    ctx.observacaoBoleto = QStringLiteral("MULTA R$ <valor_multa>");
+    ctx.agora = QDateTime(c.pagamento, QTime(9, 0));
+    talvo::boleto::TgbTitulo t;
+    const fin::BoletoPreenchido p = fin::PreencheTitulo(t, fin::LinhaAtual(q), ctx);
+    QString multa = p.observacao;
+    multa.remove(QStringLiteral("MULTA R$ "));
+    return d2(t.ValorMoraJuros) + u'|' + multa.trimmed().replace(u',', u'.');
+}
+
+QString pacote(Alvo& a, const Caso& c)
+{
+    talvo::db::Query q;
+    q.SetDatabase(&a.db);
+    const QString f = QStringLiteral("TALVO_FIN.PKG_TITULO_RECEBER.%1(T.SEQUENCIAL_TITULO_RECEBER, :DATA) %1");
+    q.SQL().setLines({QStringLiteral("SELECT ") + f.arg(QStringLiteral("VALOR_ABERTO")) + u',',
+                      f.arg(QStringLiteral("VALOR_MULTA")) + u',', f.arg(QStringLiteral("VALOR_MORA")) + u',',
+                      f.arg(QStringLiteral("VALOR_ATUALIZADO")),
+                      QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO")});
+    q.ParamByName(QStringLiteral("DATA"))->SetAsDateTime(QDateTime(c.pagamento, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("TITULO"))->SetAsFloat(double(a.titulo));
+    q.Open();
+    QStringList v;
+    for (const char* campo : {"VALOR_ABERTO", "VALOR_MULTA", "VALOR_MORA", "VALOR_ATUALIZADO"})
+        v << d2(q.FieldByName(QLatin1String(campo))->AsFloat());
+    return v.join(u'|');
+}
+
+// The settlement's work row, and its net once the detail recomputes it from the gross
+// (as its "&Grava" does).
+QString liquidacao(Alvo& a, const Caso& c)
+{
+    const auto p = liq::LeParametros(a.db, a.empresa);
+    if (!p)
+        return QStringLiteral("no parameters");
+    liq::LinhaTrabalho l = liq::MontaLinhaTrabalho(liq::LeTituloAberto(a.db, a.titulo, c.pagamento), *p, c.pagamento, 1, false);
+    const double atualizado = l.valorLiquido;
+    liq::AtualizaValor(l, true);
+    QString r = QStringList{d2(l.valorBruto), d2(l.acrescimo1), d2(l.acrescimo2), d2(l.desconto1), d2(l.valorLiquido)}.join(u'|');
+    if (c.desconto == 0 || !c.dataDesconto.isValid() || c.pagamento > c.dataDesconto)
+        EXPECT_EQ(d2(atualizado), d2(l.valorLiquido)) << c.nome << ": the work row's net is its gross plus additions";
+    return r;
+}
+
+class EncargosNosAlvos : public ::testing::TestWithParam<Target> {};
+
+TEST_P(EncargosNosAlvos, SlipPackageAndSettlementChargeTheSameToTheCent)
+{
+    if (GetParam() == Target::Postgres)
+        TALVO_REQUIRE_PG_TEST();
+    talvo::database::registerPackages();
+    Alvo a;
+    ASSERT_NO_FATAL_FAILURE(abre(a, GetParam()));
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        poe(a, c);
+        EXPECT_EQ(boleto(a, c), QString::fromLatin1(c.boleto));
+        EXPECT_EQ(pacote(a, c), QString::fromLatin1(c.pacote));
+        EXPECT_EQ(liquidacao(a, c), QString::fromLatin1(c.liquidacao));
+        // the package's interest is the slip's day times the days late
+        const QStringList dia = boleto(a, c).split(u'|');
+        const int atraso = std::max<qint64>(0, c.vencimento.daysTo(c.pagamento));
+        if (atraso > 0 && !dia.isEmpty())
+            EXPECT_EQ(d2(dia.first().toDouble() * atraso), pacote(a, c).split(u'|').value(2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alvos, EncargosNosAlvos, ::testing::Values(Target::Embedded, Target::Postgres),
+                         [](const auto& i) { return i.param == Target::Embedded ? "Embutido" : "Postgres"; });
+
+} // namespace
