@@ -740,9 +740,9 @@ private:
                 int matched = -1;
                 for (auto [gb, ge] : groups) {
                     const int n = ge - gb;
-                    if (n > 0 && i + n <= e && sameTokens(i, gb, n) && !isOp(i + n, e, ".")
+                    if (n > 0 && i + n <= e && i + n > matched && sameTokens(i, gb, n) && !isOp(i + n, e, ".")
                         && !(i + n < e && t_[i + n].type == TokType::LParen))
-                        matched = i + n;
+                        matched = i + n;  // the longest: "a || b" before "a"
                 }
                 // a column grouped under its qualifier matches it written without, and back
                 if (matched < 0) {
@@ -1799,7 +1799,7 @@ private:
         if (f == "NVL2")
             return arg(1);
         if (f == "DECODE")
-            return arg(2);
+            return decodeFirstResultNull(lp) ? ValueType{ValueKind::Text, 0} : arg(2);
         return {};
     }
 
@@ -2189,6 +2189,14 @@ private:
         return fn(rows ? Helper::RowsCall : Helper::Call, tail);
     }
 
+    // DECODE(x, search, NULL, ...): its first result the NULL literal.
+    bool decodeFirstResultNull(int lp) const
+    {
+        const auto ranges = splitCommas(lp + 1, match_[lp]);
+        return ranges.size() >= 3 && ranges[2].second - ranges[2].first == 1
+            && word(ranges[2].first, ranges[2].second, "NULL");
+    }
+
     // DECODE takes up to 255 arguments, as Oracle's: past the engine's own limit on a
     // call's arguments, the searches that do not fit go to a DECODE in its default.
     std::string decode(const std::string& written, int lp, int close)
@@ -2257,6 +2265,9 @@ private:
                 text = fn(f == "GREATEST" ? Helper::Greatest : Helper::Least, expr(lp + 1, close));
             } else if (f == "DECODE") {
                 text = decode(t_[lp - 1].text, lp, close);
+                // Oracle's DECODE whose first result is NULL gives a VARCHAR2, whatever the others are
+                if (decodeFirstResultNull(lp))
+                    text = fn(Helper::ToChar, text);
             } else if (f == "CONCAT") {
                 // the same rules as ||: NULL is the empty text
                 const auto ranges = splitCommas(lp + 1, close);

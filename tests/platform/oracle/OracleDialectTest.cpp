@@ -237,6 +237,10 @@ const Case kCases[] = {
      "case when preco > 1 then null else 0 end, case when preco is null then 0 else null end "
      "from talvo_mat.produto where codigo = 3",
      "0|NULL|0|0|0|0", {}, "NUMBER|NUMBER|NUMBER|NUMBER|NUMBER|NUMBER"},
+    {"DECODE whose first result is NULL gives a text",
+     "select decode(codigo, 3, null, 1.5), decode(codigo, 2, null, 'x'), decode(codigo, 2, 0, null) "
+     "from talvo_mat.produto where codigo = 2",
+     "1,5|NULL|0", {}, "VARCHAR2|VARCHAR2|NUMBER"},
     // the title renumbering, as a block sends it with its binds
     {"renumbering a title over bound values",
      "select to_char(?1) || substr(?2, talvo.pos(?2, '-'), length(?2)) from dual", "345-2",
@@ -258,6 +262,10 @@ const Case kCases[] = {
      "where vencimento is not null group by t.codigo_produto, to_char(vencimento, 'YYYY') "
      "having count(*) > 0 order by codigo_produto, n desc, 2",
      "1|2024|2|21.2;2|2024|1|1.1"},
+    {"a grouped expression that begins with another grouped one",
+     "select descricao || ' ' || codigo, count(*) from talvo_mat.produto group by descricao, descricao || ' ' || codigo "
+     "order by 1",
+     "Carne 1|1;Couro 3|1;Osso 2|1"},
     {"an aggregate beside a plain column without GROUP BY",
      "select codigo_produto, count(*) from talvo_fin.titulo", "ORA-00937"},
     {"a nested group function without GROUP BY", "select max(count(*)) from talvo_fin.titulo", "ORA-00978"},
