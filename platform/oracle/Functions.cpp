@@ -694,6 +694,89 @@ void fnToDate(sqlite3_context* ctx, int n, sqlite3_value** a)
     });
 }
 
+// Text read through a number format model (9 0 , . G D $ L S MI PR FM B), in plain
+// notation with '.'. As Oracle's: a group character only where the model has G or ',',
+// a decimal character only where it has D or '.', no more digits on either side of it
+// than the model has places (ORA-01722).
+std::string formattedNumber(const QString& v, const QString& format, const SessionState& s)
+{
+    QString f = format.toUpper();
+    f.remove("FM");
+    auto invalid = [] { raise(1722, "invalid number"); };
+    bool signLead = false, signTrail = false, brackets = false, dollar = false, local = false;
+    if (f.startsWith('S')) {
+        signLead = true;
+        f.remove(0, 1);
+    } else if (f.endsWith('S')) {
+        signTrail = true;
+        f.chop(1);
+    }
+    if (f.endsWith("MI")) {
+        signTrail = true;
+        f.chop(2);
+    } else if (f.endsWith("PR")) {
+        brackets = true;
+        f.chop(2);
+    }
+    int intPlaces = 0, fracPlaces = 0;
+    bool point = false, groups = false;
+    QChar decimal, group;
+    for (QChar c : f) {
+        if (c == '9' || c == '0')
+            ++(point ? fracPlaces : intPlaces);
+        else if ((c == '.' || c == 'D') && !point) {
+            point = true;
+            decimal = c == 'D' ? decimalChar(s) : QChar('.');
+        } else if ((c == ',' || c == 'G') && !point) {
+            groups = true;
+            group = c == 'G' ? groupChar(s) : QChar(',');
+        } else if (c == '$')
+            dollar = true;
+        else if (c == 'L')
+            local = true;
+        else if (c != 'B')
+            raise(1481, "invalid number format model");
+    }
+    QString t = v.trimmed();
+    bool negative = false;
+    if (brackets && t.startsWith('<') && t.endsWith('>')) {
+        negative = true;
+        t = t.mid(1, t.size() - 2);
+    } else if (!t.isEmpty() && (t.front() == '-' || t.front() == '+') && !signTrail) {
+        negative = t.front() == '-';
+        t.remove(0, 1);
+    } else if (signTrail && !t.isEmpty() && (t.back() == '-' || t.back() == '+')) {
+        negative = t.back() == '-';
+        t.chop(1);
+    }
+    if (signLead && !t.isEmpty() && (t.front() == '-' || t.front() == '+')) {
+        negative = t.front() == '-';
+        t.remove(0, 1);
+    }
+    if (dollar && t.startsWith('$'))
+        t.remove(0, 1);
+    else if (local && t.startsWith(s.nlsCurrency))
+        t.remove(0, s.nlsCurrency.size());
+    std::string intDigits, fracDigits;
+    bool inFraction = false;
+    for (QChar c : t) {
+        if (c.isDigit() && c.unicode() < 128)
+            (inFraction ? fracDigits : intDigits) += char(c.unicode());
+        else if (point && !inFraction && c == decimal)
+            inFraction = true;
+        else if (groups && !inFraction && c == group && !intDigits.empty())
+            continue;
+        else
+            invalid();
+    }
+    if (intDigits.empty() && fracDigits.empty())
+        invalid();
+    if (int(intDigits.size()) > intPlaces || int(fracDigits.size()) > fracPlaces)
+        invalid();
+    return (negative ? "-" : "") + (intDigits.empty() ? std::string("0") : intDigits)
+        + (fracDigits.empty() ? std::string() : "." + fracDigits);
+}
+
 void fnToNumber(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
     guarded(ctx, [&] {
@@ -710,20 +793,7 @@ void fnToNumber(sqlite3_context* ctx, int n, sqlite3_value** a)
             raise(1722, "invalid number");
         QString v = text(a[0]).trimmed();
         if (n > 1 && !isNull(a[1])) {
-            const QString f = text(a[1]).toUpper();
-            QChar dmark = f.contains('D') ? decimalChar(s) : f.contains('.') ? QChar('.') : QChar();
-            QString cleaned;
-            for (QChar c : v) {
-                if (c.isDigit() || c == '-' || c == '+')
-                    cleaned += c;
-                else if (!dmark.isNull() && c == dmark)
-                    cleaned += '.';
-                else if (c == groupChar(s) || c == ',' || c == ' ' || c == '$' || s.nlsCurrency.contains(c))
-                    continue;
-                else
-                    raise(1722, "invalid number");
-            }
-            auto d = dec::fromString(cleaned.toStdString());
+            auto d = dec::fromString(formattedNumber(v, text(a[1]), s));
             if (!d)
                 raise(1722, "invalid number");
             return resultDec(ctx, *d);

@@ -147,6 +147,9 @@ public:
         if (u == "STDDEV" || u == "VARIANCE")
             return lower(u) + "(" + args + ")";
         const std::vector<std::string> a = splitArgs(args);
+        // a NULL literal has no type of its own here: NVL takes the other argument's, as Oracle does
+        if (u == "NVL" && a.size() == 2 && (a[0] == "NULL" || a[1] == "NULL"))
+            return "(" + (a[0] == "NULL" ? a[1] : a[0]) + ")";
         if (u == "NVL" && a.size() == 2)
             return rt("nvl", args);
         if (u == "NVL2" && a.size() == 3)

@@ -108,7 +108,7 @@ std::string oracleDeclOf(const std::string& pgType)
 }
 
 // ?NNN (and a bare ?) outside quotes as PostgreSQL's $N; `count` gets the highest.
-std::string numberParameters(const std::string& sql, int& count)
+std::string numberParameters(const std::string& sql, int& count, std::set<int>* used = nullptr)
 {
     std::string out;
     out.reserve(sql.size() + 8);
@@ -140,6 +140,8 @@ std::string numberParameters(const std::string& sql, int& count)
             else
                 next = std::max(next, n);
             count = std::max(count, n);
+            if (used)
+                used->insert(n);
             out += '$';
             out += std::to_string(n);
             i = j - 1;
@@ -1121,13 +1123,21 @@ public:
     // Prepares the plan's text on the server and describes its result.
     void prepareOnServer(PgPlan& plan, const std::string& oracle)
     {
-        plan.text = numberParameters(plan.tr.sql.front(), plan.params);
+        std::set<int> used;
+        plan.text = numberParameters(plan.tr.sql.front(), plan.params, &used);
         plan.ownParams = plan.params;
         for (const sql::ClientCall& call : plan.tr.clientCalls)
             plan.ownParams = std::min(plan.ownParams, call.parameter - 1);
         plan.name = "talvo_" + std::to_string(++statementNames_);
-        // a table function's columns go as arrays: text until its rows say otherwise
         std::vector<Oid> types;
+        // a parameter only the routines evaluated here take is not in the text: the server
+        // could not tell its type, so it goes as a text
+        for (int k = 1; k <= plan.ownParams; ++k)
+            if (!used.count(k)) {
+                types.resize(std::size_t(std::max(int(types.size()), k)), 0);
+                types[std::size_t(k - 1)] = kText;
+            }
+        // a table function's columns go as arrays: text until its rows say otherwise
         for (const sql::ClientCall& call : plan.tr.clientCalls)
             for (int c = 0; c < call.columns; ++c) {
                 const std::size_t k = std::size_t(call.parameter - 1 + c);
@@ -1391,6 +1401,10 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
         // a constraint named in the statement keeps its name under the table's owner;
         // the server names the others after the table
         std::string name = upper(constraint);
+        // an index standing for part of a key ("KEY$1") is the key's
+        if (const auto d = name.rfind('$'); d != std::string::npos && name.find('.') != std::string::npos
+            && d + 1 < name.size() && name.find_first_not_of("0123456789", d + 1) == std::string::npos)
+            name.erase(d);
         if (name.empty() || name.find('.') != std::string::npos)
             return uniqueViolated(name.empty() ? table : name, statement);
         const bool generated = name.size() > 5 && (name.compare(name.size() - 5, 5, "_PKEY") == 0

@@ -236,7 +236,8 @@ CREATE OR REPLACE FUNCTION talvo_rt.mul(a text, b text) RETURNS numeric LANGUAGE
 $$ SELECT talvo_rt.num($1) * talvo_rt.num($2) $$;
 
 -- 7 / 2 is 3.5: the quotient of two integers keeps its fraction, as Oracle's NUMBER does.
-CREATE OR REPLACE FUNCTION talvo_rt.div(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+-- STABLE: never folded while the plan is made, so a row no WHERE lets through divides nothing
+CREATE OR REPLACE FUNCTION talvo_rt.div(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
     IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
     IF b = 0 THEN PERFORM talvo_rt.raise(1476, 'divisor is equal to zero'); END IF;
@@ -744,13 +745,27 @@ BEGIN
 END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.to_number(v text, f text DEFAULT NULL, params text DEFAULT NULL) RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
+-- Through a format model: a group character only where the model has G or ',', a
+-- decimal character only where it has D or '.', no more digits on a side than places.
 DECLARE
     nls text := talvo_rt.nls_numeric(params);
-    uf text := upper(f);
-    dmark text;
-    cleaned text := '';
-    c text;
+    uf text := replace(upper(f), 'FM', '');
     t text := btrim(v, E' \t\r\n');
+    cur text := coalesce(talvo_rt.setting('talvo.nls_currency'), 'R$');
+    sign_lead boolean := false;
+    sign_trail boolean := false;
+    brackets boolean := false;
+    point boolean := false;
+    groups boolean := false;
+    dmark text;
+    gmark text;
+    int_places int := 0;
+    frac_places int := 0;
+    int_digits text := '';
+    frac_digits text := '';
+    in_fraction boolean := false;
+    negative boolean := false;
+    c text;
 BEGIN
     IF v IS NULL THEN RETURN NULL; END IF;
     IF f IS NULL THEN
@@ -758,25 +773,56 @@ BEGIN
         PERFORM set_config('talvo.nls_numeric_characters', nls, true);
         RETURN talvo_rt.num(v);
     END IF;
-    dmark := CASE WHEN strpos(uf, 'D') > 0 THEN substr(nls, 1, 1) WHEN strpos(uf, '.') > 0 THEN '.' END;
+    IF left(uf, 1) = 'S' THEN sign_lead := true; uf := substr(uf, 2);
+    ELSIF right(uf, 1) = 'S' THEN sign_trail := true; uf := left(uf, -1);
+    END IF;
+    IF right(uf, 2) = 'MI' THEN sign_trail := true; uf := left(uf, -2);
+    ELSIF right(uf, 2) = 'PR' THEN brackets := true; uf := left(uf, -2);
+    END IF;
+    FOR i IN 1..length(uf) LOOP
+        c := substr(uf, i, 1);
+        IF c IN ('9', '0') THEN
+            IF point THEN frac_places := frac_places + 1; ELSE int_places := int_places + 1; END IF;
+        ELSIF c IN ('.', 'D') AND NOT point THEN
+            point := true;
+            dmark := CASE WHEN c = 'D' THEN substr(nls, 1, 1) ELSE '.' END;
+        ELSIF c IN (',', 'G') AND NOT point THEN
+            groups := true;
+            gmark := CASE WHEN c = 'G' THEN substr(nls, 2, 1) ELSE ',' END;
+        ELSIF c NOT IN ('$', 'L', 'B') THEN
+            PERFORM talvo_rt.raise(1481, 'invalid number format model');
+        END IF;
+    END LOOP;
+    IF brackets AND left(t, 1) = '<' AND right(t, 1) = '>' THEN
+        negative := true; t := substr(t, 2, length(t) - 2);
+    ELSIF left(t, 1) IN ('-', '+') AND NOT sign_trail THEN
+        negative := left(t, 1) = '-'; t := substr(t, 2);
+    ELSIF sign_trail AND right(t, 1) IN ('-', '+') THEN
+        negative := right(t, 1) = '-'; t := left(t, -1);
+    END IF;
+    IF sign_lead AND left(t, 1) IN ('-', '+') THEN
+        negative := left(t, 1) = '-'; t := substr(t, 2);
+    END IF;
+    IF strpos(uf, '$') > 0 AND left(t, 1) = '$' THEN t := substr(t, 2);
+    ELSIF strpos(uf, 'L') > 0 AND left(t, length(cur)) = cur THEN t := substr(t, length(cur) + 1);
+    END IF;
     FOR i IN 1..length(t) LOOP
         c := substr(t, i, 1);
-        IF c ~ '^[0-9+-]$' THEN
-            cleaned := cleaned || c;
-        ELSIF dmark IS NOT NULL AND c = dmark THEN
-            cleaned := cleaned || '.';
-        ELSIF c = substr(nls, 2, 1) OR c IN (',', ' ', '$')
-              OR strpos(coalesce(talvo_rt.setting('talvo.nls_currency'), 'R$'), c) > 0 THEN
+        IF c ~ '^[0-9]$' THEN
+            IF in_fraction THEN frac_digits := frac_digits || c; ELSE int_digits := int_digits || c; END IF;
+        ELSIF point AND NOT in_fraction AND c = dmark THEN
+            in_fraction := true;
+        ELSIF groups AND NOT in_fraction AND c = gmark AND int_digits <> '' THEN
             CONTINUE;
         ELSE
             PERFORM talvo_rt.raise(1722, 'invalid number');
         END IF;
     END LOOP;
-    BEGIN
-        RETURN cleaned::numeric;
-    EXCEPTION WHEN invalid_text_representation THEN
+    IF (int_digits = '' AND frac_digits = '') OR length(int_digits) > int_places OR length(frac_digits) > frac_places THEN
         PERFORM talvo_rt.raise(1722, 'invalid number');
-    END;
+    END IF;
+    RETURN CAST((CASE WHEN negative THEN '-' ELSE '' END) || CASE WHEN int_digits = '' THEN '0' ELSE int_digits END
+                || CASE WHEN frac_digits = '' THEN '' ELSE '.' || frac_digits END AS numeric);
 END $$;
 
 -- ---- TRUNC and ROUND of numbers and dates

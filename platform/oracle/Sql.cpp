@@ -415,6 +415,8 @@ private:
             } else {
                 fail(928, "missing SELECT keyword", text_);
             }
+            if (m > 0 && firstKnown && lastSelectKnown_)
+                sameKinds(firstColumns, lastSelectColumns_);
             if (m == 0) {
                 firstColumns = lastSelectColumns_;
                 firstKnown = lastSelectKnown_;
@@ -427,6 +429,19 @@ private:
         lastSelectStarTables_ = firstStarTables;
         lastSelectType_ = firstType;
         return out;
+    }
+
+    // The members of UNION, INTERSECT and MINUS give each column one kind: a text where
+    // another gives a number or a date is ORA-01790, as Oracle has it, on every target.
+    void sameKinds(const std::vector<std::pair<std::string, ValueType>>& first,
+                   const std::vector<std::pair<std::string, ValueType>>& other) const
+    {
+        auto group = [](ValueKind k) { return numeric(k) ? ValueKind::Number : k; };
+        for (size_t k = 0; k < first.size() && k < other.size(); ++k) {
+            const ValueKind a = group(first[k].second.kind), b = group(other[k].second.kind);
+            if (a != ValueKind::Unknown && b != ValueKind::Unknown && a != b)
+                fail(1790, "expression must have same datatype as corresponding expression", text_);
+        }
     }
 
     // The columns a subquery gives, by name, when its select list has no *.
@@ -496,6 +511,8 @@ private:
         bool explicitJoins = false;
         if (fromPos < e)
             items = fromList(fromPos + 1, endOf(fromPos), explicitJoins);
+
+        checkGrouping(i, fromPos, wherePos, groupPos, havingPos, orderPos, endOf, !distinct.empty(), inCompound, e);
 
         // WHERE: pull out ROWNUM limits and (+) join conditions
         std::vector<std::string> whereTerms;
@@ -608,7 +625,9 @@ private:
         const bool counted = nextSlot_ != slotsBefore;
 
         if (!limit.empty()) {
-            const bool simple = !aggregate && groupPos == e && havingPos == e && distinct.empty() && orderPos == e;
+            // analytic functions are computed over the rows the limit keeps, so it goes first
+            const bool simple = !aggregate && groupPos == e && havingPos == e && distinct.empty() && orderPos == e
+                && !hasAnalytic(i, fromPos);
             if (simple) {
                 std::string s = "SELECT " + list + (from.empty() ? "" : " FROM " + from)
                     + (where.empty() ? "" : " WHERE " + where) + d_.limit(limit);
@@ -663,6 +682,243 @@ private:
         return false;
     }
 
+    // ---- what Oracle refuses in a query block, refused here on every target before the
+    // engine sees it (SQLite would pick any row for a bare column beside an aggregate)
+
+    // The end of the column reference of this query level that starts at i, or -1: a
+    // name, maybe qualified, that a FROM item of the level has and that no call follows.
+    int levelColumn(int i, int e) const
+    {
+        if (scopes_.empty() || (t_[i].type != TokType::Word && t_[i].type != TokType::Quoted)
+            || (i > 0 && isOp(i - 1, e, ".")))
+            return -1;
+        if (t_[i].type == TokType::Word && (keywords().count(t_[i].upper) || pseudoColumn(t_[i].upper)))
+            return -1;
+        std::vector<std::string> parts{t_[i].upper};
+        int k = i + 1;
+        while (isOp(k, e, ".") && k + 1 < e && (t_[k + 1].type == TokType::Word || t_[k + 1].type == TokType::Quoted)) {
+            parts.push_back(t_[k + 1].upper);
+            k += 2;
+        }
+        if (parts.size() > 3 || (k < e && (t_[k].type == TokType::LParen || t_[k].type == TokType::String))
+            || isOp(k, e, "@"))
+            return -1;
+        const std::string& column = parts.back();
+        for (const FromItem& it : scopes_.back()) {
+            if (parts.size() >= 2 && it.alias != parts[parts.size() - 2])
+                continue;
+            bool has = false;
+            if (it.derived.known)
+                has = it.derived.find(column) != nullptr;
+            else if (it.columnsKnown && cat_.columnExists)
+                has = cat_.columnExists(it.source, column);
+            if (has)
+                return k;
+            if (parts.size() >= 2)
+                return -1;
+        }
+        return -1;
+    }
+
+    // Tokens as the statement compares them: words in upper case, the rest as written.
+    bool sameTokens(int a, int b, int n) const
+    {
+        for (int k = 0; k < n; ++k) {
+            const Token &x = t_[a + k], &y = t_[b + k];
+            if (x.type != y.type || (x.type == TokType::Word ? x.upper != y.upper : x.text != y.text))
+                return false;
+        }
+        return true;
+    }
+
+    // Whether [b, e) leaves a column of this level outside the group expressions `groups`
+    // and outside aggregates; the first such column's index, or -1.
+    int ungroupedColumn(int b, int e, const std::vector<std::pair<int, int>>& groups) const
+    {
+        for (int i = b; i < e;) {
+            if (!(i > b && isOp(i - 1, e, "."))) {
+                int matched = -1;
+                for (auto [gb, ge] : groups) {
+                    const int n = ge - gb;
+                    if (n > 0 && i + n <= e && i + n > matched && sameTokens(i, gb, n) && !isOp(i + n, e, ".")
+                        && !(i + n < e && t_[i + n].type == TokType::LParen))
+                        matched = i + n;  // the longest: "a || b" before "a"
+                }
+                // a column grouped under its qualifier matches it written without, and back
+                if (matched < 0) {
+                    const int ce = levelColumn(i, e);
+                    if (ce > 0) {
+                        for (auto [gb, ge] : groups) {
+                            if (levelColumn(gb, ge) != ge || t_[ge - 1].upper != t_[ce - 1].upper)
+                                continue;
+                            const bool qualified = ce - i > 1, gQualified = ge - gb > 1;
+                            if (!qualified || !gQualified || t_[ce - 3].upper == t_[ge - 3].upper)
+                                matched = ce;
+                        }
+                        if (matched < 0)
+                            return i;
+                    }
+                }
+                if (matched > 0) {
+                    i = matched;
+                    continue;
+                }
+            }
+            if (t_[i].type == TokType::LParen && (word(i + 1, e, "SELECT") || word(i + 1, e, "WITH"))) {
+                i = match_[i] + 1;
+                continue;
+            }
+            if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && i + 1 < e
+                && t_[i + 1].type == TokType::LParen && !(i > b && isOp(i - 1, e, "."))
+                && !word(match_[i + 1] + 1, e, "OVER")) {
+                i = match_[i + 1] + 1;
+                if (word(i, e, "WITHIN") && word(i + 1, e, "GROUP") && i + 2 < e && t_[i + 2].type == TokType::LParen)
+                    i = match_[i + 2] + 1;
+                else if (word(i, e, "KEEP") && i + 1 < e && t_[i + 1].type == TokType::LParen)
+                    i = match_[i + 1] + 1;
+                continue;
+            }
+            ++i;
+        }
+        return -1;
+    }
+
+    // An aggregate in [b, e) whose arguments hold another.
+    bool nestedAggregate(int b, int e) const
+    {
+        for (int i = b; i + 1 < e; ++i) {
+            if (t_[i].type == TokType::LParen && word(i + 1, e, "SELECT")) {
+                i = match_[i];
+                continue;
+            }
+            if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && t_[i + 1].type == TokType::LParen
+                && !word(match_[i + 1] + 1, e, "OVER") && hasAggregate(i + 2, match_[i + 1]))
+                return true;
+        }
+        return false;
+    }
+
+    bool hasSequenceValue(int b, int e) const
+    {
+        for (int i = b + 1; i < e; ++i)
+            if (word(i, e, "NEXTVAL") && isOp(i - 1, e, "."))
+                return true;
+        return false;
+    }
+
+    template <class EndOf>
+    void checkGrouping(int listBegin, int fromPos, int wherePos, int groupPos, int havingPos, int orderPos,
+                       const EndOf& endOf, bool distinct, bool inCompound, int e) const
+    {
+        if (wherePos < e) {
+            const int we = endOf(wherePos);
+            if (hasAnalytic(wherePos + 1, we))
+                fail(30483, "window  functions are not allowed here", text_);
+            if (hasAggregate(wherePos + 1, we))
+                fail(934, "group function is not allowed here", text_);
+            if (hasSequenceValue(wherePos + 1, we))
+                fail(2287, "sequence number not allowed here", text_);
+        }
+        std::vector<std::pair<int, int>> groups;
+        if (groupPos < e) {
+            const int ge = endOf(groupPos);
+            if (hasAnalytic(groupPos + 2, ge))
+                fail(30483, "window  functions are not allowed here", text_);
+            if (hasAggregate(groupPos + 2, ge))
+                fail(934, "group function is not allowed here", text_);
+            groups = splitCommas(groupPos + 2, ge);
+        }
+        if (havingPos < e && hasAnalytic(havingPos + 1, endOf(havingPos)))
+            fail(30483, "window  functions are not allowed here", text_);
+        if (hasSequenceValue(listBegin, fromPos) && (distinct || groupPos < e || orderPos < e || inCompound))
+            fail(2287, "sequence number not allowed here", text_);
+        const auto items = splitCommas(listBegin, fromPos);
+        bool star = false;
+        for (auto [sb, se] : items)
+            star = star || isOp(se - 1, se, "*");
+        const bool aggregate = hasAggregate(listBegin, fromPos);
+        if (groupPos == e && aggregate && nestedAggregate(listBegin, fromPos))
+            fail(978, "nested group function without GROUP BY", text_);
+        // ORDER BY may name a column of the select list by its alias, its place or its text
+        auto orderItems = [&] {
+            std::vector<std::pair<int, int>> out;
+            if (orderPos >= e || inCompound)  // a compound's ORDER BY names the columns of all its members
+                return out;
+            for (auto [ob, oe] : splitCommas(orderPos + 2, endOf(orderPos))) {
+                if (oe - ob >= 2 && word(oe - 2, oe, "NULLS"))
+                    oe -= 2;
+                if (word(oe - 1, oe, "DESC") || word(oe - 1, oe, "ASC"))
+                    --oe;
+                if (oe - ob == 1 && t_[ob].type == TokType::Number)
+                    continue;
+                bool listed = false;
+                const bool column = levelColumn(ob, oe) == oe;
+                for (auto [sb, se] : items) {
+                    const int xe = selectExpressionEnd(sb, se);
+                    listed = listed || (xe - sb == oe - ob && sameTokens(sb, ob, oe - ob))
+                        || (column && levelColumn(sb, xe) == xe && t_[xe - 1].upper == t_[oe - 1].upper)
+                        || (xe < se && oe - ob == 1 && (t_[ob].type == TokType::Word || t_[ob].type == TokType::Quoted)
+                            && t_[ob].upper == t_[se - 1].upper);
+                }
+                if (!listed)
+                    out.push_back({ob, oe});
+            }
+            return out;
+        };
+        if (groupPos < e || (aggregate && !star) || havingPos < e) {
+            const int code = groupPos < e ? 979 : 937;
+            const char* message = groupPos < e ? "not a GROUP BY expression" : "not a single-group group function";
+            for (auto [sb, se] : items)
+                if (ungroupedColumn(sb, selectExpressionEnd(sb, se), groups) >= 0)
+                    fail(code, message, text_);
+            if (havingPos < e && ungroupedColumn(havingPos + 1, endOf(havingPos), groups) >= 0)
+                fail(code, message, text_);
+            if (groupPos < e)
+                for (auto [ob, oe] : orderItems())
+                    if (ungroupedColumn(ob, oe, groups) >= 0)
+                        fail(979, "not a GROUP BY expression", text_);
+        }
+        if (distinct && !star && !inCompound)
+            for (auto [ob, oe] : orderItems())
+                for (int k = ob; k < oe; ++k)
+                    if (levelColumn(k, oe) > 0)
+                        fail(1791, "not a SELECTed expression", text_);
+    }
+
+    // The end of a select item's expression, before its alias.
+    int selectExpressionEnd(int b, int e) const
+    {
+        const int last = e - 1;
+        if (last > b && (t_[last].type == TokType::Word || t_[last].type == TokType::Quoted)) {
+            const Token& prev = t_[last - 1];
+            if (prev.type == TokType::Word && prev.upper == "AS")
+                return last - 1;
+            if (t_[last].type == TokType::Quoted || (!keywords().count(t_[last].upper) && t_[last].upper != "NULL")) {
+                const bool endsOperand = prev.type == TokType::Quoted || prev.type == TokType::String
+                    || prev.type == TokType::Number || prev.type == TokType::RParen || prev.type == TokType::Param
+                    || (prev.type == TokType::Word && (!keywords().count(prev.upper) || prev.upper == "END"));
+                if (endsOperand)
+                    return last;
+            }
+        }
+        return e;
+    }
+
+    // An analytic function (a call followed by OVER) in [b, e), outside subqueries.
+    bool hasAnalytic(int b, int e) const
+    {
+        for (int i = b; i < e; ++i) {
+            if (t_[i].type == TokType::LParen && word(i + 1, e, "SELECT")) {
+                i = match_[i];
+                continue;
+            }
+            if (t_[i].type == TokType::RParen && word(i + 1, e, "OVER") && i + 2 < e
+                && t_[i + 2].type == TokType::LParen)
+                return true;
+        }
+        return false;
+    }
+
     std::string selectItem(int b, int e, bool top, ValueType* type, std::string* name)
     {
         // t.* and *
@@ -672,25 +928,9 @@ private:
             const Token& t = t_[e - 3];
             return ident(t) + ".*";
         }
-        int exprEnd = e;
-        std::string alias;
+        const int exprEnd = selectExpressionEnd(b, e);
         const int last = e - 1;
-        if (last > b && (t_[last].type == TokType::Word || t_[last].type == TokType::Quoted)) {
-            const Token& prev = t_[last - 1];
-            if (prev.type == TokType::Word && prev.upper == "AS") {
-                alias = ident(t_[last]);
-                exprEnd = last - 1;
-            } else if (t_[last].type == TokType::Quoted
-                       || (!keywords().count(t_[last].upper) && t_[last].upper != "NULL")) {
-                const bool endsOperand = prev.type == TokType::Quoted || prev.type == TokType::String
-                    || prev.type == TokType::Number || prev.type == TokType::RParen || prev.type == TokType::Param
-                    || (prev.type == TokType::Word && (!keywords().count(prev.upper) || prev.upper == "END"));
-                if (endsOperand) {
-                    alias = ident(t_[last]);
-                    exprEnd = last;
-                }
-            }
-        }
+        const std::string alias = exprEnd < e ? ident(t_[last]) : std::string();
         std::string text = expr(b, exprEnd);
         *type = typeOf(b, exprEnd);
         if (!alias.empty()) {
@@ -1341,8 +1581,9 @@ private:
                 return {ops[0] == "-" && kinds[1].kind == ValueKind::Date ? ValueKind::Number : ValueKind::Date, 0};
             if (onlyAddSub && kinds[0].kind == ValueKind::Date)
                 return {};
+            // n + date is a date; x - date is a number, x being a date (a bind, a routine)
             if (onlyAddSub && kinds.size() == 2 && kinds[1].kind == ValueKind::Date)
-                return {ValueKind::Date, 0};
+                return {ops[0] == "-" ? ValueKind::Number : ValueKind::Date, 0};
             bool allInt = true;
             for (const ValueType& k : kinds) {
                 if (k.kind == ValueKind::Date)
@@ -1558,7 +1799,7 @@ private:
         if (f == "NVL2")
             return arg(1);
         if (f == "DECODE")
-            return arg(2);
+            return decodeFirstResultNull(lp) ? ValueType{ValueKind::Text, 0} : arg(2);
         return {};
     }
 
@@ -1948,6 +2189,14 @@ private:
         return fn(rows ? Helper::RowsCall : Helper::Call, tail);
     }
 
+    // DECODE(x, search, NULL, ...): its first result the NULL literal.
+    bool decodeFirstResultNull(int lp) const
+    {
+        const auto ranges = splitCommas(lp + 1, match_[lp]);
+        return ranges.size() >= 3 && ranges[2].second - ranges[2].first == 1
+            && word(ranges[2].first, ranges[2].second, "NULL");
+    }
+
     // DECODE takes up to 255 arguments, as Oracle's: past the engine's own limit on a
     // call's arguments, the searches that do not fit go to a DECODE in its default.
     std::string decode(const std::string& written, int lp, int close)
@@ -2016,6 +2265,9 @@ private:
                 text = fn(f == "GREATEST" ? Helper::Greatest : Helper::Least, expr(lp + 1, close));
             } else if (f == "DECODE") {
                 text = decode(t_[lp - 1].text, lp, close);
+                // Oracle's DECODE whose first result is NULL gives a VARCHAR2, whatever the others are
+                if (decodeFirstResultNull(lp))
+                    text = fn(Helper::ToChar, text);
             } else if (f == "CONCAT") {
                 // the same rules as ||: NULL is the empty text
                 const auto ranges = splitCommas(lp + 1, close);
@@ -2044,6 +2296,10 @@ private:
             }
             if (word(after, e, "OVER") && after + 1 < e && t_[after + 1].type == TokType::LParen) {
                 const int wc = match_[after + 1];
+                static const std::set<std::string> ordered = {"ROW_NUMBER", "RANK", "DENSE_RANK", "NTILE", "LAG",
+                                                              "LEAD", "PERCENT_RANK", "CUME_DIST"};
+                if (ordered.count(f) && findTop(after + 2, wc, "ORDER", "BY") == wc)
+                    fail(30485, "missing ORDER BY expression in the window specification", text_);
                 std::string win = window(after + 2, wc);
                 text += " OVER (" + win + ")";
                 after = wc + 1;
@@ -2700,6 +2956,8 @@ private:
         const bool preserveRows = word(close + 1, e, "ON") && word(close + 2, e, "COMMIT") && word(close + 3, e, "PRESERVE");
         addStatements(temporary ? d_.createTemporaryTable(mangled, body, cols, preserveRows)
                                 : d_.createTable(mangled, body, cols));
+        if (!temporary)
+            addStatements(std::move(afterTable_));
     }
 
     std::string columnConstraints(const std::string& table, const std::string& column, int k, int e)
@@ -2787,6 +3045,7 @@ private:
         if (word(k, e, "UNIQUE")) {
             const std::string c = cols(k + 1);
             recordConstraint(table, cname, c);
+            nullsInKey(table, cname, k + 2, match_[k + 1]);
             return "UNIQUE (" + c + ")";
         }
         if (word(k, e, "CHECK") && k + 1 < e && t_[k + 1].type == TokType::LParen)
@@ -2794,6 +3053,37 @@ private:
         if (word(k, e, "FOREIGN"))
             return {};  // foreign keys are documentation here: the engine does not enforce them
         fail(902, "invalid datatype", text_);
+    }
+
+    // Oracle checks a unique key of several columns on every row not NULL in all of them:
+    // two rows with the same values where the others are NULL clash, which the engines'
+    // own keys let pass (NULL differs from NULL there). A unique index for each set of
+    // columns that may be NULL together, on the rest, over the rows NULL there. Its name is
+    // the key's (or the table's) with "$n", which an error names without.
+    void nullsInKey(const std::string& table, const std::string& cname, int b, int e)
+    {
+        std::vector<std::string> columns;
+        for (auto [cb, ce] : splitCommas(b, e))
+            if (ce - cb == 1)
+                columns.push_back(columnIdent(t_[cb]));
+        const int n = int(columns.size());
+        if (n < 2 || n > 4 || n != int(splitCommas(b, e).size()))
+            return;
+        const auto dot = table.find('.');
+        const std::string schema = dot == std::string::npos ? cat_.user : table.substr(0, dot);
+        const std::string base = cname.empty() ? table : schema + "." + cname;
+        for (int mask = 1; mask + 1 < (1 << n); ++mask) {
+            std::string rest, where;
+            for (int c = 0; c < n; ++c) {
+                if (mask & (1 << c))
+                    where += (where.empty() ? "" : " AND ") + columns[c] + " IS NULL";
+                else
+                    rest += (rest.empty() ? "" : ", ") + columns[c];
+            }
+            afterTable_.push_back("CREATE UNIQUE INDEX " + quoteIdent(base + "$" + std::to_string(mask)) + " ON "
+                                  + quoteIdent(table) + " (" + rest + ") WHERE " + where);
+            recordConstraint(table, cname, rest);
+        }
     }
 
     void recordConstraint(const std::string& table, const std::string& name, const std::string& columns)
@@ -2940,6 +3230,7 @@ private:
     Translation out_;
     std::vector<std::set<std::string>> cte_;
     std::vector<std::string> constraints_;
+    std::vector<std::string> afterTable_;   // run once the table stands
     int nextSlot_;
     int derived_ = 0;                   // subqueries given an alias by the dialect
     int parameters_ = 0;                // the statement's own parameters (client calls only)

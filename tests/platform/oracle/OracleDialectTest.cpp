@@ -2,8 +2,11 @@
 // rows Oracle gives.
 
 #include "tests/platform/oracle/OracleFixture.h"
+#include "platform/oracle/Registry.h"
 #include "platform/oracle/Sqlite.h"
 #include "tests/support/SqlitePlan.h"
+
+#include <QVariantList>
 
 #include <sqlite3.h>
 
@@ -13,8 +16,21 @@ namespace {
 struct Case {
     const char* what;
     const char* sql;
-    const char* rows;
+    const char* rows;              // the rows, or the code of the error Oracle raises ("ORA-00979")
+    QVariantList binds = {};       // ?1, ?2 ...
+    const char* kinds = nullptr;   // the columns' types as Oracle describes them ("NUMBER|VARCHAR2|DATE")
+    const char* setup = nullptr;   // a script run first
 };
+
+// TALVO.POS as the product's package has it: where a text first holds another, 0 if not.
+void registerPos()
+{
+    Registry::instance().addFunction("TALVO.POS", [](CallContext&, const QVariantList& a) -> QVariant {
+        if (a.value(0).isNull() || a.value(1).isNull())
+            return {};
+        return qlonglong(a[0].toString().indexOf(a[1].toString()) + 1);
+    });
+}
 
 const Case kCases[] = {
     // dual, pseudo-columns, session
@@ -186,6 +202,98 @@ const Case kCases[] = {
      "(select count(*) from dual where '100' like '10\\%' escape '\\'), "
      "(select count(*) from dual where 'A_B' like 'a\\_%' escape '\\') from dual",
      "1|0|0"},
+    // TO_NUMBER through a format model, as the invoice items read the XML's unit value
+    {"to_number with a format reads what the format has places for",
+     "select to_number('1234.5678', '999999999990D0000', 'NLS_NUMERIC_CHARACTERS=''.,'''), "
+     "to_number('-0.5', '990D00', 'NLS_NUMERIC_CHARACTERS=''.,'''), to_number('1.234,5', '9G999D99'), "
+     "to_number('12', '9999') from dual",
+     "1234.5678|-0.5|1234.5|12"},
+    {"to_number: a group character where the format has no G",
+     "select to_number('1234,5678', '999999999990D0000', 'NLS_NUMERIC_CHARACTERS=''.,''') from dual", "ORA-01722"},
+    {"to_number: more integer digits than the format has places",
+     "select to_number('12345678901234.5', '990D0', 'NLS_NUMERIC_CHARACTERS=''.,''') from dual", "ORA-01722"},
+    {"to_number: more decimals than the format has places",
+     "select to_number('1.2345', '9D99', 'NLS_NUMERIC_CHARACTERS=''.,''') from dual", "ORA-01722"},
+    // ROWNUM is given as rows pass the WHERE; analytic functions come after it
+    {"analytic functions count the rows a ROWNUM condition keeps",
+     "select count(*) over (), sum(valor) over () from talvo_fin.titulo where rownum <= 2", "2|30.3;2|30.3"},
+    {"analytic functions over joined rows a ROWNUM condition keeps",
+     "select count(1) over () from talvo_fin.titulo t, talvo_mat.produto p where p.codigo = t.codigo_produto "
+     "and rownum <= 3",
+     "3;3;3"},
+    // the members of a compound query give each column one type
+    {"UNION ALL of a text and a number", "select to_char(null) from dual union all select 1 from dual", "ORA-01790"},
+    {"UNION ALL of a date and a number",
+     "select data_cadastro from talvo_mat.produto union all select codigo from talvo_mat.produto", "ORA-01790"},
+    // date minus date is a number, whatever gives the first date
+    {"a bound date minus a column",
+     "select trunc(?1) - trunc(data_cadastro), greatest(trunc(?1) - trunc(data_cadastro), 0), "
+     "least(trunc(?1) - trunc(data_cadastro), 100), trunc(sysdate) - trunc(data_cadastro) "
+     "from talvo_mat.produto where codigo = 1",
+     "44|44|44|44", {QDateTime(QDate(2024, 3, 15), QTime(9, 0))}, "NUMBER|NUMBER|NUMBER|NUMBER"},
+    // a NULL literal where the function's type is decided
+    {"NVL, NVL2, COALESCE and CASE with a NULL literal give a number",
+     "select nvl(null, 0), nvl(preco, null), nvl2(preco, null, 0), coalesce(null, 0), "
+     "case when preco > 1 then null else 0 end, case when preco is null then 0 else null end "
+     "from talvo_mat.produto where codigo = 3",
+     "0|NULL|0|0|0|0", {}, "NUMBER|NUMBER|NUMBER|NUMBER|NUMBER|NUMBER"},
+    {"DECODE whose first result is NULL gives a text",
+     "select decode(codigo, 3, null, 1.5), decode(codigo, 2, null, 'x'), decode(codigo, 2, 0, null) "
+     "from talvo_mat.produto where codigo = 2",
+     "1,5|NULL|0", {}, "VARCHAR2|VARCHAR2|NUMBER"},
+    // the title renumbering, as a block sends it with its binds
+    {"renumbering a title over bound values",
+     "select to_char(?1) || substr(?2, talvo.pos(?2, '-'), length(?2)) from dual", "345-2",
+     {qlonglong(345), QString("12-2")}, "VARCHAR2"},
+    {"renumbering a title as a block assigns it, each use of a value bound apart",
+     "SELECT TO_CHAR(?1)||SUBSTR(?2,TALVO.POS(?3,'-'),LENGTH(?4)) FROM DUAL", "345-2",
+     {345.0, QString("12-2"), QString("12-2"), QString("12-2")}, "VARCHAR2"},
+    // a value of a row no row reaches is never computed
+    {"division by zero in a query whose WHERE is false", "select 1 / 0 from dual where 1 = 0", ""},
+    {"division by zero in a query of no rows", "select codigo, 1 / 0 from talvo_mat.produto where codigo = 9", ""},
+    // what Oracle refuses in a query block
+    {"a column neither grouped nor aggregated",
+     "select codigo_produto, vencimento, count(*) from talvo_fin.titulo group by codigo_produto", "ORA-00979"},
+    {"ORDER BY a column neither grouped nor aggregated",
+     "select codigo_produto, count(*) from talvo_fin.titulo group by codigo_produto order by vencimento",
+     "ORA-00979"},
+    {"grouped expressions, aliases and places",
+     "select t.codigo_produto cp, to_char(vencimento, 'YYYY') ano, count(*) n, max(valor) + 1 from talvo_fin.titulo t "
+     "where vencimento is not null group by t.codigo_produto, to_char(vencimento, 'YYYY') "
+     "having count(*) > 0 order by codigo_produto, n desc, 2",
+     "1|2024|2|21.2;2|2024|1|1.1"},
+    {"a grouped expression that begins with another grouped one",
+     "select descricao || ' ' || codigo, count(*) from talvo_mat.produto group by descricao, descricao || ' ' || codigo "
+     "order by 1",
+     "Carne 1|1;Couro 3|1;Osso 2|1"},
+    {"an aggregate beside a plain column without GROUP BY",
+     "select codigo_produto, count(*) from talvo_fin.titulo", "ORA-00937"},
+    {"a nested group function without GROUP BY", "select max(count(*)) from talvo_fin.titulo", "ORA-00978"},
+    {"a group function in WHERE", "select codigo from talvo_mat.produto where count(*) > 1", "ORA-00934"},
+    {"SELECT DISTINCT ordered by a column it does not select",
+     "select distinct codigo_produto from talvo_fin.titulo order by valor", "ORA-01791"},
+    {"SELECT DISTINCT ordered by what it selects",
+     "select distinct t.codigo_produto from talvo_fin.titulo t order by codigo_produto desc", "2;1"},
+    {"NEXTVAL with ORDER BY", "select talvo_mat.sq_produto.nextval from talvo_mat.produto order by codigo",
+     "ORA-02287"},
+    {"NEXTVAL with DISTINCT", "select distinct talvo_mat.sq_produto.nextval from dual", "ORA-02287"},
+    {"ROW_NUMBER without ORDER BY in its window",
+     "select row_number() over (partition by codigo_produto) from talvo_fin.titulo", "ORA-30485"},
+    {"RANK without ORDER BY in its window", "select rank() over () from talvo_fin.titulo", "ORA-30485"},
+    {"an analytic function in WHERE",
+     "select id from talvo_fin.titulo where row_number() over (order by id) = 1", "ORA-30483"},
+    // a unique key of several columns leaves out only the rows NULL in all of them
+    {"a composite unique key with NULL in one column", "insert into uq_chave values (1, null)", "ORA-00001", {},
+     nullptr,
+     "CREATE TABLE uq_chave (a NUMBER(5), b NUMBER(5), CONSTRAINT uk_chave UNIQUE (a, b));\n"
+     "INSERT INTO uq_chave VALUES (1, NULL);\nINSERT INTO uq_chave VALUES (NULL, NULL);\n"
+     "INSERT INTO uq_chave VALUES (NULL, NULL);\nINSERT INTO uq_chave VALUES (NULL, 1);\n"},
+    {"a composite unique key takes rows NULL in all its columns and other values",
+     "select count(*), count(a), count(b) from uq_chave", "5|2|2", {}, nullptr,
+     "CREATE TABLE uq_chave (a NUMBER(5), b NUMBER(5), CONSTRAINT uk_chave UNIQUE (a, b));\n"
+     "INSERT INTO uq_chave VALUES (1, NULL);\nINSERT INTO uq_chave VALUES (NULL, NULL);\n"
+     "INSERT INTO uq_chave VALUES (NULL, NULL);\nINSERT INTO uq_chave VALUES (NULL, 1);\n"
+     "INSERT INTO uq_chave VALUES (1, 1);\n"},
     // dictionary
     {"ALL_TAB_COLUMNS", "select column_name, data_type, data_length, data_precision, data_scale, nullable "
                         "from all_tab_columns where owner = 'TALVO_MAT' and table_name = 'PRODUTO' order by column_id",
@@ -196,14 +304,45 @@ class DialectTest : public ::testing::TestWithParam<std::tuple<Target, Case>>, p
 protected:
     void SetUp() override
     {
+        registerPos();
         open(std::get<0>(GetParam()), "DialectTest." + nameOf(std::get<1>(GetParam()).what));
     }
 };
 
+// The type of a result column as Oracle describes it: it has one NUMBER.
+const char* oracleType(ColumnKind k)
+{
+    switch (k) {
+    case ColumnKind::Integer:
+    case ColumnKind::Number: return "NUMBER";
+    case ColumnKind::Text: return "VARCHAR2";
+    case ColumnKind::Date: return "DATE";
+    case ColumnKind::Clob: return "CLOB";
+    case ColumnKind::Blob: return "BLOB";
+    case ColumnKind::Unknown: break;
+    }
+    return "?";
+}
+
 TEST_P(DialectTest, GivesOracleRows)
 {
     const Case& c = std::get<1>(GetParam());
-    EXPECT_EQ(query(*db, c.sql), c.rows) << c.what << "\n" << c.sql;
+    if (c.setup)
+        db->executeScript(c.setup);
+    std::string rows, kinds;
+    try {
+        auto st = db->prepare(c.sql);
+        for (int i = 0; i < c.binds.size(); ++i)
+            st->bind(i + 1, c.binds[i]);
+        rows = rowsOf(*st);
+        for (int i = 0; i < st->columnCount(); ++i)
+            kinds += std::string(i ? "|" : "") + oracleType(st->column(i).kind);
+    } catch (const OracleError& e) {
+        rows = std::string(e.what()).substr(0, 9);
+    }
+    EXPECT_EQ(rows, c.rows) << c.what << "\n" << c.sql;
+    if (c.kinds)
+        EXPECT_EQ(kinds, c.kinds) << c.what << "\n" << c.sql;
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, DialectTest, ::testing::Combine(allTargets(), ::testing::ValuesIn(kCases)),
