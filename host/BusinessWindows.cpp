@@ -962,8 +962,6 @@ void bindHostFrame(void* sessionHandle)
     frame::Biblioteca().setName(QStringLiteral("talvo-host"));
     frame::IniciaBiblioteca();
     frame::DBSync(sessionHandle);
-    // The document window hands its dispatched loads to this trip-monitoring window.
-    integrations::registrarMonitoramentoViagem();
     // The commitment term and the manager window print templates through this window.
     edoc::registrarImpressaoDocumento();
     bound = true;
