@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc.h"
+#include "edoc/GanchoBiblioteca.h"
 #include "edoc/U_eDocGrades.h"
 #include "edoc/U_eDocImpressao.h"
 #include "edoc/U_Inutilizacao_CTe.h"
@@ -52,8 +53,8 @@ EstadoCancelamento estadoCancelamento;
 std::function<std::unique_ptr<IEditorObservacao>(QWidget*)> criarEditorObservacao = [](QWidget* dono) {
     return std::unique_ptr<IEditorObservacao>(std::make_unique<TF_eDocObservacao>(dono));
 };
-std::function<EdocNativo()> criarEdocNativo;
-std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento;
+std::function<EdocNativo()> criarEdocNativo TALVO_GANCHO;
+std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento TALVO_GANCHO;
 
 namespace {
 
@@ -706,7 +707,7 @@ void TF_eDoc::copiarNumeracaoNota(const NotaSelecionada& nota)
     QCoreApplication::processEvents();
 }
 
-std::function<std::unique_ptr<ICertificadoInspecao>(QWidget*, int)> criarCertificadoInspecao;
+std::function<std::unique_ptr<ICertificadoInspecao>(QWidget*, int)> criarCertificadoInspecao TALVO_GANCHO;
 
 QString verificaSelecaoAutorizada(const std::vector<NotaSelecionada>& selecao)
 {
@@ -821,7 +822,11 @@ void TF_eDoc::exibirFalhaComunicacao(bool exibir, const QString& texto)
 bool TF_eDoc::verificarCertificadoVencido(const QString& retorno)
 {
     const QString aviso = textoCertificadoVencido(retorno);
-    exibirFalhaComunicacao(!aviso.isEmpty(), aviso);
+    // A valid certificate takes down only a panel that is shown, giving back the buttons it
+    // had turned off; those the window turned off itself (a status consult's, the paper
+    // form's) stay so.
+    if (!aviso.isEmpty() || !pnlStatusComunicacaoManager->isHidden())
+        exibirFalhaComunicacao(!aviso.isEmpty(), aviso);
     return !aviso.isEmpty();
 }
 
@@ -1381,6 +1386,7 @@ void TF_eDoc::btnEnviaClick(QObject*)
             }
             exibirLog(QString(), kCorProgresso);
             gerenciarBoletosAposEnvio(selecao);
+            documentos_->valePalletAposEnvio(selecao);
             remarcarSelecao(selecao);
             if (utilizaSistemaMonitoramento)
                 enviarXMLViagemMonitoramento();

@@ -109,7 +109,8 @@ public:
     virtual ~ICertificadoInspecao() = default;
     virtual void ExecutaDialogoImpressao() = 0;
 };
-// Set by the certificate unit; without it the button does nothing after its check.
+// Set by each plug-in at start-up (the certificate window lives in the layouts); tests put a
+// recorder here.
 extern std::function<std::unique_ptr<ICertificadoInspecao>(QWidget* dono, int idNotaFiscal)> criarCertificadoInspecao;
 
 // The contingency reasons of the parameter: split at ";", blank parts dropped, trimmed.
@@ -128,6 +129,9 @@ struct EstadoCancelamento {
     int reimprime = 0;
     int id_recepcao_produto = 0;
     int sequencial_pedido_destino = 0;
+    // Several notes with reader items: each note's reception and destination order are on
+    // its row of the selection, not in the two fields above.
+    bool vVariosDocumentosComLeitor = false;
     QString notaSaida = QStringLiteral("0");
     QString mensagemCancelamentoNFe;
     QString mensagemCancelamentoCTe;
@@ -577,6 +581,8 @@ public:
     QString vTipo;
     std::vector<DocumentoAcao> documentosAcao(db::Query* selecao);
     std::unique_ptr<AcoesEDoc> acoesEDoc();
+    // UTILIZA_NFE of the open sales parameters (unread: it does).
+    bool utilizaNFeVendas() const;
     // The cancellation dialog with the outgoing-note flag; unset: TF_eDocCancelamento.
     std::function<bool(TF_eDoc&, const QString& notaSaida)> mostrarCancelamento;
     // The folder picker of the export and the received document's save dialog; empty: cancelled.
@@ -589,10 +595,14 @@ public:
     // The trip-monitoring cancellation after an NF-e cancellation, the cargo insurance after a
     // CT-e one, the paper-note cancellation of a company without NF-e.
     std::function<void(TF_eDoc&, const DocumentoAcao&)> cancelarNotaPapel;
-    std::function<void(TF_eDoc&, db::Query*)> gerarEnviarBoletos;
     // Opens a received document's merged PDF; unset: the desktop's program.
     std::function<void(const QString& arquivo)> abrirArquivoNotaDestinada;
     void montarAcoes();
+
+    // The hooks this window calls that are still empty, by name: its units and the library
+    // fill them; a name here is a button or step that would do nothing. Invokable, so the
+    // host's side can ask a plug-in's window.
+    Q_INVOKABLE QStringList ganchosVazios() const;
 
     // ---- NFS-e tab: the notes under the key the caller filled.
     db::Query* Q_NFSe = nullptr;

@@ -3,6 +3,7 @@
 // and load prints (freight letters, fuelling vouchers, delivery receipts' stub list).
 
 #include "edoc/U_eDoc.h"
+#include "edoc/GanchoBiblioteca.h"
 #include "edoc/U_eDocGrades.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
 
@@ -30,7 +31,7 @@ namespace talvo::edoc {
 
 std::shared_ptr<GradeSelecao> criarGradeCTe(dataaware::TcxGridDBTableView* grade, db::Query* lista);
 
-std::function<void(TF_eDoc&)> mostrarImpressaoDocumentos;
+std::function<void(TF_eDoc&)> mostrarImpressaoDocumentos TALVO_GANCHO;
 
 namespace {
 

@@ -164,9 +164,15 @@ bool AcoesEDoc::verificaSelecaoCancelamento(const std::vector<DocumentoAcao>& no
 
 void AcoesEDoc::gerenciaCancelamento(const std::vector<DocumentoAcao>& notas, const QString& notaSaida)
 {
+    gerenciaCancelamento([&notas] { return notas; }, notaSaida);
+}
+
+void AcoesEDoc::gerenciaCancelamento(const std::function<std::vector<DocumentoAcao>()>& notasAposDialogo,
+                                     const QString& notaSaida)
+{
     if (!dialogoCancelamento || !dialogoCancelamento(notaSaida))
         return;
-    for (const DocumentoAcao& n : notas) {
+    for (const DocumentoAcao& n : notasAposDialogo()) {
         if (VerificaBO(conexao_, n.id))
             continue;
         if (utilizaNFe)

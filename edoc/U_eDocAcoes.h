@@ -90,6 +90,9 @@ public:
     // The NF-e cancellation: check, run and one note.
     bool verificaSelecaoCancelamento(const std::vector<DocumentoAcao>& notas, QString& notaSaida);
     void gerenciaCancelamento(const std::vector<DocumentoAcao>& notas, const QString& notaSaida);
+    // The notes read after the dialog: in list mode it leaves each note's reception and
+    // destination order on the selection's rows.
+    void gerenciaCancelamento(const std::function<std::vector<DocumentoAcao>()>& notasAposDialogo, const QString& notaSaida);
     void cancelarDocumentoManager(const DocumentoAcao& nota);
     void cancelarNFeBanco(const DocumentoAcao& nota, const QDateTime& data);
     void setarSituacaoNFeCancelada(const DocumentoAcao& nota, const QString& protocolo, const QString& data);

@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "edoc/U_eDocCancelamento.h"
+#include "edoc/U_eDocPlugBoleto.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Desktop.h"
 #include "framework/CodificaURL.h"
@@ -96,6 +97,13 @@ std::vector<DocumentoAcao> TF_eDoc::documentosAcao(db::Query* selecao)
     return r;
 }
 
+bool TF_eDoc::utilizaNFeVendas() const
+{
+    return !(Q_ParametrosVendas->Active() && !Q_ParametrosVendas->IsEmpty()
+             && Q_ParametrosVendas->FindField(QStringLiteral("UTILIZA_NFE"))
+             && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE"))->AsInteger() == 0);
+}
+
 std::unique_ptr<AcoesEDoc> TF_eDoc::acoesEDoc()
 {
     auto a = std::make_unique<AcoesEDoc>(manager, banco_, frame::Data_Base());
@@ -107,9 +115,7 @@ std::unique_ptr<AcoesEDoc> TF_eDoc::acoesEDoc()
     a->cnpj = p("CNPJ").remove(QRegularExpression(QStringLiteral("[^0-9]")));
     a->grupo = p("EDOC_GRUPO");
     a->cidade = p("CIDADE");
-    a->utilizaNFe = !(Q_ParametrosVendas->Active() && !Q_ParametrosVendas->IsEmpty()
-                      && Q_ParametrosVendas->FindField(QStringLiteral("UTILIZA_NFE"))
-                      && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE"))->AsInteger() == 0);
+    a->utilizaNFe = utilizaNFeVendas();
     a->aba = telaNFSeAtiva() ? AbaEdoc::NFSe : abaAtual();
     a->codigoModo = formaEmissaoAtual().codigo;
     a->apuracaoAbateFechada = V_ValidaSigSifApuracaoFechamentoAbate;
@@ -141,6 +147,7 @@ std::unique_ptr<AcoesEDoc> TF_eDoc::acoesEDoc()
             dialogo.MemoJustificativaCancelamento->Lines().Clear();
             dialogo.validaReimpressao(notaSaida);
             dialogo.ShowModal();
+            estadoCancelamento.vVariosDocumentosComLeitor = dialogo.vVariosDocumentosComLeitor;
             F_eDocCancelamento = nullptr;
             F_eDoc = anterior;
             confirmou = estadoCancelamento.cancelamento_nota;
@@ -150,6 +157,7 @@ std::unique_ptr<AcoesEDoc> TF_eDoc::acoesEDoc()
         acoes->reimprime = estadoCancelamento.reimprime;
         acoes->id_recepcao_produto = estadoCancelamento.id_recepcao_produto;
         acoes->sequencial_pedido_destino = estadoCancelamento.sequencial_pedido_destino;
+        acoes->vVariosDocumentosComLeitor = estadoCancelamento.vVariosDocumentosComLeitor;
         acoes->confirmado = confirmou && estadoCancelamento.cancelamento_nota;
         return acoes->confirmado;
     };
@@ -176,6 +184,7 @@ void TF_eDoc::cancelarFacade()
     auto limparEstado = [] {
         estadoCancelamento.justificativa.clear();
         estadoCancelamento.cancelamento_nota = false;
+        estadoCancelamento.vVariosDocumentosComLeitor = false;
     };
     if (AbaMDFeAtiva()) {
         if (cancelarMDFePagina)
@@ -231,7 +240,8 @@ void TF_eDoc::cancelarFacade()
         RichProgresso->clear();
         limparEstado();
         habilitaBotoes(false, false);
-        a->gerenciaCancelamento(notas, notaSaida);
+        // the notes as the dialog left them on the selection
+        a->gerenciaCancelamento([this, selecao] { return documentosAcao(selecao); }, notaSaida);
         remarcarSelecao(selecao);
         if (utilizaSistemaMonitoramento)
             cancelarViagemMonitoramento();
@@ -363,8 +373,8 @@ void TF_eDoc::reenviarEmailFacade()
         && perguntar(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"))) {
         RichProgresso->clear();
         habilitaBotoes(false, false);
-        if (gerarEnviarBoletos)
-            gerarEnviarBoletos(*this, selecionarNFe());
+        if (db::Query* boletos = selecionarNFe())
+            boletos_->gerarEnviarBoletos(*boletos, 1);
     }
 }
 

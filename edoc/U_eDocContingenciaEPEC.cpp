@@ -15,6 +15,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QGridLayout>
+#include <QMap>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -325,6 +326,30 @@ void TF_eDocContingenciaEPEC::habilitaAcoes(bool habilitar)
     cxGridNFeTB->setEnabled(habilitar);
 }
 
+namespace {
+
+// The origins whose NF-e take their lines from a source of items: the source's own
+// letters, and the origin this installation keeps on the NF-e row of every note of that
+// side ('NS' outgoing, 'NE' incoming), which the package reads the same way.
+QString origensDaFonte(const QString& fonte)
+{
+    static const QMap<QString, QStringList> origens{
+        {QStringLiteral("F"), {QStringLiteral("F"), QStringLiteral("NS")}},
+        {QStringLiteral("A"), {QStringLiteral("A"), QStringLiteral("NS")}},
+        {QStringLiteral("DE"), {QStringLiteral("DE"), QStringLiteral("NS")}},
+        {QStringLiteral("ES"), {QStringLiteral("ES"), QStringLiteral("NE")}},
+        {QStringLiteral("FEA"), {QStringLiteral("FEA"), QStringLiteral("FE"), QStringLiteral("NE")}},
+        {QStringLiteral("FEM"), {QStringLiteral("FEM"), QStringLiteral("FE"), QStringLiteral("NE")}},
+        {QStringLiteral("DS"), {QStringLiteral("DS"), QStringLiteral("NE")}},
+    };
+    QStringList r;
+    for (const QString& o : origens.value(fonte))
+        r << QLatin1Char('\'') + o + QLatin1Char('\'');
+    return QStringLiteral("v_origem IN (") + r.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+} // namespace
+
 void TF_eDocContingenciaEPEC::regeraNFe(int p_id_nota_fiscal)
 {
     db::Query bloco;
@@ -339,31 +364,31 @@ void TF_eDocContingenciaEPEC::regeraNFe(int p_id_nota_fiscal)
         QStringLiteral("    FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = :p_id_nota_fiscal;"),
         QStringLiteral("  talvo_nfe.pkg_nota_fiscal.gerar_nfe(v_sequencial_nota, v_origem, 1);"),
         QStringLiteral("  FOR item IN (SELECT isp.id_item_saida_produto id_item FROM talvo_ven.item_saida_produto isp"),
-        QStringLiteral("                WHERE v_origem = 'F' AND isp.sequencial_nota_saida = v_sequencial_nota"),
+        QStringLiteral("                WHERE ") + origensDaFonte(QStringLiteral("F")) + QStringLiteral(" AND isp.sequencial_nota_saida = v_sequencial_nota"),
         QStringLiteral("               UNION"),
         QStringLiteral("               SELECT ins.sequencial_item_nota_servico FROM talvo_mat.item_nota_servico ins"),
-        QStringLiteral("                WHERE v_origem = 'A' AND ins.sequencial_nota_saida = v_sequencial_nota"),
+        QStringLiteral("                WHERE ") + origensDaFonte(QStringLiteral("A")) + QStringLiteral(" AND ins.sequencial_nota_saida = v_sequencial_nota"),
         QStringLiteral("               UNION"),
         QStringLiteral("               SELECT ie.sequencial_item_entrada FROM talvo_mat.item_entrada ie"),
-        QStringLiteral("                WHERE v_origem = 'ES' AND ie.sequencial_nota_entrada = v_sequencial_nota"),
+        QStringLiteral("                WHERE ") + origensDaFonte(QStringLiteral("ES")) + QStringLiteral(" AND ie.sequencial_nota_entrada = v_sequencial_nota"),
         QStringLiteral("               UNION"),
         QStringLiteral("               SELECT ien.id_item_especie_nota FROM talvo_pec.item_especie_nota ien"),
-        QStringLiteral("                WHERE v_origem IN ('FEA', 'FE') AND ien.sequencial_nota_entrada = v_sequencial_nota"),
+        QStringLiteral("                WHERE ") + origensDaFonte(QStringLiteral("FEA")) + QStringLiteral(" AND ien.sequencial_nota_entrada = v_sequencial_nota"),
         QStringLiteral("               UNION"),
         QStringLiteral("               SELECT idn.id_item_descricao_nota FROM talvo_pec.item_descricao_nota idn"),
-        QStringLiteral("                WHERE v_origem IN ('FEM', 'FE') AND idn.sequencial_nota_entrada = v_sequencial_nota"),
+        QStringLiteral("                WHERE ") + origensDaFonte(QStringLiteral("FEM")) + QStringLiteral(" AND idn.sequencial_nota_entrada = v_sequencial_nota"),
         QStringLiteral("               UNION"),
         QStringLiteral("               SELECT dci.id_devolucao_cliente_item"),
         QStringLiteral("                 FROM talvo_ven.devolucao_cliente_item dci, talvo_ven.devolucao_cliente_nota dcn,"),
         QStringLiteral("                      talvo_ven.devolucao_cliente dc"),
-        QStringLiteral("                WHERE v_origem = 'DS' AND dci.id_devolucao_cliente_nota = dcn.id_devolucao_cliente_nota"),
+        QStringLiteral("                WHERE ") + origensDaFonte(QStringLiteral("DS")) + QStringLiteral(" AND dci.id_devolucao_cliente_nota = dcn.id_devolucao_cliente_nota"),
         QStringLiteral("                  AND dcn.id_devolucao_cliente = dc.id_devolucao_cliente"),
         QStringLiteral("                  AND dc.sequencial_nota_entrada = v_sequencial_nota"),
         QStringLiteral("               UNION"),
         QStringLiteral("               SELECT ind.id_item"),
         QStringLiteral("                 FROM talvo_pec.item_nota_devolucao ind, talvo_mat.entrada_nota_devolucao edv,"),
         QStringLiteral("                      talvo_mat.nota_devolucao nd"),
-        QStringLiteral("                WHERE v_origem = 'DE' AND ind.sequencial_nota_devolucao = edv.sequencial_nota_devolucao"),
+        QStringLiteral("                WHERE ") + origensDaFonte(QStringLiteral("DE")) + QStringLiteral(" AND ind.sequencial_nota_devolucao = edv.sequencial_nota_devolucao"),
         QStringLiteral("                  AND ind.sequencial_nota_entrada = edv.sequencial_nota_entrada"),
         QStringLiteral("                  AND edv.sequencial_nota_devolucao = nd.sequencial_nota_devolucao"),
         QStringLiteral("                  AND nd.sequencial_nota_saida = v_sequencial_nota) LOOP"),

@@ -344,17 +344,33 @@ void DocumentosFinanceiros::documentosNFe()
     } catch (...) {
     }
     Q_Relatorio->Close();
-    if (!imprimeValePallet)
-        return;
+    if (imprimeValePallet)
+        valePallet(notaVerificada_);
+}
+
+void DocumentosFinanceiros::valePallet(double idNotaFiscal)
+{
     try {
         Q_ValePallet->Close();
-        Q_ValePallet->ParamByName(QStringLiteral("P_ID_NOTA_FISCAL"))->SetAsFloat(notaVerificada_);
+        Q_ValePallet->ParamByName(QStringLiteral("P_ID_NOTA_FISCAL"))->SetAsFloat(idNotaFiscal);
         Q_ValePallet->Open();
         if (!Q_ValePallet->IsEmpty())
             visualiza(*ValePallet);
     } catch (...) {
     }
     Q_ValePallet->Close();
+}
+
+void DocumentosFinanceiros::valePalletAposEnvio(db::Query* selecao)
+{
+    try {
+        if (!selecao)
+            return;
+        selecao->First();
+        if (!selecao->IsEmpty())
+            valePallet(selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
+    } catch (...) {
+    }
 }
 
 void DocumentosFinanceiros::documentosSelecao()

@@ -65,6 +65,11 @@ public:
     // The pallet voucher of the last selected note after the pending receipts (the native
     // window's documents); its errors never stop the click.
     bool imprimeValePallet = false;
+    // The pallet voucher of a note on screen, when it has pallets; its errors are dropped.
+    void valePallet(double idNotaFiscal);
+    // After a send: the voucher of the selection's first note (the selection as the slip
+    // step left it).
+    void valePalletAposEnvio(db::Query* selecao);
 
     // The SQL the configured trade-bill routine would read from the window.
     QString sql_impressao_duplicata;

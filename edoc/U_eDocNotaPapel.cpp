@@ -1,4 +1,5 @@
 #include "edoc/U_eDocNotaPapel.h"
+#include "edoc/GanchoBiblioteca.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "platform/db/Database.h"
@@ -12,8 +13,8 @@
 
 namespace talvo::edoc {
 
-std::function<void(const QString&, int, int)> definirFormularioPapel;
-std::function<void(QPrinter&)> aplicarFormularioPapel;
+std::function<void(const QString&, int, int)> definirFormularioPapel TALVO_GANCHO;
+std::function<void(QPrinter&)> aplicarFormularioPapel TALVO_GANCHO;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "edoc/U_eDocServicos.h"
+#include "edoc/GanchoBiblioteca.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "framework/CodificaURL.h"
@@ -607,7 +608,7 @@ QString retornaPerfilNFe(int idNota, db::Database* banco)
                  idNota);
 }
 
-std::function<std::unique_ptr<MonitoramentoViagem>()> criarMonitoramentoViagem;
+std::function<std::unique_ptr<MonitoramentoViagem>()> criarMonitoramentoViagem TALVO_GANCHO;
 
 void enviarMonitoramentoViagem(double codigoEmpresa, const std::function<std::unique_ptr<MonitoramentoViagem>()>& criarJanela,
                                const std::function<void(const QString&, const QColor&)>& log, db::Database* informado)

@@ -1,4 +1,5 @@
 #include "edoc/U_eDocServicosExternos.h"
+#include "edoc/GanchoBiblioteca.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -11,7 +12,7 @@
 
 namespace talvo::edoc {
 
-std::function<std::unique_ptr<IViagemMonitoramentoSoap>()> criarViagemMonitoramentoSoap;
+std::function<std::unique_ptr<IViagemMonitoramentoSoap>()> criarViagemMonitoramentoSoap TALVO_GANCHO;
 
 namespace {
 

@@ -1003,8 +1003,6 @@ void bindHostFrame(void* sessionHandle)
     frame::Biblioteca().setName(QStringLiteral("talvo-host"));
     frame::IniciaBiblioteca();
     frame::DBSync(sessionHandle);
-    // The document window hands its dispatched loads to this trip-monitoring window.
-    integrations::registrarMonitoramentoViagem();
     // The commitment term and the manager window print templates through this window.
     edoc::registrarImpressaoDocumento();
     // The native document window's families (send, resolve, cancel, ...) and its steps,

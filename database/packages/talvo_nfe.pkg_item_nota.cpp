@@ -9,9 +9,9 @@
 //
 // Origins: 'F' invoiced order, 'A' stand-alone and 'DE' return to the supplier over
 // TALVO_MAT.NOTA_SAIDA; 'ES' purchase, 'FE'/'FEA'/'FEM' cattle purchase and 'DS' customer
-// return over TALVO_MAT.NOTA_ENTRADA. The NF-e rows kept as 'NS' and 'NE' have their header
-// refreshed the same way; their lines are read from the source note itself, so they keep
-// whatever lines they hold.
+// return over TALVO_MAT.NOTA_ENTRADA. The NF-e rows this installation keeps as 'NS' (an
+// outgoing note) and 'NE' (an incoming one) take their lines from every source of their
+// side: an item is the first one found, in that order, whose note has an NF-e kept so.
 
 #include "database/packages/PackageSupport.h"
 
@@ -155,7 +155,27 @@ std::vector<FonteItem> fontesItem(const QString& origem)
         return {{kItemDevolucaoCliente}};
     if (origem == QLatin1String("DE"))
         return {{kItemNotaDevolucao}};
+    if (origem == QLatin1String("NS")) {
+        std::vector<FonteItem> r = fontesItem(QStringLiteral("F"));
+        for (const char* o : {"A", "DE"})
+            for (const FonteItem& f : fontesItem(QString::fromLatin1(o)))
+                r.push_back(f);
+        return r;
+    }
+    if (origem == QLatin1String("NE")) {
+        std::vector<FonteItem> r = fontesItem(QStringLiteral("ES"));
+        for (const char* o : {"FE", "DS"})
+            for (const FonteItem& f : fontesItem(QString::fromLatin1(o)))
+                r.push_back(f);
+        return r;
+    }
     return {};
+}
+
+// An origin kept on the NF-e row that stands for all the sources of its side.
+bool origemArmazenada(const QString& origem)
+{
+    return origem == QLatin1String("NS") || origem == QLatin1String("NE");
 }
 
 QVariant nfeDaNota(oracle::Connection& connection, const QVariant& sequencialNota, const QString& origem)
@@ -213,6 +233,11 @@ void registerPkgItemNota(oracle::Registry& registry)
             QVariantList v;
             for (int i = 0; i < 17; ++i)
                 v << fonte->value(i);
+            // an item of this number in another source, of a note without such an NF-e
+            if (origemArmazenada(origem)
+                && scalar(c.connection, "SELECT MIN(ID_NOTA_FISCAL) FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = ?1 "
+                                        "AND ORIGEM = ?2", {v[0], origem}).isNull())
+                continue;
             const QVariant idNota = nfeDaNota(c.connection, v[0], origem);
             // Regenerating one item alone replaces its line rather than adding a second.
             if (f.linhaAnterior && a.value(2).toInt() == 1) {

@@ -419,6 +419,10 @@ public:
     void btnDocumentosClick(QObject* Sender);
     void BtnCertificadosClick(QObject* Sender);
     void verificaSelecaoAutorizada(db::Query* query);
+    // The hooks this window calls that are still empty, by name: its units and the library
+    // fill them; a name here is a button or step that would do nothing. Invokable, so the
+    // host's side can ask a plug-in's window.
+    Q_INVOKABLE QStringList ganchosVazios() const;
     bool titulosBaixados();
     std::shared_ptr<nativo::AbaViagemDaJanela> abaViagem_;
 

@@ -3,6 +3,8 @@
 
 #include "edoc/U_Inutilizacao.h"
 #include "edoc/U_eDocNFeCancelamento.h"
+#include "edoc/U_eDocDocumentos.h"
+#include "edoc/U_eDocPlugBoleto.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDoc_Nativo_Email.h"
@@ -10,6 +12,7 @@
 #include "edoc/native/U_eDoc_Nativo_Interno.h"
 #include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_NFeTX2.h"
+#include "edoc/native/U_eDoc_Nativo_Viagem.h"
 #include "platform/db/Field.h"
 #include "platform/dataaware/StdCtrls.h"
 
@@ -181,6 +184,11 @@ void NFeNativa::enviarNFeFacade(db::Query* selecao)
         janela_.exibirLog(QString(), kPreto);
         if (passosNativos().gerenciarBoletosFaturamento)
             passosNativos().gerenciarBoletosFaturamento(janela_, selecao);
+        // the pallet voucher of the selection's note; it never stops the send
+        try {
+            documentosDaJanela(janela_)->documentos->valePalletAposEnvio(selecao);
+        } catch (...) {
+        }
         atualizarSelecao(selecao);
         if (passosNativos().aposEnvioMonitoramento)
             passosNativos().aposEnvioMonitoramento(janela_);

@@ -53,13 +53,14 @@ bool EnvioNFeNativo::validarSelecaoNFe(const std::vector<NotaSelecionada>& selec
         else
             aviso(QStringLiteral("Atenção! Somente é permitido resolver NFe em Processamento!") + kCR
                   + QStringLiteral("Utilize o botão enviar caso tenha NFe em Digitação."));
-        return false;
+        // the contingency reason is still asked for
+        ok = false;
     }
     if (operacao == QLatin1String("E")) {
         const TFormaEmissao modo = modoAtual ? modoAtual() : TFormaEmissao{};
         if (modo.codigo != 1 && modo.MotivoContingencia.trimmed().isEmpty()) {
             aviso(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
-            return false;
+            ok = false;
         }
     }
     return ok;

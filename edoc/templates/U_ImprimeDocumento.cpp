@@ -1,4 +1,5 @@
 #include "edoc/templates/U_ImprimeDocumento.h"
+#include "edoc/GanchoBiblioteca.h"
 
 #include "edoc/U_eDoc.h"
 #include "edoc/templates/U_EditorTexto.h"
@@ -21,7 +22,7 @@
 
 namespace talvo::edoc {
 
-std::function<std::unique_ptr<EditorTextoModelo>()> criarEditorTextoModelo;
+std::function<std::unique_ptr<EditorTextoModelo>()> criarEditorTextoModelo TALVO_GANCHO;
 TF_ImprimeDocumento* F_ImprimeDocumento = nullptr;
 
 namespace {

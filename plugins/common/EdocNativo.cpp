@@ -1,6 +1,7 @@
 // Both libraries carry the native document window: the factory finds it once the
 // library is loaded.
 
+#include "edoc/U_eDoc.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/templates/U_ImprimeDocumento.h"
 #include "edoc/U_eDocNotaPapel.h"
@@ -9,10 +10,21 @@
 #include "invoicing/U_LayoutNotaFiscal.h"
 #include "platform/ui/Guard.h"
 
+#include <utility>
+
 namespace {
 
 struct RegistroEdocNativo {
     RegistroEdocNativo() { talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::edoc::registrarEdocNativo(); }); }
+    // The factory keeps its last window until its next call: the library takes it along
+    // when it is unloaded, before its other windows go.
+    ~RegistroEdocNativo()
+    {
+        talvo::ui::guarded(talvo::frame::Biblioteca(), [] {
+            delete std::exchange(talvo::edoc::F_eDoc, nullptr);
+            delete std::exchange(talvo::edoc::F_eDoc_Nativo, nullptr);
+        });
+    }
 } registro;
 
 // The template printer of the commitment term and the manager window.

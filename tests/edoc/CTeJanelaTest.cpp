@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
@@ -247,4 +248,28 @@ TEST_F(CTeJanela, TickingACTeEnablesWhatItsKindAllows)
     // nothing ticked: every action off
     marcar(905, "0");
     EXPECT_EQ(estado(), QStringLiteral("00000"));
+}
+
+// The CT-e status consult leaves its button off until the timer gives it back, and a valid
+// certificate gives back no button the window had turned off; an expired one shows the
+// panel, and the next valid one takes it down with the buttons it had turned off.
+TEST_F(CTeJanela, AValidCertificateTurnsOnNoButtonTheWindowTurnedOff)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirCTe());
+    w.btnAtualizaStatus->setEnabled(true);
+    w.btnImprime->setEnabled(false);
+    w.consultarStatusServicoCTe();
+    EXPECT_FALSE(w.btnAtualizaStatus->isEnabled());
+    EXPECT_FALSE(w.btnImprime->isEnabled());
+    EXPECT_TRUE(w.TimerAtualizaStatus->Enabled());
+    EXPECT_TRUE(w.pnlStatusComunicacaoManager->isHidden());
+
+    EXPECT_TRUE(w.verificarCertificadoVencido(QStringLiteral("EXCEPTION|Certificado vencido em 01/12/2026 23:59:59")));
+    EXPECT_FALSE(w.pnlStatusComunicacaoManager->isHidden());
+    EXPECT_FALSE(w.btnEnvia->isEnabled());
+    EXPECT_FALSE(w.verificarCertificadoVencido(QStringLiteral("OK")));
+    EXPECT_TRUE(w.pnlStatusComunicacaoManager->isHidden());
+    EXPECT_TRUE(w.btnEnvia->isEnabled());
 }

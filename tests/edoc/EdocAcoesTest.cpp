@@ -6,6 +6,7 @@
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "edoc/U_eDocPlugBoleto.h"
 #include "edoc/U_eDocTX2Banco.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -769,3 +770,85 @@ TEST_F(JanelaAcoes, ANoteInTypingIsRefusedByExportAndMailNamingItsNumber)
 }
 
 } // namespace
+
+namespace {
+
+// The slips of a mail resend go through the window's own slip sender, as after a send.
+TEST_F(JanelaAcoes, ReenviaEmailAsksForTheSlipsAndSendsThemAgain)
+{
+    executa(QStringLiteral("DELETE FROM talvo_fin.parametros WHERE codigo_empresa = 1"));
+    executa(QStringLiteral("INSERT INTO talvo_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (1, 1)"));
+    fake.definir(kChave1001, DocumentoManager{});
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(1));
+    w.FormShow(&w);
+    QStringList locais;
+    w.boletos().homologacaoBoletos = [] { return true; };
+    w.boletos().gerarBoletosLocais = [this, &locais](double empresa, int operacao, bool devolucao) {
+        locais << QStringLiteral("%1 op%2 %3 [%4]")
+                      .arg(empresa)
+                      .arg(operacao)
+                      .arg(devolucao ? "DE" : "-")
+                      .arg(valor(QStringLiteral("SELECT numero FROM talvo.clausula_in WHERE chave = 9")).toString());
+        return true;
+    };
+    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrYes);
+    w.btnReenviaClick(w.btnReenvia);
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1].text, QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"));
+    // outgoing note 1 with its two open titles, resent (operation 1)
+    EXPECT_EQ(locais, QStringList{QStringLiteral("1 op1 - [1]")});
+    EXPECT_EQ(linhasLog(w).mid(linhasLog(w).size() - 2),
+              (QStringList{QStringLiteral("Iniciando geração e envio dos Boletos..."), QStringLiteral("Geração dos Boletos Concluída...")}));
+    EXPECT_TRUE(w.btnReenvia->isEnabled());
+
+    // answered No, nothing goes again
+    locais.clear();
+    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrNo);
+    w.btnReenviaClick(w.btnReenvia);
+    EXPECT_TRUE(locais.isEmpty());
+}
+
+// Several notes with reader items: the dialog leaves each note's reception and destination
+// order on its row, and the package gets those, not the (empty) single-note fields.
+TEST_F(JanelaAcoes, ListModeCancellationGivesEachNoteItsOwnReceptionAndOrder)
+{
+    static QList<QVariantList> chamadas;
+    chamadas.clear();
+    oracle::Registry::instance().addProcedure("TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE", [](oracle::CallContext&, QVariantList& a) {
+        chamadas << a;
+    });
+    struct Volta {
+        ~Volta() { database::registerPkgNotaFiscal(oracle::Registry::instance()); }
+    } volta;
+    fake.definir(kChave1001, DocumentoManager{});
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(1));
+    w.FormShow(&w);
+    w.mostrarCancelamento = [](TF_eDoc& j, const QString&) {
+        j.dadosCancelamento(kJustificativa, QStringLiteral("D"), 0, 0, 0, true);
+        estadoCancelamento.vVariosDocumentosComLeitor = true;
+        db::Query* s = j.Q_NFeSelecionada;
+        for (s->First(); !s->Eof(); s->Next()) {
+            s->Edit();
+            s->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"))->SetAsInteger(9);
+            s->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"))->SetAsInteger(5);
+            s->Post();
+        }
+        return true;
+    };
+    respostas.answerMessage(ui::mrYes);
+    w.btnCancelaClick(w.btnCancela);
+    // the stand-in package leaves the note as it was, so the reply's step calls it again
+    ASSERT_FALSE(chamadas.isEmpty()) << linhasLog(w).join(u'\n').toStdString();
+    for (const QVariantList& a : chamadas) {
+        EXPECT_EQ(a.value(0).toInt(), 1);
+        EXPECT_EQ(a.value(5), QVariant(9));
+        EXPECT_EQ(a.value(6), QVariant(5));
+    }
+}
+
+} // namespace
+

@@ -17,6 +17,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
@@ -1622,4 +1623,34 @@ TEST_F(JanelaEdoc, FactorySetsUpTheNativeWindowsKits)
     const std::unique_ptr<fiscalkit::KitNFCe> nfce = CriarComponenteNFCe(2, pasta);
     EXPECT_EQ(nfce->CNPJ, cnpj);
     EXPECT_EQ(nfce->DanfceSettings.LogotipoEmitente, QStringLiteral("logo2.bmp"));
+}
+
+// After the send the first note's pallet voucher is previewed; a voucher of no pallets, or
+// a failing one, leaves the send as it was.
+TEST_F(JanelaEdoc, ASendPreviewsTheFirstNotesPalletVoucher)
+{
+    executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, "
+                           "serie, id_nota_fiscal) VALUES (13001, 3001, 1, 1, '1', 3001)"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.vale_pallet (id_vale_pallet, sequencial_nota_saida, quantidade_pallet) "
+                           "VALUES (13001, 13001, 12)"));
+    QStringList vistos;
+    QString pagina;
+    report::Report::setScreenHandler([&](report::Report& r) {
+        vistos << r.name;
+        pagina = r.generate().textDump();
+    });
+    struct Volta {
+        ~Volta() { report::Report::setScreenHandler(report::Report::ScreenHandler()); }
+    } volta;
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3001));
+    w.FormShow(&w);
+    w.btnEnviaClick(w.btnEnvia);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001")).toString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("ValePallet")});
+    EXPECT_TRUE(pagina.contains(QStringLiteral("ppDBTextNota \"3001\""))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("ppDBTextQuantidade \"12\""))) << pagina.toStdString();
+    EXPECT_TRUE(respostas.messages().empty());
 }

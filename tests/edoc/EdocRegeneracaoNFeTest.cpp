@@ -72,7 +72,13 @@ const char* const kFontes = R"(
     INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, tipo_unidade_medida, quantidade, valor_unitario) VALUES (94, 911, 999, 'U', 1, 40);
     INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, valor_total) VALUES (711, 1, 'F', 911, 1, '1', 37, 'P', '4', 1);
     INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5005, 711, '99', 1, 40);
-    INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, valor_total) VALUES (712, 1, 'NS', 911, 1, '1', 38, 'R', '4', 1);
+    INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, valor_total) VALUES (913, 38, 1, 1, 45.00);
+    INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, tipo_unidade_medida, quantidade, valor_unitario) VALUES (95, 913, 1, 'U', 3, 15);
+    INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, valor_total) VALUES (712, 1, 'NS', 913, 1, '1', 38, 'R', '4', 1);
+    INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, valor_total) VALUES (914, 1, 7, 40.00);
+    INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_unidade_medida, quantidade, valor_unitario, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria) VALUES (82, 914, 5, 'SC', 2, 20, 40, 1102, '090');
+    INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, valor_total) VALUES (713, 1, 'NE', 914, 0, '1', 39, 'P', '4', 1);
+    INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5007, 713, 'VELHO', 1, 1);
     INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5006, 712, '55', 1, 40);
     INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5001, 701, '12', 1, 100);
     INSERT INTO talvo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, quantidade, valor_total) VALUES (5002, 703, '12', 2, 60);
@@ -181,8 +187,10 @@ TEST_P(RegeneracaoNFe, CadaOrigemRefazCabecalhoELinhasDaSuaNotaDeOrigem)
          "NULL|NULL|GTA 123456|NULL|1|150|150|NULL|NULL|NULL|NULL|NULL|NULL"},
         {709, "50|FRIGORIFICO DESTINO LTDA|NULL|NULL|50|NULL|35|1|4|P",
          "12|NULL|PICANHA BOVINA RESFRIADA|KG|2|25|50|1202|0|NULL|NULL|NULL|02013000"},
-        // Kept as an outgoing NF-e: the header from the note, the line it holds kept.
-        {712, "50|FRIGORIFICO DESTINO LTDA|NULL|NULL|40|NULL|38|1|4|R", "55|NULL|NULL|NULL|1|NULL|40|NULL|NULL|NULL|NULL|NULL|NULL"},
+        // Kept as an outgoing and an incoming NF-e: their lines from the sources of that side.
+        {712, "50|FRIGORIFICO DESTINO LTDA|NULL|NULL|45|NULL|38|1|4|R",
+         "12|NULL|PICANHA BOVINA RESFRIADA|KG|3|15|45|NULL|NULL|NULL|NULL|NULL|02013000"},
+        {713, "60|PECUARIA BOA VISTA|NULL|NULL|40|NULL|39|1|4|P", "NULL|5|SAL MINERAL|SC|2|20|40|1102|90|NULL|NULL|NULL|02013000"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nota);
@@ -196,11 +204,11 @@ TEST_P(RegeneracaoNFe, CadaOrigemRefazCabecalhoELinhasDaSuaNotaDeOrigem)
               QStringLiteral("35261212345678000195550010000000304000000701"));
     EXPECT_EQ(rows(QStringLiteral("SELECT id_item_nota, id_nota_fiscal FROM talvo_nfe.item_nota"
                                   " WHERE id_item_nota < 10000 ORDER BY 1")),
-              QStringLiteral("5002|703;5003|708;5005|711;5006|712"));
+              QStringLiteral("5002|703;5003|708;5005|711"));
     // The outgoing items name their new lines; the item of the other note names none.
     EXPECT_EQ(rows(QStringLiteral("SELECT i.id_item_saida_produto, n.valor_total FROM talvo_ven.item_saida_produto i"
                                   " LEFT JOIN talvo_nfe.item_nota n ON n.id_item_nota = i.id_item_nota ORDER BY 1")),
-              QStringLiteral("91|200;92|150;93|NULL;94|NULL"));
+              QStringLiteral("91|200;92|150;93|NULL;94|NULL;95|45"));
 }
 
 TEST_P(RegeneracaoNFe, DuasRegeneracoesDeixamAsMesmasLinhas)
@@ -239,7 +247,9 @@ TEST_P(RegeneracaoNFe, FalhasDizemOQueFaltouENadaMuda)
          "Nota fiscal eletrônica da nota 907 (origem ES) não encontrada."},
         {"BEGIN talvo_nfe.pkg_nota_fiscal.gerar_nfe(901, 'XX', 1); END;", "Origem de nota fiscal desconhecida: XX."},
         {"BEGIN talvo_nfe.pkg_item_nota.gerar_item_nfe(999, 'F', 1); END;", "Item 999 da origem F não encontrado."},
-        {"BEGIN talvo_nfe.pkg_item_nota.gerar_item_nfe(91, 'NS', 1); END;", "Origem de nota fiscal desconhecida: NS."},
+        // item 91 is of a note without an NF-e kept as an outgoing note
+        {"BEGIN talvo_nfe.pkg_item_nota.gerar_item_nfe(91, 'NS', 1); END;", "Item 91 da origem NS não encontrado."},
+        {"BEGIN talvo_nfe.pkg_item_nota.gerar_item_nfe(91, 'XX', 1); END;", "Origem de nota fiscal desconhecida: XX."},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.bloco);

@@ -5,7 +5,12 @@
 
 #include "tests/edoc/native/EdocNativoFixture.h"
 
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo_Familias.h"
+#include "edoc/native/U_eDoc_Nativo_NFe.h"
 #include "edoc/native/U_eDoc_Nativo_NFeEnvio.h"
+#include "platform/report/Report.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/edoc/AuthorityFixture.h"
 #include "edoc/U_Inutilizacao.h"
 
@@ -108,6 +113,14 @@ TEST_F(EnvioNFe, SelectionChecks)
     modo = TFormaEmissao{6, QStringLiteral("SVC-AN"), QStringLiteral(" ")};
     EXPECT_FALSE(envio->validarSelecaoNFe(sel, QStringLiteral("E")));
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! ")});
+    // a note in the wrong status and no reason: both are said
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 1420"));
+    mensagens.clear();
+    EXPECT_FALSE(envio->validarSelecaoNFe(sel, QStringLiteral("E")));
+    EXPECT_EQ(mensagens, (QStringList{QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\r"
+                                                     "Utilize o botão resolver caso tenha NFe em Processamento."),
+                                      QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! ")}));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 1420"));
     EXPECT_EQ(situacoes(1400, 1450).count(QStringLiteral("D1---")), 51) << "nothing written by a refusal";
     EXPECT_EQ(envios(), 0);
 }
@@ -493,4 +506,53 @@ TEST_F(CancelamentoNFe, TheVoidingWindowReachesTheLivingNativeWindow)
     }
     janela_.reset();
     EXPECT_EQ(inutilizarNFeRegistrado(), nullptr);
+}
+
+namespace {
+
+// The window's NF-e send, its kit on the fake authority.
+class EnvioNFeJanela : public EnvioNFe {};
+
+} // namespace
+
+// After the send the pallet voucher of the selection's note is previewed; a note without
+// pallets previews nothing.
+TEST_F(EnvioNFeJanela, ASendPreviewsTheNotesPalletVoucher)
+{
+    notas(1);
+    executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, "
+                           "serie, id_nota_fiscal) VALUES (98400, 1400, 1, 2, '1', 1400)"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.vale_pallet (id_vale_pallet, sequencial_nota_saida, quantidade_pallet) "
+                           "VALUES (98400, 98400, 7)"));
+    QStringList vistos;
+    QString pagina;
+    report::Report::setScreenHandler([&](report::Report& r) {
+        vistos << r.name;
+        pagina = r.generate().textDump();
+    });
+    struct Volta {
+        ~Volta() { report::Report::setScreenHandler(report::Report::ScreenHandler()); }
+    } volta;
+    // the slips after the send are other tests'
+    const auto boletos = std::exchange(passosNativos().gerenciarBoletosFaturamento, nullptr);
+    struct VoltaBoletos {
+        std::function<void(TF_eDoc_Nativo&, db::Query*)> passo;
+        ~VoltaBoletos() { passosNativos().gerenciarBoletosFaturamento = passo; }
+    } voltaBoletos{boletos};
+    TF_eDoc_Nativo& w = janela();
+    kit::configure(w.spdNFe, kit::install().nfeConfig);
+    ui::testing::ScriptedAnswerer respostas;
+    nativo::NFeNativa nfe(w);
+    nfe.envio.montarTX2NFe = [this](int id) { return kit::nfeTx2(id, tpEmis); };
+    nfe.envio.esperar = [](int) {};
+    // the mails after the send select again from the window's tabs; they are other tests'
+    nfe.envio.aposEnvio = [] {};
+    w.Q_NFeSelecionada->Close();
+    w.Q_NFeSelecionada->Open();
+    nfe.enviarNFeFacade(w.Q_NFeSelecionada);
+    EXPECT_EQ(situacoes(1400, 1400), "A1RXN");
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("ValePallet")});
+    EXPECT_TRUE(pagina.contains(QStringLiteral("ppDBTextNota \"1400\""))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("ppDBTextQuantidade \"7\""))) << pagina.toStdString();
+    EXPECT_TRUE(respostas.messages().empty());
 }
