@@ -382,9 +382,12 @@ TEST_F(JanelaEdoc, StandAloneNoteItemsWithTheirTaxes)
         "codigo_situacao_tributaria, situacao_tributaria_ipi, base_calculo_ipi, aliquota_ipi_nfe, valor_ipi_nfe, "
         "situacao_tributaria_pis, valor_pis_nfe, situacao_tributaria_cofins, valor_cofins_nfe) "
         "VALUES (%1, %2, 'P', '1004', 'COSTELA BOVINA ' || CHR(13) || CHR(10) || 'ESPECIAL', 'CX', 2, 20.000, 25.00, 500.00, "
-        "5101, '040', '50', 500.00, 5, 25.00, '06', 0, '06', 0)");
+        "6101, '040', '50', 500.00, 5, 25.00, '06', 0, '06', 0)");
     executa(item.arg(10650).arg(104));
     executa(item.arg(10651).arg(143));
+    // The note's totals take the item in: its products and its IPI.
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET total_produtos = 3650.00, valor_ipi = 25.00, valor_total = 3675.00 "
+                           "WHERE sequencial_nota_saida = 104"));
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET data_emissao = TO_DATE('10/03/2025 08:00:00', 'DD/MM/YYYY HH24:MI:SS') "
                            "WHERE id_nota_fiscal = 102"));
     FonteTX2NFeBanco fonte(db.get());
@@ -395,7 +398,7 @@ TEST_F(JanelaEdoc, StandAloneNoteItemsWithTheirTaxes)
     ASSERT_GT(de, 0);
     EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.lastIndexOf(QStringLiteral("SALVARITEM")) - de),
               QStringList({"nItem_H02=2", "cProd_I02=1004", "cEAN_I03=SEM GTIN", "xProd_I04=COSTELA BOVINA ESPECIAL",
-                           "NCM_I05=02022090", "CFOP_I08=5101", "uCom_I09=KG", "qCom_I10=20.0000", "vUnCom_I10a=25.0000",
+                           "NCM_I05=02022090", "CFOP_I08=6101", "uCom_I09=KG", "qCom_I10=20.0000", "vUnCom_I10a=25.0000",
                            "vProd_I11=500.00", "cEANTrib_I12=SEM GTIN", "uTrib_I13=KG", "qTrib_I14=20.0000",
                            "vUnTrib_I14a=25.0000", "indTot_I17b=1", "orig_N11=0", "CST_N12=40", "cEnq_O06=999",
                            "CST_O09=50", "vBC_O10=500.00", "pIPI_O13=5.00", "vIPI_O14=25.00", "CST_Q06=06", "CST_S06=06"}));
@@ -406,6 +409,7 @@ TEST_F(JanelaEdoc, StandAloneNoteItemsWithTheirTaxes)
     EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("vCOFINS_W14=239.40")));
     EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=102\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|102"));
     EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema.toStdString(), "");
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).motivo, QStringLiteral("Autorizado o uso da NF-e"));
 
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.vw_item_nfe2 WHERE id_nota_fiscal = 3010")).toInt(), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.vw_item_nfe2 WHERE nitem = 10651")).toInt(), 0);
@@ -589,9 +593,17 @@ TEST_F(JanelaEdoc, ItemIcmsFieldsByTheItemsSituation)
         const int de = nfe.NFe.indexOf(QStringLiteral("indTot_I17b=1")) + 1;
         EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.indexOf(QStringLiteral("CST_Q06=01")) - de), c.icms);
     }
-    // The ST-only group as the authority's schema wants it.
+    // The ST-only group as the authority's schema wants it, in a note whose totals are its
+    // item's: no own ICMS, the ST added to the total.
+    executa(QStringLiteral("UPDATE talvo_fis.tributacao_saida SET base_calculo = 0, imposto_debitado = 0 "
+                           "WHERE sequencial_nota_saida = 143 AND codigo_tipo_imposto = 1"));
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET valor_icms_st = 288.00, valor_total = 12338.00 WHERE sequencial_nota_saida = 143"));
+    nfe = TNFe{};
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
     EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=130\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|130"));
     EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).motivo, QStringLiteral("Autorizado o uso da NF-e"));
     EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(QStringLiteral("<ICMS30><orig>1</orig><CST>30</CST><modBCST>4</modBCST>")));
 }
 
