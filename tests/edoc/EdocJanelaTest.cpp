@@ -415,6 +415,43 @@ TEST_F(JanelaEdoc, StandAloneNoteItemsWithTheirTaxes)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.vw_item_nfe2 WHERE nitem = 10651")).toInt(), 0);
 }
 
+// The company's sales parameters keep the vehicle off a note between municipalities, in
+// manager mode as in the native window; the note's carrier still goes.
+TEST_F(JanelaEdoc, TheCompanysSettingKeepsTheVehicleOffAnIntermunicipalNote)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    const auto veiculo = [&] {
+        TNFe nfe;
+        nfe.id_nota = 3001;
+        gerarTX2NFe(fonte, nfe);
+        return nfe.NFe.filter(QRegularExpression(QStringLiteral("^(placa_X19|UF_X20|RNTC_X21|xNome_X06)=.")));
+    };
+    EXPECT_EQ(veiculo(), (QStringList{QStringLiteral("xNome_X06=TRANSPORTES RODOBOI LTDA"), QStringLiteral("placa_X19=RBO1A23"),
+                                      QStringLiteral("UF_X20=MS"), QStringLiteral("RNTC_X21=45871236")}));
+    executa(QStringLiteral("UPDATE talvo_ven.parametros SET nao_enviar_transp_op_intermun = 1 WHERE codigo_empresa = 1"));
+    EXPECT_EQ(veiculo(), QStringList{QStringLiteral("xNome_X06=TRANSPORTES RODOBOI LTDA")});
+}
+
+// A customer with an alphanumeric CNPJ keeps its letters in the note's text (never a CPF of
+// its digits, another party's number); the manager's schema check refuses it, the field named.
+TEST_F(JanelaEdoc, AnAlphanumericCustomerKeepsItsLetters)
+{
+    executa(QStringLiteral("UPDATE talvo_ven.entidade SET cpf_cnpj = '12.abc.345/01de-35' WHERE id_entidade = "
+                           "(SELECT id_entidade_dest FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001)"));
+    FonteTX2NFeBanco fonte(db.get());
+    TNFe nfe;
+    nfe.id_nota = 3001;
+    gerarTX2NFe(fonte, nfe);
+    EXPECT_EQ(nfe.NFe.filter(QStringLiteral("CNPJ_E02=")), QStringList{QStringLiteral("CNPJ_E02=12ABC34501DE35")});
+    EXPECT_TRUE(nfe.NFe.filter(QRegularExpression(QStringLiteral("^CPF_E03=."))).isEmpty()) << nfe.NFe.filter(QStringLiteral("CPF_E03")).join(u' ').toStdString();
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=3001\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|3001"));
+    const test::DocumentoManager d = fake.documento(nfe.chave_acesso);
+    EXPECT_EQ(d.situacao, QStringLiteral("REJEITADA"));
+    EXPECT_TRUE(d.falhaEsquema.contains(QStringLiteral("Element '{http://www.portalfiscal.inf.br/nfe}CNPJ': [facet 'pattern'] "
+                                                       "The value '12ABC34501DE35' is not accepted by the pattern '[0-9]{14}'.")))
+        << d.falhaEsquema.toStdString();
+}
+
 // The incoming-note category check stops the text before any line; the fuel origin of an
 // item's product goes out in layout 3 only.
 TEST_F(JanelaEdoc, CategoryCheckAndFuelOriginFromTheDatabase)
@@ -881,21 +918,29 @@ TEST_F(JanelaEdoc, CardPaymentOfTheOrderWithItsBrand)
                            "valor, bandeira) VALUES (9004, 143, 'C', 12050.00, 'VISA')"));
     executa(QStringLiteral("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9021, 'A VISTA', 'AV')"));
     executa(QStringLiteral("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9022, 'CHEQUE', 'CH')"));
+    // "Other" (99) carries its description, as the authority requires: the receivable kind's,
+    // "Outros" when the note has none.
     const struct {
         const char* especie;
         int finalidade;
         const char* tpag;
+        const char* xpag;
         const char* vpag;
-    } formas[] = {{"9021", 1, "01", "12050.00"}, {"9022", 1, "02", "12050.00"}, {"2", 1, "05", "12050.00"},
-                  {"1", 1, "15", "12050.00"},    {"NULL", 1, "99", "12050.00"}, {"1", 2, "90", "0.00"}};
+    } formas[] = {{"9021", 1, "01", nullptr, "12050.00"}, {"9022", 1, "02", nullptr, "12050.00"},
+                  {"2", 1, "05", nullptr, "12050.00"},    {"1", 1, "15", nullptr, "12050.00"},
+                  {"NULL", 1, "99", "Outros", "12050.00"}, {"3", 1, "99", "CARTAO DE CREDITO", "12050.00"},
+                  {"1", 2, "90", nullptr, "0.00"}};
     for (const auto& f : formas) {
         SCOPED_TRACE(std::string(f.especie) + " " + std::to_string(f.finalidade));
         executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET id_especie_cobranca = %1, finalidade_emissao = %2 "
                                "WHERE sequencial_nota_saida = 143").arg(QLatin1String(f.especie)).arg(f.finalidade));
         QStringList alvo;
         EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QStringLiteral("P")), QString());
-        EXPECT_EQ(alvo, (QStringList{QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=") + QLatin1String(f.tpag),
-                                     QStringLiteral("VPAG_YA03=") + QLatin1String(f.vpag), QStringLiteral("SALVARPARTE=YA")}));
+        QStringList esperado{QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=") + QLatin1String(f.tpag)};
+        if (f.xpag)
+            esperado << QStringLiteral("xPag_YA02a=") + QLatin1String(f.xpag);
+        esperado << QStringLiteral("VPAG_YA03=") + QLatin1String(f.vpag) << QStringLiteral("SALVARPARTE=YA");
+        EXPECT_EQ(alvo, esperado);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "tests/edoc/AuthorityFixture.h"
 
+#include "platform/fiscalkit/Convert.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -585,3 +587,23 @@ TEST_F(NFeAuthority, CraftedNotesGetTheAuthoritysRejection)
 } // namespace
 } // namespace talvo::edoc::test
 
+namespace talvo::edoc::test {
+namespace {
+
+// A key whose issuer has an alphanumeric CNPJ is a key the kit takes (its digit counted with
+// c - '0'); the consult's schema still takes digits only, so the authority refuses the message.
+TEST_F(NFeAuthority, AKeyWithAnAlphanumericIssuerIsTakenByTheKit)
+{
+    const std::string first43 = "35240512ABC34501DE3555001000001380187654321";
+    const QString key = QString::fromStdString(first43) + QString::number(fiscalkit::accessKeyDigit(first43));
+    const TRetornoManager r = LerRetornoConsultaDocumento(nfe.ConsultarNF(key));
+    EXPECT_EQ(r.situacao, QStringLiteral("215"));
+    ASSERT_EQ(fake().requests().size(), 1u);
+    EXPECT_NE(fake().requests()[0].document.find("<chNFe>" + key.toStdString() + "</chNFe>"), std::string::npos);
+    QString wrong = key;
+    wrong[43] = QChar(u'0' + (key.at(43).digitValue() + 1) % 10);
+    EXPECT_EQ(errorOf([&] { nfe.ConsultarNF(wrong); }), QStringLiteral("Chave de acesso inválida: \"%1\".").arg(wrong));
+}
+
+} // namespace
+} // namespace talvo::edoc::test
