@@ -62,7 +62,7 @@ void colunasEmitente(Coluna&& col)
     col(QStringLiteral("' '"), "IEST");
     col(QStringLiteral("NVL(E.INSCRICAO_MUNICIPAL, ' ')"), "IM");
     col(QStringLiteral("DECODE(E.INSCRICAO_MUNICIPAL, NULL, ' ', NVL(E.CNAE, ' '))"), "CNAE");
-    col(QStringLiteral("LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"), "CNPJ");
+    col(QStringLiteral("TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"), "CNPJ");
     col(QStringLiteral("E.ENDERECO"), "xLgr");
     col(QStringLiteral("NVL(E.NUMERO, 'SN')"), "nro");
     col(QStringLiteral("' '"), "xCpl");
@@ -80,7 +80,7 @@ QStringList cabecalhoFaturamento()
 {
     const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S')");
     const QString cnpjDest = QStringLiteral(
-        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
+        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
     const QString estrangeiro = QStringLiteral("C.TIPO_PESSOA = 'E'");
     // The carrier block: the carrier's, or the customer (freight 'F') or the
     // company (freight 'C') when the carrier's tax number has no digits.
@@ -192,9 +192,9 @@ QStringList cabecalhoFaturamento()
     col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(NS.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
-                   QStringLiteral("'X04|' || LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
+                   QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(C.RAZAO_SOCIAL)"),
                                                         QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
@@ -373,7 +373,7 @@ QStringList cabecalhoAvulsa()
             .arg(kRegraPropriedade, propriedade, temProdutor, produtor, cliente);
     };
     const QString cnpjDest = QStringLiteral(
-        "DECODE(C.TIPO_PESSOA, 'J', LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
+        "DECODE(C.TIPO_PESSOA, 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
     const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
     auto transporte = [&](const QString& semTransportadora, const QString& cliente, const QString& empresa,
                           const QString& transportadora) {
@@ -457,9 +457,9 @@ QStringList cabecalhoAvulsa()
     col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(NS.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
-                   QStringLiteral("'X04|' || LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
+                   QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(C.RAZAO_SOCIAL)"),
                                                         QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
@@ -607,7 +607,7 @@ QStringList referenciasAvulsa()
     return linhas(QStringLiteral(
         "SELECT /*PRG #8110*/ 'C' TIPO, TALVO_MAT.CHAVE_ACESSO_NFE(NR.SEQUENCIAL_NOTA_SAIDA, 'S') \"refNFe\",\n"
         "       TALVO.CODIGO_UF_IBGE(E.UF) \"cUF\", TO_CHAR(NR.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
-        "       LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') \"CNPJ\", '01' \"mod\",\n"
+        "       TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14) \"CNPJ\", '01' \"mod\",\n"
         "       TO_NUMBER(NVL(TALVO.SO_NUMERO(NR.SERIE), '1')) \"serie\", NR.NOTA_SAIDA \"nNF\",\n"
         "       ' Nota fiscal Nro. ' || NR.NOTA_SAIDA || ' emitida em: ' || TO_CHAR(NR.DATA_EMISSAO, 'DD/MM/YYYY') \"observacao\"\n"
         "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_MAT.NOTA_SAIDA NR, TALVO_FIS.EMPRESA E\n"
@@ -617,7 +617,7 @@ QStringList referenciasAvulsa()
         "UNION ALL\n"
         "SELECT 'D' TIPO, TALVO_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') \"refNFe\",\n"
         "       TALVO.CODIGO_UF_IBGE(E.UF) \"cUF\", TO_CHAR(NE.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
-        "       LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') \"CNPJ\", '01' \"mod\",\n"
+        "       TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14) \"CNPJ\", '01' \"mod\",\n"
         "       TO_NUMBER(NVL(TALVO.SO_NUMERO(NE.SERIE), '1')) \"serie\", NE.NOTA_ENTRADA \"nNF\",\n"
         "       ' Nota fiscal Nro. ' || NE.NOTA_ENTRADA || ' emitida em: ' || TO_CHAR(NE.DATA_EMISSAO, 'DD/MM/YYYY') \"observacao\"\n"
         "  FROM TALVO_PEC.ACERTO A, TALVO_MAT.NOTA_ENTRADA NE, TALVO_FIS.EMPRESA E\n"
@@ -632,7 +632,7 @@ QStringList cabecalhoDevolucaoSaida()
 {
     const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E')");
     const QString cnpjDest = QStringLiteral(
-        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
+        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
     const QString estrangeiro = QStringLiteral("C.TIPO_PESSOA = 'E'");
     const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
     auto transporte = [&](const QString& cliente, const QString& empresa, const QString& transportadora) {
@@ -709,9 +709,9 @@ QStringList cabecalhoDevolucaoSaida()
     col(QStringLiteral("'0.00'"), "vOutro");
     col(din(QStringLiteral("NVL(NE.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(DC.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
-    col(transporte(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
-                   QStringLiteral("'X04|' || LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+    col(transporte(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
+                   QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), QStringLiteral("TRIM(E.RAZAO_SOCIAL)"),
                                                         QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
@@ -837,7 +837,7 @@ QStringList referenciasDevolucaoSaida()
     return linhas(QStringLiteral(
         "SELECT /*PRG #8110*/ 'D' TIPO, TALVO_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S') \"refNFe\",\n"
         "       TALVO.CODIGO_UF_IBGE(E.UF) \"cUF\", TO_CHAR(NS.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
-        "       DECODE(C.TIPO_PESSOA, 'J', LPAD(TALVO.SO_NUMERO(C.CGC), 14, '0'), LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0')) \"CNPJ\",\n"
+        "       DECODE(C.TIPO_PESSOA, 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)) \"CNPJ\",\n"
         "       '01' \"mod\", NVL(REPLACE(REPLACE(NS.SERIE, '-', ''), 'U', ''), '1') \"serie\", NS.NOTA_SAIDA \"nNF\",\n"
         "       ' Nota fiscal Nro. ' || NS.NOTA_SAIDA || ' emitida em: ' || TO_CHAR(NS.DATA_EMISSAO, 'DD/MM/YYYY') \"observacao\"\n"
         "  FROM TALVO_VEN.DEVOLUCAO_CLIENTE DC, TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA N, TALVO_MAT.NOTA_SAIDA NS,\n"
@@ -903,7 +903,7 @@ QStringList cabecalhoDevolucaoEntrada()
         "IEdest");
     col(QStringLiteral("' '"), "ISUF");
     col(QStringLiteral("DECODE(NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE), 'J', '02', '03')"), "TAG_E02_03");
-    col(QStringLiteral("DECODE(NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE), 'J', LPAD(TALVO.SO_NUMERO(NVL(F.CGC, F.CNPJ)), 14, '0'),"
+    col(QStringLiteral("DECODE(NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE), 'J', TALVO.SO_ALFANUMERICO(NVL(F.CGC, F.CNPJ), 14),"
                        " LPAD(TALVO.SO_NUMERO(NVL(F.CGC, F.CNPJ)), 11, '0'))"),
         "CNPJdest");
     col(local(QStringLiteral("PP.ENDERECO"), QStringLiteral("PA.ENDERECO"), QStringLiteral("FE.ENDERECO")), "xLgrdest");
@@ -933,7 +933,7 @@ QStringList cabecalhoDevolucaoEntrada()
     col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(ND.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
@@ -1067,7 +1067,7 @@ QStringList referenciasDevolucaoEntrada()
     return linhas(QStringLiteral(
         "SELECT /*PRG #8110*/ 'D' TIPO, TALVO_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') \"refNFe\",\n"
         "       TALVO.CODIGO_UF_IBGE(E.UF) \"cUF\", TO_CHAR(NE.DATA_EMISSAO, 'YYMM') \"AAMM\",\n"
-        "       LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') \"CNPJ\", '01' \"mod\",\n"
+        "       TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14) \"CNPJ\", '01' \"mod\",\n"
         "       TO_NUMBER(NVL(TALVO.SO_NUMERO(NE.SERIE), '1')) \"serie\", NE.NOTA_ENTRADA \"nNF\"\n"
         "  FROM TALVO_MAT.NOTA_DEVOLUCAO ND, TALVO_MAT.ENTRADA_NOTA_DEVOLUCAO EN, TALVO_MAT.NOTA_ENTRADA NE,\n"
         "       TALVO_FIS.EMPRESA E\n"
@@ -1131,7 +1131,7 @@ QStringList cabecalhoEntradaSuprimento(bool cooperado)
         "IEdest");
     col(QStringLiteral("' '"), "ISUF");
     col(QStringLiteral("CASE WHEN %1 THEN '02' ELSE '03' END").arg(empresaDest), "TAG_E02_03");
-    col(QStringLiteral("CASE WHEN %1 THEN LPAD(TALVO.SO_NUMERO(%2), 14, '0') ELSE LPAD(TALVO.SO_NUMERO(%2), 11, '0') END")
+    col(QStringLiteral("CASE WHEN %1 THEN TALVO.SO_ALFANUMERICO(%2, 14) ELSE LPAD(TALVO.SO_NUMERO(%2), 11, '0') END")
             .arg(empresaDest, documentoDest),
         "CNPJdest");
     col(QStringLiteral("NVL(PP.ENDERECO, ENT.ENDERECO)"), "xLgrdest");
@@ -1161,7 +1161,7 @@ QStringList cabecalhoEntradaSuprimento(bool cooperado)
     col(din(QStringLiteral("NVL(NE.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(NE.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
@@ -1406,7 +1406,7 @@ QStringList cabecalhoFaturamentoEntrada()
         "IEdest");
     col(QStringLiteral("' '"), "ISUF");
     col(QStringLiteral("CASE WHEN %1 THEN '02' ELSE '03' END").arg(empresaDest), "TAG_E02_03");
-    col(QStringLiteral("CASE WHEN %1 THEN LPAD(TALVO.SO_NUMERO(%2), 14, '0') ELSE LPAD(TALVO.SO_NUMERO(%2), 11, '0') END")
+    col(QStringLiteral("CASE WHEN %1 THEN TALVO.SO_ALFANUMERICO(%2, 14) ELSE LPAD(TALVO.SO_NUMERO(%2), 11, '0') END")
             .arg(empresaDest, documentoDest),
         "CNPJdest");
     col(QStringLiteral("CASE WHEN %1 THEN PP.ENDERECO ELSE ENT.ENDERECO END").arg(temPropriedade), "xLgrdest");
@@ -1436,7 +1436,7 @@ QStringList cabecalhoFaturamentoEntrada()
     col(din(QStringLiteral("NVL(N.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(N.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05| '"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || LPAD(TALVO.SO_NUMERO(TRANS.CGC), 14, '0'), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),

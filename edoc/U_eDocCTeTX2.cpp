@@ -641,8 +641,8 @@ void TX2CTe::gerarComponentesComplementoTX2CTe(TCTe& te, int idCteComplemento)
 void TX2CTe::gerarValePedagioTX2CTe(TCTe& te)
 {
     escreverParte(te, QStringLiteral("valePed"),
-                  abrir({QStringLiteral("SELECT /*Q_TagsCTeValePedagio*/ LPAD(TALVO.SO_NUMERO(p.cnpj_fornecedor), 14, '0') \"CNPJForn_1002\","),
-                         QStringLiteral("       p.numero_compra \"nCompra_1003\", LPAD(TALVO.SO_NUMERO(p.cnpj_pagador), 14, '0') \"CNPJPg_1004\","),
+                  abrir({QStringLiteral("SELECT /*Q_TagsCTeValePedagio*/ TALVO.SO_ALFANUMERICO(p.cnpj_fornecedor, 14) \"CNPJForn_1002\","),
+                         QStringLiteral("       p.numero_compra \"nCompra_1003\", TALVO.SO_ALFANUMERICO(p.cnpj_pagador, 14) \"CNPJPg_1004\","),
                          QStringLiteral("       p.id_cte_vale_pedagio"),
                          QStringLiteral("  FROM talvo_fis.cte_vale_pedagio p, TALVO_FIS.CTE c"),
                          QStringLiteral(" WHERE c.id_cte = p.id_cte AND p.id_cte = :id_cte AND NVL(c.tipo_cte, 0) IN (0, 3)"),
@@ -662,7 +662,7 @@ QStringList colunasVeiculo()
             QStringLiteral("       CASE WHEN NVL(t.tipo_rodado, '00') = '00' THEN 1 ELSE 0 END \"tpVeic_339\","),
             QStringLiteral("       NVL(t.tipo_rodado, '00') \"tpRod_340\", NVL(t.tipo_carroceria, '00') \"tpCar_341\", t.uf \"uf_342\","),
             QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' AND t.proprietario_tipo = 'F' THEN LPAD(TALVO.SO_NUMERO(t.proprietario_cpf_cnpj), 11, '0') END \"CPF_344\","),
-            QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' AND t.proprietario_tipo = 'J' THEN LPAD(TALVO.SO_NUMERO(t.proprietario_cpf_cnpj), 14, '0') END \"CNPJ_345\","),
+            QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' AND t.proprietario_tipo = 'J' THEN TALVO.SO_ALFANUMERICO(t.proprietario_cpf_cnpj, 14) END \"CNPJ_345\","),
             QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' THEN LPAD(t.proprietario_rntrc, 8, '0') END \"RNTRC_346\","),
             QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' THEN t.proprietario_nome END \"xNome_347\","),
             QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' THEN CASE WHEN UPPER(t.proprietario_ie) LIKE 'ISENT%' THEN 'ISENTO' ELSE TALVO.SO_NUMERO(t.proprietario_ie) END END \"IE_348\","),

@@ -174,7 +174,8 @@ QStringList sqlTotais()
         QStringLiteral("       DECODE(:PVERSAO_XML_NFE, '3.10', NULL, '0.00') VFCPST_W06A,"),
         QStringLiteral("       DECODE(:PVERSAO_XML_NFE, '3.10', NULL, '0.00') VFCPSTRET_W06B,"),
         QStringLiteral("       ") + soma(QStringLiteral("I.VALOR_BRUTO")) + QStringLiteral(" VPROD_W07,"),
-        QStringLiteral("       ") + soma(QStringLiteral("I.IPI_VALOR")) + QStringLiteral(" VII_W11,"),
+        // A coupon has no import duty: the IPI sum here too would count it twice in vNF.
+        QStringLiteral("       TALVO_PDV.FORMAT_VALOR_NFCE(0, 2) VII_W11,"),
         QStringLiteral("       ") + soma(QStringLiteral("I.IPI_VALOR")) + QStringLiteral(" VIPI_W12,"),
         QStringLiteral("       DECODE(:PVERSAO_XML_NFE, '3.10', NULL, TALVO_PDV.FORMAT_VALOR_NFCE(0, 2)) VIPIDEVOL_W12A,"),
         QStringLiteral("       ") + soma(QStringLiteral("I.PIS_VALOR")) + QStringLiteral(" VPIS_W13,"),

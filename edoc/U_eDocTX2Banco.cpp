@@ -216,7 +216,7 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
                              "WHERE ci.sequencial_categoria_pedido = n.categoria AND ci.cnpj_intermediador IS NOT NULL) THEN 1 ELSE 0 END)"},
         {"procEmi_B26", "0"},
         {"verProc_B27", "'TALVO'"},
-        {"CNPJ_C02", "talvo.so_numero(NVL(e.cnpj, e.cgc))"},
+        {"CNPJ_C02", "talvo.so_alfanumerico(NVL(e.cnpj, e.cgc))"},
         {"xNome_C03", "e.razao_social"},
         {"xFant_C04", "e.fantasia"},
         {"xLgr_C06", "e.endereco"},
@@ -231,8 +231,8 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"fone_C16", "talvo.so_numero(e.fone)"},
         {"IE_C17", "talvo.so_numero(e.inscricao_estadual)"},
         {"CRT_C21", "NVL(p.regime_tributario, 3)"},
-        {"CNPJ_E02", "CASE WHEN d.uf <> 'EX' AND LENGTH(talvo.so_numero(d.cpf_cnpj)) = 14 THEN talvo.so_numero(d.cpf_cnpj) END"},
-        {"CPF_E03", "CASE WHEN d.uf <> 'EX' AND LENGTH(talvo.so_numero(d.cpf_cnpj)) < 14 THEN talvo.so_numero(d.cpf_cnpj) END"},
+        {"CNPJ_E02", "CASE WHEN d.uf <> 'EX' AND LENGTH(talvo.so_alfanumerico(d.cpf_cnpj)) = 14 THEN talvo.so_alfanumerico(d.cpf_cnpj) END"},
+        {"CPF_E03", "CASE WHEN d.uf <> 'EX' AND LENGTH(talvo.so_alfanumerico(d.cpf_cnpj)) < 14 THEN talvo.so_alfanumerico(d.cpf_cnpj) END"},
         {"idEstrangeiro_E03a", "CASE WHEN d.uf = 'EX' THEN NVL(talvo.so_numero(d.cpf_cnpj), ' ') END"},
         {"xNome_E04", "DECODE(NVL(p.identificacao_ambiente_nfe, 2), 2, "
                       "'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL', d.nome)"},
@@ -267,14 +267,16 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         {"vCOFINS_W14", dinheiro("v.vcofins")},
         {"vOutro_W15", dinheiro("v.voutro")},
         {"vNF_W16", dinheiro("v.vnf")},
-        {"modFrete_X02", "CASE WHEN n.sequencial_transportadora IS NULL AND v.placa IS NULL THEN 9 ELSE v.modalidade_frete END"},
-        {"CNPJ_X04", "CASE WHEN LENGTH(talvo.so_numero(t.cgc)) = 14 THEN talvo.so_numero(t.cgc) END"},
-        {"CPF_X05", "CASE WHEN LENGTH(talvo.so_numero(t.cgc)) = 11 THEN talvo.so_numero(t.cgc) END"},
-        {"xNome_X06", "t.razao_social"},
-        {"IE_X07", "talvo.so_numero(t.inscricao_estadual)"},
-        {"xEnder_X08", "t.endereco"},
-        {"xMun_X09", "t.cidade"},
-        {"UF_X10", "t.uf"},
+        // The carrier and the freight as the note view gives them: an invoiced note's carrier is
+        // there even when the NF-e row names none.
+        {"modFrete_X02", "CASE WHEN v.transp_xnome IS NULL AND v.transp_cnpj IS NULL AND v.placa IS NULL THEN 9 ELSE v.modalidade_frete END"},
+        {"CNPJ_X04", "CASE WHEN LENGTH(talvo.so_alfanumerico(v.transp_cnpj)) = 14 THEN talvo.so_alfanumerico(v.transp_cnpj) END"},
+        {"CPF_X05", "CASE WHEN LENGTH(talvo.so_alfanumerico(v.transp_cnpj)) = 11 THEN talvo.so_alfanumerico(v.transp_cnpj) END"},
+        {"xNome_X06", "v.transp_xnome"},
+        {"IE_X07", "talvo.so_numero(v.transp_ie)"},
+        {"xEnder_X08", "v.transp_xender"},
+        {"xMun_X09", "v.transp_xmun"},
+        {"UF_X10", "v.transp_uf"},
         {"placa_X19", "CASE WHEN :NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade THEN "
                       "UPPER(REPLACE(REPLACE(REPLACE(v.placa, '-', ''), ' ', ''), '.', '')) END"},
         {"UF_X20", "CASE WHEN v.placa IS NOT NULL AND (:NAO_ENVIA_TRANSP = 0 OR d.id_cidade = ce.id_cidade) THEN v.uf_placa END"},
@@ -317,7 +319,7 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
     sql << colunas(rotulosCabecalhoNFe(), e)
         << QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_NFE.VW_NFE2 v, TALVO_FIS.EMPRESA e, TALVO_NFE.PARAMETROS p,")
         << QStringLiteral("       TALVO_VEN.ENTIDADE d, TALVO_FIN.CLIENTE c, TALVO_FIN.CIDADE cd, TALVO_FIN.CIDADE ce,")
-        << QStringLiteral("       TALVO_MAT.ESTADO ue, TALVO_MAT.NATUREZA_OPERACAO nat, TALVO_VEN.TRANSPORTADORA t, TALVO_FIS.PAIS pa")
+        << QStringLiteral("       TALVO_MAT.ESTADO ue, TALVO_MAT.NATUREZA_OPERACAO nat, TALVO_FIS.PAIS pa")
         << QStringLiteral(" WHERE v.id_nota_fiscal = n.id_nota_fiscal")
         << QStringLiteral("   AND e.codigo_empresa = n.codigo_empresa")
         << QStringLiteral("   AND p.codigo_empresa(+) = n.codigo_empresa")
@@ -327,16 +329,23 @@ std::vector<LinhaTX2> FonteTX2NFeBanco::cabecalho(int idNota)
         << QStringLiteral("   AND ce.descricao(+) = e.cidade AND ce.uf(+) = e.uf")
         << QStringLiteral("   AND ue.uf(+) = e.uf")
         << QStringLiteral("   AND nat.codigo_natureza_operacao(+) = v.cfop")
-        << QStringLiteral("   AND t.sequencial_transportadora(+) = n.sequencial_transportadora")
         << QStringLiteral("   AND pa.id_pais(+) = d.id_pais")
         << QStringLiteral("   AND n.id_nota_fiscal = :id_nota");
+    // The company's sales parameters may keep the vehicle off operations between
+    // municipalities; no row sends it.
+    db::Query parametros;
+    abrir(parametros,
+          {QStringLiteral("SELECT NVL(MAX(pv.nao_enviar_transp_op_intermun), 0) FROM TALVO_VEN.PARAMETROS pv, TALVO_NFE.NOTA_FISCAL nf"),
+           QStringLiteral(" WHERE pv.codigo_empresa = nf.codigo_empresa AND nf.id_nota_fiscal = :id_nota")},
+          {{QStringLiteral("id_nota"), idNota}});
+    const int naoEnviaTransp = parametros.Eof() ? 0 : parametros.Fields()[0]->AsInteger();
     db::Query q;
     abrir(q, sql,
           {{QStringLiteral("id_nota"), idNota},
            {QStringLiteral("impressora_edoc"), impressora},
            {QStringLiteral("existeCST900"), cst900 ? 1 : 0},
            {QStringLiteral("existeCSTMonofasica"), monofasica ? 1 : 0},
-           {QStringLiteral("NAO_ENVIA_TRANSP"), 0}});
+           {QStringLiteral("NAO_ENVIA_TRANSP"), naoEnviaTransp == 1 ? 1 : 0}});
     std::vector<LinhaTX2> r = linhas(q, rotulosCabecalhoNFe());
     hashResponsavelTecnico(r, idNota);
     return r;
@@ -654,7 +663,7 @@ void agenciaDoBoleto(db::Database* banco, std::vector<LinhaTX2>& pagamentos, int
         return;
     const std::vector<LinhaTX2> agencias = linhasDe(
         banco,
-        {QStringLiteral("SELECT CASE WHEN LENGTH(TALVO.SO_NUMERO(a.cnpj)) = 14 THEN TALVO.SO_NUMERO(a.cnpj) END \"CNPJPag_YA03c\","),
+        {QStringLiteral("SELECT CASE WHEN LENGTH(TALVO.SO_ALFANUMERICO(a.cnpj)) = 14 THEN TALVO.SO_ALFANUMERICO(a.cnpj) END \"CNPJPag_YA03c\","),
          QStringLiteral("       a.uf \"UFPag_YA03d\", t.sequencial_titulo_receber \"0 chave\""),
          QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER r, TALVO_FIN.TITULO_RECEBER t,"),
          QStringLiteral("       TALVO_FIN.CONTA_CORRENTE cc, TALVO_FIN.AGENCIA a"),
@@ -692,8 +701,8 @@ void gerarAutXmlTX2NFe(db::Database* banco, QStringList& alvo, int idNota)
     // Then the parties the note itself names: a 14-digit document is a CNPJ, a shorter one a CPF.
     const std::vector<LinhaTX2> daNota = linhasDe(
         banco,
-        {QStringLiteral("SELECT CASE WHEN LENGTH(TALVO.SO_NUMERO(e.cpf_cnpj)) = 14 THEN TALVO.SO_NUMERO(e.cpf_cnpj) END \"CNPJ_GA02\","),
-         QStringLiteral("       CASE WHEN LENGTH(TALVO.SO_NUMERO(e.cpf_cnpj)) < 14 THEN TALVO.SO_NUMERO(e.cpf_cnpj) END \"CPF_GA03\", 0 \"chave\""),
+        {QStringLiteral("SELECT CASE WHEN LENGTH(TALVO.SO_ALFANUMERICO(e.cpf_cnpj)) = 14 THEN TALVO.SO_ALFANUMERICO(e.cpf_cnpj) END \"CNPJ_GA02\","),
+         QStringLiteral("       CASE WHEN LENGTH(TALVO.SO_ALFANUMERICO(e.cpf_cnpj)) < 14 THEN TALVO.SO_ALFANUMERICO(e.cpf_cnpj) END \"CPF_GA03\", 0 \"chave\""),
          QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL_AUTORIZA_XML a, TALVO_VEN.ENTIDADE e"),
          QStringLiteral(" WHERE a.id_nota_fiscal = :id_nota AND e.id_entidade = a.id_entidade"),
          QStringLiteral(" ORDER BY a.id_nota_fiscal_autoriza_xml")},
@@ -791,9 +800,16 @@ QString gerarPagamentoTX2NFe(db::Database* banco, QStringList& alvo, int idNota,
     std::vector<LinhaTX2> pagamentos = cartao ? cartoes : linhasDe(
         banco,
         {QStringLiteral("SELECT x.tpag \"TPAG_YA02\","),
+         // The authority wants a description with "other" (99): the receivable kind's, or "Outros".
+         QStringLiteral("       CASE WHEN x.tpag = '99' THEN NVL(TRIM(x.xpag), 'Outros') END \"xPag_YA02a\","),
          QStringLiteral("       DECODE(x.tpag, '90', '0.00', TO_CHAR(NVL(x.vnf, 0), 'FM9999999999990.00')) \"VPAG_YA03\","),
          QStringLiteral("       x.id_nota_fiscal \"id_nota\""),
          QStringLiteral("  FROM (SELECT v.id_nota_fiscal, v.vnf,"),
+         QStringLiteral("               (SELECT SUBSTR(ec.descricao, 1, 60) FROM TALVO_NFE.NOTA_FISCAL n, TALVO_MAT.NOTA_SAIDA ns,"),
+         QStringLiteral("                       TALVO_FIN.ESPECIE_COBRANCA ec"),
+         QStringLiteral("                 WHERE n.id_nota_fiscal = v.id_nota_fiscal AND n.origem = 'NS'"),
+         QStringLiteral("                   AND ns.sequencial_nota_saida = n.sequencial_nota"),
+         QStringLiteral("                   AND ec.id_especie_cobranca = ns.id_especie_cobranca) xpag,"),
          QStringLiteral("               CASE WHEN TRIM(nf.forma_pagamento_sefaz) IS NOT NULL THEN TRIM(nf.forma_pagamento_sefaz)"),
          QStringLiteral("                    WHEN NVL(v.finalidade, 1) <> 1 THEN '90'"),
          QStringLiteral("                    WHEN v.tipo_documento = 0 THEN '99'"),

@@ -39,6 +39,7 @@ void registerPkgNotaFiscalEdoc(oracle::Registry& registry);
 void registerPkgTributacaoSaida(oracle::Registry& registry);
 void registerNaturezaNota(oracle::Registry& registry);
 void registerSoNumero(oracle::Registry& registry);
+void registerSoAlfanumerico(oracle::Registry& registry);
 void registerPos(oracle::Registry& registry);
 void registerFormataCnpj(oracle::Registry& registry);
 void registerFormataRgInscricao(oracle::Registry& registry);

@@ -71,6 +71,7 @@ void registerPackages()
         registerPkgTributacaoSaida(r);
         registerNaturezaNota(r);
         registerSoNumero(r);
+        registerSoAlfanumerico(r);
         registerPos(r);
         registerFormataCnpj(r);
         registerFormataRgInscricao(r);

@@ -1,8 +1,8 @@
 // TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA(id_nota_fiscal): the 36-digit second bar code of an
 // NF-e printed on security paper (FS-DA): state (from the key), form 5, recipient's
-// CPF/CNPJ, value in cents, own-ICMS and ST-ICMS indicators (1 with, 2 without), day of
-// issue and a modulo-11 digit. The note lines carry no ST value, so that indicator is 2.
-// Null when the note is missing.
+// CPF/CNPJ, value in cents, own-ICMS and ST-ICMS indicators (1 with, 2 without: the sums
+// of the note lines' ICMS and ICMS-ST), day of issue and a modulo-11 digit. Null when the
+// note is missing.
 
 #include "database/packages/PackageSupport.h"
 
@@ -18,7 +18,9 @@ void registerChaveAcessoContingencia(oracle::Registry& registry)
             "SELECT SUBSTR(NVL(NF.CHAVE_ACESSO, ' '), 1, 2) || '5' || LPAD(NVL(TALVO.SO_NUMERO(E.CPF_CNPJ), '0'), 14, '0')"
             " || LPAD(TO_CHAR(ROUND(NVL(NF.VALOR_TOTAL, 0) * 100)), 14, '0')"
             " || CASE WHEN NVL((SELECT SUM(I.VALOR_ICMS) FROM TALVO_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0) > 0"
-            "    THEN '1' ELSE '2' END || '2' || TO_CHAR(NF.DATA_EMISSAO, 'DD')"
+            "    THEN '1' ELSE '2' END"
+            " || CASE WHEN NVL((SELECT SUM(I.VALOR_ICMS_ST) FROM TALVO_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0) > 0"
+            "    THEN '1' ELSE '2' END || TO_CHAR(NF.DATA_EMISSAO, 'DD')"
             " FROM TALVO_NFE.NOTA_FISCAL NF LEFT JOIN TALVO_VEN.ENTIDADE E ON E.ID_ENTIDADE = NF.ID_ENTIDADE_DEST"
             " WHERE NF.ID_NOTA_FISCAL = ?1",
             {a.value(0)});

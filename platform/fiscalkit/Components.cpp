@@ -57,11 +57,45 @@ const ModalSchema ModalSchemas[] = {
     {"mdfe_v3.00.xsd", "mdfeModalRodoviario_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe"},
 };
 
+// The detEvento of a CT-e or MDF-e event is open in the envelope's schema; the authority
+// checks it against the schema of its tpEvento.
+struct EventDetailSchema {
+    const char* envelope;
+    const char* tpEvento;
+    const char* schema;
+    const char* ns;
+};
+const EventDetailSchema EventDetailSchemas[] = {
+    {"eventoCTe_v4.00.xsd", "110111", "evCancCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte"},
+    {"eventoCTe_v4.00.xsd", "110110", "evCCeCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte"},
+    {"eventoMDFe_v3.00.xsd", "110111", "evCancMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe"},
+    {"eventoMDFe_v3.00.xsd", "110112", "evEncMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe"},
+    {"eventoMDFe_v3.00.xsd", "110114", "evIncCondutorMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe"},
+};
+
 void checkSchema(const std::string& xml, const QString& xsd)
 {
     if (!QFileInfo(xsd).isFile())
         throw KitError(QStringLiteral("Esquema %1 não encontrado; o XML não foi validado.").arg(xsd));
     validateXml(xml, QFile::encodeName(xsd).toStdString());
+}
+
+// The element inside detEvento, standing alone in the namespace it takes from the event.
+std::string eventDetail(const std::string& xml, const char* ns)
+{
+    const std::size_t open = xml.find("<detEvento");
+    const std::size_t start = open == std::string::npos ? open : xml.find('>', open);
+    const std::size_t end = xml.find("</detEvento>");
+    if (start == std::string::npos || end == std::string::npos || end < start)
+        return {};
+    std::string inner = xml.substr(start + 1, end - start - 1);
+    const std::size_t nameEnd = inner.find_first_of(" />");
+    const std::size_t tagEnd = inner.find('>');
+    if (inner.empty() || inner[0] != '<' || nameEnd == std::string::npos || tagEnd == std::string::npos)
+        return inner;
+    if (inner.substr(0, tagEnd).find("xmlns=") == std::string::npos)
+        inner.insert(nameEnd, std::string(" xmlns=\"") + ns + "\"");
+    return inner;
 }
 
 } // namespace
@@ -222,6 +256,10 @@ std::string KitComponent::signChecked(const std::string& xml, const QString& sch
             checkSchema("<rodo xmlns=\"" + std::string(m.ns) + "\">" + signedXml.substr(from + 6, to + 7 - from - 6),
                         DiretorioEsquemas() + QLatin1String(m.modal));
         }
+        for (const EventDetailSchema& d : EventDetailSchemas)
+            if (schemaFile == QLatin1String(d.envelope)
+                && signedXml.find(std::string("<tpEvento>") + d.tpEvento + "</tpEvento>") != std::string::npos)
+                checkSchema(eventDetail(signedXml, d.ns), DiretorioEsquemas() + QLatin1String(d.schema));
     }
     return signedXml;
 }

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QHash>
 
+#include <algorithm>
 #include <cctype>
 
 namespace talvo::fiscalkit {
@@ -82,7 +83,10 @@ void checkKeyAndEnvironment(const Builder& b, const Node& inf, const KeyPaths& p
     if (id.empty())
         throw KitError(lineMessage(idLine, "campo \"" + idLabel + "\" (Id) ausente."));
     const std::string key = id.substr(std::min(id.size(), p.prefix.size()));
-    if (id.compare(0, p.prefix.size(), p.prefix) != 0 || key.size() != 44 || !digits(key))
+    // The issuer's CNPJ inside the key may hold letters (the alphanumeric CNPJ).
+    const bool keyShape = key.size() == 44 && digits(key.substr(0, 6)) && digits(key.substr(18))
+        && std::all_of(key.begin() + 6, key.begin() + 18, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'Z'); });
+    if (id.compare(0, p.prefix.size(), p.prefix) != 0 || !keyShape)
         throw KitError(lineMessage(idLine, "o Id \"" + id + "\" de \"" + idLabel + "\" não é \"" + p.prefix
                                                + "\" seguido de 44 dígitos."));
 

@@ -55,10 +55,12 @@ QString tag(const char* name, const QString& value)
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), esc(value));
 }
 
+// The issuer's CNPJ inside a key may hold letters (the alphanumeric CNPJ); each character
+// counts c - '0' in the digit.
 bool isValidKey(const QString& key)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d{44}$"));
-    if (!digits.match(key).hasMatch())
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{6}[0-9A-Z]{12}[0-9]{26}$"));
+    if (!shape.match(key).hasMatch())
         return false;
     return accessKeyDigit(key.left(43).toStdString()) == key.at(43).digitValue();
 }
@@ -397,7 +399,9 @@ QString KitNFe::InutilizarNF(const QString& aId, int aAno, const QString& aCNPJC
     // The window hands the year over as a number: 2009 arrives as 9.
     const QString ano = QStringLiteral("%1").arg(aAno % 100, 2, 10, QLatin1Char('0'));
     const QString cnpj = aCNPJCPF.trimmed();
-    requireDigits(cnpj, 14, 14, QStringLiteral("CNPJ da inutilização"));
+    static const QRegularExpression cnpjShape(QStringLiteral("^[0-9A-Z]{12}[0-9]{2}$"));
+    if (!cnpjShape.match(cnpj).hasMatch())
+        throw KitError(QStringLiteral("CNPJ da inutilização inválido: \"%1\".").arg(cnpj));
     requireDigits(aModelo.trimmed(), 2, 2, QStringLiteral("Modelo da inutilização"));
     requireDigits(aSerie.trimmed(), 1, 3, QStringLiteral("Série da inutilização"));
     requireDigits(aNFIni.trimmed(), 1, 9, QStringLiteral("Número inicial da inutilização"));

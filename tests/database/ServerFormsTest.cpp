@@ -40,6 +40,15 @@ struct Row {
 };
 
 const Row kRows[] = {
+    // FS-DA notes: one whose lines carry ICMS-ST, one without.
+    {"TALVO_VEN.ENTIDADE", "id_entidade, nome, cpf_cnpj", "801, 'MERCADO', '98.765.432/0001-98'"},
+    {"TALVO_NFE.NOTA_FISCAL", "id_nota_fiscal, codigo_empresa, chave_acesso, valor_total, data_emissao, id_entidade_dest",
+     "801, 1, '50261212345678000195550010000008011000008010', 1234.56, DATE '2026-12-15', 801"},
+    {"TALVO_NFE.NOTA_FISCAL", "id_nota_fiscal, codigo_empresa, chave_acesso, valor_total, data_emissao, id_entidade_dest",
+     "802, 1, '50261212345678000195550010000008021000008020', 500, DATE '2026-12-16', 801"},
+    {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8011, 801, 120, 0"},
+    {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8012, 801, 0, 36.50"},
+    {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8021, 802, 60, NULL"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "1, 'FRIGORIFICO', NULL, '12.345.678/0001-95', 'MS'"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "2, 'FILIAL SP', '98765432000110', NULL, 'SP'"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "3, 'SEM ESTADO', NULL, NULL, 'XX'"},
@@ -242,6 +251,11 @@ const Row kRows[] = {
 // The same tables on PostgreSQL, in the types the shared server gives the schema's
 // columns (only the columns the routines read and the fixture fills).
 const char* const kPgTables[] = {
+    "CREATE TABLE \"TALVO_VEN.ENTIDADE\" (\"ID_ENTIDADE\" numeric(10) PRIMARY KEY, \"NOME\" varchar(100), \"CPF_CNPJ\" varchar(18))",
+    "CREATE TABLE \"TALVO_NFE.NOTA_FISCAL\" (\"ID_NOTA_FISCAL\" numeric(12) PRIMARY KEY, \"CODIGO_EMPRESA\" numeric(4), "
+    "\"CHAVE_ACESSO\" varchar(44), \"VALOR_TOTAL\" numeric(15,2), \"DATA_EMISSAO\" timestamp(0), \"ID_ENTIDADE_DEST\" numeric(10))",
+    "CREATE TABLE \"TALVO_NFE.ITEM_NOTA\" (\"ID_ITEM_NOTA\" numeric(12) PRIMARY KEY, \"ID_NOTA_FISCAL\" numeric(12), "
+    "\"VALOR_ICMS\" numeric(15,2), \"VALOR_ICMS_ST\" numeric(15,2))",
     "CREATE TABLE \"TALVO_FIS.EMPRESA\" (\"CODIGO_EMPRESA\" numeric(4) PRIMARY KEY, \"RAZAO_SOCIAL\" varchar(60), "
     "\"CNPJ\" varchar(18), \"CGC\" varchar(18), \"UF\" varchar(2))",
     "CREATE TABLE \"TALVO.USUARIO_EMPRESA\" (\"USERNAME\" varchar(30), \"CODIGO_EMPRESA\" numeric(4))",
@@ -570,6 +584,13 @@ TEST_F(ServerForms, TextRoutinesAnswerAsTheirCppForms)
         {"[TALVO.SO_NUMERO]('abc')", "NULL"},
         {"[TALVO.SO_NUMERO]('')", "NULL"},
         {"[TALVO.SO_NUMERO](NULL)", "NULL"},
+        {"[TALVO.SO_ALFANUMERICO]('12.abc.345/01de-35')", "12ABC34501DE35"},
+        {"[TALVO.SO_ALFANUMERICO]('12.345.678/0001-95')", "12345678000195"},
+        {"[TALVO.SO_ALFANUMERICO]('345.678/0001-95', 14)", "00345678000195"},
+        {"[TALVO.SO_ALFANUMERICO]('ab.345/01-35', 14)", "AB3450135"},
+        {"[TALVO.SO_ALFANUMERICO]('123.456.789-09', 11)", "12345678909"},
+        {"[TALVO.SO_ALFANUMERICO]('./-', 14)", "NULL"},
+        {"[TALVO.SO_ALFANUMERICO](NULL)", "NULL"},
         {"[TALVO.POS]('1234-2', '-')", "5"},
         {"[TALVO.POS]('12-3-4', '-')", "3"},
         {"[TALVO.POS]('1234', '-')", "0"},
@@ -664,6 +685,9 @@ TEST_F(ServerForms, CompanyStateAndNoteRoutinesReadTheSameRows)
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'EG')", "35260198765432000110550020000000771000002018"},
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'S')", "NULL"},
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](NULL, 'S')", "NULL"},
+        // The ST indicator of the FS-DA bar code from the lines' ICMS-ST: 1 with, 2 without.
+        {"[TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA](801)", "505987654320001980000000012345611155"},
+        {"[TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA](802)", "505987654320001980000000005000012165"},
         // ICMS totals of a note: only the ICMS lines (type 1; 9 the substitution on incoming notes)
         {"[TALVO_FIS.BASE_ICMS](101)", "1500.5"},
         {"[TALVO_FIS.VALOR_ICMS](101)", "180.06"},

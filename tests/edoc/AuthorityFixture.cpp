@@ -106,6 +106,22 @@ QString nfeTx2(int number, int tpEmis, bool ignorarModo)
     return tx2;
 }
 
+QString reissued(QString xml, const QString& prefix, const QString& cnpj)
+{
+    const QString marker = QStringLiteral("Id=\"") + prefix;
+    const qsizetype at = xml.indexOf(marker);
+    if (at < 0)
+        throw std::runtime_error("no Id " + prefix.toStdString());
+    const QString key = xml.mid(at + marker.size(), 44);
+    const std::string first43 = (key.left(6) + cnpj + key.mid(20, 23)).toStdString();
+    const QString digit = QString::number(fiscalkit::accessKeyDigit(first43));
+    xml.replace(marker + key, marker + QString::fromStdString(first43) + digit);
+    xml.replace(QStringLiteral("<cDV>") + key.right(1) + QStringLiteral("</cDV>"), QStringLiteral("<cDV>") + digit + QStringLiteral("</cDV>"));
+    xml.replace(QStringLiteral("<emit><CNPJ>") + key.mid(6, 14) + QStringLiteral("</CNPJ>"),
+                QStringLiteral("<emit><CNPJ>") + cnpj + QStringLiteral("</CNPJ>"));
+    return xml;
+}
+
 QString errorOf(const std::function<void()>& f)
 {
     try {

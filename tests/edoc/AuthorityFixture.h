@@ -37,6 +37,10 @@ QStringList filesIn(const QString& folder);
 QString nfeTx2(int number, int tpEmis = 1, bool ignorarModo = false);
 QString nfeKey(int number, int tpEmis = 1);
 
+// The document with its issuer's CNPJ replaced, in emit and in the key (Id after prefix, its
+// digit counted again, and cDV): a document whose key still matches its parts.
+QString reissued(QString xml, const QString& prefix, const QString& cnpj);
+
 // The message of the kit error f raises, or "(no error)".
 QString errorOf(const std::function<void()>& f);
 

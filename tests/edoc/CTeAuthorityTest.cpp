@@ -196,5 +196,96 @@ TEST_F(CTeAuthority, BrokenSendReplyWritesNothing)
     EXPECT_TRUE(filesIn(tomador()).isEmpty());
 }
 
+// Past its schema (225) the authority checks the signature (297) and the content: the key's
+// digit (236) and parts (502), the issuer's (207) and the recipient's (208) CNPJ digits.
+TEST_F(CTeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
+{
+    fake().clearRequests();
+    const QString unsignedXml = cte.GerarXMLporTX2(kitFixture(QStringLiteral("cte.tx2")));
+    QString wrongDigit = key;
+    wrongDigit[43] = QChar(u'0' + (key.at(43).digitValue() + 1) % 10);
+    const auto signing = [&](QString x, bool validate = true) {
+        cte.ValidarEsquemaAntesEnvio = validate;
+        cte.AssinarCT(x);
+        cte.ValidarEsquemaAntesEnvio = true;
+        return x;
+    };
+    const auto afterSigning = [&](const QString& from, const QString& to) {
+        EXPECT_TRUE(xml.contains(from));
+        return QString(xml).replace(from, to);
+    };
+    const QString signatureValue = QRegularExpression(QStringLiteral("<SignatureValue>(.)")).match(xml).captured(1);
+    const QString keyRefused = QStringLiteral("Rejeicao: Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes");
+    struct Case {
+        const char* name;
+        QString signedXml;
+        QString cStat;
+        QString reason;
+    } cases[] = {
+        {"the sound document", xml, "100", "Autorizado o uso"},
+        {"altered after signing", afterSigning(QStringLiteral("<xNome>MERCADO &amp; CIA"), QStringLiteral("<xNome>MERCADO &amp; CIO")),
+         "297", "Rejeicao: Assinatura difere do calculado"},
+        {"its signature value altered",
+         afterSigning(QStringLiteral("<SignatureValue>") + signatureValue,
+                      QStringLiteral("<SignatureValue>") + (signatureValue == QLatin1String("A") ? "B" : "A")),
+         "297", "Rejeicao: Assinatura difere do calculado"},
+        {"a key its number does not match", signing(QString(unsignedXml).replace(QStringLiteral("<nCT>456</nCT>"), QStringLiteral("<nCT>457</nCT>"))),
+         "502", keyRefused},
+        {"a key of another issuer", signing(QString(unsignedXml).replace(QStringLiteral("<emit><CNPJ>12345678000195</CNPJ>"),
+                                                                         QStringLiteral("<emit><CNPJ>11222333000181</CNPJ>"))),
+         "502", keyRefused},
+        {"the issuer's CNPJ digits wrong", signing(reissued(unsignedXml, QStringLiteral("CTe"), QStringLiteral("12345678000190"))),
+         "207", "Rejeicao: CNPJ do emitente invalido"},
+        {"the recipient's CNPJ digits wrong",
+         signing(QString(unsignedXml).replace(QStringLiteral("<CNPJ>98765432000198</CNPJ>"), QStringLiteral("<CNPJ>98765432000110</CNPJ>"))),
+         "208", "Rejeicao: CNPJ do destinatario invalido"},
+        {"its service value removed", signing(QString(unsignedXml).remove(QRegularExpression(QStringLiteral("<vPrest>.*</vPrest>"))), false),
+         "225", "Rejeicao: Falha no Schema XML"},
+    };
+    // A key whose digit is wrong the kit never sends; the authority's rules refuse it all the same.
+    const QString wrongDigitDocument = signing(QString(unsignedXml).replace(key, wrongDigit));
+    EXPECT_EQ(errorOf([&] { cte.EnviarCTSincrono(wrongDigitDocument); }),
+              QStringLiteral("Chave de acesso do CT-e inválida: \"%1\".").arg(wrongDigit));
+    EXPECT_TRUE(fake().requests().empty());
+    const talvo::test::Refusal refusal = talvo::test::checkDocument(wrongDigitDocument.toStdString());
+    EXPECT_EQ(refusal.cStat, "236");
+    EXPECT_EQ(refusal.reason, "Chave de Acesso com digito verificador invalido");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const TRetornoManager r = LerRetornoEnvioLote(cte.EnviarCTSincrono(c.signedXml));
+        EXPECT_EQ(r.situacao, c.cStat);
+        EXPECT_EQ(r.descricaoSituacao, c.reason);
+        EXPECT_EQ(r.protocolo.isEmpty(), c.cStat != QLatin1String("100"));
+        EXPECT_EQ(fake().state(key.toStdString()).status, c.cStat == QLatin1String("100") ? "authorized" : "");
+        EXPECT_EQ(filesIn(tomador()).isEmpty(), c.cStat != QLatin1String("100"));
+    }
+}
+
+// The cancellation's detail has its own schema (the event's envelope takes any element there):
+// the kit checks it before sending, and sent anyway the authority refuses the message (215).
+TEST_F(CTeAuthority, ACancellationWithAShortJustificationIsRefused)
+{
+    const QString prot = authorise();
+    const auto cancel = [&] {
+        return cte.CancelarCTEvento(key, prot, QStringLiteral("Erro."), QStringLiteral("2024-05-11T10:00:00-03:00"),
+                                    QStringLiteral("1"));
+    };
+    fake().clearRequests();
+    EXPECT_EQ(errorOf(cancel),
+              QStringLiteral("XML recusado pelo esquema ") + cte.DiretorioEsquemas()
+                  + QStringLiteral("evCancCTe_v4.00.xsd: Element '{http://www.portalfiscal.inf.br/cte}xJust': [facet 'minLength'] "
+                                   "The value has a length of '5'; this underruns the allowed minimum length of '15'."));
+    EXPECT_TRUE(fake().requests().empty());
+
+    cte.ValidarEsquemaAntesEnvio = false;
+    const TRetornoManager event = LerRetornoEvento(cancel());
+    EXPECT_EQ(event.situacao, QStringLiteral("215"));
+    EXPECT_EQ(event.descricaoSituacao, QStringLiteral("Rejeicao: Falha no schema XML"));
+    EXPECT_NE(fake().requests().back().schemaError.find("xJust"), std::string::npos) << fake().requests().back().schemaError;
+    EXPECT_EQ(fake().state(key.toStdString()).status, "authorized");
+}
+
 } // namespace
 } // namespace talvo::edoc::test

@@ -45,7 +45,7 @@ LinhaTX2 linha(const QStringList& nomes, const QMap<QString, QVariant>& valores)
 
 QString chaveDe(int id)
 {
-    const QString k = QStringLiteral("5026121234567800019055001") + QStringLiteral("%1").arg(id, 9, 10, QChar(u'0')) + u'1'
+    const QString k = QStringLiteral("5026121234567800019555001") + QStringLiteral("%1").arg(id, 9, 10, QChar(u'0')) + u'1'
         + QStringLiteral("%1").arg(id, 8, 10, QChar(u'0'));
     int soma = 0;
     for (int i = k.size() - 1, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1)
@@ -68,9 +68,9 @@ struct FonteMemoria : FonteTX2NFe {
                                   {"tpNF_B11", 1},
                                   {"tpImp_B21", 1},
                                   {"procEmi_B26", 0},
-                                  {"CNPJ_C02", "12345678000190"},
+                                  {"CNPJ_C02", "12345678000195"},
                                   {"xNome_C03", "FRIGORIFICO SERRA AZUL LTDA"},
-                                  {"CNPJ_E02", "98765432000110"},
+                                  {"CNPJ_E02", "98765432000198"},
                                   {"xNome_E04", "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"},
                                   {"IE_E17", QVariant()},
                                   {"vBC_W03", "0"},
@@ -113,7 +113,7 @@ struct FonteMemoria : FonteTX2NFe {
         const QStringList n{"nItem_H02", "cProd_I02", "xProd_I04", "NCM_I05", "CFOP_I08", "uCom_I09", "qCom_I10", "vProd_I11",
                             "orig_N11", "CST_N12", "id_item_nota"};
         return {linha(n, {{"nItem_H02", 1}, {"cProd_I02", "1010"}, {"xProd_I04", "CARNE BOVINA DESOSSADA"}, {"NCM_I05", "02013000"},
-                          {"CFOP_I08", "5101"}, {"uCom_I09", "KG"}, {"qCom_I10", "980.0000"}, {"vProd_I11", "54442.00"},
+                          {"CFOP_I08", "6101"}, {"uCom_I09", "KG"}, {"qCom_I10", "980.0000"}, {"vProd_I11", "54442.00"},
                           {"orig_N11", 0}, {"CST_N12", "00"}, {"id_item_nota", id * 10 + 1}})};
     }
     std::optional<LinhaTX2> declaracaoImportacao(int idItem) override

@@ -383,9 +383,12 @@ TEST_F(JanelaEdoc, StandAloneNoteItemsWithTheirTaxes)
         "codigo_situacao_tributaria, situacao_tributaria_ipi, base_calculo_ipi, aliquota_ipi_nfe, valor_ipi_nfe, "
         "situacao_tributaria_pis, valor_pis_nfe, situacao_tributaria_cofins, valor_cofins_nfe) "
         "VALUES (%1, %2, 'P', '1004', 'COSTELA BOVINA ' || CHR(13) || CHR(10) || 'ESPECIAL', 'CX', 2, 20.000, 25.00, 500.00, "
-        "5101, '040', '50', 500.00, 5, 25.00, '06', 0, '06', 0)");
+        "6101, '040', '50', 500.00, 5, 25.00, '06', 0, '06', 0)");
     executa(item.arg(10650).arg(104));
     executa(item.arg(10651).arg(143));
+    // The note's totals take the item in: its products and its IPI.
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET total_produtos = 3650.00, valor_ipi = 25.00, valor_total = 3675.00 "
+                           "WHERE sequencial_nota_saida = 104"));
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET data_emissao = TO_DATE('10/03/2025 08:00:00', 'DD/MM/YYYY HH24:MI:SS') "
                            "WHERE id_nota_fiscal = 102"));
     FonteTX2NFeBanco fonte(db.get());
@@ -396,7 +399,7 @@ TEST_F(JanelaEdoc, StandAloneNoteItemsWithTheirTaxes)
     ASSERT_GT(de, 0);
     EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.lastIndexOf(QStringLiteral("SALVARITEM")) - de),
               QStringList({"nItem_H02=2", "cProd_I02=1004", "cEAN_I03=SEM GTIN", "xProd_I04=COSTELA BOVINA ESPECIAL",
-                           "NCM_I05=02022090", "CFOP_I08=5101", "uCom_I09=KG", "qCom_I10=20.0000", "vUnCom_I10a=25.0000",
+                           "NCM_I05=02022090", "CFOP_I08=6101", "uCom_I09=KG", "qCom_I10=20.0000", "vUnCom_I10a=25.0000",
                            "vProd_I11=500.00", "cEANTrib_I12=SEM GTIN", "uTrib_I13=KG", "qTrib_I14=20.0000",
                            "vUnTrib_I14a=25.0000", "indTot_I17b=1", "orig_N11=0", "CST_N12=40", "cEnq_O06=999",
                            "CST_O09=50", "vBC_O10=500.00", "pIPI_O13=5.00", "vIPI_O14=25.00", "CST_Q06=06", "CST_S06=06"}));
@@ -407,9 +410,47 @@ TEST_F(JanelaEdoc, StandAloneNoteItemsWithTheirTaxes)
     EXPECT_TRUE(nfe.NFe.contains(QStringLiteral("vCOFINS_W14=239.40")));
     EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=102\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|102"));
     EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema.toStdString(), "");
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).motivo, QStringLiteral("Autorizado o uso da NF-e"));
 
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.vw_item_nfe2 WHERE id_nota_fiscal = 3010")).toInt(), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.vw_item_nfe2 WHERE nitem = 10651")).toInt(), 0);
+}
+
+// The company's sales parameters keep the vehicle off a note between municipalities, in
+// manager mode as in the native window; the note's carrier still goes.
+TEST_F(JanelaEdoc, TheCompanysSettingKeepsTheVehicleOffAnIntermunicipalNote)
+{
+    FonteTX2NFeBanco fonte(db.get());
+    const auto veiculo = [&] {
+        TNFe nfe;
+        nfe.id_nota = 3001;
+        gerarTX2NFe(fonte, nfe);
+        return nfe.NFe.filter(QRegularExpression(QStringLiteral("^(placa_X19|UF_X20|RNTC_X21|xNome_X06)=.")));
+    };
+    EXPECT_EQ(veiculo(), (QStringList{QStringLiteral("xNome_X06=TRANSPORTES RODOBOI LTDA"), QStringLiteral("placa_X19=RBO1A23"),
+                                      QStringLiteral("UF_X20=MS"), QStringLiteral("RNTC_X21=45871236")}));
+    executa(QStringLiteral("UPDATE talvo_ven.parametros SET nao_enviar_transp_op_intermun = 1 WHERE codigo_empresa = 1"));
+    EXPECT_EQ(veiculo(), QStringList{QStringLiteral("xNome_X06=TRANSPORTES RODOBOI LTDA")});
+}
+
+// A customer with an alphanumeric CNPJ keeps its letters in the note's text (never a CPF of
+// its digits, another party's number); the manager's schema check refuses it, the field named.
+TEST_F(JanelaEdoc, AnAlphanumericCustomerKeepsItsLetters)
+{
+    executa(QStringLiteral("UPDATE talvo_ven.entidade SET cpf_cnpj = '12.abc.345/01de-35' WHERE id_entidade = "
+                           "(SELECT id_entidade_dest FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001)"));
+    FonteTX2NFeBanco fonte(db.get());
+    TNFe nfe;
+    nfe.id_nota = 3001;
+    gerarTX2NFe(fonte, nfe);
+    EXPECT_EQ(nfe.NFe.filter(QStringLiteral("CNPJ_E02=")), QStringList{QStringLiteral("CNPJ_E02=12ABC34501DE35")});
+    EXPECT_TRUE(nfe.NFe.filter(QRegularExpression(QStringLiteral("^CPF_E03=."))).isEmpty()) << nfe.NFe.filter(QStringLiteral("CPF_E03")).join(u' ').toStdString();
+    EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=3001\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|3001"));
+    const test::DocumentoManager d = fake.documento(nfe.chave_acesso);
+    EXPECT_EQ(d.situacao, QStringLiteral("REJEITADA"));
+    EXPECT_TRUE(d.falhaEsquema.contains(QStringLiteral("Element '{http://www.portalfiscal.inf.br/nfe}CNPJ': [facet 'pattern'] "
+                                                       "The value '12ABC34501DE35' is not accepted by the pattern '[0-9]{14}'.")))
+        << d.falhaEsquema.toStdString();
 }
 
 // The incoming-note category check stops the text before any line; the fuel origin of an
@@ -590,9 +631,17 @@ TEST_F(JanelaEdoc, ItemIcmsFieldsByTheItemsSituation)
         const int de = nfe.NFe.indexOf(QStringLiteral("indTot_I17b=1")) + 1;
         EXPECT_EQ(nfe.NFe.mid(de, nfe.NFe.indexOf(QStringLiteral("CST_Q06=01")) - de), c.icms);
     }
-    // The ST-only group as the authority's schema wants it.
+    // The ST-only group as the authority's schema wants it, in a note whose totals are its
+    // item's: no own ICMS, the ST added to the total.
+    executa(QStringLiteral("UPDATE talvo_fis.tributacao_saida SET base_calculo = 0, imposto_debitado = 0 "
+                           "WHERE sequencial_nota_saida = 143 AND codigo_tipo_imposto = 1"));
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET valor_icms_st = 288.00, valor_total = 12338.00 WHERE sequencial_nota_saida = 143"));
+    nfe = TNFe{};
+    nfe.id_nota = 3010;
+    gerarTX2NFe(fonte, nfe);
     EXPECT_EQ(fake.enviar(QStringLiteral("NumLote=130\r\nFormato=tx2\r\n") + textoTX2(nfe.NFe)), QStringLiteral("OK|130"));
     EXPECT_EQ(fake.documento(nfe.chave_acesso).falhaEsquema, QString());
+    EXPECT_EQ(fake.documento(nfe.chave_acesso).motivo, QStringLiteral("Autorizado o uso da NF-e"));
     EXPECT_TRUE(fake.documento(nfe.chave_acesso).xml.contains(QStringLiteral("<ICMS30><orig>1</orig><CST>30</CST><modBCST>4</modBCST>")));
 }
 
@@ -870,21 +919,29 @@ TEST_F(JanelaEdoc, CardPaymentOfTheOrderWithItsBrand)
                            "valor, bandeira) VALUES (9004, 143, 'C', 12050.00, 'VISA')"));
     executa(QStringLiteral("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9021, 'A VISTA', 'AV')"));
     executa(QStringLiteral("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9022, 'CHEQUE', 'CH')"));
+    // "Other" (99) carries its description, as the authority requires: the receivable kind's,
+    // "Outros" when the note has none.
     const struct {
         const char* especie;
         int finalidade;
         const char* tpag;
+        const char* xpag;
         const char* vpag;
-    } formas[] = {{"9021", 1, "01", "12050.00"}, {"9022", 1, "02", "12050.00"}, {"2", 1, "05", "12050.00"},
-                  {"1", 1, "15", "12050.00"},    {"NULL", 1, "99", "12050.00"}, {"1", 2, "90", "0.00"}};
+    } formas[] = {{"9021", 1, "01", nullptr, "12050.00"}, {"9022", 1, "02", nullptr, "12050.00"},
+                  {"2", 1, "05", nullptr, "12050.00"},    {"1", 1, "15", nullptr, "12050.00"},
+                  {"NULL", 1, "99", "Outros", "12050.00"}, {"3", 1, "99", "CARTAO DE CREDITO", "12050.00"},
+                  {"1", 2, "90", nullptr, "0.00"}};
     for (const auto& f : formas) {
         SCOPED_TRACE(std::string(f.especie) + " " + std::to_string(f.finalidade));
         executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET id_especie_cobranca = %1, finalidade_emissao = %2 "
                                "WHERE sequencial_nota_saida = 143").arg(QLatin1String(f.especie)).arg(f.finalidade));
         QStringList alvo;
         EXPECT_EQ(gerarPagamentoTX2NFe(db.get(), alvo, 3010, QStringLiteral("P")), QString());
-        EXPECT_EQ(alvo, (QStringList{QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=") + QLatin1String(f.tpag),
-                                     QStringLiteral("VPAG_YA03=") + QLatin1String(f.vpag), QStringLiteral("SALVARPARTE=YA")}));
+        QStringList esperado{QStringLiteral("INCLUIRPARTE=YA"), QStringLiteral("TPAG_YA02=") + QLatin1String(f.tpag)};
+        if (f.xpag)
+            esperado << QStringLiteral("xPag_YA02a=") + QLatin1String(f.xpag);
+        esperado << QStringLiteral("VPAG_YA03=") + QLatin1String(f.vpag) << QStringLiteral("SALVARPARTE=YA");
+        EXPECT_EQ(alvo, esperado);
     }
 }
 

@@ -4,6 +4,11 @@
 
 #include "edoc/U_eDocManager.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -294,4 +299,83 @@ TEST(ManagerOperacoes, HangingManagerAndRefusedConnectionBecomeClearErrors)
     p.edoc_porta = QString::number(talvo::test::unusedLoopbackPort());
     m.configurar(p);
     EXPECT_TRUE(erro([&] { m.nfeStatus(); }).startsWith(QStringLiteral("Socket Error # 10061")));
+}
+
+namespace {
+
+QString kitNote()
+{
+    QFile f(QString::fromStdString(talvo::test::sourceDir()) + QStringLiteral("/tests/platform/fiscalkit/fixtures/nfe.tx2"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll());
+}
+
+// The lines of the TX2 that start with each name, replaced by the given line.
+QString withLines(QString tx2, const QStringList& lines)
+{
+    QStringList all = tx2.split(QStringLiteral("\r\n"));
+    for (const QString& line : lines) {
+        const QString name = line.section(u'=', 0, 0) + u'=';
+        const auto it = std::find_if(all.begin(), all.end(), [&](const QString& l) { return l.startsWith(name); });
+        EXPECT_NE(it, all.end()) << name.toStdString();
+        if (it != all.end())
+            *it = line;
+    }
+    return all.join(QStringLiteral("\r\n"));
+}
+
+// The note's key with another issuer, its digit counted again.
+QString keyOfIssuer(const QString& key, const QString& cnpj)
+{
+    const QString k = key.left(6) + cnpj + key.mid(20, 23);
+    int soma = 0;
+    for (int i = k.size() - 1, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1)
+        soma += (k.at(i).unicode() - u'0') * peso;
+    const int resto = soma % 11;
+    return k + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+} // namespace
+
+// Past the kit's conversion and the schema, the manager's note is refused as the authority
+// refuses it: parties' CNPJ digits, totals against the items, the CFOP against the destination.
+TEST(ManagerRecepcao, NotesTheAuthorityRefusesAreRejectedWithItsCode)
+{
+    const QString key = QStringLiteral("35240512345678000195550010000012341876543213");
+    const QString otherIssuer = keyOfIssuer(key, QStringLiteral("12345678000190"));
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QString key;
+        QString cstat;
+        QString motivo;
+    } cases[] = {
+        {"the sound note", {}, key, "100", "Autorizado o uso da NF-e"},
+        {"the recipient's CNPJ digits wrong", {"CNPJ_E02=98765432000110"}, key, "208", "Rejeição: CNPJ do destinatario invalido"},
+        {"the issuer's CNPJ digits wrong",
+         {"ID_A03=NFe" + otherIssuer, "cDV_B23=" + otherIssuer.right(1), "CNPJ_C02=12345678000190"}, otherIssuer, "207",
+         "Rejeição: CNPJ do emitente invalido"},
+        {"a total that does not add up", {"vNF_W16=1500.01"}, key, "610",
+         "Rejeição: Total da NF difere do somatorio dos Valores compoe o valor Total da NF."},
+        {"a discount not taken off the total", {"vDesc_W10=10.00"}, key, "610",
+         "Rejeição: Total da NF difere do somatorio dos Valores compoe o valor Total da NF."},
+        {"an ICMS base other than the items'", {"VBC_W03=999.00"}, key, "531", "Rejeição: Total da BC ICMS difere do somatorio dos itens"},
+        {"an ICMS other than the items'", {"vICMS_W04=119.00"}, key, "532", "Rejeição: Total do ICMS difere do somatorio dos itens"},
+        {"a products' total other than the items'", {"vProd_W07=1499.00", "vNF_W16=1499.00"}, key, "564",
+         "Rejeição: Total do Produto / Servico difere do somatorio dos itens"},
+        {"an in-state CFOP going interstate", {"CFOP_I08=5101"}, key, "733",
+         "Rejeição: CFOP de operacao interna e idDest diferente de 1"},
+        {"an interstate CFOP going in-state", {"idDest_B11a=1"}, key, "732",
+         "Rejeição: CFOP de operacao interestadual e idDest diferente de 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeEdocManager fake;
+        EXPECT_EQ(fake.enviar(withLines(kitNote(), c.lines)), QStringLiteral("OK|77"));
+        const DocumentoManager d = fake.documento(c.key);
+        EXPECT_EQ(d.falhaEsquema, QString());
+        EXPECT_EQ(d.cstat, c.cstat);
+        EXPECT_EQ(d.motivo, c.motivo);
+        EXPECT_EQ(d.situacao, c.cstat == QLatin1String("100") ? QStringLiteral("AUTORIZADA") : QStringLiteral("REJEITADA"));
+    }
 }

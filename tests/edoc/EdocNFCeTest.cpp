@@ -76,7 +76,7 @@ protected:
     // Company 1 with terminals 3 and 4 on the given manager port; company 2 has parameters but no terminal.
     void parametros(std::uint16_t porta, const QString& senha = QStringLiteral("s3nha"))
     {
-        executar({QStringLiteral("INSERT INTO talvo_pdv.empresa (codigo_empresa, cgc) VALUES (1, '12.345.678/0001-90')"),
+        executar({QStringLiteral("INSERT INTO talvo_pdv.empresa (codigo_empresa, cgc) VALUES (1, '12.345.678/0001-95')"),
                   QStringLiteral("INSERT INTO talvo_pdv.empresa (codigo_empresa, cgc) VALUES (2, '98.765.432/0001-10')"),
                   QStringLiteral("INSERT INTO talvo_pdv.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
                                  "edoc_senha, edoc_delimitador, edoc_motivos_contingencia, versao_xml_nfce, versao_xml) VALUES "
@@ -105,7 +105,7 @@ TEST_F(CupomNFCe, TerminalSettingsPrepareTheManagerAndAMissingRowKeepsThem)
     n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 4, TOrigemEnvio_Log::oeGerenciadoreDOC);
     EXPECT_EQ(n.manager().ServerURL, QStringLiteral("http://127.0.0.1:%1").arg(fake.porta()));
     EXPECT_EQ(n.manager().linhaCookie(),
-              QStringLiteral("Cookie: ManagerAPIWeb=cnpj=12345678000190&grupo=LOJA&usuario=caixa&senha=s3nha;"));
+              QStringLiteral("Cookie: ManagerAPIWeb=cnpj=12345678000195&grupo=LOJA&usuario=caixa&senha=s3nha;"));
     EXPECT_EQ(n.manager().delimitador, QStringLiteral("|"));
     EXPECT_EQ(n.origem(), TOrigemEnvio_Log::oeGerenciadoreDOC);
     db::Query& q = n.Q_Parametros_NFCe_DBE();
@@ -127,12 +127,12 @@ TEST_F(CupomNFCe, TerminalSettingsPrepareTheManagerAndAMissingRowKeepsThem)
         n.setarParametrosEDocNFCe(empresa, TTipoConexao::tcDBE, pdv, TOrigemEnvio_Log::oeThreadEnvio);
         EXPECT_EQ(n.manager().ServerURL, QStringLiteral("http://127.0.0.1:%1").arg(fake.porta()));
         EXPECT_EQ(n.manager().linhaCookie(),
-                  QStringLiteral("Cookie: ManagerAPIWeb=cnpj=12345678000190&grupo=LOJA&usuario=caixa&senha=s3nha;"));
+                  QStringLiteral("Cookie: ManagerAPIWeb=cnpj=12345678000195&grupo=LOJA&usuario=caixa&senha=s3nha;"));
         EXPECT_EQ(n.origem(), TOrigemEnvio_Log::oePDV);
     }
 
     // The cookie reaches the manager.
-    fake.setCookieExigido(QStringLiteral("ManagerAPIWeb=cnpj=12345678000190&grupo=LOJA&usuario=caixa&senha=s3nha;"));
+    fake.setCookieExigido(QStringLiteral("ManagerAPIWeb=cnpj=12345678000195&grupo=LOJA&usuario=caixa&senha=s3nha;"));
     FitaDocumento fita;
     const TStatusNFCe st = n.ConsultarStatusNFCe(&fita);
     EXPECT_EQ(st.Ambiente, QStringLiteral("2 - Homologação"));
@@ -251,13 +251,13 @@ TEST_F(CupomNFCe, StatusWritesOfTheCoupon)
     r.id_documento = 11;
     r.protocolo = QStringLiteral("135260000000011");
     r.dataAutorizacao = QStringLiteral("18/12/2026 10:15:00");
-    r.chaveAcesso = QStringLiteral("50261212345678000190650010000088011000088015");
+    r.chaveAcesso = QStringLiteral("50261212345678000195650010000088011000088014");
     n.SetarNFCeAutorizada(r);
     n.SetarNFCeDenegada(11);
     n.GravarProtocoloCancelamentoNFCe(QStringLiteral("135260000000099"), 11);
     EXPECT_EQ(linhas(QStringLiteral("SELECT situacao, numero_protocolo, TO_CHAR(data_autorizacao, 'DD/MM/YYYY HH24:MI:SS'), chave_acesso, "
                                     "cancelamento_protocolo FROM talvo_pdv.cupom WHERE id_cupom = 11")),
-              QStringList{QStringLiteral("G|135260000000011|18/12/2026 10:15:00|50261212345678000190650010000088011000088015|135260000000099")});
+              QStringList{QStringLiteral("G|135260000000011|18/12/2026 10:15:00|50261212345678000195650010000088011000088014|135260000000099")});
     n.SetarNFCeDigitacao(11);
     EXPECT_EQ(linhas(QStringLiteral("SELECT situacao FROM talvo_pdv.cupom WHERE id_cupom = 11")), QStringList{QStringLiteral("D")});
 
@@ -487,7 +487,7 @@ TEST(ConsultaManagerNFCe, FieldsStatusWordsAndTheTextsOfProcessing)
 {
     auto descricao = [](const QString& s) { return QStringLiteral("desc ") + s; };
     auto linha = [](const QString& cstat, const QString& motivo, const QString& situacao) {
-        return QStringLiteral("135|50261212345678000190650010000088011100088015|") + cstat + u'|' + motivo + u'|' + situacao
+        return QStringLiteral("135|50261212345678000195650010000088011100088014|") + cstat + u'|' + motivo + u'|' + situacao
              + QStringLiteral("|S|a@b.com|||8801|1||<![CDATA[<nfeProc/>]]>");
     };
     struct Caso {
@@ -529,8 +529,8 @@ TEST(ConsultaManagerNFCe, FieldsStatusWordsAndTheTextsOfProcessing)
     InterpretarConsultaManager(linha("100", "Autorizado", "AUTORIZADA"), r, 101, QStringLiteral("|"), descricao);
     EXPECT_EQ(r.id_documento, 101);
     EXPECT_EQ(r.protocolo, QStringLiteral("135"));
-    EXPECT_EQ(r.chaveAcesso, QStringLiteral("50261212345678000190650010000088011100088015"));
-    EXPECT_EQ(r.digitoChaveAcesso, QStringLiteral("5"));
+    EXPECT_EQ(r.chaveAcesso, QStringLiteral("50261212345678000195650010000088011100088014"));
+    EXPECT_EQ(r.digitoChaveAcesso, QStringLiteral("4"));
     EXPECT_EQ(r.codigoRetorno, QStringLiteral("100"));
     EXPECT_EQ(r.eMailEnviado, QStringLiteral("S"));
     EXPECT_EQ(r.destinatariosEmail, QStringLiteral("a@b.com"));
@@ -697,8 +697,8 @@ protected:
     ui::testing::ScriptedAnswerer respostas;
 };
 
-const QString K101 = QStringLiteral("50261212345678000190650010000088011100088015");
-const QString K102 = QStringLiteral("50261212345678000190650010000088021100088020");
+const QString K101 = QStringLiteral("50261212345678000195650010000088011100088014");
+const QString K102 = QStringLiteral("50261212345678000195650010000088021100088020");
 
 } // namespace
 
@@ -734,7 +734,7 @@ TEST_F(EnvioNFCe, ContingencyRepliesAreAcceptedAndPrinted)
 {
     formaImpressao(QStringLiteral("L"));
     // The terminal made an off-line contingency key (9 at position 35).
-    const QString chave = QStringLiteral("50261212345678000190650010000088019100088010");
+    const QString chave = QStringLiteral("50261212345678000195650010000088019100088010");
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET chave_acesso = '%1' WHERE id_cupom = 101").arg(chave));
     struct Caso {
         QString forma, palavra, situacao, linha;
@@ -824,7 +824,7 @@ TEST_F(EnvioNFCe, StandBySchemaFailureAndTheOfflineKey)
 
     // A key made for off-line contingency goes unchanged in another form.
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D', chave_acesso = '%1' WHERE id_cupom = 101")
-                      .arg(QStringLiteral("50261212345678000190650010000088019100088010")));
+                      .arg(QStringLiteral("50261212345678000195650010000088019100088010")));
     TRetornoManager r;
     nfce->EnviarLoteNFCe(&f, forma(1, QStringLiteral("Normal")), TTipoEnvioNFCe::teNFCE, 101, r);
     EXPECT_TRUE(linhas(QStringLiteral("SELECT txt2 FROM talvo_pdv.cupom WHERE id_cupom = 101")).value(0).endsWith(QStringLiteral("SALVAR\r\nignorarmodo=true\r\n")));
@@ -956,7 +956,7 @@ TEST_F(EnvioNFCe, PrintFormAndKind)
         EXPECT_EQ(impressos.size(), c.impressos) << c.forma.toStdString() << c.tipo.toStdString();
         if (c.forma == QLatin1String("P") && c.tipo == QLatin1String("R"))
             EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(fake.servidor().lastRequest().body)),
-                      QStringLiteral("chave=") + k + QStringLiteral("\r\nVisao=TspdNFCe\r\nsincronizadopm=0\r\ncnpj=12345678000190\r\ngrupo=LOJA\r\n"));
+                      QStringLiteral("chave=") + k + QStringLiteral("\r\nVisao=TspdNFCe\r\nsincronizadopm=0\r\ncnpj=12345678000195\r\ngrupo=LOJA\r\n"));
     }
     // The preview opens the NF-e path's PDF.
     fake.servidor().clearRequests();
@@ -1146,7 +1146,7 @@ TEST_F(EnvioNFCe, CancellationAndItsRefusals)
     EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("Justificativa")), justificativa);
     EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("ChaveNota")), K101);
     EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("Grupo")), QStringLiteral("LOJA"));
-    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("CNPJ")), QStringLiteral("12345678000190"));
+    EXPECT_EQ(fake.cancelamentosNFCe()[0].value(QStringLiteral("CNPJ")), QStringLiteral("12345678000195"));
 
     // A 10-character justification fails the event's schema: rollback, A.
     fake.manterAutorizadaAoCancelar(false);
@@ -1218,7 +1218,7 @@ TEST_F(EnvioNFCe, VoidingTakesTheYearFromTheServer)
 
 TEST_F(EnvioNFCe, TheNFeOfACoupon)
 {
-    const QString K104 = QStringLiteral("50261212345678000190550010000045211100045214");
+    const QString K104 = QStringLiteral("50261212345678000195550010000045211100045213");
     formaImpressao(QStringLiteral("L"));
     struct Caso {
         const char* nome;
@@ -1238,7 +1238,7 @@ TEST_F(EnvioNFCe, TheNFeOfACoupon)
         fake.servidor().clearRequests();
         abertos.clear();
         // A contingency key carries its emission form at position 35.
-        const QString chave = c.forma.codigo == 1 ? K104 : QStringLiteral("50261212345678000190550010000045219100045210");
+        const QString chave = c.forma.codigo == 1 ? K104 : QStringLiteral("50261212345678000195550010000045219100045219");
         banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET chave_acesso = '%1' WHERE id_cupom = 104").arg(chave));
         if (!c.palavra.isEmpty()) {
             DocumentoManager d;
@@ -1283,7 +1283,7 @@ TEST_F(EnvioNFCe, TheNFeOfACoupon)
 
 TEST_F(EnvioNFCe, TheNFeOfACouponTrustsTheConsult)
 {
-    const QString K104 = QStringLiteral("50261212345678000190550010000045211100045214");
+    const QString K104 = QStringLiteral("50261212345678000195550010000045211100045213");
     formaImpressao(QStringLiteral("L"));
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'D', chave_acesso = '%1' WHERE id_cupom = 104").arg(K104));
     // The send answers an error, the consult an authorised note (the e-mail field "Sim" with

@@ -160,6 +160,91 @@ TEST_F(MDFeAuthority, TimeOutOfTheClosingIsReportedOnce)
     EXPECT_EQ(filesIn(dest()), QStringList{Key + "-mdfe.xml"});
 }
 
+// Past its schema (225) the authority checks the signature (297) and the content: the key's
+// digit (236) and parts (502) and the issuer's CNPJ digits (207).
+TEST_F(MDFeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
+{
+    fake().clearRequests();
+    const QString unsignedXml = mdfe.ConverterTx2ParaXml(kitFixture(QStringLiteral("mdfe.tx2")));
+    QString wrongDigit = Key;
+    wrongDigit[43] = QChar(u'0' + (Key.at(43).digitValue() + 1) % 10);
+    const auto signing = [&](const QString& x, bool validate = true) {
+        mdfe.ValidarEsquemaAntesEnvio = validate;
+        const QString s = mdfe.AssinarMDFe(x);
+        mdfe.ValidarEsquemaAntesEnvio = false;
+        return s;
+    };
+    const auto afterSigning = [&](const QString& from, const QString& to) {
+        EXPECT_TRUE(xml.contains(from));
+        return QString(xml).replace(from, to);
+    };
+    const QString signatureValue = QRegularExpression(QStringLiteral("<SignatureValue>(.)")).match(xml).captured(1);
+    struct Case {
+        const char* name;
+        QString signedXml;
+        QString cStat;
+        QString reason;
+    } cases[] = {
+        {"the sound document", xml, "100", "Autorizado o uso"},
+        {"altered after signing", afterSigning(QStringLiteral("<vCarga>1500.00</vCarga>"), QStringLiteral("<vCarga>1500.01</vCarga>")),
+         "297", "Rejeicao: Assinatura difere do calculado"},
+        {"its signature value altered",
+         afterSigning(QStringLiteral("<SignatureValue>") + signatureValue,
+                      QStringLiteral("<SignatureValue>") + (signatureValue == QLatin1String("A") ? "B" : "A")),
+         "297", "Rejeicao: Assinatura difere do calculado"},
+        {"a key its number does not match", signing(QString(unsignedXml).replace(QStringLiteral("<nMDF>789</nMDF>"), QStringLiteral("<nMDF>790</nMDF>"))),
+         "502", "Rejeicao: Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes"},
+        {"the issuer's CNPJ digits wrong", signing(reissued(unsignedXml, QStringLiteral("MDFe"), QStringLiteral("12345678000190"))),
+         "207", "Rejeicao: CNPJ do emitente invalido"},
+        {"its totals removed", signing(QString(unsignedXml).remove(QRegularExpression(QStringLiteral("<tot>.*</tot>"))), false),
+         "225", "Rejeicao: Falha no Schema XML"},
+    };
+    // A key whose digit is wrong the kit never sends; the authority's rules refuse it all the same.
+    const QString wrongDigitDocument = signing(QString(unsignedXml).replace(Key, wrongDigit));
+    EXPECT_EQ(errorOf([&] { mdfe.EnviarMDFeSincrono(wrongDigitDocument); }),
+              QStringLiteral("Chave de acesso do MDF-e inválida: \"%1\".").arg(wrongDigit));
+    EXPECT_TRUE(fake().requests().empty());
+    const talvo::test::Refusal refusal = talvo::test::checkDocument(wrongDigitDocument.toStdString());
+    EXPECT_EQ(refusal.cStat, "236");
+    EXPECT_EQ(refusal.reason, "Chave de Acesso com digito verificador invalido");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const TRetornoManager r = LerRetornoEnvioLote(mdfe.EnviarMDFeSincrono(c.signedXml));
+        EXPECT_EQ(r.situacao, c.cStat);
+        EXPECT_EQ(r.descricaoSituacao, c.reason);
+        EXPECT_EQ(r.protocolo.isEmpty(), c.cStat != QLatin1String("100"));
+        EXPECT_EQ(fake().state(Key.toStdString()).status, c.cStat == QLatin1String("100") ? "authorized" : "");
+        EXPECT_EQ(filesIn(dest()).isEmpty(), c.cStat != QLatin1String("100"));
+    }
+}
+
+// The cancellation's detail has its own schema (the event's envelope takes any element there):
+// the kit checks it before sending, and sent anyway the authority refuses the message (215).
+TEST_F(MDFeAuthority, ACancellationWithAShortJustificationIsRefused)
+{
+    const QString prot = authorise();
+    mdfe.ValidarEsquemaAntesEnvio = true;
+    const auto cancel = [&] {
+        return mdfe.CancelarMDFe(Key, prot, QStringLiteral("Erro."), QStringLiteral("2024-05-11T10:00:00-03:00"),
+                                 QStringLiteral("1"), QStringLiteral("-03:00"));
+    };
+    fake().clearRequests();
+    EXPECT_EQ(errorOf(cancel),
+              QStringLiteral("XML recusado pelo esquema ") + mdfe.DiretorioEsquemas()
+                  + QStringLiteral("evCancMDFe_v3.00.xsd: Element '{http://www.portalfiscal.inf.br/mdfe}xJust': [facet 'minLength'] "
+                                   "The value has a length of '5'; this underruns the allowed minimum length of '15'."));
+    EXPECT_TRUE(fake().requests().empty());
+
+    mdfe.ValidarEsquemaAntesEnvio = false;
+    const TRetornoManager event = LerRetornoEvento(cancel());
+    EXPECT_EQ(event.situacao, QStringLiteral("215"));
+    EXPECT_EQ(event.descricaoSituacao, QStringLiteral("Rejeicao: Falha no schema XML"));
+    EXPECT_NE(fake().requests().back().schemaError.find("xJust"), std::string::npos) << fake().requests().back().schemaError;
+    EXPECT_EQ(fake().state(Key.toStdString()).status, "authorized");
+}
+
 TEST(NFCeAuthority, StatusAndCancellation)
 {
     freshStart();

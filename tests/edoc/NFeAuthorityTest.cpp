@@ -2,6 +2,8 @@
 
 #include "tests/edoc/AuthorityFixture.h"
 
+#include "platform/fiscalkit/Convert.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -369,7 +371,7 @@ TEST_F(NFeAuthority, EpecFromEndToEnd)
     EXPECT_EQ(epec.service, "NFeRecepcaoEvento4");
     EXPECT_NE(epec.document.find("<cOrgao>91</cOrgao>"), std::string::npos);
     EXPECT_NE(epec.document.find("-03:00</dhEvento><tpEvento>110140</tpEvento>"), std::string::npos) << "in the note's zone";
-    EXPECT_NE(epec.document.find("<dest><UF>RJ</UF><CNPJ>98765432000110</CNPJ><IE>12345678</IE><vNF>1500.00</vNF>"),
+    EXPECT_NE(epec.document.find("<dest><UF>RJ</UF><CNPJ>98765432000198</CNPJ><IE>12345678</IE><vNF>1500.00</vNF>"),
               std::string::npos)
         << epec.document;
     EXPECT_TRUE(epec.signaturesValid) << epec.signatureError;
@@ -429,7 +431,8 @@ TEST_F(NFeAuthority, BadKeysAndDatesAreRefusedBeforeAnythingIsSent)
 }
 
 // What the authority's schema refuses: the kit stops it before sending; sent anyway, the
-// authority rejects the note (225) or, when only the batch around sound notes fails, the batch (215).
+// authority refuses the batch of a note that fails (225 at reception, no receipt) or, when only
+// the batch around sound notes fails, the message (215).
 TEST_F(NFeAuthority, SchemaFailuresNeverReachAnAuthorisation)
 {
     const QString xml = nfe.ConverterLoteParaXml(nfeTx2(1360), fiscalkit::lkTXTDataSet, 0, QStringLiteral("pl_009o"));
@@ -442,16 +445,16 @@ TEST_F(NFeAuthority, SchemaFailuresNeverReachAnAuthorisation)
         QString xml;
         std::string schemaError; // the authority's reading of the batch
         QString batchStat;       // the batch reply
-        QString noteStat;        // the note's protocol, when the batch was received
+        QString reason;
     } cases[] = {
         {"a note without its transport group", QString(xml).remove(QRegularExpression(QStringLiteral("<transp>.*</transp>"))),
-         cobr, QStringLiteral("103"), QStringLiteral("225")},
+         cobr, QStringLiteral("225"), QStringLiteral("Rejeicao: Falha no Schema XML da NFe")},
         {"a reference right after the town of the event",
          QString(xml).replace(QRegularExpression(QStringLiteral("(<cMunFG>[0-9]*</cMunFG>)(.*)(<NFref>.*</NFref>)")),
                               QStringLiteral("\\1\\3\\2")),
-         nfref, QStringLiteral("103"), QStringLiteral("225")},
+         nfref, QStringLiteral("225"), QStringLiteral("Rejeicao: Falha no Schema XML da NFe")},
         {"a batch of an unknown kind", QString(xml).replace(QStringLiteral("<indSinc>0</indSinc>"), QStringLiteral("<indSinc>2</indSinc>")),
-         "", QStringLiteral("215"), QString()},
+         "", QStringLiteral("215"), QStringLiteral("Rejeicao: Falha no schema XML")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -468,13 +471,8 @@ TEST_F(NFeAuthority, SchemaFailuresNeverReachAnAuthorisation)
         else
             EXPECT_FALSE(fake().requests()[0].schemaError.empty());
         EXPECT_EQ(sent.situacao, c.batchStat);
-        if (c.noteStat.isEmpty())
-            continue;
-        const TRetornoRecibo r = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(sent.recibo), 1);
-        ASSERT_EQ(r.protNFe.size(), 1u);
-        EXPECT_EQ(r.protNFe[0].situacao, c.noteStat);
-        EXPECT_EQ(r.protNFe[0].descricaoSituacao, QStringLiteral("Rejeicao: Falha no Schema XML da NFe"));
-        EXPECT_TRUE(r.protNFe[0].protocolo.isEmpty());
+        EXPECT_EQ(sent.descricaoSituacao, c.reason);
+        EXPECT_TRUE(sent.recibo.isEmpty());
         EXPECT_EQ(fake().state(nfeKey(1360).toStdString()).status, "");
     }
 }
@@ -505,6 +503,106 @@ TEST_F(NFeAuthority, DiagnosticLogAndErrorsNeverHoldThePassword)
     EXPECT_FALSE(wrong.contains(QStringLiteral("Outra senha 123"))) << wrong.toStdString();
     EXPECT_TRUE(wrong.startsWith(QStringLiteral("Falha na conexão segura com o serviço NFeStatusServico4 (SP): ")))
         << wrong.toStdString();
+}
+
+// Past the schema the authority checks the signature and the content of each note, and a note
+// that fails its schema refuses the whole batch at reception, with no receipt.
+TEST_F(NFeAuthority, CraftedNotesGetTheAuthoritysRejection)
+{
+    const QString xml = nfe.ConverterLoteParaXml(nfeTx2(1370), fiscalkit::lkTXTDataSet, 0, QStringLiteral("pl_009o"));
+    const QString key = nfeKey(1370);
+    QString wrongDigit = key;
+    wrongDigit[43] = QChar(u'0' + (key.at(43).digitValue() + 1) % 10);
+    const auto afterSigning = [&](const QString& from, const QString& to) {
+        const QString signedXml = nfe.AssinarNota(xml);
+        EXPECT_TRUE(signedXml.contains(from));
+        return QString(signedXml).replace(from, to);
+    };
+    const QString signatureValue =
+        QRegularExpression(QStringLiteral("<SignatureValue>(.)")).match(nfe.AssinarNota(xml)).captured(1);
+    struct Case {
+        const char* name;
+        QString signedXml;
+        QString batchStat;  // the reception's answer
+        QString noteStat;   // the note's, at the receipt
+        QString reason;
+    } cases[] = {
+        {"the sound note", nfe.AssinarNota(xml), "103", "100", "Autorizado o uso da NF-e"},
+        {"altered after signing", afterSigning(QStringLiteral("<xNome>MERCADO &amp; CIA"), QStringLiteral("<xNome>MERCADO &amp; CIO")),
+         "103", "297", "Rejeicao: Assinatura difere do calculado"},
+        {"its signature value altered",
+         afterSigning(QStringLiteral("<SignatureValue>") + signatureValue,
+                      QStringLiteral("<SignatureValue>") + (signatureValue == QLatin1String("A") ? "B" : "A")),
+         "103", "297", "Rejeicao: Assinatura difere do calculado"},
+        {"a key its number does not match", nfe.AssinarNota(QString(xml).replace(QStringLiteral("<nNF>1370</nNF>"), QStringLiteral("<nNF>1371</nNF>"))),
+         "103", "502", "Rejeicao: Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes"},
+        {"a key of another month", nfe.AssinarNota(QString(xml).replace(QStringLiteral("<dhEmi>2024-05-"), QStringLiteral("<dhEmi>2024-06-"))),
+         "103", "502", "Rejeicao: Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes"},
+        {"the issuer's CNPJ digits wrong", nfe.AssinarNota(reissued(xml, QStringLiteral("NFe"), QStringLiteral("12345678000190"))),
+         "103", "207", "Rejeicao: CNPJ do emitente invalido"},
+        {"the recipient's CNPJ digits wrong",
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<CNPJ>98765432000198</CNPJ>"), QStringLiteral("<CNPJ>98765432000110</CNPJ>"))),
+         "103", "208", "Rejeicao: CNPJ do destinatario invalido"},
+        {"the recipient's CPF digits wrong",
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<CNPJ>98765432000198</CNPJ>"), QStringLiteral("<CPF>12345678900</CPF>"))),
+         "103", "237", "Rejeicao: CPF do destinatario invalido"},
+        {"its transport group removed", [&] {
+             nfe.ValidarEsquemaAntesEnvio = false;
+             const QString s = nfe.AssinarNota(QString(xml).remove(QRegularExpression(QStringLiteral("<transp>.*</transp>"))));
+             nfe.ValidarEsquemaAntesEnvio = true;
+             return s;
+         }(),
+         "225", QString(), "Rejeicao: Falha no Schema XML da NFe"},
+    };
+    // A key whose digit is wrong the kit never sends; the authority's rules refuse it all the same.
+    const QString wrongDigitNote = nfe.AssinarNota(QString(xml).replace(key, wrongDigit));
+    EXPECT_EQ(errorOf([&] { nfe.EnviarNF(QStringLiteral("1"), wrongDigitNote, 0); }),
+              QStringLiteral("Chave de acesso da NF-e do lote inválida: \"%1\".").arg(wrongDigit));
+    EXPECT_TRUE(fake().requests().empty());
+    const QString note = wrongDigitNote.mid(wrongDigitNote.indexOf(QStringLiteral("<NFe ")));
+    const talvo::test::Refusal refusal = talvo::test::checkDocument(note.left(note.indexOf(QStringLiteral("</NFe>")) + 6).toStdString());
+    EXPECT_EQ(refusal.cStat, "236");
+    EXPECT_EQ(refusal.reason, "Chave de Acesso com digito verificador invalido");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const TRetornoManager sent = LerRetornoEnvioLote(nfe.EnviarNF(QStringLiteral("1"), c.signedXml, 0));
+        EXPECT_EQ(sent.situacao, c.batchStat);
+        if (c.noteStat.isEmpty()) {
+            EXPECT_EQ(sent.descricaoSituacao, c.reason);
+            EXPECT_TRUE(sent.recibo.isEmpty());
+            EXPECT_EQ(fake().requests().size(), 1u);
+            continue;
+        }
+        const TRetornoRecibo r = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(sent.recibo), 1);
+        ASSERT_EQ(r.protNFe.size(), 1u);
+        EXPECT_EQ(r.protNFe[0].situacao, c.noteStat);
+        EXPECT_EQ(r.protNFe[0].descricaoSituacao, c.reason);
+        EXPECT_EQ(r.protNFe[0].protocolo.isEmpty(), c.noteStat != QLatin1String("100"));
+        EXPECT_EQ(filesIn(dest()).isEmpty(), c.noteStat != QLatin1String("100"));
+    }
+}
+
+} // namespace
+} // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// A key whose issuer has an alphanumeric CNPJ is a key the kit takes (its digit counted with
+// c - '0'); the consult's schema still takes digits only, so the authority refuses the message.
+TEST_F(NFeAuthority, AKeyWithAnAlphanumericIssuerIsTakenByTheKit)
+{
+    const std::string first43 = "35240512ABC34501DE3555001000001380187654321";
+    const QString key = QString::fromStdString(first43) + QString::number(fiscalkit::accessKeyDigit(first43));
+    const TRetornoManager r = LerRetornoConsultaDocumento(nfe.ConsultarNF(key));
+    EXPECT_EQ(r.situacao, QStringLiteral("215"));
+    ASSERT_EQ(fake().requests().size(), 1u);
+    EXPECT_NE(fake().requests()[0].document.find("<chNFe>" + key.toStdString() + "</chNFe>"), std::string::npos);
+    QString wrong = key;
+    wrong[43] = QChar(u'0' + (key.at(43).digitValue() + 1) % 10);
+    EXPECT_EQ(errorOf([&] { nfe.ConsultarNF(wrong); }), QStringLiteral("Chave de acesso inválida: \"%1\".").arg(wrong));
 }
 
 } // namespace

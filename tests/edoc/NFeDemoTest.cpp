@@ -206,7 +206,7 @@ TEST_F(NFeDemo, ConferenceDanfeReadsTheViewsOfTheNotesUnderKeyTwo)
     fonte.leDanfe(avulsa);
     ASSERT_EQ(avulsa.notas.rowCount(), 1);
     EXPECT_EQ(avulsa.notas.value(QStringLiteral("NNF")).toLongLong(), 1104);
-    EXPECT_EQ(avulsa.notas.value(QStringLiteral("CFOP")).toInt(), 5101);
+    EXPECT_EQ(avulsa.notas.value(QStringLiteral("CFOP")).toInt(), 6101);
     EXPECT_DOUBLE_EQ(avulsa.notas.value(QStringLiteral("VPIS")).toDouble(), 51.98);
     EXPECT_DOUBLE_EQ(avulsa.notas.value(QStringLiteral("VCOFINS")).toDouble(), 239.40);
     ASSERT_EQ(avulsa.itens.rowCount(), 1);

@@ -6,6 +6,17 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT nullif(regexp_replace(p_texto, '[^0-9]', '', 'g'), '')
 $$;
 
+-- TALVO.SO_ALFANUMERICO: the digits and letters of a tax number, upper case; with a width,
+-- a number of digits only left-padded with zeros to it (a text with letters never is); null
+-- when none.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.SO_ALFANUMERICO"(p_texto text, p_largura numeric DEFAULT NULL) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN k IS NULL THEN NULL
+              WHEN p_largura IS NOT NULL AND k ~ '^[0-9]+$' AND length(k) < p_largura THEN lpad(k, p_largura::int, '0')
+              ELSE k END
+    FROM (SELECT nullif(upper(regexp_replace(p_texto, '[^0-9A-Za-z]', '', 'g')), '') AS k) s
+$$;
+
 -- TALVO.POS: where a text first holds another (1 for the first character), 0 when it
 -- does not; null when either is null.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.POS"(p_texto text, p_parte text) RETURNS numeric

@@ -44,9 +44,8 @@ $$;
 
 -- TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA: the 36-digit second bar code of an NF-e printed on
 -- security paper (FS-DA): state (from the key), form 5, recipient's CPF/CNPJ, value in
--- cents, own-ICMS and ST-ICMS indicators (1 with, 2 without), day of issue and a modulo-11
--- digit. The note lines carry no ST value, so its indicator is always 2. Null when the note
--- is missing.
+-- cents, own-ICMS and ST-ICMS indicators (1 with, 2 without: the sums of the note lines'
+-- ICMS and ICMS-ST), day of issue and a modulo-11 digit. Null when the note is missing.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA"(p_id_nota_fiscal numeric) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -56,15 +55,17 @@ DECLARE
   v_dv integer;
   i integer;
 BEGIN
-  SELECT substr(coalesce(nf.chave_acesso, ''), 1, 2) || '5'
-         || lpad(coalesce(regexp_replace(e.cpf_cnpj, '[^0-9]', '', 'g'), ''), 14, '0')
-         || lpad(round(coalesce(nf.valor_total, 0) * 100)::bigint::text, 14, '0')
-         || CASE WHEN coalesce((SELECT sum(i.valor_icms) FROM talvo_nfe.item_nota i
-                                 WHERE i.id_nota_fiscal = nf.id_nota_fiscal), 0) > 0 THEN '1' ELSE '2' END
-         || '2' || to_char(nf.data_emissao, 'DD')
+  SELECT substr(coalesce(nf."CHAVE_ACESSO", ''), 1, 2) || '5'
+         || lpad(coalesce(regexp_replace(e."CPF_CNPJ", '[^0-9]', '', 'g'), ''), 14, '0')
+         || lpad(round(coalesce(nf."VALOR_TOTAL", 0) * 100)::bigint::text, 14, '0')
+         || CASE WHEN coalesce((SELECT sum(it."VALOR_ICMS") FROM public."TALVO_NFE.ITEM_NOTA" it
+                                 WHERE it."ID_NOTA_FISCAL" = nf."ID_NOTA_FISCAL"), 0) > 0 THEN '1' ELSE '2' END
+         || CASE WHEN coalesce((SELECT sum(it."VALOR_ICMS_ST") FROM public."TALVO_NFE.ITEM_NOTA" it
+                                 WHERE it."ID_NOTA_FISCAL" = nf."ID_NOTA_FISCAL"), 0) > 0 THEN '1' ELSE '2' END
+         || to_char(nf."DATA_EMISSAO", 'DD')
     INTO v_base
-    FROM talvo_nfe.nota_fiscal nf LEFT JOIN talvo_ven.entidade e ON e.id_entidade = nf.id_entidade_dest
-   WHERE nf.id_nota_fiscal = p_id_nota_fiscal;
+    FROM public."TALVO_NFE.NOTA_FISCAL" nf LEFT JOIN public."TALVO_VEN.ENTIDADE" e ON e."ID_ENTIDADE" = nf."ID_ENTIDADE_DEST"
+   WHERE nf."ID_NOTA_FISCAL" = p_id_nota_fiscal;
   IF v_base IS NULL OR length(v_base) <> 35 THEN
     RETURN NULL;
   END IF;

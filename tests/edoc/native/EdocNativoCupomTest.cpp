@@ -78,8 +78,8 @@ TEST(CDATANativo, TheOpenerGoesWhereItStands)
 
 namespace {
 
-const QString K101 = QStringLiteral("50261212345678000190650010000088011100088015");
-const QString K102 = QStringLiteral("50261212345678000190650010000088021100088020");
+const QString K101 = QStringLiteral("50261212345678000195650010000088011100088014");
+const QString K102 = QStringLiteral("50261212345678000195650010000088021100088020");
 
 class CupomNativo : public ::testing::Test {
 protected:
@@ -176,7 +176,7 @@ TEST_F(CupomNativo, TheSendPostsTheNativeBodyAndCountsOnlyWhatTheManagerTook)
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.parametros SET versao_xml = '4.00'"));
     sessao();
     // The terminal made an off-line contingency key (9 at position 35).
-    const QString chave = QStringLiteral("50261212345678000190650010000088019100088010");
+    const QString chave = QStringLiteral("50261212345678000195650010000088019100088010");
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET chave_acesso = '%1' WHERE id_cupom = 101").arg(chave));
 
     struct Caso {

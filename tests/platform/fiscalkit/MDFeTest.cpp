@@ -106,3 +106,15 @@ TEST_F(MDFeTest, ConversionErrorsNameLabelAndLine)
     for (const Case& c : cases)
         EXPECT_EQ(errorOf([&] { mdfe.ConverterTx2ParaXml(c.tx2); }), c.message) << c.name;
 }
+
+// The MDF-e 3.00 schema takes an alphanumeric CNPJ: a reader of the XML with letters passes.
+TEST_F(MDFeTest, AnAlphanumericXmlReaderValidates)
+{
+    mdfe.ValidarEsquemaAntesEnvio = true;
+    const QString xml = mdfe.ConverterTx2ParaXml(fixture(QStringLiteral("mdfe.tx2")))
+                            .replace(QStringLiteral("<infAdic>"), QStringLiteral("<autXML><CNPJ>12ABC34501DE35</CNPJ></autXML><infAdic>"));
+    QString signedXml;
+    EXPECT_EQ(errorOf([&] { signedXml = mdfe.AssinarMDFe(xml); }), QStringLiteral("(no error)"));
+    EXPECT_TRUE(signedXml.contains(QStringLiteral("<autXML><CNPJ>12ABC34501DE35</CNPJ></autXML>")));
+    EXPECT_EQ(schemaProblems(signedXml, QStringLiteral("mdfe/mdfe_v3.00.xsd")), QString());
+}

@@ -255,3 +255,24 @@ TEST_F(NFeTest, TaxGroupsFollowTheSituationCodes)
               }),
               QStringLiteral("TX2 linha 75: campo \"vPIS_W13\" repete o elemento vPIS já informado por \"vPIS_W13\" na linha 74."));
 }
+
+// An alphanumeric CNPJ keeps its letters into the XML, the issuer's inside the key as well;
+// the NF-e 4.00 schema takes 14 digits only, so the note is refused before it leaves, the
+// field named, and never goes with another number.
+TEST_F(NFeTest, AnAlphanumericCnpjIsKeptWholeAndRefusedByTheSchema)
+{
+    const QString base = fixture(QStringLiteral("nfe.tx2"));
+    const QString customer = convert(replaceLine(base, QStringLiteral("CNPJ_E02="), QStringLiteral("CNPJ_E02=12ABC34501DE35")));
+    EXPECT_TRUE(customer.contains(QStringLiteral("<dest><CNPJ>12ABC34501DE35</CNPJ>")));
+    EXPECT_EQ(errorOf([&] { nfe.AssinarNota(customer); }), QStringLiteral("XML recusado pelo esquema ") + nfe.DiretorioEsquemas()
+              + QStringLiteral("enviNFe_v4.00.xsd: Element '{http://www.portalfiscal.inf.br/nfe}CNPJ': [facet 'pattern'] The value "
+                               "'12ABC34501DE35' is not accepted by the pattern '[0-9]{14}'."));
+
+    const std::string first43 = "35240512ABC34501DE3555001000001234187654321";
+    const QString key = QString::fromStdString(first43) + QString::number(accessKeyDigit(first43));
+    const QString issuer = convert(replaceLine(replaceLine(replaceLine(base, QStringLiteral("ID_A03="), QStringLiteral("ID_A03=NFe") + key),
+                                                           QStringLiteral("cDV_B23="), QStringLiteral("cDV_B23=") + key.right(1)),
+                                               QStringLiteral("CNPJ_C02="), QStringLiteral("CNPJ_C02=12ABC34501DE35")));
+    EXPECT_TRUE(issuer.contains(QStringLiteral("<infNFe Id=\"NFe") + key + u'"'));
+    EXPECT_TRUE(errorOf([&] { nfe.AssinarNota(issuer); }).startsWith(QStringLiteral("XML recusado pelo esquema ")));
+}

@@ -8,6 +8,7 @@
 #include "platform/fiscalkit/KitError.h"
 #include "platform/fiscalkit/SchemaRoot.h"
 #include "platform/fiscalkit/Signer.h"
+#include "tests/support/faketax/AuthorityRules.h"
 
 #include <QByteArray>
 #include <cstdio>
@@ -455,6 +456,11 @@ FakeReply FakeEdocManager::receberLote(const QString& tx2)
             d.situacao = QStringLiteral("REJEITADA");
             d.cstat = QStringLiteral("225");
             d.motivo = QStringLiteral("Rejeição: Falha no Schema XML da NFe");
+        } else if (const Refusal recusa = checkDocument(d.xml.toStdString()); recusa.refused()) {
+            // Past the schema, the authority's own checks: the manager reports its refusal.
+            d.situacao = QStringLiteral("REJEITADA");
+            d.cstat = QString::fromStdString(recusa.cStat);
+            d.motivo = QStringLiteral("Rejeição: ") + QString::fromStdString(recusa.reason);
         }
         documentos_[chave] = d;
     }
@@ -799,6 +805,10 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                     d.cstat = QStringLiteral("225");
                     d.motivo = QStringLiteral("Rejeição: Falha no Schema XML do CTe");
                     d.falhaEsquema = c.falhaEsquema;
+                } else if (const Refusal recusa = checkDocument(c.xml.toStdString()); !definido && recusa.refused()) {
+                    d.situacao = QStringLiteral("REJEITADA");
+                    d.cstat = QString::fromStdString(recusa.cStat);
+                    d.motivo = QStringLiteral("Rejeição: ") + QString::fromStdString(recusa.reason);
                 }
             }
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("Documento recebido"));

@@ -4,7 +4,9 @@
 // fiscal kit, signed and checked against the authority's schema, as the manager does before
 // it sends; it is remembered by its number with the access keys of its notes. Each key
 // answers the outcome the test set for it; otherwise a note that fails the schema is
-// rejected (225) and a sound one authorised. A cancellation turns an authorised key into a
+// rejected (225), one the authority refuses past its schema (tests/support/faketax/
+// AuthorityRules.h: CNPJ digits, totals, CFOP against the destination) rejected with the
+// authority's code, and a sound one authorised. A cancellation turns an authorised key into a
 // cancelled one; a key the manager never received answers its handle-not-found exception.
 // The cancellation and correction-letter events it builds from what it receives are signed
 // and checked against their schemas too; one the schema refuses answers 215.

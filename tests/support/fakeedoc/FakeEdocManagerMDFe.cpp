@@ -9,6 +9,7 @@
 #include "platform/fiscalkit/KitError.h"
 #include "platform/fiscalkit/SchemaRoot.h"
 #include "platform/fiscalkit/Signer.h"
+#include "tests/support/faketax/AuthorityRules.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -237,6 +238,10 @@ std::optional<FakeReply> FakeEdocManager::responderMDFe(const QString& op, const
                     d.cstat = QStringLiteral("225");
                     d.motivo = QStringLiteral("Rejeição: Falha no Schema XML do MDFe");
                     d.falhaEsquema = m.falhaEsquema;
+                } else if (const Refusal recusa = checkDocument(m.xml.toStdString()); recusa.refused()) {
+                    d.situacao = QStringLiteral("REJEITADA");
+                    d.cstat = QString::fromStdString(recusa.cStat);
+                    d.motivo = QStringLiteral("Rejeição: ") + QString::fromStdString(recusa.reason);
                 } else if (contingencia) {
                     d.situacao = QStringLiteral("REGISTRADA");
                     d.cstat = QStringLiteral("999");

@@ -1,5 +1,7 @@
 #include "tests/support/faketax/FakeTaxAuthority.h"
 
+#include "tests/support/faketax/AuthorityRules.h"
+
 #include "platform/xml/Xml.h"
 
 #include <QByteArray>
@@ -368,6 +370,44 @@ std::string messageSchema(const std::string& service, const std::string& doc)
     return it == fixed.end() ? std::string() : it->second;
 }
 
+// The schema of the detail of a CT-e or MDF-e event, by its tpEvento (the envelope's schema
+// takes detEvento as any element), and the detail standing alone in the event's namespace.
+std::string eventDetailSchema(const std::string& service, const std::string& doc)
+{
+    struct Detail {
+        const char* service;
+        const char* tpEvento;
+        const char* schema;
+    };
+    static const Detail details[] = {
+        {"CTeRecepcaoEventoV4", "110111", "cte/evCancCTe_v4.00.xsd"},
+        {"CTeRecepcaoEventoV4", "110110", "cte/evCCeCTe_v4.00.xsd"},
+        {"MDFeRecepcaoEvento", "110111", "mdfe/evCancMDFe_v3.00.xsd"},
+        {"MDFeRecepcaoEvento", "110112", "mdfe/evEncMDFe_v3.00.xsd"},
+        {"MDFeRecepcaoEvento", "110114", "mdfe/evIncCondutorMDFe_v3.00.xsd"},
+    };
+    for (const Detail& d : details)
+        if (service == d.service && doc.find(std::string("<tpEvento>") + d.tpEvento + "</tpEvento>") != std::string::npos)
+            return d.schema;
+    return {};
+}
+
+std::string eventDetail(const std::string& doc, const std::string& ns)
+{
+    const std::size_t open = doc.find("<detEvento");
+    const std::size_t start = open == std::string::npos ? open : doc.find('>', open);
+    const std::size_t end = doc.find("</detEvento>");
+    if (start == std::string::npos || end == std::string::npos || end < start)
+        return {};
+    std::string inner = doc.substr(start + 1, end - start - 1);
+    const std::size_t nameEnd = inner.find_first_of(" />");
+    const std::size_t tagEnd = inner.find('>');
+    if (!inner.empty() && inner[0] == '<' && nameEnd != std::string::npos && tagEnd != std::string::npos
+        && inner.substr(0, tagEnd).find("xmlns=") == std::string::npos)
+        inner.insert(nameEnd, " xmlns=\"" + ns + "\"");
+    return inner;
+}
+
 // A document service rejects the document itself (225); the others the message (215).
 bool carriesDocument(const std::string& service)
 {
@@ -581,6 +621,10 @@ FakeReply FakeTaxAuthority::handle(const FakeRequest& request)
         if (r.schemaError.empty() && !rodo.empty())
             r.schemaError = schemaError(m_schemas + (cte ? "/cte/cteModalRodoviario_v4.00.xsd" : "/mdfe/mdfeModalRodoviario_v3.00.xsd"),
                                         "<rodo xmlns=\"" + std::string(cte ? CTeNs : MDFeNs) + "\"" + rodo.substr(5));
+        const std::string detail = r.document.empty() ? std::string() : eventDetailSchema(r.service, r.document);
+        if (r.schemaError.empty() && !detail.empty())
+            r.schemaError = schemaError(m_schemas + "/" + detail,
+                                        eventDetail(r.document, r.service.rfind("CTe", 0) == 0 ? CTeNs : MDFeNs));
     } catch (const std::exception& e) {
         return FakeReply::text(500, e.what());
     }
@@ -595,6 +639,16 @@ FakeReply FakeTaxAuthority::handle(const FakeRequest& request)
         return misbehave(m_current, m_timeoutDelayMs);
     const std::string kind = r.service.rfind("CTe", 0) == 0 ? "cte" : r.service.rfind("MDFe", 0) == 0 ? "mdfe" : "nfe";
     const std::string wsdl = "http://www.portalfiscal.inf.br/" + kind + "/wsdl/" + r.service;
+    m_subject = r.clientCertSubject;
+    m_signaturesValid = r.signaturesValid;
+    m_refusal = {};
+    if (r.schemaError.empty() && (r.service == "CTeRecepcaoSincV4" || r.service == "MDFeRecepcaoSinc")) {
+        // Past the schema, the signature, then the content, as the authority checks them.
+        if (!r.signaturesValid)
+            m_refusal = Refusal{"297", "Assinatura difere do calculado"};
+        else
+            m_refusal = checkDocument(stripDeclaration(r.document));
+    }
     if (!r.schemaError.empty()) {
         if (!carriesDocument(r.service)) {
             const std::size_t o = r.document.find("<cOrgao>");
@@ -630,27 +684,48 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
             + "<cUF>35</cUF>" + tag("dhRecbto", now()) + "</retConsStatServ>";
     }
     if (service == "NFeAutorizacao4") {
+        // The notes alone, each with the namespace it takes from the batch.
+        std::vector<std::string> notes;
+        for (std::size_t from = 0, at = 0;; from = at) {
+            const std::string note = slice(doc, "NFe", from, &at);
+            if (note.empty())
+                break;
+            const std::size_t tagEnd = note.find('>');
+            notes.push_back(note.substr(0, tagEnd).find("xmlns=") != std::string::npos
+                                ? note
+                                : "<NFe xmlns=\"" + std::string(NFeNs) + "\"" + note.substr(4));
+        }
+        // A note that fails its schema refuses the batch at reception, with no receipt; sound
+        // notes in a message that fails its own schema: the message is refused (215).
+        for (const std::string& note : notes)
+            if (!schemaError(m_schemas + "/nfe/nfe_v4.00.xsd", note).empty())
+                return "<retEnviNFe" + ns + " versao=\"4.00\">" + head
+                    + "<cStat>225</cStat><xMotivo>Rejeicao: Falha no Schema XML da NFe</xMotivo><cUF>35</cUF>"
+                    + tag("dhRecbto", now()) + "</retEnviNFe>";
+        if (!schemaError(m_schemas + "/nfe/enviNFe_v4.00.xsd", doc).empty())
+            return messageRejection(service, "");
         const std::string nRec = "35" + std::string(13 - std::to_string(m_counter + 1).size(), '0')
             + std::to_string(m_counter + 1);
         ++m_counter;
         Batch batch;
-        std::size_t from = 0, at = 0;
-        bool notesPass = true;
-        while (true) {
-            const std::string note = slice(doc, "NFe", from, &at);
-            if (note.empty())
-                break;
-            from = at;
-            // The note alone, with the namespace it takes from the batch.
-            const std::size_t tagEnd = note.find('>');
-            const std::string alone = note.substr(0, tagEnd).find("xmlns=") != std::string::npos
-                ? note
-                : "<NFe xmlns=\"" + std::string(NFeNs) + "\"" + note.substr(4);
-            const bool notePasses = schemaError(m_schemas + "/nfe/nfe_v4.00.xsd", alone).empty();
-            notesPass = notesPass && notePasses;
+        for (const std::string& note : notes) {
+            // Past the schema, the note's signature (each one on its own only when the batch's
+            // do not all verify), then its content.
+            bool signatureValid = m_signaturesValid;
+            if (!signatureValid) {
+                TaxRequest signature;
+                signature.document = note;
+                signature.clientCertSubject = m_subject;
+                checkSignatures(signature, m_certs.caCert);
+                signatureValid = signature.signaturesValid;
+            }
+            const Refusal refusal = signatureValid ? checkDocument(note) : Refusal{"297", "Assinatura difere do calculado"};
             const std::string key = m_current == TaxAnswer::OtherKey ? otherKey(keyOfId(note, "NFe")) : keyOfId(note, "NFe");
             std::string cStat = "100", motivo = "Autorizado o uso da NF-e", nProt;
-            if (m_current == TaxAnswer::Rejected || !notePasses) {
+            if (refusal.refused()) {
+                cStat = refusal.cStat;
+                motivo = "Rejeicao: " + refusal.reason;
+            } else if (m_current == TaxAnswer::Rejected) {
                 cStat = "225";
                 motivo = "Rejeicao: Falha no Schema XML da NFe";
             } else if (m_current == TaxAnswer::Duplicate) {
@@ -670,9 +745,6 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
                 m_keys[key] = TaxKeyState{cStat == "100" ? "authorized" : "denied", prot, {}};
             batch.prots.push_back(prot);
         }
-        // Sound notes in a message that fails its own schema: the batch is refused whole.
-        if (notesPass && !schemaError(m_schemas + "/nfe/enviNFe_v4.00.xsd", doc).empty())
-            return messageRejection(service, "");
         m_batches[nRec] = batch;
         return "<retEnviNFe" + ns + " versao=\"4.00\">" + head
             + "<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>35</cUF>" + tag("dhRecbto", now())
@@ -787,12 +859,15 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
 namespace {
 
 // The synchronous reception of CT-e and MDF-e.
-std::string syncReply(TaxAnswer a, const std::string& root, const std::string& ns, const std::string& version,
-                      const std::string& protName, const std::string& keyName, const std::string& key,
-                      const std::string& nProt, const std::string& doc, std::string* prot)
+std::string syncReply(TaxAnswer a, const Refusal& refusal, const std::string& root, const std::string& ns,
+                      const std::string& version, const std::string& protName, const std::string& keyName,
+                      const std::string& key, const std::string& nProt, std::string* prot)
 {
     std::string cStat = "100", motivo = "Autorizado o uso";
-    if (a == TaxAnswer::Rejected) {
+    if (refusal.refused()) {
+        cStat = refusal.cStat;
+        motivo = "Rejeicao: " + refusal.reason;
+    } else if (a == TaxAnswer::Rejected) {
         cStat = "225";
         motivo = "Rejeicao: Falha no Schema XML";
     } else if (a == TaxAnswer::Duplicate) {
@@ -806,7 +881,6 @@ std::string syncReply(TaxAnswer a, const std::string& root, const std::string& n
     *prot = "<" + protName + " versao=\"" + version + "\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>"
         + tag(keyName, a == TaxAnswer::OtherKey ? otherKey(key) : key) + tag("dhRecbto", now()) + (hasProt ? tag("nProt", nProt) : "") + tag("digVal", "AAAA")
         + tag("cStat", cStat) + tag("xMotivo", motivo) + "</infProt></" + protName + ">";
-    (void)doc;
     return "<" + root + " xmlns=\"" + ns + "\" versao=\"" + version + "\"><tpAmb>2</tpAmb><cUF>35</cUF>"
         + "<verAplic>FAKE-SEFAZ</verAplic>" + tag("cStat", cStat) + tag("xMotivo", motivo) + *prot + "</" + root + ">";
 }
@@ -828,8 +902,9 @@ std::string FakeTaxAuthority::cte(const std::string& service, const std::string&
     if (service == "CTeRecepcaoSincV4") {
         const std::string key = keyOfId(doc, "CTe");
         std::string prot;
-        const std::string ret = syncReply(m_current, "retCTe", ns, "4.00", "protCTe", "chCTe", key, protocol(), doc, &prot);
-        if (m_current == TaxAnswer::Authorized || m_current == TaxAnswer::Denied)
+        const std::string ret =
+            syncReply(m_current, m_refusal, "retCTe", ns, "4.00", "protCTe", "chCTe", key, protocol(), &prot);
+        if (!m_refusal.refused() && (m_current == TaxAnswer::Authorized || m_current == TaxAnswer::Denied))
             m_keys[key] = TaxKeyState{m_current == TaxAnswer::Authorized ? "authorized" : "denied", prot, {}};
         return ret;
     }
@@ -895,8 +970,8 @@ std::string FakeTaxAuthority::mdfe(const std::string& service, const std::string
         const std::string key = keyOfId(doc, "MDFe");
         std::string prot;
         const std::string ret =
-            syncReply(m_current, "retMDFe", ns, "3.00", "protMDFe", "chMDFe", key, protocol(), doc, &prot);
-        if (m_current == TaxAnswer::Authorized || m_current == TaxAnswer::Denied)
+            syncReply(m_current, m_refusal, "retMDFe", ns, "3.00", "protMDFe", "chMDFe", key, protocol(), &prot);
+        if (!m_refusal.refused() && (m_current == TaxAnswer::Authorized || m_current == TaxAnswer::Denied))
             m_keys[key] = TaxKeyState{m_current == TaxAnswer::Authorized ? "authorized" : "denied", prot, {}};
         return ret;
     }

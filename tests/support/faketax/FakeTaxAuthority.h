@@ -5,10 +5,13 @@
 // closing carries its event), and each answer a test asks for, transport failures included.
 // Every request is recorded with the check of its client certificate and of its XML
 // signatures against the test CA. Every message and document is checked against the
-// authorities' schemas as the real services do: a document that fails answers 225, the
-// message around it 215.
+// authorities' schemas as the real services do: a document that fails answers 225 (a batch
+// of notes at its reception, with no receipt), the message around it 215. Past the schema a
+// document is refused as the authority refuses it: 297 when its signature does not verify,
+// then the content checks of AuthorityRules.h (key, parties, totals, CFOP).
 
 #include "platform/fiscalkit/SchemaRoot.h"
+#include "tests/support/faketax/AuthorityRules.h"
 #include "tests/support/fakehttp/FakeHttpServer.h"
 #include "tests/support/fakehttp/TestCertificates.h"
 
@@ -117,6 +120,9 @@ private:
     int m_timeoutDelayMs = 8000;
     long long m_counter = 0;
     TaxAnswer m_current = TaxAnswer::Authorized;
+    std::string m_subject;  // the client certificate of the request being answered
+    bool m_signaturesValid = false; // every signature of that request verified
+    Refusal m_refusal;      // the authority's refusal of the CT-e or MDF-e being received
     std::string m_schemas = fiscalkit::schemaRoot();
 };
 

@@ -1,0 +1,250 @@
+#include "tests/support/faketax/AuthorityRules.h"
+
+#include "platform/xml/Xml.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace talvo::test {
+
+namespace {
+
+const xml::Element* at(const xml::Element* e, std::initializer_list<std::string_view> path)
+{
+    for (std::string_view name : path) {
+        if (!e)
+            return nullptr;
+        e = e->childNamed(name);
+    }
+    return e;
+}
+
+std::string textAt(const xml::Element* e, std::initializer_list<std::string_view> path)
+{
+    const xml::Element* f = at(e, path);
+    return f ? f->text() : std::string();
+}
+
+// Amounts in cents; the totals and the items carry two decimals.
+long long cents(const std::string& value)
+{
+    return value.empty() ? 0 : std::llround(std::strtod(value.c_str(), nullptr) * 100.0);
+}
+
+int mod11(std::string_view text)
+{
+    int sum = 0, weight = 2;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        sum += (*it - '0') * weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    const int rest = sum % 11;
+    return rest < 2 ? 0 : 11 - rest;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isUpperAlnum(char c) { return isDigit(c) || (c >= 'A' && c <= 'Z'); }
+
+Refusal refuse(const char* cStat, const char* reason) { return Refusal{cStat, reason}; }
+
+// The issuer's CNPJ, or its CPF as the key carries it (three zeros before).
+std::string issuerOfKey(const xml::Element* issuer)
+{
+    const std::string cnpj = textAt(issuer, {"CNPJ"});
+    if (!cnpj.empty())
+        return cnpj;
+    const std::string cpf = textAt(issuer, {"CPF"});
+    return cpf.empty() ? std::string() : "000" + cpf;
+}
+
+std::string padded(const std::string& value, std::size_t width)
+{
+    return value.size() >= width ? value : std::string(width - value.size(), '0') + value;
+}
+
+// The key's digit, then its parts: cUF, year and month of emission, issuer, model, series,
+// number, emission form, code and digit, as ide and issuer give them.
+Refusal checkKey(const std::string& key, const xml::Element* ide, const xml::Element* issuer, const char* number,
+                 const char* code, const char* digit)
+{
+    bool shape = key.size() == 44;
+    for (std::size_t i = 0; shape && i < key.size(); ++i)
+        shape = i >= 6 && i < 18 ? isUpperAlnum(key[i]) : isDigit(key[i]);
+    if (!shape || keyDigit(std::string_view(key).substr(0, 43)) != key[43] - '0')
+        return refuse("236", "Chave de Acesso com digito verificador invalido");
+    const std::string dhEmi = textAt(ide, {"dhEmi"});
+    const std::string aamm = dhEmi.size() >= 7 ? dhEmi.substr(2, 2) + dhEmi.substr(5, 2) : std::string();
+    const std::string expected = textAt(ide, {"cUF"}) + aamm + padded(issuerOfKey(issuer), 14) + textAt(ide, {"mod"})
+        + padded(textAt(ide, {"serie"}), 3) + padded(textAt(ide, {number}), 9) + textAt(ide, {"tpEmis"})
+        + padded(textAt(ide, {code}), 8) + textAt(ide, {digit});
+    if (expected != key)
+        return refuse("502", "Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes");
+    return {};
+}
+
+Refusal checkIssuer(const xml::Element* issuer)
+{
+    const std::string cnpj = textAt(issuer, {"CNPJ"});
+    if (!cnpj.empty() && !validCnpj(cnpj))
+        return refuse("207", "CNPJ do emitente invalido");
+    const std::string cpf = textAt(issuer, {"CPF"});
+    if (!cpf.empty() && !validCpf(cpf))
+        return refuse("401", "CPF do emitente invalido");
+    return {};
+}
+
+Refusal checkRecipient(const xml::Element* dest)
+{
+    const std::string cnpj = textAt(dest, {"CNPJ"});
+    if (!cnpj.empty() && !validCnpj(cnpj))
+        return refuse("208", "CNPJ do destinatario invalido");
+    const std::string cpf = textAt(dest, {"CPF"});
+    if (!cpf.empty() && !validCpf(cpf))
+        return refuse("237", "CPF do destinatario invalido");
+    return {};
+}
+
+long long sumOfIcms(const xml::Element* icms, std::string_view name)
+{
+    long long sum = 0;
+    if (!icms)
+        return 0;
+    for (const xml::Element* group : icms->children())
+        if (const xml::Element* v = group->childNamed(name))
+            sum += cents(v->text());
+    return sum;
+}
+
+Refusal checkNFe(const xml::Element* inf)
+{
+    if (!inf)
+        return {};
+    const xml::Element* ide = at(inf, {"ide"});
+    const xml::Element* issuer = at(inf, {"emit"});
+    const std::string* id = inf->attribute("", "Id");
+    if (Refusal r = checkKey(id && id->size() > 3 ? id->substr(3) : std::string(), ide, issuer, "nNF", "cNF", "cDV");
+        r.refused())
+        return r;
+    if (Refusal r = checkIssuer(issuer); r.refused())
+        return r;
+    if (Refusal r = checkRecipient(at(inf, {"dest"})); r.refused())
+        return r;
+
+    const xml::Element* tot = at(inf, {"total", "ICMSTot"});
+    long long vProd = 0, vBC = 0, vICMS = 0;
+    const std::string idDest = textAt(ide, {"idDest"});
+    for (const xml::Element* det : inf->children()) {
+        if (det->name() != "det")
+            continue;
+        const xml::Element* prod = at(det, {"prod"});
+        if (textAt(prod, {"indTot"}) != "0")
+            vProd += cents(textAt(prod, {"vProd"}));
+        const xml::Element* icms = at(det, {"imposto", "ICMS"});
+        vBC += sumOfIcms(icms, "vBC");
+        vICMS += sumOfIcms(icms, "vICMS");
+        const std::string cfop = textAt(prod, {"CFOP"});
+        const char first = cfop.empty() ? ' ' : cfop[0];
+        if ((first == '1' || first == '5') && idDest != "1")
+            return refuse("733", "CFOP de operacao interna e idDest diferente de 1");
+        if ((first == '2' || first == '6') && idDest != "2")
+            return refuse("732", "CFOP de operacao interestadual e idDest diferente de 2");
+        if ((first == '3' || first == '7') && idDest != "3")
+            return refuse("731", "CFOP de operacao com Exterior e idDest diferente de 3");
+    }
+    const auto total = [&](const char* name) { return cents(textAt(tot, {name})); };
+    if (total("vBC") != vBC)
+        return refuse("531", "Total da BC ICMS difere do somatorio dos itens");
+    if (total("vICMS") != vICMS)
+        return refuse("532", "Total do ICMS difere do somatorio dos itens");
+    if (total("vProd") != vProd)
+        return refuse("564", "Total do Produto / Servico difere do somatorio dos itens");
+    const long long vServ = cents(textAt(inf, {"total", "ISSQNtot", "vServ"}));
+    const long long sum = total("vProd") - total("vDesc") + total("vST") + total("vFCPST") + total("vFrete")
+        + total("vSeg") + total("vOutro") + total("vII") + total("vIPI") + total("vIPIDevol") + vServ;
+    // The relieved ICMS is taken off when the issuer deducts it, and not otherwise.
+    if (total("vNF") != sum && total("vNF") != sum - total("vICMSDeson"))
+        return refuse("610", "Total da NF difere do somatorio dos Valores compoe o valor Total da NF.");
+    return {};
+}
+
+Refusal checkCTe(const xml::Element* inf)
+{
+    if (!inf)
+        return {};
+    const xml::Element* ide = at(inf, {"ide"});
+    const xml::Element* issuer = at(inf, {"emit"});
+    const std::string* id = inf->attribute("", "Id");
+    if (Refusal r = checkKey(id && id->size() > 3 ? id->substr(3) : std::string(), ide, issuer, "nCT", "cCT", "cDV");
+        r.refused())
+        return r;
+    if (Refusal r = checkIssuer(issuer); r.refused())
+        return r;
+    return checkRecipient(at(inf, {"dest"}));
+}
+
+Refusal checkMDFe(const xml::Element* inf)
+{
+    if (!inf)
+        return {};
+    const xml::Element* ide = at(inf, {"ide"});
+    const xml::Element* issuer = at(inf, {"emit"});
+    const std::string* id = inf->attribute("", "Id");
+    if (Refusal r = checkKey(id && id->size() > 4 ? id->substr(4) : std::string(), ide, issuer, "nMDF", "cMDF", "cDV");
+        r.refused())
+        return r;
+    return checkIssuer(issuer);
+}
+
+} // namespace
+
+int keyDigit(std::string_view first43)
+{
+    return mod11(first43);
+}
+
+bool validCnpj(std::string_view cnpj)
+{
+    if (cnpj.size() != 14 || !isDigit(cnpj[12]) || !isDigit(cnpj[13]))
+        return false;
+    for (std::size_t i = 0; i < 12; ++i)
+        if (!isUpperAlnum(cnpj[i]))
+            return false;
+    return mod11(cnpj.substr(0, 12)) == cnpj[12] - '0' && mod11(cnpj.substr(0, 13)) == cnpj[13] - '0';
+}
+
+bool validCpf(std::string_view cpf)
+{
+    if (cpf.size() != 11)
+        return false;
+    for (char c : cpf)
+        if (!isDigit(c))
+            return false;
+    if (cpf.find_first_not_of(cpf[0]) == std::string_view::npos)
+        return false;
+    const auto digit = [&](std::size_t n) {
+        int sum = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            sum += (cpf[i] - '0') * int(n + 1 - i);
+        const int rest = sum * 10 % 11;
+        return rest == 10 ? 0 : rest;
+    };
+    return digit(9) == cpf[9] - '0' && digit(10) == cpf[10] - '0';
+}
+
+Refusal checkDocument(const std::string& text)
+{
+    const xml::Document doc = xml::Document::parse(text);
+    const xml::Element* root = doc.root();
+    if (!root)
+        return refuse("225", "Falha no Schema XML");
+    if (root->name() == "NFe")
+        return checkNFe(at(root, {"infNFe"}));
+    if (root->name() == "CTe")
+        return checkCTe(at(root, {"infCte"}));
+    if (root->name() == "MDFe")
+        return checkMDFe(at(root, {"infMDFe"}));
+    return {};
+}
+
+} // namespace talvo::test
