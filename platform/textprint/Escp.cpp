@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace talvo::textprint {
 
 namespace {
@@ -105,14 +109,21 @@ private:
 // above goes through the code page functions one character at a time.
 struct Latin1Table {
     std::array<char, 256> cp1252{}, folded{};
+    // Whether the printable ASCII characters go out as they are in that mode.
+    bool cp1252Ascii = true, foldedAscii = true;
     Latin1Table()
     {
         for (int c = 0; c < 256; ++c) {
             const QString one(1, QChar(char16_t(c)));
             cp1252[std::size_t(c)] = format::toWindows1252(one).at(0);
             folded[std::size_t(c)] = toAsciiFolded(one).at(0);
+            if (c >= kAsciiFirst && c <= kAsciiLast) {
+                cp1252Ascii = cp1252Ascii && cp1252[std::size_t(c)] == char(c);
+                foldedAscii = foldedAscii && folded[std::size_t(c)] == char(c);
+            }
         }
     }
+    static constexpr int kAsciiFirst = 0x20, kAsciiLast = 0x7E;
 };
 
 const Latin1Table& latin1()
@@ -121,20 +132,48 @@ const Latin1Table& latin1()
     return table;
 }
 
-// Writes text[from, from + n) in the job's accent mode.
-void putText(Out& out, const QString& text, int from, int n, TAcentuacao accents)
+// Writes text[from, from + n) in the job's accent mode; `table` is that mode's
+// Latin-1 table, `ascii` whether it leaves printable ASCII as it is.
+void putText(Out& out, const QString& text, int from, int n, TAcentuacao accents, const std::array<char, 256>& table,
+             bool ascii)
 {
     const bool cp1252 = accents == Windows1252;
-    const std::array<char, 256>& table = cp1252 ? latin1().cp1252 : latin1().folded;
     const char16_t* u = reinterpret_cast<const char16_t*>(text.constData()) + from;
     char* p = out.room(n);
-    // Latin-1 only, the most of a form's text: one table look-up per character
+    // Latin-1 only, the most of a form's text: one table look-up per character, in
+    // the same pass that finds whether any is beyond (then written again below);
+    // eight printable ASCII characters at a time are copied as they are.
     char16_t high = 0;
-    for (int k = 0; k < n; ++k)
-        high |= u[k] & 0xFF00;
-    if (high == 0) {
-        for (int k = 0; k < n; ++k)
-            p[k] = table[u[k]];
+    int k = 0;
+#if defined(__SSE2__)
+    if (ascii) {
+        const __m128i first = _mm_set1_epi16(Latin1Table::kAsciiFirst);
+        const __m128i span = _mm_set1_epi16(Latin1Table::kAsciiLast - Latin1Table::kAsciiFirst);
+        const __m128i zero = _mm_setzero_si128();
+        for (; k + 8 <= n; k += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + k));
+            // c - first above span (unsigned, saturating): not printable ASCII
+            const __m128i over = _mm_subs_epu16(_mm_sub_epi16(v, first), span);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, zero)) == 0xFFFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(p + k), _mm_packus_epi16(v, v));
+                continue;
+            }
+            for (int j = k; j < k + 8; ++j) {
+                const char16_t c = u[j];
+                high |= c;
+                p[j] = table[c & 0xFF];
+            }
+        }
+    }
+#else
+    (void)ascii;
+#endif
+    for (; k < n; ++k) {
+        const char16_t c = u[k];
+        high |= c;
+        p[k] = table[c & 0xFF];
+    }
+    if (high <= 0xFF) {
         out.advance(n);
         return;
     }
@@ -316,6 +355,8 @@ QByteArray escpBytes(const Job& job, TAcentuacao accents, const SequenciasContro
         }
     }
     Out out(reserve);
+    const std::array<char, 256>& table = accents == Windows1252 ? latin1().cp1252 : latin1().folded;
+    const bool ascii = accents == Windows1252 ? latin1().cp1252Ascii : latin1().foldedAscii;
     PrinterState st;
     std::vector<int> owner;
     std::vector<int> columnUnits;
@@ -349,7 +390,7 @@ QByteArray escpBytes(const Job& job, TAcentuacao accents, const SequenciasContro
                 else
                     moveTo(out, unitsOf((cell.column - 1) / gridCpi + offset / cellCpi(cell, page.pitch)));
                 apply(out, st, wantOf(cell, page.pitch), sq);
-                putText(out, cell.text, offset, length, accents);
+                putText(out, cell.text, offset, length, accents, table, ascii);
             });
             out.put("\r\n", 2);
         }

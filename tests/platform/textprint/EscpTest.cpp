@@ -1,5 +1,6 @@
 // The bytes a dot-matrix printer receives, and where rows fall when the spacing changes.
 
+#include "platform/textprint/CodePage.h"
 #include "platform/textprint/Escp.h"
 #include "platform/textprint/Sink.h"
 #include "platform/textprint/TRDprint.h"
@@ -138,6 +139,34 @@ TEST(Escp, TextOfEveryRangeReachesThePrinterInItsCodePage)
     for (const Case& c : cases) {
         const QByteArray all = escpBytes(job, c.accents);
         EXPECT_TRUE(all.contains(c.printed + "\r\n")) << int(c.accents) << ": " << all.toHex(' ').toStdString();
+    }
+}
+
+// Plain text goes out eight characters at a time: runs of exactly eight, a run broken
+// by an accent, a control character, the edges of printable ASCII, or a character
+// beyond Latin-1 after a plain run, each as its code page gives it.
+TEST(Escp, TextAroundRunsOfPlainCharactersKeepsEveryCharacter)
+{
+    const QString texts[] = {
+        QStringLiteral("ABCDEFGH"),
+        QStringLiteral("ABCDEFGHIJKLMNOP"),
+        QStringLiteral("ABCDEFG\u00e9IJKLMNOPQ"),
+        QStringLiteral("ABCDEFGHIJKLMN\u007fP"),
+        QStringLiteral("ABCDEFGH\u20acJKLMNOPQRS"),
+        QStringLiteral("~ }{ABCD\u001fxyz 0123\u00ff"),
+    };
+    for (const QString& text : texts) {
+        TRDprint printer;
+        printer.TamanhoQteColunas = 40;
+        const Job job = compose([&](TRDprint& p) { p.Imp(1, 1, text); }, &printer);
+        const QString placed = job.pages.at(0).rows.at(0).cells.at(0).text;
+        ASSERT_EQ(placed.size(), text.size());
+        for (const TAcentuacao accents : {Windows1252, Transliterate, SemAcento}) {
+            const QByteArray printed = encode(placed, accents == Windows1252 ? CodePage::Windows1252 : CodePage::Ascii);
+            const QByteArray all = escpBytes(job, accents);
+            EXPECT_TRUE(all.contains(printed + "\r\n"))
+                << text.toStdString() << " " << int(accents) << ": " << all.toHex(' ').toStdString();
+        }
     }
 }
 
