@@ -38,7 +38,6 @@ void RowStore::reset(int columns)
     drop(openPayloads_);
     seen_.reset();
     seenMask_ = 0;
-    shown_.reset();
     drop(blocks_);
     blockSize_ = blockUsed_ = 0;
     drop(owned_);
@@ -159,27 +158,6 @@ QString RowStore::textAt(Kind kind, std::uint64_t p) const
     if (kind == Kind::Latin)
         return QString::fromLatin1(at, qsizetype(length));
     return QString(reinterpret_cast<const QChar*>(at), qsizetype(length));
-}
-
-QString RowStore::shownText(int column, Slot s) const
-{
-    if (!shown_)
-        shown_.reset(new Shown[std::size_t(columns_)]);
-    Shown& shown = shown_[std::size_t(column)];
-    // Two texts a column, the newer first: a column of two alternating values (a state,
-    // a flag) is shared too.
-    if (shown.slot[0].payload == s.payload && shown.slot[0].kind == s.kind)
-        return shown.text[0];
-    if (shown.slot[1].payload == s.payload && shown.slot[1].kind == s.kind) {
-        shown.text[0].swap(shown.text[1]);
-        std::swap(shown.slot[0], shown.slot[1]);
-        return shown.text[0];
-    }
-    shown.text[1] = textAt(s.kind, s.payload);
-    shown.slot[1] = s;
-    shown.text[0].swap(shown.text[1]);
-    std::swap(shown.slot[0], shown.slot[1]);
-    return shown.text[0];
 }
 
 bool RowStore::holdsText(Kind kind, std::uint64_t p, const QString& s) const

@@ -65,8 +65,6 @@ public:
     QVariant value(int row, int column) const
     {
         const Slot s = slot(row, column);
-        if (s.kind == Kind::Latin || s.kind == Kind::Chars)
-            return QVariant(shownText(column, s));
         return valueOf(s.kind, s.payload);
     }
     bool isNull(int row, int column) const { return slot(row, column).kind == Kind::Null; }
@@ -204,15 +202,6 @@ private:
         Kind kind = Kind::Null;
     };
     static constexpr int kSeenText = 64;
-    // The last block texts read from each column, so a walk over a column of repeated
-    // values shares their strings instead of building them again. A store is read by
-    // one thread at a time, as the dataset that owns it.
-    struct Shown {
-        QString text[2];
-        Slot slot[2] = {{Kind::Null, 0}, {Kind::Null, 0}};
-    };
-    mutable std::unique_ptr<Shown[]> shown_;
-    QString shownText(int column, Slot s) const;
     static constexpr std::size_t kSeenFirst = 256, kSeenMost = 16384;
     std::unique_ptr<Seen[]> seen_;
     std::size_t seenMask_ = 0;
