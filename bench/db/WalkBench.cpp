@@ -1,7 +1,8 @@
 // Opening a 100,000-row, 12-column query and walking it: through the dataset layer,
 // through the engine's statement alone, and through the raw SQLite C API, in one run.
 // The dataset's open and its walk are also timed apart, to see which one grows; the last
-// benchmark gives the ratio of the dataset's open and walk to the raw walk.
+// benchmark gives the ratio of the dataset's open and walk to the raw walk, and the heap
+// the loaded rows hold.
 
 #include "platform/db/Query.h"
 #include "platform/oracle/Sqlite.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "bench/db/RawDates.h"
+#include "bench/lists/Memory.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -220,6 +222,15 @@ void BM_DataSetOverRaw(benchmark::State& state)
     BenchQuery bq;
     talvo::db::Query& q = bq.q;
     std::vector<double> raw, dataset;
+    // What the loaded rows hold, the figure the column chunks keep small.
+    double storeMb = 0;
+    {
+        const double before = talvo::bench::heapMb();
+        q.Open();
+        q.FetchAll();
+        storeMb = talvo::bench::heapMb() - before;
+        q.Close();
+    }
     for (auto _ : state) {
         double start = cpuMs();
         if (rawWalk(db) != kRows)
@@ -237,6 +248,7 @@ void BM_DataSetOverRaw(benchmark::State& state)
     state.counters["raw_ms"] = median(raw);
     state.counters["dataset_ms"] = median(dataset);
     state.counters["ratio"] = median(dataset) / median(raw);
+    state.counters["store_MB"] = storeMb;
 }
 BENCHMARK(BM_DataSetOverRaw)->MinTime(3)->Unit(benchmark::kMillisecond);
 

@@ -390,4 +390,57 @@ TEST(RowStore, RowsAddedAfterReadsLeaveEarlierRowsAsTheyWere)
     EXPECT_EQ(s.value(0, 0), QVariant(QStringLiteral("de novo")));
 }
 
+// Texts read again and again from the same cells, as a walk and a grid read them: in
+// order, backwards and jumping, two columns holding the same texts, a cell rewritten
+// between reads, and a caller changing the string it was given.
+TEST(RowStore, TextsReadAgainComeBackAsTheyWentIn)
+{
+    const QString texts[] = {QStringLiteral("MS"), QStringLiteral("SP"), QStringLiteral("CAMPO GRANDE"),
+                             QStringLiteral(""), QStringLiteral("S\u00e3o Jo\u00e3o \u20ac"), QStringLiteral("MS")};
+    const auto text = [&](int r, int c) { return texts[std::size_t((r * (c + 1) + r / 7) % 6)]; };
+    constexpr int kRows = 3000;
+    RowStore s;
+    s.reset(2);
+    for (int r = 0; r < kRows; ++r) {
+        s.appendText(QString(text(r, 0)));
+        s.appendText(QString(text(r, 1)));
+        s.endRow();
+    }
+    const auto expectRow = [&](int r) {
+        for (int c = 0; c < 2; ++c) {
+            const QVariant v = s.value(r, c);
+            ASSERT_EQ(v.typeId(), QMetaType::QString) << r << "," << c;
+            ASSERT_FALSE(v.toString().isNull()) << r << "," << c;
+            ASSERT_EQ(v.toString(), text(r, c)) << r << "," << c;
+        }
+    };
+    for (int r = 0; r < kRows; ++r)
+        expectRow(r);
+    for (int r = kRows - 1; r >= 0; --r)
+        expectRow(r);
+    for (int r = 0; r < kRows; r += 37)
+        expectRow((r * 7919) % kRows);
+
+    QString given = s.value(5, 0).toString();
+    given[0] = QLatin1Char('X');
+    EXPECT_EQ(s.value(5, 0).toString(), text(5, 0));
+
+    // A cell rewritten between two reads of the same cell.
+    EXPECT_EQ(s.value(10, 1).toString(), text(10, 1));
+    s.set(10, 1, QVariant(QStringLiteral("OUTRO")));
+    EXPECT_EQ(s.value(10, 1), QVariant(QStringLiteral("OUTRO")));
+    s.set(10, 1, QVariant(text(11, 1)));
+    EXPECT_EQ(s.value(10, 1), QVariant(text(11, 1)));
+    EXPECT_EQ(s.value(11, 1), QVariant(text(11, 1)));
+
+    // After a reset, the same place in the blocks holds another text of the same length.
+    ASSERT_EQ(s.value(0, 0), QVariant(QStringLiteral("MS")));
+    s.reset(2);
+    s.appendText(QStringLiteral("AB"));
+    s.appendText(QStringLiteral("CD"));
+    s.endRow();
+    EXPECT_EQ(s.value(0, 0), QVariant(QStringLiteral("AB")));
+    EXPECT_EQ(s.value(0, 1), QVariant(QStringLiteral("CD")));
+}
+
 } // namespace
