@@ -118,6 +118,57 @@ protected:
 
 std::unique_ptr<host::Host> HostWindows::host_;
 
+// Every list window of the host over the demo, as it opens with its own default filter (its
+// period starting today where it has one): its grid shows rows.
+TEST_F(HostWindows, EveryListWindowShowsDemoRowsWithItsDefaultFilter)
+{
+    Recorder rec;
+    auto window = std::make_unique<host::MainWindow>(*host_);
+    const std::vector<std::pair<QString, QString>> listas = {
+        {"F_Devolucao", "DBGrid1"},
+        {"F_Devolucao_Nota_Saida", "DBGrid1"},
+        {"TF_DevolucaoDigitacaoPedido", "DBGrid1"},
+        {"TF_Fretes_CTRC", "DBGrid1"},
+        {"TF_ManifestoCarga", "DBGrid1"},
+        {"TF_MotivoDevolucao", "DBGrid1"},
+        {"TF_Nota_Faturada", "DBGrid1"},
+        {"TF_Nota_Avulsa", "DBGrid1"},
+        {"ex_nota_avulsa", "DBGrid1"},
+        {"TF_Inutilizacao_CTe", "cxGrid1DBTableView1"},
+        {"TF_Inutilizacao_eDoc", "cxGrid1DBTableView1"},
+        {"TF_eDocContingenciaEPEC", "cxGridNFeTB"},
+        {"TF_eDocNFeCancelamento", "cxGrid2Level1NotasFat"},
+        {"TF_Banco", "DBGrid1"},
+        {"TF_Instrucao_Titulo", "DBGrid1"},
+        {"TF_Recebimento_Titulo_Banco", "DBGrid1"},
+        {"TF_Titulo_Receber_Novo", "view_TituloReceber"},
+        {"TF_Titulo_Pagar", "DBGrid1"},
+        {"TF_LayoutNotaFiscal", "DBGrid1"},
+        {"TF_ExportacaoProdutosExpedidos", "grdOrigem"},
+    };
+    for (const auto& [nome, grade] : listas) {
+        SCOPED_TRACE(nome.toStdString());
+        const host::CatalogEntry* entrada = nullptr;
+        for (const auto& e : window->catalog())
+            if (e.name == nome)
+                entrada = &e;
+        ASSERT_NE(entrada, nullptr);
+        QWidget* aberta = window->open(*entrada);
+        QApplication::processEvents();
+        ASSERT_NE(aberta, nullptr);
+        const auto vistas = aberta->findChildren<QAbstractItemView*>(grade);
+        ASSERT_FALSE(vistas.isEmpty());
+        ASSERT_NE(vistas.first()->model(), nullptr);
+        EXPECT_GT(vistas.first()->model()->rowCount(), 0);
+        aberta->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(rec.errors, QStringList());
+    EXPECT_EQ(rec.messages, QStringList());
+    window.reset();
+    host_->unloadAll();
+}
+
 TEST_F(HostWindows, EveryEntryOpensOverTheDemoData)
 {
     Recorder rec;
