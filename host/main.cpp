@@ -32,11 +32,13 @@
 // ~/.pgpass or is asked for (a dialog in the window, the terminal otherwise).
 // --billing-method METODO_X stores the billing calculation method in the embedded database's
 // configuration first (the layouts that depend on it).
+// --demo-services starts the fake document manager beside the host for the session.
 // Options: --plugins DIR, --data DIR (the embedded database, made on first run),
 // --language 1|2|3 and --company N (handed over to the plug-ins), --load N (the billing
 // window's load for the invoiced-notes window).
 
 #include "host/BillingWindow.h"
+#include "host/DemoServices.h"
 #include "host/ReturnNotesWindow.h"
 #include "host/ReturnWindow.h"
 #include "host/BusinessWindows.h"
@@ -452,6 +454,10 @@ int main(int argc, char** argv)
     QCommandLineOption sealOpt("seal", "Seal number typed in the certificate window.", "text");
     QCommandLineOption sealTimeOpt("seal-time", "Seal time typed in the certificate window, HH:MM.", "time");
     QCommandLineOption observationOpt("observation", "Observation typed in the certificate window.", "text");
+    QCommandLineOption demoServicesOpt("demo-services",
+                                       "Start the fake document manager (built with the tests) on 127.0.0.1 over the "
+                                       "embedded database, for the manager-mode windows; it stops with the host.");
+    parser.addOption(demoServicesOpt);
     parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt, methodOpt, transportOpt, plateOpt, sealOpt, sealTimeOpt,
                        observationOpt});
     parser.addOptions(
@@ -521,6 +527,22 @@ int main(int argc, char** argv)
         auto st = h.connection()->prepare("update talvo.config_talvo set calculo_faturamento = ?1");
         st->bind(1, metodo);
         st->step();
+    }
+
+    std::unique_ptr<host::DemoServices> demoServices;
+    if (parser.isSet(demoServicesOpt)) {
+        if (options.target != oracle::Target::Embedded) {
+            out() << "--demo-services works on the embedded database only\n";
+            return 2;
+        }
+        QString error;
+        demoServices = host::DemoServices::start(QCoreApplication::applicationDirPath(), h.databaseFile(), error);
+        if (!demoServices) {
+            out() << "error: " << error << '\n';
+            return 1;
+        }
+        out() << demoServices->banner() << '\n';
+        out().flush();
     }
 
     host::HeadlessDialogs headless([](const QString& line) { out() << line << '\n'; out().flush(); });

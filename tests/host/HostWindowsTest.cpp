@@ -4,6 +4,7 @@
 
 #include "host/BillingWindow.h"
 #include "host/BusinessWindows.h"
+#include "host/DemoServices.h"
 #include "host/Catalog.h"
 #include "host/HeadlessDialogs.h"
 #include "host/Host.h"
@@ -34,6 +35,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QAbstractItemView>
+#include <QAbstractButton>
+#include <QDate>
+#include <QDateEdit>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,57 @@ protected:
 };
 
 std::unique_ptr<host::Host> HostWindows::host_;
+
+// Every list window of the host over the demo, as it opens with its own default filter (its
+// period starting today where it has one): its grid shows rows.
+TEST_F(HostWindows, EveryListWindowShowsDemoRowsWithItsDefaultFilter)
+{
+    Recorder rec;
+    auto window = std::make_unique<host::MainWindow>(*host_);
+    const std::vector<std::pair<QString, QString>> listas = {
+        {"F_Devolucao", "DBGrid1"},
+        {"F_Devolucao_Nota_Saida", "DBGrid1"},
+        {"TF_DevolucaoDigitacaoPedido", "DBGrid1"},
+        {"TF_Fretes_CTRC", "DBGrid1"},
+        {"TF_ManifestoCarga", "DBGrid1"},
+        {"TF_MotivoDevolucao", "DBGrid1"},
+        {"TF_Nota_Faturada", "DBGrid1"},
+        {"TF_Nota_Avulsa", "DBGrid1"},
+        {"ex_nota_avulsa", "DBGrid1"},
+        {"TF_Inutilizacao_CTe", "cxGrid1DBTableView1"},
+        {"TF_Inutilizacao_eDoc", "cxGrid1DBTableView1"},
+        {"TF_eDocContingenciaEPEC", "cxGridNFeTB"},
+        {"TF_eDocNFeCancelamento", "cxGrid2Level1NotasFat"},
+        {"TF_Banco", "DBGrid1"},
+        {"TF_Instrucao_Titulo", "DBGrid1"},
+        {"TF_Recebimento_Titulo_Banco", "DBGrid1"},
+        {"TF_Titulo_Receber_Novo", "view_TituloReceber"},
+        {"TF_Titulo_Pagar", "DBGrid1"},
+        {"TF_LayoutNotaFiscal", "DBGrid1"},
+        {"TF_ExportacaoProdutosExpedidos", "grdOrigem"},
+    };
+    for (const auto& [nome, grade] : listas) {
+        SCOPED_TRACE(nome.toStdString());
+        const host::CatalogEntry* entrada = nullptr;
+        for (const auto& e : window->catalog())
+            if (e.name == nome)
+                entrada = &e;
+        ASSERT_NE(entrada, nullptr);
+        QWidget* aberta = window->open(*entrada);
+        QApplication::processEvents();
+        ASSERT_NE(aberta, nullptr);
+        const auto vistas = aberta->findChildren<QAbstractItemView*>(grade);
+        ASSERT_FALSE(vistas.isEmpty());
+        ASSERT_NE(vistas.first()->model(), nullptr);
+        EXPECT_GT(vistas.first()->model()->rowCount(), 0);
+        aberta->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(rec.errors, QStringList());
+    EXPECT_EQ(rec.messages, QStringList());
+    window.reset();
+    host_->unloadAll();
+}
 
 TEST_F(HostWindows, EveryEntryOpensOverTheDemoData)
 {
@@ -486,4 +542,114 @@ TEST_F(HostWindows, TheInvoicedNotesWindowPrintsThroughTheLoadedPlugins)
     janela.reset();
     billingW.reset();
     principal.reset();
+}
+
+// The invoice-maintenance list as a clerk first sees it over a fresh demo: both dates today,
+// the situation boxes unticked until she ticks the ones she wants, the grid filled on the
+// first search. Today's emitted and cancelled notes are there; an earlier note is not.
+TEST_F(HostWindows, TheInvoiceListFindsTodaysNotesOnTheFirstSearch)
+{
+    Recorder rec;
+    auto window = std::make_unique<host::MainWindow>(*host_);
+    const host::CatalogEntry* entrada = nullptr;
+    for (const auto& e : window->catalog())
+        if (e.name == QLatin1String("Ex_F_NotasFiscais"))
+            entrada = &e;
+    ASSERT_NE(entrada, nullptr);
+    QWidget* lista = window->open(*entrada);
+    QApplication::processEvents();
+    ASSERT_NE(lista, nullptr);
+    auto* grade = lista->findChild<QAbstractItemView*>(QStringLiteral("cxDBTNotas"));
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->model()->rowCount(), 0);
+    const QDate hoje = QDate::currentDate();
+    for (const char* nome : {"VuvoduDateTimeEdit1", "VuvoduDateTimeEdit2"}) {
+        auto* data = lista->findChild<QDateEdit*>(QLatin1String(nome));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->date(), hoje);
+    }
+    const struct {
+        const char* caixa;
+        QStringList documentos;
+    } casos[] = {
+        {"CkbEmitidas", {"9701"}},
+        {"CkbCanceladas", {"9702"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caixa);
+        for (auto* c : lista->findChildren<QCheckBox*>())
+            if (c->objectName().startsWith(QLatin1String("Ckb")))
+                c->setChecked(c->objectName() == QLatin1String(caso.caixa));
+        auto* localiza = lista->findChild<QAbstractButton*>(QStringLiteral("B_Localiza"));
+        ASSERT_NE(localiza, nullptr);
+        localiza->click();
+        QApplication::processEvents();
+        auto* modelo = grade->model();
+        int coluna = -1;
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (modelo->headerData(c, Qt::Horizontal).toString() == QLatin1String("Documento"))
+                coluna = c;
+        ASSERT_GE(coluna, 0);
+        QStringList documentos;
+        for (int r = 0; r < modelo->rowCount(); ++r)
+            documentos << modelo->index(r, coluna).data().toString().remove(QLatin1Char('.'));
+        EXPECT_EQ(documentos, caso.documentos);
+    }
+    EXPECT_EQ(rec.errors, QStringList());
+    EXPECT_EQ(rec.messages, QStringList());
+    lista->close();
+    QApplication::processEvents();
+    window.reset();
+    host_->unloadAll();
+}
+
+// The demo's own services: the host starts the fake manager program over its database, which
+// points the manager parameters at itself; the document window then sends the demo note
+// through it. Without the program the host says where it looked.
+TEST_F(HostWindows, TheDemoServicesLetTheDocumentWindowSendTheDemoNote)
+{
+    Recorder rec;
+    oracle::Connection& c = *host_->connection();
+    const auto valor = [&](const char* sql) {
+        auto st = c.prepare(sql);
+        return st->step() ? st->value(0).toString() : QString();
+    };
+    QString erro;
+    EXPECT_EQ(host::DemoServices::start(QStringLiteral("/nonexistent"), host_->databaseFile(), erro), nullptr);
+    EXPECT_EQ(erro, QStringLiteral("talvo-fake-edoc-manager não encontrado em /nonexistent: ele é construído com os "
+                                   "testes (./scripts/test)."));
+    const QString portaAntes = valor("SELECT edoc_porta FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+    const QString hostAntes = valor("SELECT edoc_host FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+    const QString pdvAntes = valor("SELECT edoc_porta FROM talvo_pdv.parametros");
+    const QString pdvHostAntes = valor("SELECT edoc_host FROM talvo_pdv.parametros");
+    {
+        auto servicos = host::DemoServices::start(QString::fromStdString(test::buildDir() + "/bin"),
+                                                  host_->databaseFile(), erro);
+        ASSERT_NE(servicos, nullptr) << erro.toStdString();
+        const QString porta = valor("SELECT edoc_porta FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+        EXPECT_TRUE(servicos->banner().contains(QStringLiteral("http://127.0.0.1:%1/ManagerAPIWeb/").arg(porta)))
+            << servicos->banner().toStdString();
+        EXPECT_EQ(valor("SELECT edoc_host FROM talvo_nfe.parametros WHERE codigo_empresa = 1"), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(valor("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"), QStringLiteral("D"));
+        host_->writeHandOver();
+        std::unique_ptr<QWidget> janela(host::createBusinessWindow(QStringLiteral("TF_eDoc"), host_->connection()));
+        ASSERT_NE(janela, nullptr);
+        janela->show();
+        QApplication::processEvents();
+        auto* envia = janela->findChild<QPushButton*>(QStringLiteral("btnEnvia"));
+        ASSERT_NE(envia, nullptr);
+        envia->click();
+        QApplication::processEvents();
+        EXPECT_EQ(valor("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"), QStringLiteral("A"));
+        EXPECT_EQ(rec.errors, QStringList());
+        janela.reset();
+        host::releaseBusinessWindows();
+    }
+    // The other cases see the demo as it was.
+    c.execute("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL, "
+              "arquivo_nfe = NULL, usuario_transmissao = NULL WHERE id_nota_fiscal = 3001");
+    c.execute(("UPDATE talvo_nfe.parametros SET edoc_porta = '" + portaAntes + "', edoc_host = '" + hostAntes +
+               "' WHERE codigo_empresa = 1").toStdString());
+    c.execute(("UPDATE talvo_pdv.parametros SET edoc_porta = '" + pdvAntes + "', edoc_host = '" + pdvHostAntes + "'")
+                  .toStdString());
 }
