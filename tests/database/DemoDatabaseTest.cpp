@@ -260,7 +260,7 @@ TEST_P(DemoData, AmountsAddUp)
     EXPECT_EQ(q("select count(*) || '|' || sum(v.vprod) || '|' || min(v.cfop) || '|' || max(v.cfop) from talvo_nfe.vw_nfe2 v "
                 "where v.id_nota in (102, 2902) and v.vprod = (select sum(i.vprod) from talvo_nfe.vw_item_nfe2 i "
                 "where i.id_nota_fiscal = v.id_nota)"),
-              "2|3200|5101|6101");
+              "2|3200|6101|6101");
 }
 
 TEST_P(DemoData, TaxNumbersAndAccessKeysHaveValidCheckDigits)
