@@ -259,9 +259,11 @@ public:
     }
 };
 
+// Never destroyed: the library's last window leaves it while the library's statics are
+// being torn down.
 InutilizacaoNativa& inutilizacao()
 {
-    static InutilizacaoNativa i;
+    static InutilizacaoNativa& i = *new InutilizacaoNativa;
     return i;
 }
 
