@@ -79,17 +79,19 @@ protected:
                                    " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRENTE_DEFAULT"});
     }
 
-    // The titles as the slip window delivers them; `extra` adds columns (CNPJ, conta_homologada).
-    void abreTitulos(const QString& chaves, const QString& extra = {})
+    // The titles as the slip window delivers them; `extra` adds columns (CNPJ, conta_homologada),
+    // `encargos` gives the rebate, fine and protest columns the observation reads.
+    void abreTitulos(const QString& chaves, const QString& extra = {},
+                     const QString& encargos = QStringLiteral("0 DESCONTO_ABATIMENTO, 3.5 VALOR_MULTA, 0 DIAS_PROTESTO"))
     {
         titulos.Close();
         titulos.SetDatabase(db.get());
         titulos.SQL().setLines({"SELECT T.SEQUENCIAL_TITULO_RECEBER, T.ID_INTEGRACAO_PLUGBOLETO, T.NUMERO_TITULO_BANCO,",
                                 "       T.NUMERO_TITULO, T.VALOR, '001' CODIGO_BANCO, 'ÁGUA ÁRVORE água ção' NOME_CLIENTE,",
                                 "       TO_DATE('05/03/2026', 'DD/MM/YYYY') DATA_EMISSAO,",
-                                "       TO_DATE('05/04/2026', 'DD/MM/YYYY') DATA_VENCIMENTO, '2,00' MULTA, 0 DIAS_PROTESTO,",
+                                "       TO_DATE('05/04/2026', 'DD/MM/YYYY') DATA_VENCIMENTO, '2,00' MULTA,",
                                 "       'Brasil' \"SacadoEnderecoPais\", 'true' \"hibrido\", 5 SEQ_CONTA_CORRENTE_DEFAULT,",
-                                "       0 DESCONTO_ABATIMENTO, 3.5 VALOR_MULTA" + extra,
+                                "       " + encargos + extra,
                                 "  FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER IN (" + chaves + ")",
                                 " ORDER BY T.SEQUENCIAL_TITULO_RECEBER"});
         titulos.Open();
@@ -181,20 +183,126 @@ TEST_F(PlugBoleto, RegistrationBodyHeadersAndStoredId)
     EXPECT_FALSE(rows("SELECT json_envio || json_retorno FROM talvo_fin.historico_plugboleto").contains(QLatin1String(kToken)));
 }
 
-TEST_F(PlugBoleto, EachTitleGoesToItsOwnEnvironmentAndPayee)
+// An operation goes to one environment with one payee, those of its first row; titles
+// that would go elsewhere are refused before any request.
+TEST_F(PlugBoleto, OneEnvironmentAndPayeePerOperation)
 {
+    exec("UPDATE talvo_fin.titulo_receber SET id_integracao_plugboleto = 'ID-6' WHERE sequencial_titulo_receber = 6");
     producao.on("POST", "/api/v1/boletos/lote", FakeReply::json(200, sucesso("P-1")));
-    fake.on("POST", "/api/v1/boletos/lote", FakeReply::json(200, sucesso("H-2")));
-    abreTitulos("1, 2", ", DECODE(T.SEQUENCIAL_TITULO_RECEBER, 1, '1', '0') \"conta_homologada\", "
-                        "DECODE(T.SEQUENCIAL_TITULO_RECEBER, 1, '11111111000111', '22222222000122') CNPJ");
-    finance::EnviarBoletosPlugBoleto(titulos, observacao, nullptr);
-    ASSERT_EQ(producao.requestCount(), 1u);
-    ASSERT_EQ(fake.requestCount(), 1u);
-    EXPECT_EQ(producao.lastRequest().header("cnpj-cedente"), "11111111000111");
-    EXPECT_EQ(fake.lastRequest().header("cnpj-cedente"), "22222222000122");
-    EXPECT_EQ(rows("SELECT id_integracao_plugboleto FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber IN (1, 2) "
-                   "ORDER BY 1"),
-              QStringLiteral("H-2;P-1"));
+    fake.on("POST", "/api/v1/boletos/lote", FakeReply::json(200, sucesso("H-1")));
+    const auto recusa = [](const char* titulos) {
+        return QStringLiteral("Nenhum boleto foi enviado: o ambiente ou o cedente dos títulos %1 difere do título 1, o "
+                              "primeiro da operação. Envie-os em outra operação.")
+            .arg(QLatin1String(titulos));
+    };
+    struct Caso {
+        const char* nome;
+        QString chaves;
+        QString ambiente;  // conta_homologada by title
+        QString cedente;   // CNPJ by title
+        QString erro;
+        std::size_t emProducao, emHomologacao;
+        QString ids;       // of titles 1, 2 afterwards
+    };
+    const QString todosProducao = QStringLiteral("'1'");
+    const QString mesmoCedente = QStringLiteral("'11111111000111'");
+    const QString ambiente2 = QStringLiteral("DECODE(T.SEQUENCIAL_TITULO_RECEBER, 2, '0', '1')");
+    const QString cedente2 = QStringLiteral("DECODE(T.SEQUENCIAL_TITULO_RECEBER, 2, '22222222000122', '11111111000111')");
+    const QString ambiente6 = QStringLiteral("DECODE(T.SEQUENCIAL_TITULO_RECEBER, 6, '0', '1')");
+    const std::vector<Caso> casos{
+        {"one environment and payee", "1, 2", todosProducao, mesmoCedente, "", 2, 0, "P-1;P-1"},
+        {"second title in homologation", "1, 2", ambiente2, mesmoCedente, recusa("2"), 0, 0, "NULL;NULL"},
+        {"second title of another payee", "1, 2", todosProducao, cedente2, recusa("2"), 0, 0, "NULL;NULL"},
+        {"two titles differ", "1, 2, 3", ambiente2, QStringLiteral("DECODE(T.SEQUENCIAL_TITULO_RECEBER, 3, '3', '11111111000111')"),
+         recusa("2, 3"), 0, 0, "NULL;NULL"},
+        {"a registered title is not sent", "1, 2, 6", ambiente6, mesmoCedente, "", 2, 0, "P-1;P-1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("UPDATE talvo_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber IN (1, 2)");
+        exec("DELETE FROM talvo_fin.historico_plugboleto");
+        const std::size_t p0 = producao.requestCount(), h0 = fake.requestCount();
+        abreTitulos(c.chaves, ", " + c.ambiente + " \"conta_homologada\", " + c.cedente + " CNPJ");
+        QString erro;
+        try {
+            finance::EnviarBoletosPlugBoleto(titulos, observacao, nullptr);
+        } catch (const finance::PlugBoletoError& e) {
+            erro = e.texto();
+        }
+        EXPECT_EQ(erro, c.erro);
+        EXPECT_EQ(producao.requestCount() - p0, c.emProducao);
+        EXPECT_EQ(fake.requestCount() - h0, c.emHomologacao);
+        if (c.emProducao) {
+            EXPECT_EQ(producao.lastRequest().header("cnpj-cedente"), "11111111000111");
+        }
+        EXPECT_EQ(rows("SELECT id_integracao_plugboleto FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber IN (1, 2) "
+                       "ORDER BY sequencial_titulo_receber"),
+                  c.ids);
+        if (!c.erro.isEmpty()) {
+            EXPECT_EQ(logs(), QString()) << "refused before any exchange";
+        }
+    }
+
+    // The consult and the batch PDF of registered titles follow the same rule.
+    exec("UPDATE talvo_fin.titulo_receber SET id_integracao_plugboleto = 'ID-' || sequencial_titulo_receber "
+         "WHERE sequencial_titulo_receber IN (1, 2)");
+    exec("DELETE FROM talvo_fin.historico_plugboleto");
+    const std::size_t antes = producao.requestCount() + fake.requestCount();
+    abreTitulos("1, 2", ", " + ambiente2 + " \"conta_homologada\", " + mesmoCedente + " CNPJ");
+    QString erro;
+    try {
+        finance::ConsultarBoletoPlugBoleto(titulos, QStringLiteral("FINANCEIRO"), QStringLiteral("TITULOS_RECEBER"), {});
+    } catch (const finance::PlugBoletoError& e) {
+        erro = e.texto();
+    }
+    EXPECT_EQ(erro, recusa("2"));
+    erro.clear();
+    try {
+        finance::SolicitarPdfBoletosPlugBoleto(titulos, QStringLiteral("Open"), nullptr, {});
+    } catch (const finance::PlugBoletoError& e) {
+        erro = e.texto();
+    }
+    EXPECT_EQ(erro, recusa("2"));
+    EXPECT_EQ(producao.requestCount() + fake.requestCount(), antes);
+    EXPECT_EQ(logs(), QString());
+}
+
+// The account's observation with every placeholder the registration fills, as message lines.
+TEST_F(PlugBoleto, ObservationPlaceholdersOfTheMessageLines)
+{
+    exec("UPDATE talvo_fin.conta_corrente SET observacao_boleto = 'A<valor abatimento>. Multa R$ <valor_multa>. "
+         "Protesto: <dias protesto>. Cliente <codigo cliente>.' WHERE sequencial_conta_corrente = 5");
+    struct Caso {
+        const char* nome;
+        const char* encargos;
+        QStringList linhas;
+    };
+    const std::vector<Caso> casos{
+        {"nothing to grant", "0 DESCONTO_ABATIMENTO, 0 VALOR_MULTA, 0 DIAS_PROTESTO",
+         {"A.", "Multa R$ 0,00.", "Protesto: .", "Cliente ."}},
+        {"rebate, fine and protest", "80 DESCONTO_ABATIMENTO, 3.5 VALOR_MULTA, 5 DIAS_PROTESTO",
+         {"A Conceder Abatimento de R$80,00 sobre o Valor do Titulo.", "Multa R$ 3,50.",
+          "Protesto: Sujeito a Protesto apos 5 dias do Vencimento.", "Cliente ."}},
+        // the thousands point ends a sentence as any other point does
+        {"thousands", "1234.5 DESCONTO_ABATIMENTO, 1234.5 VALOR_MULTA, 30 DIAS_PROTESTO",
+         {"A Conceder Abatimento de R$1.", "234,50 sobre o Valor do Titulo.", "Multa R$ 1234,50.",
+          "Protesto: Sujeito a Protesto apos 30 dias do Vencimento.", "Cliente ."}},
+        {"negative rebate and protest", "-5 DESCONTO_ABATIMENTO, 0 VALOR_MULTA, -1 DIAS_PROTESTO",
+         {"A.", "Multa R$ 0,00.", "Protesto: .", "Cliente ."}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        abreTitulos("1", {}, QString::fromLatin1(c.encargos));
+        const json::Json boletos = json::parse(finance::MontaJsonBoletos(&titulos, finance::ListaCamposBoleto(), observacao));
+        ASSERT_EQ(boletos.size(), 1u);
+        QStringList linhas;
+        for (int i = 1; i <= 8; ++i) {
+            const std::string membro = QStringLiteral("TituloMensagem%1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
+            if (boletos[0].contains(membro))
+                linhas << json::text(boletos[0][membro]);
+        }
+        EXPECT_EQ(linhas, c.linhas);
+    }
 }
 
 struct CasoResposta {
@@ -206,6 +314,7 @@ struct CasoResposta {
     QString erro;          // error raised ("" none)
     int caixas;            // warning boxes shown
     QString log;           // the log row of title 1
+    QString idAntes = {};  // of title 1 before the send (null when empty)
 };
 
 TEST_F(PlugBoleto, RepliesOfTheRegistration)
@@ -233,11 +342,16 @@ TEST_F(PlugBoleto, RepliesOfTheRegistration)
         {"json malformado", FakeReply::json(200, "{\"_dados\":"), true, "NULL", {},
          "Resposta inválida do serviço de boletos: {\"_dados\":", 0,
          "1|Erro|Resposta inválida do serviço de boletos: {\"_dados\":"},
+        {"id em branco", FakeReply::json(200, sucesso("ID-B")), true, "ID-B",
+         {"G:Boleto com título nosso número 000123 foi incluído."}, "", 0,
+         "1|Sucesso|Boleto com título nosso número 000123 foi incluído.", "  "},
+        {"já registrado", FakeReply::json(200, sucesso("ID-N")), true, "ID-X", {}, "", 0, "", "ID-X"},
     };
     for (const CasoResposta& c : casos) {
         SCOPED_TRACE(c.nome);
         exec("DELETE FROM talvo_fin.historico_plugboleto");
-        exec("UPDATE talvo_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 1");
+        exec("UPDATE talvo_fin.titulo_receber SET id_integracao_plugboleto = "
+             + (c.idAntes.isEmpty() ? QStringLiteral("NULL") : "'" + c.idAntes + "'") + " WHERE sequencial_titulo_receber = 1");
         fake.on("POST", "/api/v1/boletos/lote", c.resposta);
         for (int i = 0; i < c.caixas; ++i)
             respostas.answerMessage(ui::mrOk);

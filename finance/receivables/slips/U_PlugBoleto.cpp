@@ -241,6 +241,30 @@ void DefineAmbientePlugBoleto(const db::DataSet& DataSet, TServicosPlugBoleto& S
     Servico.Producao = f ? f->AsString() : QStringLiteral("0");
 }
 
+void VerificaAmbienteUnicoPlugBoleto(db::DataSet& DataSet, const std::function<bool(const db::DataSet&)>& Requisitado)
+{
+    // Only "1" is production; the payee is the CNPJ column as stored.
+    auto chave = [&DataSet] {
+        const db::Field* h = DataSet.FindField(QStringLiteral("conta_homologada"));
+        const db::Field* c = DataSet.FindField(QStringLiteral("CNPJ"));
+        return std::make_pair(h && h->AsString() == QLatin1String("1"), c ? c->AsString() : QString());
+    };
+    DataSet.First();
+    if (DataSet.Eof())
+        return;
+    const auto primeira = chave();
+    const QString titulo = campoTexto(DataSet, "SEQUENCIAL_TITULO_RECEBER");
+    QStringList diferentes;
+    for (DataSet.Next(); !DataSet.Eof(); DataSet.Next())
+        if (Requisitado(DataSet) && chave() != primeira)
+            diferentes << campoTexto(DataSet, "SEQUENCIAL_TITULO_RECEBER");
+    DataSet.First();
+    if (!diferentes.isEmpty())
+        throw PlugBoletoError(QStringLiteral("Nenhum boleto foi enviado: o ambiente ou o cedente dos títulos %1 difere do "
+                                             "título %2, o primeiro da operação. Envie-os em outra operação.")
+                                  .arg(diferentes.join(QStringLiteral(", ")), titulo));
+}
+
 // ---- log and title columns
 
 void GravaLogPlugBoleto(const QString& Json, const QString& JsonRetorno, const QString& Mensagem,
@@ -433,10 +457,15 @@ QString MontaJsonBoletos(db::DataSet* Titulos, const ListaCampos& Lista, db::Que
 
 void EnviarBoletosPlugBoleto(db::DataSet& Titulos, db::Query& ObservacaoBanco, MemoPlugBoleto* Memo)
 {
+    // One environment and one payee for the whole operation, those of the first row.
+    VerificaAmbienteUnicoPlugBoleto(Titulos, [](const db::DataSet& d) {
+        return campoTexto(d, "ID_INTEGRACAO_PLUGBOLETO").trimmed().isEmpty();
+    });
     auto http = CriaHttpPlugBoleto(Titulos);
+    TServicosPlugBoleto servico;
+    DefineAmbientePlugBoleto(Titulos, servico);
     const json::Json boletos = json::parse(MontaJsonBoletos(&Titulos, ListaCamposBoleto(), ObservacaoBanco));
     Titulos.First();
-    TServicosPlugBoleto servico;
 
     QStringList erros, sucessos;
     // Lines collected before a failure that ends the run go out with it.
@@ -455,9 +484,6 @@ void EnviarBoletosPlugBoleto(db::DataSet& Titulos, db::Query& ObservacaoBanco, M
     for (std::size_t i = 0; i < boletos.size(); ++i, Titulos.Next()) {
         if (!campoTexto(Titulos, "ID_INTEGRACAO_PLUGBOLETO").trimmed().isEmpty())
             continue;
-        // Each title goes to the environment and payee of its own row.
-        DefineAmbientePlugBoleto(Titulos, servico);
-        http->AtualizaCabecalhos(Titulos);
         tLogBoleto log;
         log.sequencial_ttulo_receber = numeroCampo(Titulos, "SEQUENCIAL_TITULO_RECEBER");
         const QString nn = campoTexto(Titulos, "NUMERO_TITULO_BANCO");
@@ -655,20 +681,21 @@ bool possuiBoletoGuardado(const QVariant& titulo)
 
 void ConsultarBoletoPlugBoleto(db::DataSet& DataSet, const QString& Origem, const QString& Modo, const QString& Justificativa)
 {
+    VerificaAmbienteUnicoPlugBoleto(DataSet, [](const db::DataSet& d) {
+        const db::Field* f = d.FindField(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"));
+        return f && !f->IsNull();
+    });
     auto consultaHttp = CriaHttpPlugBoleto(DataSet);
     auto pdfHttp = CriaHttpPlugBoleto(DataSet);
     auto downloadHttp = CriaHttpPlugBoleto(DataSet);
     auto falhaHttp = CriaHttpPlugBoleto(DataSet);
-    DataSet.First();
     TServicosPlugBoleto servico;
+    DefineAmbientePlugBoleto(DataSet, servico);
     for (; !DataSet.Eof(); DataSet.Next()) {
         const db::Field* campoId = DataSet.FindField(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"));
         if (!campoId || campoId->IsNull())
             continue;
         const QString id = campoId->AsString();
-        DefineAmbientePlugBoleto(DataSet, servico);
-        for (auto* h : {consultaHttp.get(), pdfHttp.get(), downloadHttp.get(), falhaHttp.get()})
-            h->AtualizaCabecalhos(DataSet);
         tLogBoleto log;
         log.sequencial_ttulo_receber = numeroCampo(DataSet, "SEQUENCIAL_TITULO_RECEBER");
         std::optional<QString> falha;
@@ -744,6 +771,10 @@ void SolicitarPdfBoletosPlugBoleto(db::Query& Query, const QString& Modo, MemoPl
     const QString arquivo = pasta + QStringLiteral("MERVANEPlugBoleto.pdf");
     Query.Close();
     Query.Open();
+    VerificaAmbienteUnicoPlugBoleto(Query, [](const db::DataSet& d) {
+        const db::Field* f = d.FindField(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"));
+        return f && !f->IsNull();
+    });
     TServicosPlugBoleto servico;
     DefineAmbientePlugBoleto(Query, servico);
     auto consultaHttp = CriaHttpPlugBoleto(Query);

@@ -130,6 +130,10 @@ private:
 
 std::unique_ptr<ClientePlugBoleto> CriaHttpPlugBoleto(const db::DataSet& DataSet);
 void DefineAmbientePlugBoleto(const db::DataSet& DataSet, TServicosPlugBoleto& Servico);
+// An operation's environment and payee are those of its first row: a dataset with a row
+// to be requested (Requisitado) that differs in either is refused before any request,
+// naming its titles. Leaves the dataset on its first row.
+void VerificaAmbienteUnicoPlugBoleto(db::DataSet& DataSet, const std::function<bool(const db::DataSet&)>& Requisitado);
 
 // Registration (inclusion) of every title of Titulos without an integration id.
 // With Memo: lines go to it and nothing is raised for refusals; without: 400 and 403
