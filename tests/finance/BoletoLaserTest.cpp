@@ -226,11 +226,11 @@ TEST_F(BoletoLaserJanela, EachTitleOfTheBankGetsItsOwnSlip)
     EXPECT_TRUE(simples.avalista.isEmpty()) << "carried over from the other title";
     EXPECT_TRUE(simples.razaoSocial.isEmpty()) << "carried over from the other title";
     // Correspondent 320: the observation is looked up under bank 320 and the
-    // correspondent's account, which have none. The other title reads its bank's
-    // through this window's chain, which fills the note and customer marks only.
+    // correspondent's account, which have none. The other title reads its bank's with
+    // every placeholder filled: the species' fine of 2% and the wallet's 5 protest days.
     EXPECT_EQ(correspondente.instrucoes, QStringList{});
-    EXPECT_EQ(simples.instrucoes, (QStringList{"  ", "Apos o vencimento cobrar multa de <percentual multa>%. Protestar apos "
-                                                     "<dias protesto> dias do vencimento. Nota fiscal 1001."}));
+    EXPECT_EQ(simples.instrucoes, (QStringList{"  ", "Apos o vencimento cobrar multa de 2,00%. Protestar apos "
+                                                     "5 dias do vencimento. Nota fiscal 1001."}));
     if (const char* docs = std::getenv("TALVO_RECEIVABLES_DOCS"); docs && *docs)
         EXPECT_TRUE(report::test::renderPdfPage(simples.pdf, QString::fromLocal8Bit(docs) + "/slip-laser-237.png", 100));
 }

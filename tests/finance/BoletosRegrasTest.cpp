@@ -153,11 +153,16 @@ TEST(RegrasBoleto, PlaceholderChain)
         const char* esperado;
         int abatimento;
         int protesto;
+        const char* mora = "METODO_A";  // CALCULO_MORA
     } casos[] = {
         {"Desconto de R$ <valor desconto> (<percentual desconto>%) ate <data desconto>.", 0, 0,
          "Desconto de R$ 20,00 (2,00%) ate 25/04/2025.", 0, 0},
         {"Mora <valor mora diaria> ao dia (<percentual mora diaria>%). Multa <multa>% = R$ <valor multa>/<valor_multa>.", 0, 0,
          "Mora 0,03 ao dia (0,03%). Multa 2,00% = R$ 20,00/20,00.", 0, 0},
+        // a percentage of the value a day: the amount the slip charges, not the rate
+        {"Mora <valor mora diaria> ao dia (<percentual mora diaria>%).", 0, 0, "Mora 0,33 ao dia (0,03%).", 0, 0,
+         "METODO_C"},
+        {"Mora <valor mora diaria> ao dia.", 0, 0, "Mora 0,33 ao dia.", 0, 0, " metodo_c "},
         {"NF <numero nota> pedido <numero pedido> cliente <codigo cliente> agente <codigo agente>.", 0, 0,
          "NF 1001 pedido 5002 cliente 1 agente 7.", 0, 0},
         {"Protesto em <dias protesto> dias (<data protesto>).", 0, 0, "Protesto em 5 dias (10/05/2025).", 0, 1},
@@ -169,17 +174,32 @@ TEST(RegrasBoleto, PlaceholderChain)
     };
     for (const auto& c : casos) {
         EstadoObservacao e;
-        EXPECT_EQ(CadeiaObservacao(QString::fromUtf8(c.observacao), l, v, c.gerar, c.opcao, e),
+        EXPECT_EQ(CadeiaObservacao(QString::fromUtf8(c.observacao), l, v, c.gerar, c.opcao, QString::fromLatin1(c.mora), e),
                   QString::fromUtf8(c.esperado))
             << c.observacao;
         EXPECT_EQ(e.ObservacaoValorAbatimento, c.abatimento) << c.observacao;
         EXPECT_EQ(e.ObservacaoDiasProtesto, c.protesto) << c.observacao;
     }
-    // The older window stops after the fine and states the abatement whenever it is above 0.
-    EstadoObservacao e;
-    EXPECT_EQ(CadeiaObservacao(QStringLiteral("NF <numero nota>.<valor abatimento> <dias protesto>"), l, v, 0, 1, e,
-                               CadeiaJanela::Antiga),
-              QStringLiteral("NF 1001. Conceder Abatimento de R$150,00 sobre o Valor do Título <dias protesto>"));
+    // The older window states the abatement whenever it is above 0, whatever the value
+    // option, and fills every other placeholder as the generation window does.
+    const struct {
+        double abatimento;
+        const char* esperado;
+    } antigos[] = {
+        {150, "NF 1001. Conceder Abatimento de R$150,00 sobre o Valor do Título 5 dias, multa 2,00%, mora 0,33 (0,03%), "
+              "desconto 20,00 ate 25/04/2025, protesto 10/05/2025."},
+        {0, "NF 1001. 5 dias, multa 2,00%, mora 0,33 (0,03%), desconto 20,00 ate 25/04/2025, protesto 10/05/2025."},
+    };
+    for (const auto& a : antigos) {
+        LinhaBoleto la = l;
+        la["DESCONTO_ABATIMENTO"] = a.abatimento;
+        EstadoObservacao e;
+        EXPECT_EQ(CadeiaObservacao(QStringLiteral("NF <numero nota>.<valor abatimento> <dias protesto> dias, multa "
+                                                  "<percentual multa>%, mora <valor mora diaria> (<percentual mora diaria>%), "
+                                                  "desconto <valor desconto> ate <data desconto>, protesto <data protesto>."),
+                                   la, v, 0, 1, QStringLiteral("METODO_C"), e, CadeiaJanela::Antiga),
+                  QString::fromUtf8(a.esperado));
+    }
 }
 
 TEST(RegrasBoleto, AmountsByMethodReachTheSlip)
@@ -210,15 +230,19 @@ TEST(RegrasBoleto, AmountsByMethodReachTheSlip)
         ctx.Metodo_Faturamento = QString::fromLatin1(c.faturamento);
         ctx.Calculo_Mora = QString::fromLatin1(c.mora);
         ctx.OpcaoValor = c.opcao;
-        ctx.observacaoBoleto = QStringLiteral("Obs.");
+        ctx.observacaoBoleto = QStringLiteral("Mora de R$ <valor mora diaria> ao dia.");
         boleto::TgbTitulo t;
-        PreencheTitulo(t, linhaBase(), ctx);
+        const BoletoPreenchido r = PreencheTitulo(t, linhaBase(), ctx);
         const std::string nome = std::string(c.faturamento) + "/" + c.mora + "/" + std::to_string(c.opcao);
         EXPECT_DOUBLE_EQ(t.ValorAbatimento, c.abatimento) << nome;
         EXPECT_DOUBLE_EQ(t.ValorDesconto, c.desconto) << nome;
         EXPECT_EQ(t.DataDesconto.isValid(), c.dataDesconto) << nome;
         EXPECT_EQ(t.DataAbatimento.isValid(), c.dataAbatimento) << nome;
         EXPECT_NEAR(t.ValorMoraJuros, c.moraJuros, 1e-9) << nome;
+        if (c.opcao != 2) {
+            // the observation states the interest the slip charges
+            EXPECT_EQ(r.observacao, QStringLiteral("Mora de R$ %1 ao dia.").arg(QString::number(c.moraJuros, 'f', 2).replace('.', ','))) << nome;
+        }
         EXPECT_DOUBLE_EQ(t.ValorDocumento, 1000) << nome;
         const bool linhasOpcao2 = t.Instrucoes.contains(
             QStringLiteral("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS."));
@@ -415,8 +439,8 @@ TEST(RegrasBoleto, AutomationRouteDocument)
     const auto& d = conta.DocumentosCobranca[0];
     EXPECT_EQ(d.NumeroDocumento, QStringLiteral("200007-1"));
     EXPECT_EQ(d.DataVencimento, QStringLiteral("05/05/2025"));
-    EXPECT_DOUBLE_EQ(d.PercentualJurosDiaAtraso, 0.0333);
-    EXPECT_DOUBLE_EQ(d.valorMultaAtraso, 2);
+    EXPECT_DOUBLE_EQ(d.ValorJurosDiaAtraso, 0.33) << "1000 at 0.0333% a day, in cents";
+    EXPECT_DOUBLE_EQ(d.valorMultaAtraso, 20) << "the title's fine, not the species' 2";
     EXPECT_EQ(d.PadroesBoleto.InstrucoesCaixa, c.observacao);
     EXPECT_TRUE(d.CalculaDacNossoNumero);
     // The account's title is a slip of the bank-slip layer with its bar code.
@@ -425,15 +449,19 @@ TEST(RegrasBoleto, AutomationRouteDocument)
 
 TEST(RegrasBoleto, FineAndInterestOfTheAutomationRouteByMethod)
 {
+    // The row: value 1000, MORA_DIARIA 0.0333, the species' MULTA 2 and the title's fine
+    // VALOR_MULTA 20 as the package gives it. The kit gets the amounts the settlement
+    // charges: the day's interest in cents and the title's fine.
     const struct {
         const char* mora;
         const char* multa;
         double percentualJuros, valorJuros, percentualMulta, valorMulta;
     } casos[] = {
-        {"METODO_C", "METODO_A", 0.0333, 0, 2, 0},
-        {"METODO_A", "METODO_A", 0, 0.0333, 2, 0},
-        {"METODO_C", "METODO_B", 0.0333, 0, 0, 2},
-        {"METODO_B", "METODO_C", 0, 0.0333, 0, 2},
+        {"METODO_C", "METODO_A", 0, 0.33, 0, 20},
+        {"METODO_A", "METODO_A", 0, 0.03, 0, 20},
+        {"METODO_C", "METODO_B", 0, 0.33, 0, 20},
+        {"METODO_B", "METODO_C", 0, 0.03, 0, 20},
+        {"metodo_c ", "METODO_C", 0, 0.33, 0, 20},
     };
     for (const auto& c : casos) {
         ContextoCobreBemX ctx;

@@ -187,9 +187,9 @@ QString SubstituiMulta(const QString& texto, const QVariant& multa)
     return troca(troca(texto, QStringLiteral("<multa>"), t), QStringLiteral("<percentual multa>"), t);
 }
 
-QString SubstituiMoraDiaria(const QString& texto, const QVariant& moraDiaria, const QVariant& percentual)
+QString SubstituiMoraDiaria(const QString& texto, double moraDia, const QVariant& percentual)
 {
-    return troca(troca(texto, QStringLiteral("<valor mora diaria>"), formato(numero(moraDiaria))),
+    return troca(troca(texto, QStringLiteral("<valor mora diaria>"), formato(moraDia)),
                  QStringLiteral("<percentual mora diaria>"), formato(numero(percentual)));
 }
 
@@ -212,20 +212,21 @@ QString SubstituiDataProtesto(const QString& texto, const QVariant& d)
 }
 
 QString CadeiaObservacao(const QString& observacao, const LinhaBoleto& l, const ValoresObservacao& valores,
-                         int gerarObsPadrao, int opcaoValor, EstadoObservacao& estado, CadeiaJanela janela)
+                         int gerarObsPadrao, int opcaoValor, const QString& calculoMora, EstadoObservacao& estado,
+                         CadeiaJanela janela)
 {
     QString t = SubstituiNumeroNota(observacao, valores.numeroNota);
     t = SubstituiNumeroPedido(t, valores.numeroPedido);
     t = SubstituiCodigoClienteAgente(t, valores.codigoCliente, valores.codigoAgente);
-    if (janela == CadeiaJanela::Antiga) {
+    if (janela == CadeiaJanela::Antiga)
         t = SubstituiValorAbatimentoAntigo(t, n(l, "DESCONTO_ABATIMENTO"));
-        return SubstituiValorMulta(t, v(l, "VALOR_MULTA"));
-    }
-    t = SubstituiValorAbatimento(t, gerarObsPadrao, opcaoValor, n(l, "DESCONTO_ABATIMENTO"), estado);
+    else
+        t = SubstituiValorAbatimento(t, gerarObsPadrao, opcaoValor, n(l, "DESCONTO_ABATIMENTO"), estado);
     t = SubstituiValorMulta(t, v(l, "VALOR_MULTA"));
     t = SubstituiDiasProtesto(t, gerarObsPadrao, v(l, "DIAS_PROTESTO"), estado);
     t = SubstituiMulta(t, v(l, "MULTA"));
-    t = SubstituiMoraDiaria(t, v(l, "MORA_DIARIA"), v(l, "PERCENTUAL_MORA_DIARIA"));
+    t = SubstituiMoraDiaria(t, database::encargos::MoraDia(n(l, "VALOR"), n(l, "MORA_DIARIA"), calculoMora),
+                            v(l, "PERCENTUAL_MORA_DIARIA"));
     t = SubstituiDesconto(t, v(l, "VALOR_DESCONTO"), v(l, "DESCONTO"));
     t = SubstituiDataDesconto(t, v(l, "DATA_DESCONTO"));
     return SubstituiDataProtesto(t, v(l, "DATA_PROTESTO"));
@@ -441,7 +442,7 @@ BoletoPreenchido PreencheTitulo(TgbTitulo& t, const LinhaBoleto& l, const Contex
             t.Instrucoes << QStringLiteral("  ");
         t.GeraObsevacaoPadraoVariaveis = c.gerarObsPadraoVariaveis;
         r.observacao = CadeiaObservacao(c.observacaoBoleto.toString(), l, c.valores, c.gerarObsPadraoVariaveis,
-                                        c.OpcaoValor, r.estado);
+                                        c.OpcaoValor, c.Calculo_Mora, r.estado);
         t.Instrucoes << r.observacao;
         r.observacaoPresente = true;
     }
@@ -591,14 +592,10 @@ void PreparaTituloCobreBemX(boleto::ContaCorrente& conta, const LinhaBoleto& l, 
         d.DataVencimento = format::DateToStr(vencimento);
     d.DataProcessamento = hoje;
     d.ValorDocumento = n(l, "VALOR");
-    if (c.Calculo_Mora == QLatin1String("METODO_C"))
-        d.PercentualJurosDiaAtraso = n(l, "MORA_DIARIA");
-    else
-        d.ValorJurosDiaAtraso = n(l, "MORA_DIARIA");
-    if (c.Calculo_Multa == QLatin1String("METODO_A"))
-        d.PercentualMultaAtraso = n(l, "MULTA");
-    else
-        d.valorMultaAtraso = n(l, "MULTA");
+    // The charges go as the amounts the settlement charges, whatever the method: the
+    // day's interest of the charges routine and the title's fine from the package.
+    d.ValorJurosDiaAtraso = database::encargos::MoraDia(d.ValorDocumento, n(l, "MORA_DIARIA"), c.Calculo_Mora);
+    d.valorMultaAtraso = n(l, "VALOR_MULTA");
     d.ValorDesconto = (c.descontoAbatimentoBoleto == 1 && !c.observacaoTemAbatimento) ? n(l, "DESCONTO_ABATIMENTO") : 0;
     d.ValorOutrosAcrescimos = 0;
     d.PadroesBoleto.Demonstrativo.clear();
@@ -769,9 +766,9 @@ BoletoPreenchido PreencheTituloLaser(TgbTitulo& t, const LinhaBoleto& l, const C
         if (geracao)
             t.GeraObsevacaoPadraoVariaveis = c.gerarObsPadraoVariaveis;
         r.observacao = geracao ? CadeiaObservacao(c.observacaoBoleto.toString(), l, c.valores,
-                                                  c.gerarObsPadraoVariaveis, 0, r.estado)
-                               : CadeiaObservacao(c.observacaoBoleto.toString(), l, c.valores, 0, 0, r.estado,
-                                                  CadeiaJanela::Antiga);
+                                                  c.gerarObsPadraoVariaveis, 0, c.Calculo_Mora, r.estado)
+                               : CadeiaObservacao(c.observacaoBoleto.toString(), l, c.valores, 0, 0, c.Calculo_Mora,
+                                                  r.estado, CadeiaJanela::Antiga);
         t.Instrucoes << r.observacao;
         r.observacaoPresente = true;
     }

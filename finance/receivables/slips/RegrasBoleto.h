@@ -50,17 +50,20 @@ QString SubstituiValorAbatimentoAntigo(const QString& texto, double valor);
 QString SubstituiValorMulta(const QString& texto, const QVariant& valorMulta);
 QString SubstituiDiasProtesto(const QString& texto, int gerarObsPadrao, const QVariant& dias, EstadoObservacao& estado);
 QString SubstituiMulta(const QString& texto, const QVariant& multa);
-QString SubstituiMoraDiaria(const QString& texto, const QVariant& moraDiaria, const QVariant& percentual);
+// "<valor mora diaria>" is the day's interest as the slip charges it (the charges
+// routine's amount a day), "<percentual mora diaria>" the species' rate.
+QString SubstituiMoraDiaria(const QString& texto, double moraDia, const QVariant& percentual);
 QString SubstituiDesconto(const QString& texto, const QVariant& valorDesconto, const QVariant& desconto);
 QString SubstituiDataDesconto(const QString& texto, const QVariant& data);
 QString SubstituiDataProtesto(const QString& texto, const QVariant& data);
 
 enum class CadeiaJanela { Geracao, Antiga };
 
-// The whole chain, in its order, over the current title's row. The older window runs
-// only its first five operations, with its own abatement rule.
+// The whole chain, in its order, over the current title's row; `calculoMora` (the
+// company's CALCULO_MORA) says how the row's MORA_DIARIA reads. The older
+// print-options window runs the same chain with its own abatement rule.
 QString CadeiaObservacao(const QString& observacao, const LinhaBoleto& linha, const ValoresObservacao& valores,
-                         int gerarObsPadrao, int opcaoValor, EstadoObservacao& estado,
+                         int gerarObsPadrao, int opcaoValor, const QString& calculoMora, EstadoObservacao& estado,
                          CadeiaJanela janela = CadeiaJanela::Geracao);
 
 // The observation statement of the older print-options window: the account's text

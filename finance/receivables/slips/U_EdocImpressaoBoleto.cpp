@@ -740,7 +740,7 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX(const LinhaBoleto& linha)
         c.observacaoTemAbatimento = bruta.contains(QStringLiteral("<valor abatimento>"));
         c.observacao = CadeiaObservacao(bruta, linha, LeValoresObservacao(Seq_Titulo),
                                         Q_Observacao_Banco->FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS"))->AsInteger(),
-                                        0, estado);
+                                        0, Calculo_Mora, estado);
     }
     Q_Observacao_Banco->Close();
 

@@ -195,6 +195,7 @@ QStringList TextoBoletoLaserNotas(bool avulsa)
 {
     QStringList l;
     l << "SELECT T.*,"
+      << "       DECODE(SIGN(NVL(T.DIAS_PROTESTO, 0)), 1, TO_CHAR(T.DATA_VENCIMENTO + T.DIAS_PROTESTO, 'DD/MM/RRRR'), NULL) DATA_PROTESTO,"
       << "       ROUND(T.VALOR * NVL(T.DESCONTO, 0) / 100, 2) VALOR_DESCONTO,"
       << "       TO_CHAR(T.DATA_VENCIMENTO, 'DDD') || SUBSTR(TO_CHAR(T.DATA_VENCIMENTO, 'YYYY'), 4, 1) VENCIMENTO_JULIANO,"
       << "       TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE(T.CODIGO_BANCO, T.CODIGO_CEDENTE || T.DIGITO_CEDENTE) CODIGO_CEDENTE_FORMATADO"
@@ -212,7 +213,7 @@ QStringList TextoBoletoLaserNotas(bool avulsa)
       << "                  TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE)), 0) VALOR,"
       // the fine a late payer is charged, as the settlement charges it
       << "       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(TR.SEQUENCIAL_TITULO_RECEBER, TR.DATA_VENCIMENTO + 1) VALOR_MULTA,"
-      << "       E.MULTA,"
+      << "       E.MULTA, E.PERCENTUAL_MORA_DIARIA, CA.DIAS_PROTESTO,"
       << "       NVL(E.TIPO_IDENTIFICADOR_BOLETO, 4) TIPO_IDENTIFICADOR_BOLETO, NVL(E.COBRANCA_REGISTRADA, 1) COBRANCA_REGISTRADA,"
       << "       E.CODIGO_CARTEIRA CARTEIRA, CA.CARTEIRA_IMPRESSAO, CA.ESPECIE_BOLETO,"
       << "       NVL(CA.TIPO_COBRANCA_CARTEIRA, 0) TIPO_COBRANCA_CARTEIRA,"
@@ -907,7 +908,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::imprimeBoletoCobreBemX(const QVariantMa
         EstadoObservacao estado;
         const QString bruta = Q_Observacao_Banco->FieldByName(QStringLiteral("OBSERVACAO_BOLETO"))->AsString();
         c.observacaoTemAbatimento = bruta.contains(QStringLiteral("<valor abatimento>"));
-        c.observacao = CadeiaObservacao(bruta, linha, ValoresObservacaoTitulo(Seq_Titulo), 0, 0, estado);
+        c.observacao = CadeiaObservacao(bruta, linha, ValoresObservacaoTitulo(Seq_Titulo), 0, 0, Calculo_Mora, estado,
+                                        CadeiaJanela::Antiga);
     }
     Q_Observacao_Banco->Close();
 
