@@ -22,9 +22,10 @@ struct PaginaBanco {
 
 PaginaBanco pagina(int banco)
 {
-    const auto contas = [](const char* p) {
+    // The favoured's bank edit first, under the name its look-up and exit check use.
+    const auto contas = [](const char* p, const char* banco) {
         const QString b = QString::fromLatin1(p);
-        return QStringList{QStringLiteral("edt%1CodigoBanco").arg(b), QStringLiteral("edt%1Agencia").arg(b),
+        return QStringList{QString::fromLatin1(banco), QStringLiteral("edt%1Agencia").arg(b),
                            QStringLiteral("edt%1DigitoAgencia").arg(b), QStringLiteral("edt%1Conta").arg(b),
                            QStringLiteral("edt%1DigitoConta").arg(b)};
     };
@@ -36,13 +37,14 @@ PaginaBanco pagina(int banco)
                 QStringLiteral("rgpBanrisulCamaraCompensacao"), QStringLiteral("ckb_Banrisul_tipo_chave_pix"),
                 QStringLiteral("edt_Banrisul_chave_pix"), QStringLiteral("rgpBanrisulTipoConta"),
                 QStringLiteral("pnlBanrisulPix"), QStringLiteral("pnlBanrisulReferenciaTributo"),
-                QStringLiteral("lblBanrisulExercicio"), QStringLiteral("edtBanrisulExercicio"), contas("Banrisul"),
-                QStringLiteral("btnBanrisulBanco")};
+                QStringLiteral("lblBanrisulExercicio"), QStringLiteral("edtBanrisulExercicio"), contas("Banrisul", "edtBanrisulBancoFornecedor"),
+                QStringLiteral("btnBanrisulBancoFornecedor")};
     case 422:
         return {QStringLiteral("pgcSafraTipoDocumentos"), QStringLiteral("PnlSafraFavorecido"),
                 QStringLiteral("tabSafraContaCorrente"), QStringLiteral("tabSafraTitulo"), QString(), QString(), QString(),
                 QStringLiteral("rgpSafraCamaraCompensacao"), QString(), QString(), QString(), QString(), QString(), QString(),
-                QString(), contas("Safra"), QStringLiteral("btnSafraBanco")};
+                QString(), contas("Safra", "edtSafraBancoFornecedor"),
+                QStringLiteral("btnSafraBancoFornecedor")};
     case 637:
         return {QStringLiteral("pgcSofisaTipoDocumentos"), QStringLiteral("pnlSofisaFavorecido"),
                 QStringLiteral("tabSofisaContaCorrente"), QStringLiteral("tabSofisaTT"),
@@ -50,14 +52,16 @@ PaginaBanco pagina(int banco)
                 QStringLiteral("tabSofisaPIX"), QStringLiteral("rgpSofisaCamaraCompensacao"),
                 QStringLiteral("rgpSofisaTipoChave"), QStringLiteral("edtSofisaChavePix"), QString(), QString(),
                 QStringLiteral("pnlSofisaReferenciaTributo"), QStringLiteral("lblSofisaExercicio"),
-                QStringLiteral("edtSofisaExercicio"), contas("Sofisa"), QStringLiteral("btnSofisaBanco")};
+                QStringLiteral("edtSofisaExercicio"), contas("Sofisa", "edtSofisaBancoFornecedor"),
+                QStringLiteral("btnSofisaBancoFornecedor")};
     case 756:
         return {QStringLiteral("PgCSicoob"), QStringLiteral("PnlFavorecidoCPF_CNPJSicoob"),
                 QStringLiteral("TbSCreditoCCSicoob"), QStringLiteral("TbSDupBancariaSicoob"),
                 QStringLiteral("TbSContasTributosComCodigoBarrasSicoob"), QStringLiteral("TbSTributoSicoob"), QString(),
                 QStringLiteral("rgpSicoobCamaraCompensacao"), QString(), QString(), QString(), QString(),
                 QStringLiteral("pnlSicoobReferenciaTributo"), QStringLiteral("lblSicoobExercicio"),
-                QStringLiteral("edtSicoobExercicio"), contas("Sicoob"), QStringLiteral("btnSicoobBanco")};
+                QStringLiteral("edtSicoobExercicio"), contas("Sicoob", "DBEdit156"),
+                QStringLiteral("SpeedButton29")};
     default:
         return {};
     }

@@ -120,10 +120,10 @@ Favorecido favorecidoDe(const QString& pagina)
     };
     if (pagina == QLatin1String("TabBradesco"))
         return {QStringLiteral("pnlFavorecidoBradescoDoc"), QStringLiteral("pnlDadosFavorecidoBradescoDoc"),
-                fixo("BradescoDoc", "DBEdit19"), QStringLiteral("SpeedButton29")};
+                fixo("BradescoDoc", "DBEdit19"), QStringLiteral("SpeedButton2")};
     if (pagina == QLatin1String("TabHSBC"))
         return {QStringLiteral("pnlFavorecidoHSBC"), QStringLiteral("pnlDadosFavorecidoHSBC"),
-                {QStringLiteral("edBanco"), QStringLiteral("DBEdit7"), QStringLiteral("DBEdit9"), QStringLiteral("DBEdit8"),
+                {QStringLiteral("DBEdit6"), QStringLiteral("DBEdit7"), QStringLiteral("DBEdit9"), QStringLiteral("DBEdit8"),
                  QStringLiteral("DBEdit10")},
                 QStringLiteral("SpeedButton8")};
     if (pagina == QLatin1String("TabBrasil"))
@@ -140,17 +140,22 @@ Favorecido favorecidoDe(const QString& pagina)
         return f("Santander", "dbeCodBancoFornSantander", "psqBancoSantander1");
     if (pagina == QLatin1String("TabBradescoCNAB240"))
         return f("Bradesco", "dbeCodBancoFornBradesco", "psqBancoBradesco");
+    // The bank of the favoured's account carries the name its look-up and exit check use.
+    const auto comBanco = [](QStringList conta, const char* banco) {
+        conta[0] = QString::fromLatin1(banco);
+        return conta;
+    };
     if (pagina == QLatin1String("TbSSicoob"))
-        return {QStringLiteral("PnlFavorecidoSicoob"), QStringLiteral("PnlFavorecidoCPF_CNPJSicoob"), antigo("Sicoob"),
-                QStringLiteral("btnSicoobBanco")};
+        return {QStringLiteral("PnlFavorecidoSicoob"), QStringLiteral("PnlFavorecidoCPF_CNPJSicoob"),
+                comBanco(antigo("Sicoob"), "DBEdit156"), QStringLiteral("SpeedButton29")};
     if (pagina == QLatin1String("tabSofisa"))
-        return {QStringLiteral("pnlSofisaFavorecido"), QStringLiteral("pnlSofisaFavorecidoDoc"), antigo("Sofisa"),
-                QStringLiteral("btnSofisaBanco")};
+        return {QStringLiteral("pnlSofisaFavorecido"), QStringLiteral("pnlSofisaFavorecidoDoc"),
+                comBanco(antigo("Sofisa"), "edtSofisaBancoFornecedor"), QStringLiteral("btnSofisaBancoFornecedor")};
     if (pagina == QLatin1String("tabBanrisul"))
         return {QStringLiteral("PnlBanrisulFavorecido"), QStringLiteral("PnlBanrisulFavorecidoDoc"),
-                antigo("Banrisul"), QStringLiteral("btnBanrisulBanco")};
-    return {QStringLiteral("PnlSafraFavorecido"), QStringLiteral("PnlSafraFavorecidoDoc"), antigo("Safra"),
-            QStringLiteral("btnSafraBanco")};
+                comBanco(antigo("Banrisul"), "edtBanrisulBancoFornecedor"), QStringLiteral("btnBanrisulBancoFornecedor")};
+    return {QStringLiteral("PnlSafraFavorecido"), QStringLiteral("PnlSafraFavorecidoDoc"),
+            comBanco(antigo("Safra"), "edtSafraBancoFornecedor"), QStringLiteral("btnSafraBancoFornecedor")};
 }
 
 // Further controls the page rules name on each page, placed by what they hold; a name
@@ -161,7 +166,7 @@ const QMap<QString, QStringList>& controlesPagina()
         {"TabBradesco",
          QStringLiteral("Label3 VuvoduDBDateTimeEdit1 Label45 VuvoduRadioGroup5 Edit1 "
                         "VuvoduRadioGroup2@TabSheet_doc VuvoduRadioGroup3@TabSheet_doc VuvoduRadioGroup4@TabSheet_doc "
-                        "Label2@TabSheet_doc VuvoduDBDateTimeEdit4@TabSheet_doc SpeedButton2@TabSheet_terceiro "
+                        "Label2@TabSheet_doc VuvoduDBDateTimeEdit4@TabSheet_doc "
                         "Panel14@TabDDA")
              .split(' ')},
         {"TabHSBC", QStringLiteral("VuvoduDBRadioGroup12 Label17 DBEdit11 SpeedButton9 DBText4 DBEdit13@TabSheet2")
@@ -303,7 +308,9 @@ std::vector<Conteudo> conteudos()
         c(contribuinte, QStringLiteral("dbeTipoContribuinte") + s, "Tipo Contribuinte", "TIPO_CONTRIBUINTE");
         c(contribuinte, QStringLiteral("dbeIdContribuinte") + s, "CNPJ/CPF Contribuinte", "ID_CONTRIBUINTE");
         c(contribuinte, QStringLiteral("dbeNomeContribuinte") + s, "Nome Contribuinte", "NOME_CONTRIBUINTE");
-        c(contribuinte, QStringLiteral("dbeReceitaTributo") + s, "Código Receita", "CODIGO_RECEITA_TRIBUTO");
+        // Unibanco's revenue code has its own name: the GPS look-up sits beside it.
+        c(contribuinte, s == QLatin1String("Unb") ? QStringLiteral("dbeCodReceitaUnb") : QStringLiteral("dbeReceitaTributo") + s,
+          "Código Receita", "CODIGO_RECEITA_TRIBUTO");
         c(QString::fromLatin1(t.data), QString::fromLatin1(t.rotuloData), "", "");
         c(QString::fromLatin1(t.data), QStringLiteral("dbeExercicio") + s, "", "EXERCICIO");
         c(QStringLiteral("pnlParcelaTributo") + s, QStringLiteral("dbeParcelaTributo") + s, "Nº Parcela/Notificação",
@@ -331,11 +338,12 @@ std::vector<Conteudo> conteudos()
             c(dono, QString::fromLatin1(t.referencia), "Nº Referência", "NUMERO_REFERENCIA_TRIBUTO");
         }
     }
-    for (const char* pnl : {"pnlCodigoPagamento", "pnlCodigoPagamentoBradesco"}) {
-        const QString s = QString::fromLatin1(pnl).mid(18);
-        c(QString::fromLatin1(pnl), QStringLiteral("dbeCodigoPagamento") + s, "Código Pagamento",
+    // The payment code's edit carries the name its look-up and exit check are known by.
+    for (const auto& [pnl, s] : {std::pair{"pnlCodigoPagamento", "Itau"}, std::pair{"pnlCodigoPagamentoBradesco", "Bradesco"}}) {
+        c(QString::fromLatin1(pnl), QStringLiteral("dbtCodigoPagamento") + QLatin1String(s), "Código Pagamento",
           "CODIGO_PARAMETRO_PAG_INSS");
-        c(QString::fromLatin1(pnl), QStringLiteral("dbtCodigoPagamento") + s, "", "DESCRICAO_PARAMETRO_PAG_INSS");
+        c(QString::fromLatin1(pnl), QStringLiteral("dbtDescricaoPagamento") + QLatin1String(s), "",
+          "DESCRICAO_PARAMETRO_PAG_INSS");
     }
     // Vehicle tax.
     for (const auto& [sub, s] : {std::pair{"TabIpvaReal", "Real"}, std::pair{"TabIpvaItau", "Itau"},
@@ -405,7 +413,10 @@ std::vector<Conteudo> conteudos()
         c(sub, QStringLiteral("edt%1OutrasEntidades").arg(s), "Valor Outras Entidades", "VALOR_OUTRAS_ENTIDADES");
         const QString ref = QStringLiteral("pnl%1ReferenciaTributo").arg(s);
         c(ref, QStringLiteral("edt%1Referencia").arg(s), "Nº Referência", "NUMERO_REFERENCIA_TRIBUTO");
-        c(ref, QStringLiteral("edt%1CodigoPagamento").arg(s), "Código Pagamento", "CODIGO_PARAMETRO_PAG_INSS");
+        c(ref,
+          s == QLatin1String("Sicoob") ? QStringLiteral("Edt_CodigoPagamentoSicoob")
+                                       : QStringLiteral("edt%1TributoCodPagamento").arg(s),
+          "Código Pagamento", "CODIGO_PARAMETRO_PAG_INSS");
         c(ref, QStringLiteral("dbt%1CodigoPagamento").arg(s), "", "DESCRICAO_PARAMETRO_PAG_INSS");
     }
     // The collection pages' bank of the bill.
@@ -1254,7 +1265,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaineis()
             l->setText(c.rotulo);
         if (c.campo.isEmpty())
             continue;
-        const bool soLeitura = c.nome.startsWith(QLatin1String("dbt")) || c.nome.startsWith(QLatin1String("DBText"));
+        // "dbt" names texts, except the payment code's edit, which is typed into.
+        const bool soLeitura = (c.nome.startsWith(QLatin1String("dbt")) || c.nome.startsWith(QLatin1String("DBText")))
+            && c.campo != QLatin1String("CODIGO_PARAMETRO_PAG_INSS");
         if (auto* e = qobject_cast<dataaware::TDBEdit*>(w)) {
             e->SetDataSource(ds_);
             e->SetDataField(c.campo);
@@ -1477,7 +1490,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheForma(const QString& combo, int 
                                            QStringLiteral("CODIGO_BANCO"), c.bancoFavorecidoRelido);
         }
     }
-    if (auto* b = findChild<QLineEdit*>(QStringLiteral("edBanco")))
+    if (auto* b = findChild<QLineEdit*>(QStringLiteral("DBEdit6")))
         c.bancoHsbcVazio = b->text().trimmed().isEmpty();
     RegistroDataSet r(*m);
     const EfeitosFormaCombo x = EscolheFormaLancamento(combo, posicao, r, c);

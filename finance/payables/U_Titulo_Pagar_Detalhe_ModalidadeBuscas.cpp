@@ -104,9 +104,9 @@ const std::vector<BancoFavorecido>& bancosFavorecido()
     using V = VarianteBusca;
     using C = CondicaoF3;
     static const std::vector<BancoFavorecido> v = {
-        {"TabBradesco", "DBEdit19", nullptr, "SpeedButton29", nullptr, V::Banco2, T::Nome, C::Sempre},
+        {"TabBradesco", "DBEdit19", nullptr, "SpeedButton2", nullptr, V::Banco2, T::Nome, C::Sempre},
         {"TabBradesco", "DBEdit115", nullptr, "SpeedButton4", nullptr, V::Banco2, T::Dda, C::Sempre},
-        {"TabHSBC", "DBEdit6", "edBanco", "SpeedButton8", nullptr, V::Banco2, T::NaoZero, C::Sempre},
+        {"TabHSBC", "DBEdit6", nullptr, "SpeedButton8", nullptr, V::Banco2, T::NaoZero, C::Sempre},
         {"TabBrasil", "dbeCodBancoForn", nullptr, "psqBancoBB1", nullptr, V::Banco2, T::Brasil, C::Sempre},
         {"TabReal", "dbeCodBancoFornReal", nullptr, "psqBancoReal1", nullptr, V::Banco2, T::Limpa, C::BotaoHabilitado},
         {"TabUnibanco", "dbeCodBancoFornUnb", nullptr, "psqBancoUnb1", nullptr, V::Banco2, T::Limpa, C::Sempre},
@@ -115,12 +115,12 @@ const std::vector<BancoFavorecido>& bancosFavorecido()
         {"TabSantander", "dbeCodBancoFornSantander", nullptr, "psqBancoSantander1", nullptr, V::Banco2, T::Limpa, C::Sempre},
         {"TabBradescoCNAB240", "dbeCodBancoFornBradesco", nullptr, "psqBancoBradesco", nullptr, V::Banco2, T::Avisa,
          C::Sempre},
-        {"TbSSicoob", "DBEdit156", "edtSicoobCodigoBanco", "SpeedButton29", "btnSicoobBanco", V::Banco2, T::Recusa, C::Sempre},
-        {"tabBanrisul", "edtBanrisulBancoFornecedor", "edtBanrisulCodigoBanco", "btnBanrisulBancoFornecedor",
-         "btnBanrisulBanco", V::Banco2, T::Recusa, C::Sempre},
-        {"tabSafra", "edtSafraBancoFornecedor", "edtSafraCodigoBanco", "btnSafraBancoFornecedor", "btnSafraBanco",
+        {"TbSSicoob", "DBEdit156", nullptr, "SpeedButton29", nullptr, V::Banco2, T::Recusa, C::Sempre},
+        {"tabBanrisul", "edtBanrisulBancoFornecedor", nullptr, "btnBanrisulBancoFornecedor",
+         nullptr, V::Banco2, T::Recusa, C::Sempre},
+        {"tabSafra", "edtSafraBancoFornecedor", nullptr, "btnSafraBancoFornecedor", nullptr,
          V::Banco2, T::Recusa, C::Sempre},
-        {"tabSofisa", "edtSofisaBancoFornecedor", "edtSofisaCodigoBanco", "btnSofisaBancoFornecedor", "btnSofisaBanco",
+        {"tabSofisa", "edtSofisaBancoFornecedor", nullptr, "btnSofisaBancoFornecedor", nullptr,
          V::Banco2, T::Recusa, C::Sempre},
     };
     return v;
@@ -138,15 +138,15 @@ const std::vector<CodigoPagamento>& codigosPagamento()
     using C = CondicaoF3;
     static const std::vector<CodigoPagamento> v = {
         {"TabHSBC", "TabSheet1", "DBEdit11", nullptr, "SpeedButton9", true, C::Sempre},
-        {"TabItau", "TabTributoItau", "dbtCodigoPagamentoItau", "dbeCodigoPagamento", "psqCodigoPagamentoItau", false,
+        {"TabItau", "TabTributoItau", "dbtCodigoPagamentoItau", nullptr, "psqCodigoPagamentoItau", false,
          C::BotaoHabilitadoVisivel},
-        {"TabBradescoCNAB240", "TabTributoBradesco", "dbtCodigoPagamentoBradesco", "dbeCodigoPagamentoBradesco",
+        {"TabBradescoCNAB240", "TabTributoBradesco", "dbtCodigoPagamentoBradesco", nullptr,
          "psqCodigoPagamentoBradesco", false, C::BotaoHabilitadoVisivel},
-        {"TbSSicoob", "TbSTributoSicoob", "Edt_CodigoPagamentoSicoob", "edtSicoobCodigoPagamento",
+        {"TbSSicoob", "TbSTributoSicoob", "Edt_CodigoPagamentoSicoob", nullptr,
          "SpBCodigoPagamentoSicoob", false, C::BotaoHabilitadoVisivel},
-        {"tabBanrisul", "tabBanrisulTributo", "edtBanrisulTributoCodPagamento", "edtBanrisulCodigoPagamento",
+        {"tabBanrisul", "tabBanrisulTributo", "edtBanrisulTributoCodPagamento", nullptr,
          "btnBanrisulTributoCodPagamento", false, C::BotaoHabilitadoVisivel},
-        {"tabSofisa", "tabSofisaTributo", "edtSofisaTributoCodPagamento", "edtSofisaCodigoPagamento",
+        {"tabSofisa", "tabSofisaTributo", "edtSofisaTributoCodPagamento", nullptr,
          "btnSofisaTributoCodPagamento", false, C::BotaoHabilitadoVisivel},
     };
     return v;
@@ -340,7 +340,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaBuscas()
     // The constant lists: GPS codes of Unibanco's taxes, Citibank's branches.
     {
         dataaware::TDBEdit* receita = editBusca(QStringLiteral("TabUnibanco"), QStringLiteral("TabTributoUnb"),
-                                                QStringLiteral("dbeCodReceitaUnb"), QStringLiteral("dbeReceitaTributoUnb"),
+                                                QStringLiteral("dbeCodReceitaUnb"), QString(),
                                                 QStringLiteral("Código Receita"), QStringLiteral("CODIGO_RECEITA_TRIBUTO"));
         dataaware::TSpeedButton* bReceita = botaoBusca(receita, QStringLiteral("TabUnibanco"),
                                                        QStringLiteral("psqCodPagGPSUnb"), QString(), QStringLiteral("..."),
@@ -518,19 +518,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(QObjec
         || g->Items().value(g->ItemIndex()) == QString::fromUtf8("Dados Bancários");
     // The boxes as this window names them: the shared name first, then the page's own.
     const std::pair<const char*, const char*> caixas[] = {
-        {"edtBanrisulBancoFornecedor", "edtBanrisulCodigoBanco"},
+        {"edtBanrisulBancoFornecedor", nullptr},
         {"edtBanrisulAgenciaFornecedor", "edtBanrisulAgencia"},
         {"edtBanrisulDigitoAgenciaFornecedor", "edtBanrisulDigitoAgencia"},
         {"edtBanrisulContaCorrenteFornecedor", "edtBanrisulConta"},
         {"edtBanrisulDigitoContaCorrenteFornecedor", "edtBanrisulDigitoConta"}};
     for (const auto& [nome, alternativo] : caixas) {
         QWidget* w = findChild<QWidget*>(L(nome));
-        if (!w)
+        if (!w && alternativo)
             w = findChild<QWidget*>(L(alternativo));
         if (w)
             frame::AlteraEdicao(w, contaDigitada);
     }
-    for (const char* b : {"btnBanrisulBancoFornecedor", "btnBanrisulBanco"})
+    for (const char* b : {"btnBanrisulBancoFornecedor"})
         if (auto* w = findChild<QWidget*>(L(b)))
             w->setEnabled(contaDigitada);
 }

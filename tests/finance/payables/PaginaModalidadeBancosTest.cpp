@@ -50,7 +50,7 @@ TEST(PayableModalityViewBanks, EachFormShowsItsSubPage)
         {"banrisul 05 credit", forma(41, "05", false, 41.0), true,
          "pgcBanrisulTipoDocumentos>tabBanrisulContaCorrente",
          {{"PnlBanrisulFavorecido", true}, {"tabBanrisulTT", false}},
-         {{"rgpBanrisulCamaraCompensacao", false}, {"pnlBanrisulPix", false}, {"btnBanrisulBanco", true}},
+         {{"rgpBanrisulCamaraCompensacao", false}, {"pnlBanrisulPix", false}, {"btnBanrisulBancoFornecedor", true}},
          {{"CODIGO_COMPENSACAO", "700"}}, {}, true},
         {"banrisul 45 pix on a new row", forma(41, "45", true), false,
          "pgcBanrisulTipoDocumentos>tabBanrisulContaCorrente", {},

@@ -918,9 +918,9 @@ TEST_F(PayableModalityWindow, BanrisulsKeyTypeLocksTheAccountAndTheAccountTypesF
         naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
             abreLinha(e, respostas, 6, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
                 auto* tipo = controle<dataaware::TDBRadioGroup>(j, "ckb_Banrisul_tipo_chave_pix");
-                auto* banco = controle<dataaware::TDBEdit>(j, "edtBanrisulCodigoBanco");
+                auto* banco = controle<dataaware::TDBEdit>(j, "edtBanrisulBancoFornecedor");
                 auto* conta = controle<dataaware::TDBEdit>(j, "edtBanrisulConta");
-                auto* pesquisa = controle<QWidget>(j, "btnBanrisulBanco");
+                auto* pesquisa = controle<QWidget>(j, "btnBanrisulBancoFornecedor");
                 const struct {
                     int item;
                     bool habilitado;
@@ -1052,6 +1052,104 @@ TEST_F(ModalityLookups, TheBillsBankSettlesItsDefaultTypeOnlyOnAChangeOfBank)
         EXPECT_EQ(r.messages().back().text, "Informe o banco do fornecedor/pagamento para continuar!");
         EXPECT_EQ(r.messages().back().caption, QString::fromUtf8(".:: Advertência ::."));
         EXPECT_EQ(campo(m, "ID_TIPO_CODBAR"), "NULL");
+    });
+}
+
+// Every look-up button sits beside its edit on its bank page and sub-page, once in the
+// window, with a handler; the Bradesco account credit's own button writes its bank.
+TEST_F(ModalityLookups, EachLookUpButtonSitsBesideItsEditOnItsSubPage)
+{
+    const char* const ccc = "Crédito em Conta Corrente";
+    const char* const ltc = "Liquidação de Títulos em Carteira de Cobrança";
+    const struct {
+        const char* botao;
+        const char* pagina;
+        const char* sub;  // caption of the sub-page; "#" and its name where the chosen form sets the caption
+        const char* edit;
+    } casos[] = {
+        {"SpeedButton2", "TabBradesco", ccc, "DBEdit19"},
+        {"SpeedButton3", "TabBradesco", "DOC - Documento de Ordem de Crédito", "DBEdit26"},
+        {"B_Banco_Pagfor", "TabBradesco", "Título de Terceiro", "edBanco"},
+        {"psqTipoCodBar", "TabBradesco", "Título de Terceiro", "dbtTipoCodBar"},
+        {"SpeedButton4", "TabBradesco", "Rastreamento de Títulos (DDA)", "DBEdit115"},
+        {"SpeedButton8", "TabHSBC", "#TabSheet1", "DBEdit6"},
+        {"SpeedButton9", "TabHSBC", "#TabSheet1", "DBEdit11"},
+        {"SpeedButton10", "TabHSBC", "#TabSheet2", "DBEdit13"},
+        {"psqTipoCodBarHSBC", "TabHSBC", "#TabSheet2", "dbtTipoCodBarHSBC"},
+        {"psqBancoBB1", "TabBrasil", ccc, "dbeCodBancoForn"},
+        {"psqBancoBB", "TabBrasil", ltc, "dbtCodBancoFornBB"},
+        {"psqTipoCodBarBB", "TabBrasil", ltc, "dbtTipoCodBarBB"},
+        {"psqBancoReal1", "TabReal", ccc, "dbeCodBancoFornReal"},
+        {"psqBancoReal", "TabReal", ltc, "dbtCodBancoFornReal"},
+        {"psqTipoCodBarReal", "TabReal", ltc, "dbtTipoCodBarReal"},
+        {"psqBancoUnb1", "TabUnibanco", ccc, "dbeCodBancoFornUnb"},
+        {"psqBancoUnb", "TabUnibanco", ltc, "dbtCodBancoFornUnb"},
+        {"psqTipoCodBarUnb", "TabUnibanco", ltc, "dbtTipoCodBarUnb"},
+        {"psqCodPagGPSUnb", "TabUnibanco", "Tributo ", "dbeCodReceitaUnb"},
+        {"psqTipoDocUnb", "TabUnibanco", "Tributo ", "dbeTipoDocUnb"},
+        {"psqBancoCtb1", "TabCitibank", ccc, "dbeCodBancoFornCtb"},
+        {"psqFilialCitiBank", "TabCitibank", ccc, "dbeFilialCitiBank"},
+        {"psqBancoCtb", "TabCitibank", ltc, "dbtCodBancoFornCtb"},
+        {"psqTipoCodBarCtb", "TabCitibank", ltc, "dbtTipoCodBarCtb"},
+        {"psqBancoItau1", "TabItau", ccc, "dbeCodBancoFornItau"},
+        {"psqBancoItau", "TabItau", ltc, "dbtCodBancoFornItau"},
+        {"psqTipoCodBarItau", "TabItau", ltc, "dbtTipoCodBarItau"},
+        {"psqCodigoPagamentoItau", "TabItau", "Tributo ", "dbtCodigoPagamentoItau"},
+        {"psqBancoSantander1", "TabSantander", ccc, "dbeCodBancoFornSantander"},
+        {"psqBancoSantander", "TabSantander", ltc, "dbtCodBancoFornSantander"},
+        {"psqTipoCodBarSantander", "TabSantander", ltc, "dbtTipoCodBarSantander"},
+        {"psqBancoBradesco", "TabBradescoCNAB240", ccc, "dbeCodBancoFornBradesco"},
+        {"psqBancoBradesco1", "TabBradescoCNAB240", ltc, "dbtCodBancoFornBradesco"},
+        {"psqTipoCodBarbradesco", "TabBradescoCNAB240", ltc, "dbtTipoCodBarBradesco"},
+        {"psqCodigoPagamentoBradesco", "TabBradescoCNAB240", "Tributo ", "dbtCodigoPagamentoBradesco"},
+        {"SpeedButton29", "TbSSicoob", ccc, "DBEdit156"},
+        {"SpBBancoFornSicoob", "TbSSicoob", ltc, "DBEdtCodBancoFornSicoob"},
+        {"SpBTipoCodigoBarraSicoob", "TbSSicoob", ltc, "DBEdTipoCodBarSicoob"},
+        {"SpBCodigoPagamentoSicoob", "TbSSicoob", "Tributo ", "Edt_CodigoPagamentoSicoob"},
+        {"btnBanrisulBancoFornecedor", "tabBanrisul", ccc, "edtBanrisulBancoFornecedor"},
+        {"btnBanrisulBancoTT", "tabBanrisul", ltc, "edtBanrisulBancoFornecedorTT"},
+        {"btnBanrisulTipoCodigoBarra", "tabBanrisul", ltc, "edtBanrisulTipoCodBarraTT"},
+        {"btnBanrisulTributoCodPagamento", "tabBanrisul", "Tributo", "edtBanrisulTributoCodPagamento"},
+        {"btnSafraBancoFornecedor", "tabSafra", ccc, "edtSafraBancoFornecedor"},
+        {"btnSafraBancoTT", "tabSafra", ltc, "edtSafraBancoFornecedorTT"},
+        {"btnSafraTipoCodigoBarra", "tabSafra", ltc, "edtSafraTipoCodBarraTT"},
+        {"btnSofisaBancoFornecedor", "tabSofisa", ccc, "edtSofisaBancoFornecedor"},
+        {"btnSofisaBancoTT", "tabSofisa", ltc, "edtSofisaBancoFornecedorTT"},
+        {"btnSofisaTipoCodigoBarra", "tabSofisa", ltc, "edtSofisaTipoCodBarraTT"},
+        {"btnSofisaTributoCodPagamento", "tabSofisa", "Tributo", "edtSofisaTributoCodPagamento"},
+    };
+    // The bank page and the sub-page a control sits on.
+    const auto lugar = [](const QWidget* w, bool porNome) {
+        QList<const dataaware::TTabSheet*> folhas;
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* t = qobject_cast<const dataaware::TTabSheet*>(p))
+                folhas << t;
+        if (folhas.size() < 2)
+            return QString();
+        return folhas.last()->objectName() + u'|'
+            + (porNome ? u'#' + folhas.first()->objectName() : folhas.first()->Caption());
+    };
+    naLinha(2, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j, ScriptedAnswerer& r) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.botao);
+            const auto botoes = j.findChildren<QWidget*>(QString::fromLatin1(c.botao));
+            ASSERT_EQ(botoes.size(), 1);
+            auto* b = qobject_cast<dataaware::TSpeedButton*>(botoes[0]);
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(bool(b->OnClick));
+            const QString esperado = QString::fromLatin1(c.pagina) + u'|' + QString::fromUtf8(c.sub);
+            const bool porNome = c.sub[0] == '#';
+            EXPECT_EQ(lugar(b, porNome), esperado);
+            EXPECT_EQ(lugar(controle<QWidget>(j, c.edit), porNome), esperado);
+        }
+        db::Query* m = j.MainTable;
+        r.driveModal<framework::TF_PesquisaGlobal>([&](framework::TF_PesquisaGlobal& p) {
+            EXPECT_TRUE(p.WordSearch);
+            ASSERT_TRUE(p.Query->Locate(p.Query->Fields()[1]->FieldName(), 341));
+            p.B_OK->click();
+        });
+        f3(controle<QWidget>(j, "DBEdit19"));
+        EXPECT_EQ(campo(m, "CODIGO_BANCO_FORNECEDOR"), "341");
     });
 }
 
