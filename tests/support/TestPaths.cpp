@@ -13,8 +13,9 @@ static std::string envOr(const char* name, const char* fallback)
     return v && *v ? v : fallback;
 }
 
-std::string buildDir() { return envOr("TALVO_BUILD_DIR", "."); }
-std::string sourceDir() { return envOr("TALVO_SOURCE_DIR", "."); }
+// CTest's variables first; else the trees this program was built from and in.
+std::string buildDir() { return envOr("TALVO_BUILD_DIR", TALVO_TEST_BUILD_DIR); }
+std::string sourceDir() { return envOr("TALVO_SOURCE_DIR", TALVO_TEST_SOURCE_DIR); }
 
 std::string tempDir()
 {
