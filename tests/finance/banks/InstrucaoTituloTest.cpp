@@ -323,6 +323,44 @@ TEST_F(JanelaInstrucao, FiveTitlesWithOneEditorEntryAndTheConfirmationWritesThem
     EXPECT_FALSE(db->InTransaction());
 }
 
+// A species change of title 8 (value 80, origin D) to species 7 (0.5% a day, fine 2)
+// rewrites the title's interest and fine as the configured methods read them.
+TEST_F(JanelaInstrucao, TheSpeciesChangeRewritesInterestAndFineByMethod)
+{
+    const struct {
+        const char* mora;
+        const char* multa;
+        const char* esperado;  // multa|mora_diaria of title 8
+    } casos[] = {
+        {"metodo_c", "METODO_A", "2|0,5"},    // the species' rate a day, the species' fine
+        {"METODO_A", "metodo_c", "1,6|0,4"},   // 80 x 0.5 / 100 a day, 80 x 2 / 100 once
+        {"METODO_B", "METODO_B", "2|0,4"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.multa);
+        exec(QStringLiteral("UPDATE talvo.config_talvo SET calculo_mora = '%1', calculo_multa = '%2'")
+                 .arg(QLatin1String(c.mora), QLatin1String(c.multa)));
+        exec("DELETE FROM talvo_fin.instrucao_titulo");
+        exec("UPDATE talvo_fin.titulo_receber SET multa = NULL, mora_diaria = NULL WHERE sequencial_titulo_receber = 8");
+        TF_Instrucao_Titulo w;
+        w.FormShow(&w);
+        instrucao(w, 20);
+        w.Edit_Especie->SetText(QStringLiteral("7"));
+        w.Edit_EspecieExit();
+        w.EdtEmpresaLocal->SetText(QStringLiteral("1"));
+        w.EdtContaCorrente->SetText(QStringLiteral("12345"));
+        vaiPara(w, 8);
+        w.DBGrid1->SelectedRows().Clear();
+        w.b_adicionaClick();
+        ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrOk);
+        w.b_confirmarClick();
+        EXPECT_EQ(respostas.messages().back().text, "Operação confirmada !");
+        EXPECT_EQ(rows("SELECT multa, mora_diaria FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber = 8"),
+                  QString::fromLatin1(c.esperado));
+    }
+}
+
 TEST_F(JanelaInstrucao, AConfirmationFailingHalfwayWritesNothingAndKeepsThePendingRows)
 {
     // The second key the sequence gives is taken.

@@ -97,6 +97,53 @@ TEST_F(PayableEditor, ANewTitleOpensItsHeaderAndIsSavedAndCommitted)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// Leaving the value of a new title converts it by today's quote of its index: a title
+// in dollars (quoted 5 yesterday) is worth five times its value in reais; one in reais
+// is itself. A title being changed keeps its converted values.
+TEST_F(PayableEditor, TheValueOfANewTitleIsConvertedByItsIndex)
+{
+    TF_Titulo_Pagar l;
+    mostra(l);
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query& q = *e.MainTable;
+        ASSERT_EQ(q.State(), db::dsInsert);
+        const auto valores = [&q] {
+            QStringList v;
+            for (const char* c : {"VALOR_TOTAL", "VALOR_TITULO", "VALOR_ATUALIZADO", "VALOR_ABERTO"})
+                v << q.FieldByName(QString::fromLatin1(c))->AsString();
+            return v.join(u'|');
+        };
+        const struct {
+            int indice;
+            double valor;
+            const char* esperado;  // total | title | updated | open
+        } casos[] = {{2, 100, "100|500|500|100"}, {1, 80, "80|80|80|80"}};
+        for (const auto& c : casos) {
+            q.FieldByName(QStringLiteral("CODIGO_INDICE"))->SetAsInteger(c.indice);
+            q.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(c.valor);
+            e.DBEdit7Exit(e.DBEdit7);
+            EXPECT_EQ(valores(), QString::fromLatin1(c.esperado)) << c.indice;
+        }
+        q.Cancel();
+        e.B_Sair->click();
+    });
+    l.B_Novo->click();
+    // A title being changed: the value's exit converts nothing.
+    ASSERT_TRUE(l.Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 1));
+    respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+        db::Query& q = *e.MainTable;
+        ASSERT_EQ(q.State(), db::dsEdit);
+        const QString antes = q.FieldByName(QStringLiteral("VALOR_TITULO"))->AsString();
+        q.FieldByName(QStringLiteral("CODIGO_INDICE"))->SetAsInteger(2);
+        e.DBEdit7Exit(e.DBEdit7);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_TITULO"))->AsString(), antes);
+        q.Cancel();
+        e.B_Sair->click();
+    });
+    l.B_Altera->click();
+}
+
 TEST_F(PayableEditor, AChangeFromTheListLocksTheHeaderAndSavesTheRest)
 {
     TF_Titulo_Pagar l;
