@@ -92,32 +92,31 @@ QByteArray arquivoDePaginas(const std::vector<PaginaEsperada>& paginas)
     return texto;
 }
 
-// Ormelo's slips of invoice 1001's two titles on the slip window's 24-line page, numbered
-// from 500: the customer's city (of its postal code, the main address's as it has no
-// billing one) alone and after the postal code, the daily late charge of the collection
-// kind's 0,0333 % on 27.221,00, the two fixed instructions.
-TEST(HostPrintPaginas, OrmeloSlipsOfAnInvoicesTitles)
+// The Ormelo slip page of invoice 1001's title 100102 (its first title 100101 is settled
+// and gets none), numbered from 500: the customer's city (of its postal code, the main
+// address's as it has no billing one) alone and after the postal code, the daily late
+// charge at `rate` on 27.221,00, the two fixed instructions.
+PaginaEsperada slipOrmelo(const char* mora)
+{
+    PaginaEsperada p(24);
+    p.em(2, 2, "SAO PAULO").em(2, 62, "05/05/2025");
+    p.em(6, 2, "10/03/2025").em(6, 14, "100102").em(6, 30, "DUPL.").em(6, 39, "N");
+    p.ate(7, 71, "27.221,00");
+    p.em(9, 36, mora);
+    p.em(11, 2, "PROTESTAR APOS 03 DIAS DO VENCIMENTO").em(12, 2, "NAO EFETUAR DEPOSITOS");
+    p.em(16, 9, "SUPERMERCADO BOM PRECO LTDA, 45.678.912/0001-55");
+    p.em(17, 9, "AVENIDA PAULISTA 1500 - BELA VISTA");
+    p.em(18, 9, "01310-100 - SAO PAULO");
+    return p;
+}
+
+// The collection kind's daily rate of 0,0333 %: 27.221,00 x 0,000333 = 9,0646.
+TEST(HostPrintPaginas, OrmeloSlipOfAnInvoicesOpenTitle)
 {
     const QByteArray impresso = imprime({"print", "ex_impressao_boleto_ormelo", "--load", "1", "--note", "1", "--number", "500",
                                          "--answer", "ok"},
                                         "boleto_ormelo", "boletos.txt");
-    std::vector<PaginaEsperada> paginas;
-    const struct {
-        const char *vencimento, *titulo;
-    } titulos[] = {{"07/04/2025", "100101"}, {"05/05/2025", "100102"}};
-    for (const auto& t : titulos) {
-        PaginaEsperada p(24);
-        p.em(2, 2, "SAO PAULO").em(2, 62, t.vencimento);
-        p.em(6, 2, "10/03/2025").em(6, 14, t.titulo).em(6, 30, "DUPL.").em(6, 39, "N");
-        p.ate(7, 71, "27.221,00");
-        p.em(9, 36, "R$ 9,06"); // 27.221,00 x 0,000333 = 9,0646
-        p.em(11, 2, "PROTESTAR APOS 03 DIAS DO VENCIMENTO").em(12, 2, "NAO EFETUAR DEPOSITOS");
-        p.em(16, 9, "SUPERMERCADO BOM PRECO LTDA, 45.678.912/0001-55");
-        p.em(17, 9, "AVENIDA PAULISTA 1500 - BELA VISTA");
-        p.em(18, 9, "01310-100 - SAO PAULO");
-        paginas.push_back(p);
-    }
-    EXPECT_EQ(impresso.toStdString(), arquivoDePaginas(paginas).toStdString());
+    EXPECT_EQ(impresso.toStdString(), arquivoDePaginas({slipOrmelo("R$ 9,06")}).toStdString());
 }
 
 // Dunavel's return form of the demo's pending return 8101 (entry note 8101) on its 66-line
@@ -206,6 +205,20 @@ TEST(HostPrintPaginas, DunavelStandaloneNoteWithAClassifiedItem)
     p.em(48, 2, "RUA DA LOGISTICA, 77").em(48, 70, "CAMPO GRANDE").em(48, 97, "MS").em(48, 105, "283112233");
     p.em(50, 11, "2").em(50, 20, "CAIXA").em(50, 105, "1602,000").em(50, 138, "1600,000");
     EXPECT_EQ(impresso.toStdString(), arquivoDePaginas({p}).toStdString());
+}
+
+// A customer with a daily late rate of its own (0,05 %) has it on the slip instead of
+// the collection kind's: 27.221,00 x 0,0005 = 13,6105.
+TEST(HostPrintPaginas, OrmeloSlipTakesTheCustomersOwnRate)
+{
+    preparaDemo("boleto_ormelo_mora",
+                {"UPDATE talvo_fin.cliente SET utiliza_mora_diaria = 1, percentual_mora_diaria = 0.05 WHERE codigo_cliente = 1"});
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QByteArray impresso = imprime({"print", "ex_impressao_boleto_ormelo", "--load", "1", "--note", "1", "--number", "500",
+                                         "--answer", "ok"},
+                                        "boleto_ormelo_mora", "boletos.txt");
+    EXPECT_EQ(impresso.toStdString(), arquivoDePaginas({slipOrmelo("R$ 13,61")}).toStdString());
 }
 
 } // namespace
