@@ -1,5 +1,7 @@
 #include "host/CertificadoInspecao.h"
 
+#include "host/BusinessWindows.h"
+
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/plugin/ExportTable.h"
@@ -37,7 +39,8 @@ const QStringList kItens{
     QStringLiteral("         WHERE N3.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)) NOTAS,"),
     QStringLiteral("       E.RAZAO_SOCIAL REMETENTE, E.RAZAO_SOCIAL EMBARCADOR, E.CIDADE || ' - ' || E.UF PONTO_EMBARQUE,"),
     QStringLiteral("       N.MARCA, E.ESTABELECIMENTO_ORIGEM, TO_CHAR(E.SIF) SIF, TO_CHAR(E.SIF) SIF_EMPRESA,"),
-    QStringLiteral("       N.PLACA_VEICULO PLACAS, N.PLACA_VEICULO, R.NUMERO_LACRE, 'RODOVIARIO' MEIO_TRANSPORTE,"),
+    QStringLiteral("       N.PLACA_VEICULO PLACAS, N.PLACA_VEICULO PLACA_VEICULO, R.NUMERO_LACRE NUMERO_LACRE,"),
+    QStringLiteral("       'RODOVIARIO' MEIO_TRANSPORTE,"),
     QStringLiteral("       E.CIDADE, N.CODIGO_EMPRESA, E.FANTASIA NOME_FANTASIA, N.DATA_EMISSAO,"),
     QStringLiteral("       N.OBSERVACOES_CORPO OBSERVACAO_CERTIFICADO, N.DATA_EMISSAO PRODUCAO_VALIDADE_PRODUTO,"),
     QStringLiteral("       TO_CHAR(R.DATA_SAIDA, 'HH24:MI') HORA_LACRE, NVL(PR.COMESTIVEL, 0) COMESTIVEL"),
@@ -151,6 +154,37 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(int codigoEmpresa, QWidget* paren
 void TF_CertificadoInspecao::selecionaPedidos(const QList<int>& pedidos)
 {
     pedidos_ = pedidos;
+}
+
+void TF_CertificadoInspecao::digita(const CertificateTyping& digitado)
+{
+    // A typed value is bound as a parameter in place of the column's own expression,
+    // never written into the statement.
+    QStringList sql = kItens;
+    struct Coluna {
+        const char *expressao, *parametro;
+        std::optional<QString> valor;
+    };
+    const auto maiusculo = [](const std::optional<QString>& v) { return v ? std::optional<QString>(v->toUpper()) : v; };
+    const Coluna colunas[] = {
+        {"N.PLACA_VEICULO PLACAS", ":PLACAS PLACAS", maiusculo(digitado.plate)},
+        {"N.PLACA_VEICULO PLACA_VEICULO", ":PLACA_VEICULO PLACA_VEICULO", maiusculo(digitado.plate)},
+        {"R.NUMERO_LACRE NUMERO_LACRE", ":NUMERO_LACRE NUMERO_LACRE", digitado.seal},
+        {"'RODOVIARIO' MEIO_TRANSPORTE", ":MEIO_TRANSPORTE MEIO_TRANSPORTE", maiusculo(digitado.transport)},
+    };
+    for (const Coluna& c : colunas)
+        if (c.valor)
+            sql.replaceInStrings(QLatin1String(c.expressao), QLatin1String(c.parametro));
+    db::Query* itens = query(QStringLiteral("Q_ItensCertificado"));
+    itens->Close();
+    itens->SQL().setLines(sql);
+    for (const Coluna& c : colunas)
+        if (c.valor)
+            itens->ParamByName(QString::fromLatin1(c.parametro + 1).section(u' ', 0, 0))->SetAsString(*c.valor);
+    if (digitado.sealTime)
+        setField(QStringLiteral("VuvoduDateTimeEdit3"), *digitado.sealTime);
+    if (digitado.observation)
+        setField(QStringLiteral("Memo1"), *digitado.observation);
 }
 
 void TF_CertificadoInspecao::limpaValoresDaExecucao()
@@ -285,6 +319,20 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(QWidget* parent)
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));
     form->addRow(QStringLiteral("Observação"), memo);
+}
+
+void TF_CertificadoInspecaoAvulsa::digita(const CertificateTyping& digitado)
+{
+    // The transport edit holds the means and the plate behind its "PLACA: ".
+    if (digitado.transport || digitado.plate)
+        setField(QStringLiteral("Edit3"), (digitado.transport ? digitado.transport->toUpper() + u' ' : QString())
+                                             + QStringLiteral("PLACA: ") + digitado.plate.value_or(QString()).toUpper());
+    if (digitado.sealTime)
+        setField(QStringLiteral("Edit5"), digitado.sealTime->toString(QStringLiteral("HH:mm:ss")));
+    if (digitado.seal)
+        setField(QStringLiteral("Edit6"), *digitado.seal);
+    if (digitado.observation)
+        setField(QStringLiteral("Memo1"), *digitado.observation);
 }
 
 QVariant TF_CertificadoInspecaoAvulsa::field(const QString& nome) const
@@ -445,11 +493,13 @@ QString TF_CertificadoInspecao::imprime(plugin::PluginLibrary& biblioteca, const
     return {};
 }
 
-QString callCertificateWindowPrint(plugin::PluginLibrary& library, const std::string& entry, const QList<int>& notas)
+QString callCertificateWindowPrint(plugin::PluginLibrary& library, const std::string& entry, const QList<int>& notas,
+                                   const CertificateTyping& typing)
 {
     // The stand-alone certificate prints what is typed in its own window, not an order's.
     if (entry == "ex_impressao_certificado_sanitario_avulso_ostrova" || entry == "ex_impressao_guia_transito_avulso_ostrova") {
         TF_CertificadoInspecaoAvulsa janela;
+        janela.digita(typing);
         return janela.imprime(library, entry);
     }
     QList<int> pedidos;
@@ -468,6 +518,7 @@ QString callCertificateWindowPrint(plugin::PluginLibrary& library, const std::st
     }
     TF_CertificadoInspecao janela(empresa);
     janela.selecionaPedidos(pedidos);
+    janela.digita(typing);
     return janela.imprime(library, entry);
 }
 

@@ -22,12 +22,18 @@ class PluginLibrary;
 
 namespace talvo::host {
 
+struct CertificateTyping;
+
 class TF_CertificadoInspecao : public QWidget, public plugin::PrintForm {
 public:
     explicit TF_CertificadoInspecao(int codigoEmpresa, QWidget* parent = nullptr);
 
     // Orders of the company's invoices; the selected ones go under key 0.
     void selecionaPedidos(const QList<int>& pedidos);
+
+    // What the clerk types: the means of transport, the plate and the seal number stand
+    // in the items for the load's own; the seal time and the observation fill their edits.
+    void digita(const CertificateTyping& digitado);
 
     // The run: kept values cleared, datasets opened on key 0, the job opened on the
     // export's printer component, the export called, the job closed. Empty when called.
@@ -61,6 +67,9 @@ class TF_CertificadoInspecaoAvulsa : public QWidget, public plugin::PrintForm {
 public:
     explicit TF_CertificadoInspecaoAvulsa(QWidget* parent = nullptr);
 
+    // What the clerk types into the transport, seal and observation edits.
+    void digita(const CertificateTyping& digitado);
+
     // Opens the job on RDprint1, calls the export, closes the job. Empty when called.
     QString imprime(plugin::PluginLibrary& biblioteca, const std::string& entrada);
 
@@ -81,7 +90,9 @@ bool eGuiaDeTransito(const std::string& entrada);
 // The printer component a certificate or guide export of patchmod prints through.
 QString componenteDaImpressao(const std::string& entrada);
 
-// The invoices' orders; the window prints them for the invoices' company.
-QString callCertificateWindowPrint(plugin::PluginLibrary& library, const std::string& entry, const QList<int>& notas);
+// The invoices' orders; the window prints them for the invoices' company, with what the
+// clerk typed where given.
+QString callCertificateWindowPrint(plugin::PluginLibrary& library, const std::string& entry, const QList<int>& notas,
+                                   const CertificateTyping& typing);
 
 } // namespace talvo::host

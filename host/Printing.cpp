@@ -3,6 +3,7 @@
 #include "host/BusinessWindows.h"
 
 #include "frame/U_DataModule_Library.h"
+#include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "frame/U_RotinasBanco.h"
 #include "layouts/certificates/GeometriaCertificado.h"
 #include "layouts/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -12,6 +13,7 @@
 #include "platform/textprint/TRDprint.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QWidget>
 
 namespace talvo::host {
@@ -187,40 +189,33 @@ HostPrintSources::HostPrintSources(int load, bool preview, const PrintSelection&
     p.printer->OpcoesPreview.Preview = preview;
 
     p.slips.SetDatabase(&frame::Data_Base());
-    // Until the print-detail window is ported, the slip query carries its columns over
-    // the load's titles (the chosen notes' only, when notes are given), the first slip
-    // number as the user would type it.
+    // The slip query of the invoiced notes' slip window, as its print button composes it:
+    // the open titles of collection kind 'CO' of the chosen notes (all the load's notes
+    // when none is chosen), any bank, valued at today's index, numbered from the first
+    // slip number the user would type.
     QString notas;
-    for (int id : selection.notes)
+    QList<int> escolhidas = selection.notes;
+    if (escolhidas.isEmpty()) {
+        db::Query daCarga;
+        daCarga.SetDatabase(&frame::Data_Base());
+        daCarga.SQL().Add(QStringLiteral("select sequencial_nota_saida from talvo_mat.nota_saida where sequencial_romaneio = :romaneio"
+                                         " order by 1"));
+        daCarga.ParamByName(QStringLiteral("romaneio"))->SetValue(load);
+        daCarga.Open();
+        for (; !daCarga.Eof(); daCarga.Next())
+            escolhidas << daCarga.Fields()[0]->AsInteger();
+    }
+    for (int id : escolhidas)
         notas += (notas.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(id);
-    p.slips.SQL().setLines({
-        QStringLiteral("select :numero_primeiro_boleto numero_primeiro_boleto, t.sequencial_titulo_receber, t.data_emissao,"),
-        QStringLiteral("       t.numero_titulo, decode(e.impressao_vencimento_fat, 'O', t.data_vencimento_original, t.data_vencimento) data_vencimento,"),
-        QStringLiteral("       t.valor, round(t.valor * nvl(t.desconto, 0) / 100, 2) valor_desconto, t.data_desconto, t.mora_diaria,"),
-        QStringLiteral("       nvl(e.percentual_mora_diaria, 0) / 100 mora, emp.cgc cnpj, c.razao_social, c.cgc cnpj_cliente,"),
-        QStringLiteral("       c.razao_social || ', ' || c.cgc nome_cgc_cliente,"),
-        QStringLiteral("       decode(c.endereco_cobranca, null, c.endereco || ' ' || c.numero, c.endereco_cobranca || ' ' || c.numero_cobranca) endereco,"),
-        QStringLiteral("       decode(c.endereco_cobranca, null, c.bairro, c.bairro_cobranca) bairro,"),
-        QStringLiteral("       decode(c.endereco_cobranca, null, c.cep, c.cep_cobranca) cep,"),
-        QStringLiteral("       decode(c.endereco_cobranca, null, c.cidade, c.cidade_cobranca) cidade,"),
-        QStringLiteral("       decode(c.endereco_cobranca, null, c.uf, c.uf_cobranca) uf,"),
-        QStringLiteral("       t.codigo_cliente, t.codigo_representante, t.codigo_cliente || '/' || t.codigo_representante codigo_cliente_representante,"),
-        QStringLiteral("       nvl(par.valor_minimo_boleto, 0) valor_minimo_boleto, nvl(e.taxa_adicional, 0) taxa_adicional, ' ' observacao_especie"),
-        QStringLiteral("  from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e, talvo_fin.cliente c,"),
-        QStringLiteral("       talvo_fis.empresa emp, talvo_ven.parametros par"),
-        QStringLiteral(" where t.id_especie_cobranca = e.id_especie_cobranca(+)"),
-        QStringLiteral("   and t.codigo_cliente = c.codigo_cliente(+)"),
-        QStringLiteral("   and t.codigo_empresa = emp.codigo_empresa(+)"),
-        QStringLiteral("   and t.codigo_empresa = par.codigo_empresa(+)"),
-        QStringLiteral("   and t.sequencial_titulo_receber in (select r.sequencial_titulo_receber"),
-        QStringLiteral("   from talvo_fin.relacionamento_titulo_receber r, talvo_mat.nota_saida n"),
-        QStringLiteral("  where r.sequencial_nota_saida = n.sequencial_nota_saida"),
-        QStringLiteral("    and n.sequencial_romaneio = :romaneio") + (notas.isEmpty() ? QStringLiteral(")")
-                        : QStringLiteral(" and n.sequencial_nota_saida in (") + notas + QStringLiteral("))")),
-        QStringLiteral(" order by t.numero_titulo"),
-    });
-    p.slips.ParamByName(QStringLiteral("romaneio"))->SetValue(load);
+    {
+        finance::TF_Nota_Faturada_Detalhe_Impressao janela(nullptr, false);
+        // No note at all selects nothing, as the window refuses to print without one.
+        p.slips.SQL().setLines(finance::SqlImpressaoBoletoNotas(janela.Q_Impressao_Boleto->SQL().lines(), false,
+                                                                 notas.isEmpty() ? QStringLiteral("NULL") : notas));
+    }
     p.slips.ParamByName(QStringLiteral("numero_primeiro_boleto"))->SetAsFloat(selection.firstNumber.value_or(1));
+    p.slips.ParamByName(QStringLiteral("banco"))->SetAsFloat(0);
+    p.slips.ParamByName(QStringLiteral("data_base"))->SetAsDate(QDate::currentDate());
     p.slips.Open();
 
     auto printForm = createPrintForm(load);

@@ -66,9 +66,9 @@ QString callCertificatePrint(plugin::PluginLibrary& library, const std::string& 
                              const CertificateTyping& typing = {});
 
 // The arguments the host builds for the billing window's load: its own invoiced-notes
-// window as the form (hidden, prepared as the print context), the receivable titles of
-// the load's notes as the bank-slip query, an owner window and a print component with
-// the preview on or off. The frame must be bound.
+// window as the form (hidden, prepared as the print context), the slip window's query of
+// the open titles of the load's notes as the bank-slip query, an owner window and a
+// print component with the preview on or off. The frame must be bound.
 class HostPrintSources {
 public:
     HostPrintSources(int load, bool preview, const PrintSelection& selection = {});

@@ -12,12 +12,15 @@
 //                                    the other) and capture the modal window it opens and the window
 //                                    once the clicks are done
 //   talvo-host print <export> --out file [--format text|escp|pdf] [--note id ...] [--number n]
-//                    [--return id ...] [--property id]
+//                    [--return id ...] [--property id] [--transport t] [--plate p] [--seal n]
+//                    [--seal-time HH:MM] [--observation text]
 //                                    run a print entry point of any kind as the host calls it (on
 //                                    the --load N, its notes as the print command selects them), into
 //                                    a file; --answer ok confirms a printer dialog
 //                                    certificates and guides print from the certificate window
-//                                    over the stand-alone invoice of the first --note; return
+//                                    over the stand-alone invoice of the first --note (patchmod's
+//                                    over the orders of the --note invoices), with what the clerk
+//                                    types given by the five certificate options; return
 //                                    invoices from the return-notes window of --company, the
 //                                    --return ids selected (the first current), --property the
 //                                    window's rural property
@@ -232,7 +235,8 @@ int printDocument(host::Host& h, const QString& qualifiedEntry, const QString& f
             QList<int> ids;
             for (const QString& note : notes)
                 ids << note.toInt();
-            refused = host::callCertificateWindowPrint(*lib, entry.toStdString(), ids.isEmpty() ? QList<int>{240} : ids);
+            refused = host::callCertificateWindowPrint(*lib, entry.toStdString(), ids.isEmpty() ? QList<int>{240} : ids,
+                                                       typing);
         } else if (host::isCertificateEntry(entry.toStdString())) {
             // Without --note, the demo's stand-alone invoice with edible and inedible items.
             refused = host::callCertificatePrint(*lib, entry.toStdString(), notes.isEmpty() ? 91 : notes.value(0).toDouble(),

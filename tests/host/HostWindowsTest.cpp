@@ -359,7 +359,8 @@ TEST_F(HostWindows, PrintsOfEveryKindCrossWithTheirArguments)
         EXPECT_EQ(forma.field(QStringLiteral("numero_nota_inicial")).toInt(), 506);
     }
     // Kinds B and C with the host's own arguments for load 1: its owner and component,
-    // and the titles of the load's notes (titles of other loads left out).
+    // and the open titles of the load's notes (titles of other loads and the settled
+    // 100101 and 100201 left out).
     {
         textprint::CaptureSink sink;
         textprint::ScopedPrintSink scoped(sink);
@@ -368,8 +369,8 @@ TEST_F(HostWindows, PrintsOfEveryKindCrossWithTheirArguments)
         EXPECT_EQ(host::callPrint(lib, "ex_imprime_boletos_teste", sources.arguments()), QString());
         ASSERT_EQ(sink.deliveries.size(), 2u);
         EXPECT_EQ(sink.lines(0).value(0), "F_Host");
-        EXPECT_EQ(sink.lines(1).mid(0, 7),
-                  (QStringList{"100101", "100102", "100201", "100501", "100502", "100503", ""}));
+        EXPECT_EQ(sink.lines(1).mid(0, 5),
+                  (QStringList{"100102", "100501", "100502", "100503", ""}));
     }
     EXPECT_EQ(rec.errors, QStringList());
 

@@ -424,8 +424,9 @@ TEST(HostPrint, TheQuebralFormPrintsTheDemoNote)
     }
 }
 
-// The bank slips are kind-C exports; the print command gives each the slip query over
-// the chosen note's titles, numbered from --number, one page per title.
+// The bank slips are kind-C exports; the print command gives each the slip window's query
+// over the chosen note's open titles, numbered from --number, one page per title: of the
+// note's two titles the first is settled, so one slip, numbered 500.
 TEST(HostPrint, TheBankSlipsPrintTheChosenNotesTitles)
 {
     const QString dados = QString::fromStdString(tempDir()) + "/boletos";
@@ -453,8 +454,8 @@ TEST(HostPrint, TheBankSlipsPrintTheChosenNotesTitles)
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QStringList paginas = QString::fromUtf8(f.readAll()).split(u'\f');
-        ASSERT_EQ(paginas.size(), 2) << "the note's two titles, a page each";
-        for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(paginas.size(), 1) << "the note's open title, a page";
+        for (int i = 0; i < 1; ++i) {
             const QStringList linhas = paginas[i].split(u'\n');
             const int pular = (i > 0 && linhas.value(0).isEmpty()) ? 1 : 0; // the form feed's line end
             const QString valor = QStringLiteral("27.221,00");
