@@ -404,10 +404,16 @@ bool TF_IntegracaoMonitoramentoViagens::registraRavex(double AIdAPI, const QStri
         ui::Abort();
     } catch (const std::exception&) {
         falha(restResponse.status, r.rotulo, c.body, r.identificadorFalha);
-        exibirLog(r.mensagemFalha + restResponse.text() + r.fimMensagem, Qt::red);
-        if (r.falhaDaFalso)
-            return false;
-        ui::Abort();
+        // A call that got no reply (a refused redirect, a time-out) says why in place of the empty reply.
+        const bool semResposta = !restResponse.transportOk() && !restResponse.error.message.isEmpty();
+        const QString motivo = semResposta ? restResponse.error.message : restResponse.text();
+        exibirLog(r.mensagemFalha + motivo + r.fimMensagem, Qt::red);
+        if (!r.falhaDaFalso)
+            ui::Abort();
+        // No handler sees this failure: its row is written here, awaiting resolution.
+        const int status = vStatusCode >= 200 && vStatusCode <= 299 ? 999 : vStatusCode;
+        GravaLogIntegracaoViagem(ARecurso, 0, r.identificadorFalha, motivo, c.body, romaneioTexto(), status, AIdAPI);
+        return false;
     }
 }
 
