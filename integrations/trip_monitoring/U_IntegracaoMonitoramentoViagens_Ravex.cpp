@@ -404,17 +404,23 @@ bool TF_IntegracaoMonitoramentoViagens::registraRavex(double AIdAPI, const QStri
         ui::Abort();
     } catch (const std::exception&) {
         falha(restResponse.status, r.rotulo, c.body, r.identificadorFalha);
-        // A call that got no reply (a refused redirect, a time-out) says why in place of the empty reply.
-        const bool semResposta = !restResponse.transportOk() && !restResponse.error.message.isEmpty();
-        const QString motivo = semResposta ? restResponse.error.message : restResponse.text();
-        exibirLog(r.mensagemFalha + motivo + r.fimMensagem, Qt::red);
-        if (!r.falhaDaFalso)
-            ui::Abort();
-        // No handler sees this failure: its row is written here, awaiting resolution.
-        const int status = vStatusCode >= 200 && vStatusCode <= 299 ? 999 : vStatusCode;
-        GravaLogIntegracaoViagem(ARecurso, 0, r.identificadorFalha, motivo, c.body, romaneioTexto(), status, AIdAPI);
-        return false;
+        if (r.falhaDaFalso) {
+            falhaRavexSemHandler(AIdAPI, ARecurso, r.identificadorFalha, r.mensagemFalha, r.fimMensagem, c.body);
+            return false;
+        }
+        exibirLog(r.mensagemFalha + motivoFalha() + r.fimMensagem, Qt::red);
+        ui::Abort();
     }
+}
+
+void TF_IntegracaoMonitoramentoViagens::falhaRavexSemHandler(double AIdAPI, const QString& ARecurso,
+                                                            const QString& identificador, const QString& mensagem,
+                                                            const QString& fim, const QString& envio)
+{
+    const QString motivo = motivoFalha();
+    exibirLog(mensagem + motivo + fim, Qt::red);
+    const int status = vStatusCode >= 200 && vStatusCode <= 299 ? 999 : vStatusCode;
+    GravaLogIntegracaoViagem(ARecurso, 0, identificador, motivo, envio, romaneioTexto(), status, AIdAPI);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI, const QString& ARecurso)
@@ -1241,7 +1247,7 @@ bool TF_IntegracaoMonitoramentoViagens::passoViagemRavex(double AIdAPI, const QS
         ui::Abort();
     } catch (const std::exception&) {
         falha(restResponse.status, p.rotulo, c.body, p.identificadorFalha);
-        exibirLog(p.mensagemFalha + restResponse.text() + p.fimMensagem, Qt::red);
+        falhaRavexSemHandler(AIdAPI, ARecurso, p.identificadorFalha, p.mensagemFalha, p.fimMensagem, c.body);
         if (p.bandeira)
             vErro = true;
         return false;

@@ -965,6 +965,21 @@ TEST_F(RavexRegistrationTest, UpdatesAndFailurePaths)
                             "console de integração|"),
               std::string::npos);
 
+    // sent elsewhere: nothing goes there, and the red line says why no reply came
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"success":"true","data":"VE-ALHEIO"})"));
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", alheio.url("/ravex/veiculo/"));
+    fake.queue("/ravex/veiculo/", desvio);
+    EXPECT_THROW(w->alterarVeiculoRavex(22, "alterarVeiculo"), ui::SilentAbort);
+    EXPECT_EQ(w->vIdentificador, u"Atualização de Veículo Pendente");
+    EXPECT_EQ(w->vStatusCode, 307);
+    EXPECT_NE(memo(*w).find("Atenção! Falha na Atualização do Veículo - Redirecionamento para outro endereço recusado: "
+                            + alheio.url("/ravex/veiculo/") + ", verifique no console de integração|"),
+              std::string::npos)
+        << memo(*w);
+    EXPECT_EQ(alheio.requestCount(), 0u);
+
     // no answer: the order's failure ends with false and its own wording, with the reason for the missing reply
     FakeReply semResposta = FakeReply::json(200, "{}");
     semResposta.delayMs = 5000;
@@ -1427,7 +1442,16 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
         std::string fim;        // the progress log ends so
         std::string estado;     // the ids afterwards
         const char* identificador;  // of the failure record
+        std::string falhas = "";    // rows awaiting resolution: identifier, situation, reply
     };
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"success":"true","data":"RX-ALHEIO"})"));
+    const std::string recusado = "Redirecionamento para outro endereço recusado: " + alheio.url("/ravex/viagemfaturada");
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", alheio.url("/ravex/viagemfaturada"));
+    // accepts and keeps quiet past the time-out; its late success must count for nothing
+    FakeReply silencio = FakeReply::json(200, R"({"success":"true","data":"RX-TARDIO"})");
+    silencio.delayMs = 2500;
     const std::string nada = "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;"
                              "P2901|-;P2902|-;P2903|KEEP;R290|-;R291|KEEP";
     const std::vector<Caso> casos = {
@@ -1435,6 +1459,18 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
         {"viagem", [&] { fake.queue("/ravex/viagemfaturada", FakeReply::json(404, R"({"success":false})"));
                          fake.queue("/ravex/viagemfaturada", FakeReply::json(200, R"({"success":"false","message":"placa"})")); },
          "Envia", "Enviando Viagem Faturada|{\"success\":\"false\",\"message\":\"placa\"}|", nada, ""},
+        {"viagem desviada", [&] { fake.queue("/ravex/viagemfaturada", FakeReply::json(404, R"({"success":false})"));
+                                  fake.queue("/ravex/viagemfaturada", desvio); },
+         "Envia", "Enviando Viagem Faturada|Atenção! Falha no Envio de Viagem Faturada - " + recusado
+                      + ", verique no console de integração|",
+         nada, "Envio de Viagem Faturada Pendente",
+         "Envio de Viagem Faturada Pendente INCLUSÃO|Integração Pendente (Cliente)|" + recusado},
+        {"viagem sem resposta", [&] { fake.queue("/ravex/viagemfaturada", FakeReply::json(404, R"({"success":false})"));
+                                      fake.queue("/ravex/viagemfaturada", silencio); },
+         "Envia", "Enviando Viagem Faturada|Atenção! Falha no Envio de Viagem Faturada - Read timed out., verique no "
+                  "console de integração|",
+         nada, "Envio de Viagem Faturada Pendente",
+         "Envio de Viagem Faturada Pendente INCLUSÃO|ERRO DESCONHECIDO|Read timed out."},
         // a refused invoice ends the walk after its red line: the second invoice is not sent
         {"nota", [&] { fake.queue("/ravex/viagemfaturada/RX-101/entrega/RX-103/notafiscal",
                                   FakeReply::json(400, R"({"success":false,"message":"serie"})")); },
@@ -1443,7 +1479,8 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
          "verique no console de integração|",
          "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;P2901|RX-103;P2902|RX-102;P2903|KEEP;"
          "R290|RX-101;R291|KEEP",
-         "Envio de Notas Fiscais Pendente"},
+         "Envio de Notas Fiscais Pendente",
+         R"(Envio de Notas Fiscais Pendente INCLUSÃO|Integração Pendente (Cliente)|{"success":false,"message":"serie"})"},
         // a refused item shows the reply and the walk goes on with the next one
         {"item", [&] { fake.queue("/ravex/viagemfaturada/RX-104/entrega/RX-106/notafiscal/RX-107/item",
                                   FakeReply::json(200, R"({"success":false,"message":"produto"})")); },
@@ -1464,7 +1501,8 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
          "Cancela",
          "Cancelando Viagem Faturada|Atenção! Falha no Cancelamento da Viagem Faturada - {\"message\":\"erro\"}, "
          "verique no console de integração|",
-         enviados, "Envio de Viagem Faturada Pendente"},
+         enviados, "Envio de Viagem Faturada Pendente",
+         R"(Envio de Viagem Faturada Pendente INCLUSÃO|Integração Pendente (Servidor)|{"message":"erro"})"},
         // a delivery resource missing from the registry stops before any delivery is sent
         {"recurso", [&] { exec("DELETE FROM talvo_mat.integracao_recurso WHERE nome_recurso = 'enviarEntregas'"); },
          "Envia",
@@ -1482,7 +1520,9 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
         exec("UPDATE talvo_ven.pedido SET id_entrega_monitoramento = NULL WHERE sequencial_romaneio = 290");
         exec("UPDATE talvo_ven.romaneio SET id_viagem_monitoramento = NULL WHERE sequencial_romaneio = 290");
         c.prepara();
+        exec("DELETE FROM talvo_mat.integracao_log");
         auto w = janela(3, 290, c.acao);
+        w->tempoLimiteMs = 500;
         if (std::string(c.acao) == "Cancela")
             w->OperacaoCancela(22, QStringLiteral("X"));
         else
@@ -1491,7 +1531,11 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
         EXPECT_TRUE(m.size() >= c.fim.size() && m.compare(m.size() - c.fim.size(), c.fim.size(), c.fim) == 0) << m;
         EXPECT_EQ(w->vIdentificador.toStdString(), c.identificador);
         EXPECT_EQ(ids(), c.estado);
+        EXPECT_EQ(rows("SELECT l.identificador, l.situacao, l.json_retorno FROM talvo_mat.integracao_log l "
+                       "WHERE l.resolve_integracao = 1 ORDER BY l.id_integracao_log"),
+                  c.falhas);
     }
+    EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
 } // namespace
