@@ -415,6 +415,7 @@ QString TCieloCheckout::ValidaToken(const QString& AIdAPI)
     // GeraToken: a second connection asks the service for a new token.
     try {
         TMervaneCheckoutConn token;
+        token.tempoLimiteMs = tempoLimiteMs;
         if (!token.RecursoHabilitado(AIdAPI, QStringLiteral("Token")))
             throw Falha(QStringLiteral("Falha ao gerar o Token de Autenticação."));
         int status = 0;
@@ -449,6 +450,7 @@ QString TCieloCheckout::executa(Operacao operacao, const QString& AIdPedido, QSt
 {
     try {
         TMervaneCheckoutConn conexao;
+        conexao.tempoLimiteMs = tempoLimiteMs;
         bool numero = false;
         const qlonglong pedido = AIdPedido.trimmed().toLongLong(&numero);
         if (operacao == Op::CriarLink && !AIdPedido.trimmed().isEmpty() && AIdPedido.trimmed() != u"0")

@@ -32,6 +32,9 @@ public:
 
     enum class Operacao;
 
+    // Time-out of each call to the service, the token's included.
+    int tempoLimiteMs = 30000;
+
 private:
     QString executa(Operacao operacao, const QString& AIdPedido, QString& AJsonRetorno);
     QString ValidaToken(const QString& AIdAPI);

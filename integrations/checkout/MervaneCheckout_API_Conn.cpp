@@ -23,9 +23,6 @@ std::unique_ptr<db::Query> consulta(db::Database& banco, const QStringList& linh
     return q;
 }
 
-// Every call starts from the client's defaults, whatever an earlier call set.
-constexpr int kTempoPadraoMs = 30000;
-
 } // namespace
 
 QString RetornaJsonPedidoExpirado(const QDateTime& agora)
@@ -131,7 +128,7 @@ QString TMervaneCheckoutConn::RequestJson(const QString& AIdAPI, const QString& 
             pedido.url = url + "/" + AServico + (AParametro.isEmpty() ? QString() : "/" + AParametro);
             pedido.body = corpo;
             pedido.contentType = QStringLiteral("application/json");
-            pedido.totalTimeoutMs = kTempoPadraoMs;
+            pedido.totalTimeoutMs = tempoLimiteMs; // the same for every call, whatever an earlier one set
             pedido.auth = AAutenticacao == TAutenticacao::BASIC
                 ? net::HttpAuth::basic(dadosApi->FieldByName("usuario")->AsString(),
                                        dadosApi->FieldByName("senha")->AsString())

@@ -45,6 +45,9 @@ public:
     // whose write may still wait for the host's transaction on the embedded file.
     void UsaToken(const QString& token) { tokenVigente_ = token; }
 
+    // Time-out of every call: the client's default of 30 seconds.
+    int tempoLimiteMs = 30000;
+
 private:
     void GravaLogIntegracao(const QString& AIdAPI, const QString& ARecurso, const QString& ATextoBase,
                             const QString& AJsonRetorno, const QString& AJsonEnvio, const QString& Aid_integracao,

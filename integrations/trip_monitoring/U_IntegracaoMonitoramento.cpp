@@ -568,6 +568,17 @@ void resultado(const Retorno2* retorno, int& codigo, QString& mensagem)
 
 } // namespace
 
+namespace {
+
+std::shared_ptr<soap::THTTPRIO> remoto()
+{
+    auto rio = std::make_shared<soap::THTTPRIO>();
+    rio->timeoutMs = tempoLimiteMonitoramentoMs;
+    return rio;
+}
+
+} // namespace
+
 void EnviarViagemMonitoramento(double sequencialRomaneio, double codigoEmpresa, bool gravar, QString& xmlEnvio,
                                QString& xmlRetorno, int& codigoRetorno, QString& mensagemRetorno)
 {
@@ -583,7 +594,7 @@ void EnviarViagemMonitoramento(double sequencialRomaneio, double codigoEmpresa, 
     // The message's decimals are written with "." by the converter and the copies; nothing
     // process-wide is switched for it.
     try {
-        auto servico = GetSiviraFullWebServiceSoap(false, p->url);
+        auto servico = GetSiviraFullWebServiceSoap(false, p->url, remoto());
         Viagem viagem;
         CarregarViagemRomaneio(viagem, sequencialRomaneio);
         xmlEnvio = GerarEnvelopeXML(viagem, p->usuario, p->senha, p->url, false, TServico::ImportarViagem);
@@ -611,7 +622,7 @@ void CancelarViagemMonitoramento(int idViagem, const QString& romaneio, const QS
     if (!p)
         return;
     try {
-        auto servico = GetSiviraFullWebServiceSoap(false, p->url);
+        auto servico = GetSiviraFullWebServiceSoap(false, p->url, remoto());
         const std::unique_ptr<Retorno2> retorno =
             servico->CancelarViagem(p->usuario, p->senha, idViagem, romaneio, cnpj, p->codigoCancelamento);
         Retorno2 vazio;

@@ -21,6 +21,9 @@ namespace talvo::integrations {
 // Names the operation element of the stored copies.
 enum class TServico { ImportarViagem, CancelarViagem };
 
+// Time-out of each call to the service, in milliseconds; 0: the transport's default.
+inline int tempoLimiteMonitoramentoMs = 0;
+
 // Sends the romaneio as a trip. The three texts are emptied and the code set to -1 once the
 // company's parameters are read; the code is the reply's Id and the message "<Id> - <text>"
 // (or the failure). With gravar the romaneio row is updated with the exchange.

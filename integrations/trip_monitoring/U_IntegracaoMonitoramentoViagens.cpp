@@ -441,6 +441,12 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString& vProcesso)
     }
 }
 
+QString TF_IntegracaoMonitoramentoViagens::motivoFalha() const
+{
+    return !restResponse.transportOk() && !restResponse.error.message.isEmpty() ? restResponse.error.message
+                                                                               : restResponse.text();
+}
+
 void TF_IntegracaoMonitoramentoViagens::tratarFalhaHandler(const std::exception& e, bool textoStatus, bool sem404,
                                                           const QString& recursoLog)
 {

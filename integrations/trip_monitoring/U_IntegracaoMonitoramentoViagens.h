@@ -277,6 +277,12 @@ private:
     bool registraRavex(double AIdAPI, const QString& ARecurso, const RegistroRavex& r);
     struct PassoViagemRavex;
     bool passoViagemRavex(double AIdAPI, const QString& ARecurso, const PassoViagemRavex& p);
+    // The reply of a failed call, or why none came (a refused redirect, a time-out).
+    QString motivoFalha() const;
+    // A Ravex call that failed and ends with false, where no handler sees it: its red line
+    // (the reply, or why none came) and its row awaiting resolution.
+    void falhaRavexSemHandler(double AIdAPI, const QString& ARecurso, const QString& identificador,
+                              const QString& mensagem, const QString& fim, const QString& envio);
     bool cancelaRotaOuPedido(double AIdAPI, const QString& ARecurso, bool rota);
     void tratarFalhaHandler(const std::exception& e, bool textoStatus, bool sem404, const QString& recursoLog);
 

@@ -404,11 +404,23 @@ bool TF_IntegracaoMonitoramentoViagens::registraRavex(double AIdAPI, const QStri
         ui::Abort();
     } catch (const std::exception&) {
         falha(restResponse.status, r.rotulo, c.body, r.identificadorFalha);
-        exibirLog(r.mensagemFalha + restResponse.text() + r.fimMensagem, Qt::red);
-        if (r.falhaDaFalso)
+        if (r.falhaDaFalso) {
+            falhaRavexSemHandler(AIdAPI, ARecurso, r.identificadorFalha, r.mensagemFalha, r.fimMensagem, c.body);
             return false;
+        }
+        exibirLog(r.mensagemFalha + motivoFalha() + r.fimMensagem, Qt::red);
         ui::Abort();
     }
+}
+
+void TF_IntegracaoMonitoramentoViagens::falhaRavexSemHandler(double AIdAPI, const QString& ARecurso,
+                                                            const QString& identificador, const QString& mensagem,
+                                                            const QString& fim, const QString& envio)
+{
+    const QString motivo = motivoFalha();
+    exibirLog(mensagem + motivo + fim, Qt::red);
+    const int status = vStatusCode >= 200 && vStatusCode <= 299 ? 999 : vStatusCode;
+    GravaLogIntegracaoViagem(ARecurso, 0, identificador, motivo, envio, romaneioTexto(), status, AIdAPI);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI, const QString& ARecurso)
@@ -1235,7 +1247,7 @@ bool TF_IntegracaoMonitoramentoViagens::passoViagemRavex(double AIdAPI, const QS
         ui::Abort();
     } catch (const std::exception&) {
         falha(restResponse.status, p.rotulo, c.body, p.identificadorFalha);
-        exibirLog(p.mensagemFalha + restResponse.text() + p.fimMensagem, Qt::red);
+        falhaRavexSemHandler(AIdAPI, ARecurso, p.identificadorFalha, p.mensagemFalha, p.fimMensagem, c.body);
         if (p.bandeira)
             vErro = true;
         return false;

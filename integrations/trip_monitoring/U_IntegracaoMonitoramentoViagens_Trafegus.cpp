@@ -419,7 +419,7 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const QStri
         }
         c.body = MontaJsonViagemTrafegus();
     } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("enviarViagem"), c.body, identificador);
+        falha(restResponse.status, ARecurso, c.body, identificador);
         vMsgRetorno = QStringLiteral("Falha");
         exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - "), Qt::red);
         throw;
@@ -455,7 +455,9 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const QStri
         QString razoes = membroJson(resposta, "mensagem");
         if (razoes.isEmpty())
             razoes = membroJson(resposta, "error");
-        falha(restResponse.status, QStringLiteral("enviarViagem"), c.body, identificador);
+        // Recorded under the trip's own resource: no resource is registered under the label "enviarViagem",
+        // so a failed send would leave no row to resolve.
+        falha(restResponse.status, ARecurso, c.body, identificador);
         vMsgRetorno = QStringLiteral("Falha");
         exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + razoes, Qt::red);
         throw;

@@ -452,6 +452,9 @@ TEST_F(Checkout, AHostileServiceEndsInAFailureRowWithABoundedLogAndNothingGoesEl
     FakeReply grande = FakeReply::json(200, R"({"status":2,"x":")");
     grande.fillerBytes = 30ull * 1024 * 1024;
     const std::string vazio = R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})";
+    // accepts and keeps quiet past the client's time-out; its late success must count for nothing
+    FakeReply silencio = FakeReply::json(200, R"({"status":2})");
+    silencio.delayMs = 2500;
     struct Case {
         const char* what;
         FakeReply reply;
@@ -467,13 +470,16 @@ TEST_F(Checkout, AHostileServiceEndsInAFailureRowWithABoundedLogAndNothingGoesEl
         {"30 MB that never closes", grande, {},
          QStringLiteral(R"({"errorCode":"404","status":"Erro","message":"Retorno da API inválido: {\"status\":2,)"),
          "ERRO DESCONHECIDO"},
+        {"silence", silencio, QString::fromStdString(vazio), {}, "ERRO DESCONHECIDO"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         exec("DELETE FROM talvo_mat.integracao_log");
         cielo.on("PUT", "/orders/ord9/capture", c.reply);
         QString retorno;
-        const QString resultado = TCieloCheckout().CapturarTransacao(QStringLiteral("300"), retorno);
+        TCieloCheckout checkout;
+        checkout.tempoLimiteMs = 500;
+        const QString resultado = checkout.CapturarTransacao(QStringLiteral("300"), retorno);
         if (c.resultado.isEmpty())
             EXPECT_TRUE(resultado.startsWith(c.inicio)) << resultado.left(200).toStdString();
         else
@@ -500,6 +506,17 @@ TEST_F(Checkout, AHostileServiceEndsInAFailureRowWithABoundedLogAndNothingGoesEl
     EXPECT_EQ(servico.requestCount(), 1u);
     EXPECT_EQ(tokenAlheio.requestCount(), 0u);
     EXPECT_EQ(alheio.requestCount(), 0u);
+    EXPECT_EQ(rows("select token from talvo_mat.integracao_api where id_integracao_api = 2"), "tok-1");
+
+    // the token request kept waiting past the time-out: its late token is never taken
+    FakeReply tokenTardio = FakeReply::json(200, R"({"access_token":"tardio","expires_in":3600})");
+    tokenTardio.delayMs = 2500;
+    servico.on("POST", "/token", tokenTardio);
+    TCieloCheckout lento;
+    lento.tempoLimiteMs = 500;
+    EXPECT_EQ(lento.CapturarTransacao(QStringLiteral("300"), retorno), "Falha ao gerar novo token.");
+    EXPECT_EQ(servico.requestCount(), 2u);
+    EXPECT_EQ(historico(), "");
     EXPECT_EQ(rows("select token from talvo_mat.integracao_api where id_integracao_api = 2"), "tok-1");
 }
 

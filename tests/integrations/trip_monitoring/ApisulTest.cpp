@@ -236,8 +236,12 @@ TEST_F(ApisulTest, SearchAndCancellation)
         Resposta resposta;
         std::vector<std::string> linhas; // after the opening lines
         std::string romaneio, logs;
+        int tempoLimiteMs = 20000;
     };
     const std::string busca = "<b:TransacaoOk>true</b:TransacaoOk><a:SMP><c:NumeroSMP>1234</c:NumeroSMP><c:Status>";
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", talvo::test::FakeReply::text(200, "", "text/xml"));
+    const std::string recusado = "V Erro: Redirecionamento para outro endereço recusado: " + alheio.url("/SMP.svc");
     const Caso casos[] = {
         {"found cancelled", false, {Resposta::Resultado, busca + "Cancelada</c:Status></a:SMP>"},
          {"G Cancelada", "A Executando update para reutilização do SMP", "G Update concluído"}, "0|NULL",
@@ -260,6 +264,16 @@ TEST_F(ApisulTest, SearchAndCancellation)
         // A failed cancellation is logged as the provider's refusal (400), as the search's is as 500.
         {"cancellation fault", true, {Resposta::Falha, "SMP fora do ar"}, {"V Erro: SMP fora do ar", "P Operation aborted"},
          "7|1234/2025", "CancelamentoSMP INCLUSÃO|32|Integração Pendente (Cliente)|1;INCLUSÃO|32|ERRO DESCONHECIDO|1"},
+        // a late answer, past the time-out, counts for nothing: a cancelled SMP found too late is no cancellation
+        {"search unanswered", false, {Resposta::Atraso, busca + "Cancelada</c:Status></a:SMP>", 2500}, {"V Erro: Read timed out.", "P Operation aborted"},
+         "7|1234/2025", "BuscaSMP INCLUSÃO|32|Integração Pendente (Servidor)|1;INCLUSÃO|32|ERRO DESCONHECIDO|1", 400},
+        {"cancellation unanswered", true,
+         {Resposta::Atraso, "<b:TransacaoOk>true</b:TransacaoOk><a:SMPCancelada>true</a:SMPCancelada>", 2500}, {"V Erro: Read timed out.", "P Operation aborted"},
+         "7|1234/2025", "CancelamentoSMP INCLUSÃO|32|Integração Pendente (Cliente)|1;INCLUSÃO|32|ERRO DESCONHECIDO|1", 400},
+        {"search sent to another port", false, {Resposta::Desvio, alheio.url("/SMP.svc")}, {recusado, "P Operation aborted"},
+         "7|1234/2025", "BuscaSMP INCLUSÃO|32|Integração Pendente (Servidor)|1;INCLUSÃO|32|ERRO DESCONHECIDO|1"},
+        {"cancellation sent to another port", true, {Resposta::Desvio, alheio.url("/SMP.svc")},
+         {recusado, "P Operation aborted"}, "7|1234/2025", "CancelamentoSMP INCLUSÃO|32|Integração Pendente (Cliente)|1;INCLUSÃO|32|ERRO DESCONHECIDO|1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -268,6 +282,7 @@ TEST_F(ApisulTest, SearchAndCancellation)
              "WHERE sequencial_romaneio = 32");
         fake.responde(c.cancela ? "CancelaSMP" : "BuscaSMP", c.resposta);
         auto w = janela();
+        w->tempoLimiteMs = c.tempoLimiteMs;
         std::vector<std::string> esperadas{"P Executando Autenticação"};
         if (c.cancela) {
             ui::testing::ScriptedAnswerer respostas;
@@ -286,6 +301,7 @@ TEST_F(ApisulTest, SearchAndCancellation)
         EXPECT_NE(pedido.body.find("<ns1:AnoSMP>2025</ns1:AnoSMP><ns1:NumeroSMP>1234</ns1:NumeroSMP>"), std::string::npos)
             << pedido.body;
     }
+    EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
 // The document window's hand-over: a registered SMP is reported as a completed send (the

@@ -310,6 +310,11 @@ TEST_F(MonitoramentoSoap, FailuresAreReportedAndNothingIsStored)
     desvio.headers.emplace_back("Location", alheio.url(kCaminho));
     FakeReply enorme = xml(200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>");
     enorme.fillerBytes = 30ull * 1024 * 1024;
+    // accepts and keeps quiet past the time-out; its late acceptance must count for nothing
+    FakeReply calado = xml(200, resposta("ImportarViagem", "<Id>123</Id><Mensagem>Viagem importada</Mensagem>"));
+    calado.delayMs = 2500;
+    const int tempoAntes = tempoLimiteMonitoramentoMs;
+    tempoLimiteMonitoramentoMs = 500;
     const Caso casos[] = {
         {"sent to another port", desvio,
          "Falha no envio do XML. Erro: Redirecionamento para outro endereço recusado: " + alheio.url(kCaminho)},
@@ -321,6 +326,7 @@ TEST_F(MonitoramentoSoap, FailuresAreReportedAndNothingIsStored)
          "Falha no envio do XML. Erro: Login ou senha inválidos"},
         {"malformed", xml(200, "<soap:Envelope><soap:Body><Importar"), "Falha no envio do XML. Erro: ..."},
         {"no answer", caiu, "Falha no envio do XML. Erro: ..."},
+        {"silence", calado, "Falha no envio do XML. Erro: ..."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -339,6 +345,7 @@ TEST_F(MonitoramentoSoap, FailuresAreReportedAndNothingIsStored)
         EXPECT_EQ(e.codigo, -1);
         EXPECT_TRUE(e.mensagem.startsWith("Falha no envio do XML. Erro: ")) << e.mensagem.toStdString();
     }
+    tempoLimiteMonitoramentoMs = tempoAntes;
     EXPECT_EQ(estado(), "P|NULL|NULL|NULL|NULL|NULL|NULL|NULL");
     EXPECT_EQ(alheio.requestCount(), 0u);
 }

@@ -452,6 +452,66 @@ TEST_F(TripMonitoringTest, SendHandlerTextsAndLogRows)
     EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
+TEST_F(TripMonitoringTest, TrafegusRegistrationsSentElsewhereEndInTheHandlersRow)
+{
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"codigo_veiculo":"V-ALHEIO","viagem":{"cod_viagem":555}})"));
+    const FakeReply naoEncontrado = FakeReply::json(200, "{}");
+    struct Caso {
+        const char* nome;
+        const char* caminho;       // the registration turned away: POST here
+        std::function<void()> prepara;
+        std::string identificador; // of the failure row: the look-up whose registration it was
+    };
+    const std::vector<Caso> casos = {
+        {"vehicle", "/trafegus/veiculo", [&] { fake.queue("/trafegus/veiculo/", naoEncontrado); },
+         "BuscarVeiculo Placa: ABC1D23 INCLUSÃO"},
+        {"driver", "/trafegus/motorista",
+         [&] {
+             fake.knowVehicle("ABC1D23", "V-9");
+             fake.queue("/trafegus/motorista/", naoEncontrado);
+         },
+         "BuscarMotorista Romaneio: 280 INCLUSÃO"},
+        {"carrier", "/trafegus/transportador",
+         [&] {
+             fake.knowDriver("12345678909", "M-1");
+             fake.queue("/trafegus/transportador/", naoEncontrado);
+         },
+         "BuscarTransportador Romaneio: 280 INCLUSÃO"},
+        {"trip", "/trafegus/viagem", [&] { fake.knowCarrier("22333444000155", "T-1"); },
+         "InserirViagem Romaneio: 280 INCLUSÃO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM talvo_mat.integracao_log");
+        c.prepara();
+        const std::string destino = alheio.url(c.caminho);
+        const std::string recusado = "Redirecionamento para outro endereço recusado: " + destino;
+        FakeReply desvio = FakeReply::text(307, "");
+        desvio.headers.emplace_back("Location", destino);
+        fake.queue(c.caminho, desvio);
+        const std::size_t antes = fake.requestsTo(c.caminho).size();
+        auto w = janela(1, 280);
+        w->btn_EnviaClick(nullptr);
+        EXPECT_FALSE(w->vViagemFaturada);
+        EXPECT_EQ(w->vJsonRetorno.toStdString(), recusado);
+        const std::string m = memo(*w);
+        EXPECT_EQ(m.substr(m.size() - std::min(m.size(), recusado.size() + 1)), recusado + "|") << m;
+        EXPECT_EQ(rows("SELECT identificador, chave, json_retorno, situacao, resolve_integracao FROM talvo_mat.integracao_log "
+                       "WHERE resolve_integracao = 1"),
+                  c.identificador + "|280|" + recusado + "|Integração Pendente (Cliente)|1");
+        const auto feitos = fake.requestsTo(c.caminho);
+        ASSERT_GT(feitos.size(), antes);
+        EXPECT_EQ(feitos.back().method, "POST") << "the registration itself was the request turned away";
+        EXPECT_EQ(rows("SELECT nvl(status_monitoramento, 0), nvl(id_viagem_trafegus, '-') FROM talvo_ven.romaneio "
+                       "WHERE sequencial_romaneio = 280"),
+                  "0|-");
+        EXPECT_EQ(rows("SELECT nvl(id_integracao_trafegus, '-') FROM talvo_fro.equipamento WHERE codigo_equipamento = 30"),
+                  std::string(c.nome) == "vehicle" ? "-" : "V-9");
+    }
+    EXPECT_EQ(alheio.requestCount(), 0u);
+}
+
 TEST_F(TripMonitoringTest, UntrustedCertificateEndsInTheHandlersRow)
 {
     const auto certs = talvo::test::TestCertificates::generate(talvo::test::tempDir() + "/trip_certs");
@@ -767,32 +827,42 @@ TEST_F(RavexRegistrationTest, OrderSendStops)
 {
     talvo::test::FakeHttpServer alheio;
     alheio.on("*", "*", FakeReply::json(200, R"({"success":"true","data":"RX-ALHEIO"})"));
+    const std::string recusado = "Redirecionamento para outro endereço recusado: " + alheio.url("/ravex/pedido");
     FakeReply desvio = FakeReply::text(307, "");
     desvio.headers.emplace_back("Location", alheio.url("/ravex/pedido"));
+    // accepts and keeps quiet past the time-out; its late success must count for nothing
+    FakeReply silencio = FakeReply::json(200, R"({"success":"true","data":"RX-TARDIO"})");
+    silencio.delayMs = 2500;
     struct Caso {
         const char* nome;
         std::function<void()> prepara;
         std::string linha;       // the progress log ends so
         const char* prefixo;     // one request at most reaches this prefix (the refused one)
         std::size_t maximo;
+        std::string falhas;      // rows awaiting resolution: identifier, key, situation, resolve, reply
     };
     const std::vector<Caso> casos = {
         // a refused item ends the walk with no line of its own and leaves the order unmarked
         {"item", [&] { fake.queue("/ravex/pedido/", FakeReply::json(200, R"({"success":"false"})")); },
-         "Enviando Pedido|Enviando Item: 28221|", "/ravex/pedido/", 1},
+         "Enviando Pedido|Enviando Item: 28221|", "/ravex/pedido/", 1, ""},
         {"cidade", [&] { fake.queue("/ravex/cidade/", FakeReply::json(200, R"({"success":false})")); },
          "Cidade não encontrada|Enviando Ponto de Referencia...|cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na "
          "plataforma Ravex e envie novamente.|Operation aborted|",
-         "/ravex/ponto", 0},
+         "/ravex/ponto", 0, "INCLUSÃO|0|Integração Pendente (Falha)|1|Operation aborted"},
         {"produto", [&] { fake.queue("/ravex/produto", FakeReply::json(400, R"({"success":false,"message":"unidade"})")); },
          "Atenção! Falha no Envio do Produto - {\"success\":false,\"message\":\"unidade\"}, verifique no console de integração|",
-         "/ravex/pedido", 0},
+         "/ravex/pedido", 0,
+         R"(Envio de Produto Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1|{"success":false,"message":"unidade"})"},
         // a cut-off success is none: no id is taken from it and the order does not go
         {"produto cortado", [&] { fake.queue("/ravex/produto", FakeReply::json(200, R"({"success":"true","data":"RX-9)")); },
          "Atenção! Falha no Envio do Produto - {\"success\":\"true\",\"data\":\"RX-9, verifique no console de integração|",
-         "/ravex/pedido", 0},
+         "/ravex/pedido", 0, R"(Envio de Produto Pendente INCLUSÃO|0|Integração Pendente (Falha)|1|{"success":"true","data":"RX-9)"},
         {"pedido desviado", [&] { fake.queue("/ravex/pedido", desvio); },
-         "Enviando Pedido|Atenção! Falha no Envio do Pedido - , verique no console de integração|", "/ravex/pedido/", 0},
+         "Enviando Pedido|Atenção! Falha no Envio do Pedido - " + recusado + ", verique no console de integração|",
+         "/ravex/pedido/", 0, "Envio de Pedido Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1|" + recusado},
+        {"pedido sem resposta", [&] { fake.queue("/ravex/pedido", silencio); },
+         "Enviando Pedido|Atenção! Falha no Envio do Pedido - Read timed out., verique no console de integração|",
+         "/ravex/pedido/", 0, "Envio de Pedido Pendente INCLUSÃO|0|ERRO DESCONHECIDO|1|Read timed out."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -800,14 +870,19 @@ TEST_F(RavexRegistrationTest, OrderSendStops)
         c.prepara();
         const std::size_t antes = fake.requestsTo(c.prefixo).size();
         auto w = janela(3, 0, "Envia Pedido");
+        w->tempoLimiteMs = 500;
         w->btnEnviaPedidosClick(nullptr);
         const std::string m = memo(*w);
         EXPECT_TRUE(m.size() >= c.linha.size() && m.compare(m.size() - c.linha.size(), c.linha.size(), c.linha) == 0) << m;
         EXPECT_EQ(m.find("integrado com sucesso"), std::string::npos) << m;
         EXPECT_EQ(fake.requestsTo(c.prefixo).size() - antes, c.maximo);
+        EXPECT_EQ(rows("SELECT l.identificador, l.chave, l.situacao, l.resolve_integracao, l.json_retorno "
+                       "FROM talvo_mat.integracao_log l WHERE l.resolve_integracao = 1 ORDER BY l.id_integracao_log"),
+                  c.falhas);
         if (std::string(c.nome) == "produto")
             EXPECT_EQ(w->vIdentificador, u"Envio de Produto Pendente");
         EXPECT_EQ(rows("SELECT count(*) FROM talvo_ven.pedido_integracao"), "0");
+        EXPECT_EQ(rows("SELECT count(*) FROM talvo_ven.pedido WHERE id_integracao_ravex IN ('RX-ALHEIO', 'RX-TARDIO')"), "0");
         exec("UPDATE talvo_fin.cliente SET id_integracao_ravex = NULL, id_cidade_ravex = NULL, id_uf_ravex = NULL");
         exec("UPDATE talvo_fin.tipo_cliente SET id_integracao_ravex = NULL");
         exec("UPDATE talvo_ven.produto SET id_integracao_ravex = NULL WHERE sequencial_produto = 60");
@@ -890,14 +965,30 @@ TEST_F(RavexRegistrationTest, UpdatesAndFailurePaths)
                             "console de integração|"),
               std::string::npos);
 
-    // no answer: the order's failure ends with false and its own wording
+    // sent elsewhere: nothing goes there, and the red line says why no reply came
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"success":"true","data":"VE-ALHEIO"})"));
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", alheio.url("/ravex/veiculo/"));
+    fake.queue("/ravex/veiculo/", desvio);
+    EXPECT_THROW(w->alterarVeiculoRavex(22, "alterarVeiculo"), ui::SilentAbort);
+    EXPECT_EQ(w->vIdentificador, u"Atualização de Veículo Pendente");
+    EXPECT_EQ(w->vStatusCode, 307);
+    EXPECT_NE(memo(*w).find("Atenção! Falha na Atualização do Veículo - Redirecionamento para outro endereço recusado: "
+                            + alheio.url("/ravex/veiculo/") + ", verifique no console de integração|"),
+              std::string::npos)
+        << memo(*w);
+    EXPECT_EQ(alheio.requestCount(), 0u);
+
+    // no answer: the order's failure ends with false and its own wording, with the reason for the missing reply
     FakeReply semResposta = FakeReply::json(200, "{}");
     semResposta.delayMs = 5000;
     fake.queue("/ravex/pedido", semResposta);
     w->tempoLimiteMs = 1000;
     EXPECT_FALSE(w->enviarPedido(22, "enviarPedido"));
     EXPECT_EQ(w->vIdentificador, u"Envio de Pedido Pendente");
-    EXPECT_NE(memo(*w).find("Atenção! Falha no Envio do Pedido - , verique no console de integração|"), std::string::npos);
+    EXPECT_NE(memo(*w).find("Atenção! Falha no Envio do Pedido - Read timed out., verique no console de integração|"),
+              std::string::npos);
 
     // a resource the API lacks: nothing is sent
     const std::size_t antes = fake.requestCount();
@@ -1351,7 +1442,16 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
         std::string fim;        // the progress log ends so
         std::string estado;     // the ids afterwards
         const char* identificador;  // of the failure record
+        std::string falhas = "";    // rows awaiting resolution: identifier, situation, reply
     };
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"success":"true","data":"RX-ALHEIO"})"));
+    const std::string recusado = "Redirecionamento para outro endereço recusado: " + alheio.url("/ravex/viagemfaturada");
+    FakeReply desvio = FakeReply::text(307, "");
+    desvio.headers.emplace_back("Location", alheio.url("/ravex/viagemfaturada"));
+    // accepts and keeps quiet past the time-out; its late success must count for nothing
+    FakeReply silencio = FakeReply::json(200, R"({"success":"true","data":"RX-TARDIO"})");
+    silencio.delayMs = 2500;
     const std::string nada = "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;"
                              "P2901|-;P2902|-;P2903|KEEP;R290|-;R291|KEEP";
     const std::vector<Caso> casos = {
@@ -1359,6 +1459,18 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
         {"viagem", [&] { fake.queue("/ravex/viagemfaturada", FakeReply::json(404, R"({"success":false})"));
                          fake.queue("/ravex/viagemfaturada", FakeReply::json(200, R"({"success":"false","message":"placa"})")); },
          "Envia", "Enviando Viagem Faturada|{\"success\":\"false\",\"message\":\"placa\"}|", nada, ""},
+        {"viagem desviada", [&] { fake.queue("/ravex/viagemfaturada", FakeReply::json(404, R"({"success":false})"));
+                                  fake.queue("/ravex/viagemfaturada", desvio); },
+         "Envia", "Enviando Viagem Faturada|Atenção! Falha no Envio de Viagem Faturada - " + recusado
+                      + ", verique no console de integração|",
+         nada, "Envio de Viagem Faturada Pendente",
+         "Envio de Viagem Faturada Pendente INCLUSÃO|Integração Pendente (Cliente)|" + recusado},
+        {"viagem sem resposta", [&] { fake.queue("/ravex/viagemfaturada", FakeReply::json(404, R"({"success":false})"));
+                                      fake.queue("/ravex/viagemfaturada", silencio); },
+         "Envia", "Enviando Viagem Faturada|Atenção! Falha no Envio de Viagem Faturada - Read timed out., verique no "
+                  "console de integração|",
+         nada, "Envio de Viagem Faturada Pendente",
+         "Envio de Viagem Faturada Pendente INCLUSÃO|ERRO DESCONHECIDO|Read timed out."},
         // a refused invoice ends the walk after its red line: the second invoice is not sent
         {"nota", [&] { fake.queue("/ravex/viagemfaturada/RX-101/entrega/RX-103/notafiscal",
                                   FakeReply::json(400, R"({"success":false,"message":"serie"})")); },
@@ -1367,7 +1479,8 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
          "verique no console de integração|",
          "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;P2901|RX-103;P2902|RX-102;P2903|KEEP;"
          "R290|RX-101;R291|KEEP",
-         "Envio de Notas Fiscais Pendente"},
+         "Envio de Notas Fiscais Pendente",
+         R"(Envio de Notas Fiscais Pendente INCLUSÃO|Integração Pendente (Cliente)|{"success":false,"message":"serie"})"},
         // a refused item shows the reply and the walk goes on with the next one
         {"item", [&] { fake.queue("/ravex/viagemfaturada/RX-104/entrega/RX-106/notafiscal/RX-107/item",
                                   FakeReply::json(200, R"({"success":false,"message":"produto"})")); },
@@ -1388,7 +1501,8 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
          "Cancela",
          "Cancelando Viagem Faturada|Atenção! Falha no Cancelamento da Viagem Faturada - {\"message\":\"erro\"}, "
          "verique no console de integração|",
-         enviados, "Envio de Viagem Faturada Pendente"},
+         enviados, "Envio de Viagem Faturada Pendente",
+         R"(Envio de Viagem Faturada Pendente INCLUSÃO|Integração Pendente (Servidor)|{"message":"erro"})"},
         // a delivery resource missing from the registry stops before any delivery is sent
         {"recurso", [&] { exec("DELETE FROM talvo_mat.integracao_recurso WHERE nome_recurso = 'enviarEntregas'"); },
          "Envia",
@@ -1406,7 +1520,9 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
         exec("UPDATE talvo_ven.pedido SET id_entrega_monitoramento = NULL WHERE sequencial_romaneio = 290");
         exec("UPDATE talvo_ven.romaneio SET id_viagem_monitoramento = NULL WHERE sequencial_romaneio = 290");
         c.prepara();
+        exec("DELETE FROM talvo_mat.integracao_log");
         auto w = janela(3, 290, c.acao);
+        w->tempoLimiteMs = 500;
         if (std::string(c.acao) == "Cancela")
             w->OperacaoCancela(22, QStringLiteral("X"));
         else
@@ -1415,7 +1531,11 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
         EXPECT_TRUE(m.size() >= c.fim.size() && m.compare(m.size() - c.fim.size(), c.fim.size(), c.fim) == 0) << m;
         EXPECT_EQ(w->vIdentificador.toStdString(), c.identificador);
         EXPECT_EQ(ids(), c.estado);
+        EXPECT_EQ(rows("SELECT l.identificador, l.situacao, l.json_retorno FROM talvo_mat.integracao_log l "
+                       "WHERE l.resolve_integracao = 1 ORDER BY l.id_integracao_log"),
+                  c.falhas);
     }
+    EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
 } // namespace

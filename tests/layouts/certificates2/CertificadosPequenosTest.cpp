@@ -292,6 +292,39 @@ TEST_F(CertificadoPequeno, HoraDoLacreZeroNaoImpressa)
     confereTrabalho({pg});
 }
 
+// The same on the forms with their own data block: the Ormelo one in both calculations and
+// Orvinha's. The time set on the window prints; midnight leaves no time anywhere on the page.
+TEST_F(CertificadoPequeno, HoraDoLacreZeroNaoImpressaNosBlocosProprios)
+{
+    db->Execute(QStringLiteral("ALTER TABLE talvo.certificado_itens_teste ADD cidade VARCHAR2(60)"));
+    db->Execute(QStringLiteral("ALTER TABLE talvo.certificado_itens_teste ADD producao_validade_produto VARCHAR2(60)"));
+    pedidos({500});
+    cortes(6);
+    rd1.TamanhoQteColunas = 180;
+    struct Caso {
+        const char* nome;
+        const char* calculo; // calculo_faturamento of the installation
+        void (*layout)(void*);
+    } casos[] = {
+        {"Ormelo", "METODO_A", &ImprimeCertificadoSanitarioOrmelo},
+        {"Ormelo METODO_C", "METODO_C", &ImprimeCertificadoSanitarioOrmelo},
+        {"Orvinha", "METODO_A", &ImprimeCertificadoSanitarioOrvinha},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->Execute(QStringLiteral("UPDATE talvo.config_talvo SET calculo_faturamento = '%1'").arg(QLatin1String(c.calculo)));
+        for (const QTime& hora : {QTime(14, 30), QTime(0, 0)}) {
+            SCOPED_TRACE(hora.toString().toStdString());
+            captura.deliveries.clear();
+            janela.campos[QStringLiteral("VuvoduDateTimeEdit3")] = hora;
+            EXPECT_FALSE(imprime(c.layout)) << erro.toStdString();
+            const QString texto = textprint::pageLines(trabalho().pages.at(0)).join(u'\n');
+            EXPECT_EQ(texto.contains(QStringLiteral("14:30:00")), hora != QTime(0, 0));
+            EXPECT_FALSE(texto.contains(QStringLiteral("00:00:00")));
+        }
+    }
+}
+
 const Itens kItensLunardo{7, 75, 95, 120};
 
 // Twelve rows on pages of eleven; the consignee cut to 34 characters; today's date
