@@ -384,7 +384,10 @@ QStringList sqlTituloPagar()
       // otherwise merge it into the one above
       << QStringLiteral("   AND ROWNUM <= 999999999999")
       << QStringLiteral("/* Clausula ORDER BY */")
-      << QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR) T");
+      << QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR) T")
+      // a condition every row meets: with it the embedded file, too, keeps the select
+      // below whole instead of merging it into this one
+      << QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR IS NOT NULL");
     return s;
 }
 

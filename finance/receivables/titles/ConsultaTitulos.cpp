@@ -320,7 +320,7 @@ QStringList TextoConsultaTitulos()
     l << "   AND TR_BOLETO.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
     // A bound no list reaches: it keeps this select whole on the server, which would
     // otherwise merge it into the one above and read each balance and rate again
-    // wherever a column names it.
+    // wherever a column names it (the embedded file also needs the condition above).
     l << "   AND ROWNUM <= 999999999999";
     l << "/*CRITERIO-00(I)*/ AND TITULO_RECEBER.NUMERO_TITULO == :NUMERO_TITULO /*CRITERIO-00(F)*/";
     l << "/*CRITERIO-01(I)*/ AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER == :CHAVE /*CRITERIO-01(F)*/";
@@ -353,6 +353,9 @@ QStringList TextoConsultaTitulos()
     l << "/*CRITERIO-F(I)*/ AND (TITULO_RECEBER.DATA_VENCIMENTO >= :HOJE OR TITULO_RECEBER.DATA_BAIXA IS NOT NULL) "
          "/*CRITERIO-F(F)*/";
     l << ") TITULO_RECEBER";
+    // a condition every row meets: with it the embedded file, too, keeps the select below
+    // whole instead of merging it into this one
+    l << " WHERE TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER IS NOT NULL";
     l << ") TITULO_RECEBER";
     l << "/*ORDENACAO*/";
     return l;
