@@ -206,12 +206,15 @@ std::unique_ptr<talvo::db::Database> session(talvo::oracle::Target target = talv
 
 // TITLE_LISTS_DUMP=DIR: after the measured walk, every column of every row of the list
 // (its type, null or its value as the field gives it), one line a row ordered by the key,
-// into DIR/<benchmark>.txt: two runs' files compared show a change of a statement left
-// every value as it was.
-void dumpRows(const std::string& list, talvo::db::Query& q, const std::function<void()>& prepare)
+// into DIR/<list>_<target>.txt. TITLE_LISTS_COMPARE=DIR: the same rows compared with those
+// an earlier run wrote there; the counter rows_changed counts the rows that differ or
+// are missing on either side (a change of a statement must leave it at 0).
+void dumpRows(benchmark::State& state, const std::string& list, talvo::db::Query& q,
+              const std::function<void()>& prepare)
 {
     const QByteArray dir = qgetenv("TITLE_LISTS_DUMP");
-    if (dir.isEmpty())
+    const QByteArray earlier = qgetenv("TITLE_LISTS_COMPARE");
+    if (dir.isEmpty() && earlier.isEmpty())
         return;
     q.Close();
     prepare();
@@ -233,9 +236,23 @@ void dumpRows(const std::string& list, talvo::db::Query& q, const std::function<
         rows.emplace_back(q.Fields()[key]->AsLargeInt(), std::move(line));
     }
     std::sort(rows.begin(), rows.end());
-    std::ofstream out(dir.toStdString() + '/' + list + ".txt");
-    for (const auto& r : rows)
-        out << r.second << '\n';
+    if (!dir.isEmpty()) {
+        std::ofstream out(dir.toStdString() + '/' + list + ".txt");
+        for (const auto& r : rows)
+            out << r.second << '\n';
+    }
+    if (!earlier.isEmpty()) {
+        std::ifstream in(earlier.toStdString() + '/' + list + ".txt");
+        if (!in) {
+            state.SkipWithError(("no earlier rows for " + list).c_str());
+        } else {
+            std::size_t changed = 0, i = 0;
+            for (std::string line; std::getline(in, line); ++i)
+                changed += i >= rows.size() || rows[i].second != line;
+            changed += rows.size() > i ? rows.size() - i : 0;
+            state.counters["rows_changed"] = double(changed);
+        }
+    }
     q.Close();
 }
 
@@ -274,7 +291,7 @@ void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::functi
     state.counters["peak_MB"] = double(peakMb());
     state.counters["list_MB"] = double(after - before);
     state.counters["list_heap_MB"] = heapAfter - heapBefore;
-    dumpRows(list, q, prepare);
+    dumpRows(state, list, q, prepare);
 }
 
 template <talvo::oracle::Target target>
