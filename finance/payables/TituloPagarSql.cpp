@@ -299,7 +299,7 @@ QStringList sqlTituloPagar()
     const QString taxaLida = QStringLiteral("DECODE(T.ORIGEM, 'T', NVL(T.CAMBIO_CONTRATO$, T.INDICE_HOJE$), T.INDICE_HOJE$)");
     const QString liquidadoLido = QStringLiteral("T.LIQUIDADO$");
     const QString atualizadoLido = QStringLiteral("T.ATUALIZADO$");
-    const QHash<QString, QString> calculadas = {
+    QHash<QString, QString> calculadas = {
         {QStringLiteral("VALOR_TITULO"), QStringLiteral("CASE WHEN %1 THEN T.VALOR * %2 ELSE T.VALOR END").arg(estrangeira, taxaLida)},
         {QStringLiteral("COTACAO_DIA"),
          QStringLiteral("TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(T.INDICE_HOJE$, 'FM9990D000')")},
@@ -313,6 +313,35 @@ QStringList sqlTituloPagar()
         {QStringLiteral("VALOR_CAMBIO"), taxaLida},
         {QStringLiteral("COTACAO_HOJE"), QStringLiteral("T.INDICE_HOJE$")},
     };
+    // The payment and approval columns look their rows up only for a title that has any
+    // (most titles a list shows have none): one count a row instead of a read per column.
+    auto sePaga = [](const QString& coluna) {
+        return QStringLiteral("CASE WHEN T.PAGAMENTOS$ > 0 THEN %1 END").arg(coluna.trimmed());
+    };
+    auto seAprovada = [](const QString& coluna, const QString& senao) {
+        return QStringLiteral("CASE WHEN T.APROVACOES$ > 0 THEN %1 ELSE %2 END").arg(coluna.trimmed(), senao);
+    };
+    auto contaAprovacoes = [](const QString& tipo) {
+        return QStringLiteral("(SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = "
+                              "T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = '%1')")
+            .arg(tipo);
+    };
+    calculadas.insert(QStringLiteral("CODIGO_BANCO_PAGAMENTO"),
+                      sePaga(unicoOuDiversos(QStringLiteral("TO_CHAR(NVL(CCO.CODIGO_BANCO, 0))"), QStringLiteral("DIVERSOS"))));
+    calculadas.insert(QStringLiteral("CODIGO_AGENCIA_PAGAMENTO"),
+                      sePaga(unicoOuDiversos(QStringLiteral("NVL(CCO.AGENCIA, '0')"), QStringLiteral("DIVERSAS"))));
+    calculadas.insert(QStringLiteral("NUMERO_CONTA_PAGAMENTO"),
+                      sePaga(unicoOuDiversos(QStringLiteral("NVL(CCO.NUMERO_CONTA, '0')"), QStringLiteral("DIVERSAS"))));
+    calculadas.insert(QStringLiteral("DOCUMENTO_PAGAMENTO"),
+                      sePaga(unicoOuDiversos(QStringLiteral("'(' || MB.CODIGO_ESPECIE_MOVIMENTO || ') ' || MB.DOCUMENTO"),
+                                             QStringLiteral("DIVERSOS"))));
+    calculadas.insert(QStringLiteral("USUARIO_VISTO"), seAprovada(ultimaAprovacao(QStringLiteral("V"), false), QStringLiteral("NULL")));
+    calculadas.insert(QStringLiteral("DATA_VISTO"), seAprovada(ultimaAprovacao(QStringLiteral("V"), true), QStringLiteral("NULL")));
+    calculadas.insert(QStringLiteral("USUARIO_APROVACAO"),
+                      seAprovada(ultimaAprovacao(QStringLiteral("A"), false), QStringLiteral("NULL")));
+    calculadas.insert(QStringLiteral("DATA_APROVACAO"), seAprovada(ultimaAprovacao(QStringLiteral("A"), true), QStringLiteral("NULL")));
+    calculadas.insert(QStringLiteral("EXISTE_VISTO"), seAprovada(contaAprovacoes(QStringLiteral("V")), QStringLiteral("0")));
+    calculadas.insert(QStringLiteral("EXISTE_APROVACAO"), seAprovada(contaAprovacoes(QStringLiteral("A")), QStringLiteral("0")));
     QStringList colunas, base;
     for (const auto& [expressao, nome] : itensDaLista(s)) {
         const auto calculada = calculadas.constFind(nome);
@@ -326,7 +355,11 @@ QStringList sqlTituloPagar()
     base << QStringLiteral("       %1 INDICE_HOJE$,").arg(indiceHoje)
          << QStringLiteral("       CC.VALOR_CAMBIO CAMBIO_CONTRATO$,")
          << QStringLiteral("       %1 LIQUIDADO$,").arg(liquidado)
-         << QStringLiteral("       %1 ATUALIZADO$").arg(atualizado);
+         << QStringLiteral("       %1 ATUALIZADO$,").arg(atualizado)
+         << QStringLiteral("       (SELECT COUNT(*) FROM TALVO_FIN.PAGAMENTO_TITULO PG WHERE PG.SEQUENCIAL_TITULO_PAGAR = "
+                           "T.SEQUENCIAL_TITULO_PAGAR) PAGAMENTOS$,")
+         << QStringLiteral("       (SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = "
+                           "T.SEQUENCIAL_TITULO_PAGAR) APROVACOES$");
     colunas.last().chop(1);
     s = QStringList{QStringLiteral("SELECT /*PRG #4043*/")} << colunas << QStringLiteral("  FROM (SELECT") << base;
     s << QStringLiteral("  FROM TALVO_FIN.TITULO_PAGAR T")
