@@ -29,6 +29,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include <algorithm>
 #include <chrono>
@@ -203,8 +204,61 @@ std::unique_ptr<talvo::db::Database> session(talvo::oracle::Target target = talv
     return db;
 }
 
+// TITLE_LISTS_DUMP=DIR: after the measured walk, every column of every row of the list
+// (its type, null or its value as the field gives it), one line a row ordered by the key,
+// into DIR/<list>_<target>.txt. TITLE_LISTS_COMPARE=DIR: the same rows compared with those
+// an earlier run wrote there; the counter rows_changed counts the rows that differ or
+// are missing on either side (a change of a statement must leave it at 0).
+void dumpRows(benchmark::State& state, const std::string& list, talvo::db::Query& q,
+              const std::function<void()>& prepare)
+{
+    const QByteArray dir = qgetenv("TITLE_LISTS_DUMP");
+    const QByteArray earlier = qgetenv("TITLE_LISTS_COMPARE");
+    if (dir.isEmpty() && earlier.isEmpty())
+        return;
+    q.Close();
+    prepare();
+    q.Open();
+    std::vector<std::pair<qlonglong, std::string>> rows;
+    const int n = q.FieldCount();
+    int key = 0;
+    while (key + 1 < n && !q.Fields()[key]->FieldName().startsWith(QLatin1String("SEQUENCIAL_TITULO_")))
+        ++key;
+    for (q.First(); !q.Eof(); q.Next()) {
+        std::string line;
+        for (int c = 0; c < n; ++c) {
+            const talvo::db::Field* f = q.Fields()[c];
+            const QVariant v = f->Value();
+            line += f->FieldName().toStdString() + '=';
+            line += f->IsNull() ? std::string("<null>") : std::string(v.typeName()) + ':' + f->AsString().toStdString();
+            line += '\t';
+        }
+        rows.emplace_back(q.Fields()[key]->AsLargeInt(), std::move(line));
+    }
+    std::sort(rows.begin(), rows.end());
+    if (!dir.isEmpty()) {
+        std::ofstream out(dir.toStdString() + '/' + list + ".txt");
+        for (const auto& r : rows)
+            out << r.second << '\n';
+    }
+    if (!earlier.isEmpty()) {
+        std::ifstream in(earlier.toStdString() + '/' + list + ".txt");
+        if (!in) {
+            state.SkipWithError(("no earlier rows for " + list).c_str());
+        } else {
+            std::size_t changed = 0, i = 0;
+            for (std::string line; std::getline(in, line); ++i)
+                changed += i >= rows.size() || rows[i].second != line;
+            changed += rows.size() > i ? rows.size() - i : 0;
+            state.counters["rows_changed"] = double(changed);
+        }
+    }
+    q.Close();
+}
+
 // Opens, reads the first screen, then walks to the last row, as the grid and a total do.
-void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::function<void()>& prepare)
+void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::function<void()>& prepare,
+                 const std::string& list)
 {
     double first = 0, all = 0;
     int rows = 0;
@@ -237,6 +291,7 @@ void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::functi
     state.counters["peak_MB"] = double(peakMb());
     state.counters["list_MB"] = double(after - before);
     state.counters["list_heap_MB"] = heapAfter - heapBefore;
+    dumpRows(state, list, q, prepare);
 }
 
 template <talvo::oracle::Target target>
@@ -250,7 +305,8 @@ void BM_ReceivableTitles(benchmark::State& state)
     talvo::db::Query q;
     q.SetDatabase(db.get());
     q.SetFetchOnDemand(true);
-    openAndWalk(state, q, [&] { prepareReceivable(q); });
+    openAndWalk(state, q, [&] { prepareReceivable(q); },
+                std::string("receivable_") + (target == talvo::oracle::Target::Postgres ? "postgres" : "embedded"));
 }
 BENCHMARK_TEMPLATE(BM_ReceivableTitles, talvo::oracle::Target::Embedded)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_TEMPLATE(BM_ReceivableTitles, talvo::oracle::Target::Postgres)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -266,7 +322,8 @@ void BM_PayableTitles(benchmark::State& state)
     talvo::db::Query q;
     q.SetDatabase(db.get());
     q.SetFetchOnDemand(true);
-    openAndWalk(state, q, [&] { preparePayable(q); });
+    openAndWalk(state, q, [&] { preparePayable(q); },
+                std::string("payable_") + (target == talvo::oracle::Target::Postgres ? "postgres" : "embedded"));
 }
 BENCHMARK_TEMPLATE(BM_PayableTitles, talvo::oracle::Target::Embedded)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_TEMPLATE(BM_PayableTitles, talvo::oracle::Target::Postgres)->Unit(benchmark::kMillisecond)->Iterations(1);

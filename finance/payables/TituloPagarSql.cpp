@@ -1,5 +1,7 @@
 #include "finance/payables/TituloPagarSql.h"
 
+#include <QHash>
+
 namespace talvo::finance::payables {
 
 namespace {
@@ -136,6 +138,44 @@ QString ultimaAprovacao(const QString& tipo, bool data)
         .arg(tipo);
 }
 
+// The items of select-list lines ("expression [alias]," each), split at the commas
+// outside parentheses and quotes, with the name each gives its column.
+QList<QPair<QString, QString>> itensDaLista(const QStringList& linhas)
+{
+    QList<QPair<QString, QString>> itens;
+    QString atual;
+    int nivel = 0;
+    bool aspas = false;
+    auto fecha = [&] {
+        const QString item = atual.trimmed();
+        atual.clear();
+        if (item.isEmpty())
+            return;
+        int i = int(item.size());
+        while (i > 0 && (item[i - 1].isLetterOrNumber() || item[i - 1] == u'_' || item[i - 1] == u'$'))
+            --i;
+        itens.append({item, item.mid(i)});
+    };
+    for (const QString& linha : linhas) {
+        for (QChar c : linha) {
+            if (c == u'\'')
+                aspas = !aspas;
+            else if (!aspas && c == u'(')
+                ++nivel;
+            else if (!aspas && c == u')')
+                --nivel;
+            if (!aspas && nivel == 0 && c == u',') {
+                fecha();
+                continue;
+            }
+            atual += c;
+        }
+        atual += u' ';
+    }
+    fecha();
+    return itens;
+}
+
 } // namespace
 
 const QStringList& blocosCriterio()
@@ -169,7 +209,7 @@ QStringList sqlTituloPagar()
         return QStringLiteral("       NVL(CCE.%1, F_FAV_CCE.%2) %3,").arg(conta, fornecedor, nome);
     };
 
-    QStringList s{QStringLiteral("SELECT /*PRG #4043*/")};
+    QStringList s;
     for (const QString& c : colunasArmazenadas())
         s << (c == QLatin1String("OBSERVACAO") ? QStringLiteral("       SUBSTR(T.OBSERVACAO, 1, 255) OBSERVACAO,")
                                                : QStringLiteral("       T.%1,").arg(c));
@@ -250,8 +290,79 @@ QStringList sqlTituloPagar()
       << QStringLiteral("       :RETORNO_PAGFOR P_RETORNO_PAGFOR, :NUMERO_ORDEM_VENDA P_NUMERO_ORDEM_VENDA,")
       << QStringLiteral("       :NUMERO_REFERENCIA_FRIGORIFICO P_NUMERO_REF_FRIGORIFICO,")
       << QStringLiteral("       :NUMERO_REFERENCIA_CLIENTE P_NUMERO_REFERENCIA_CLIENTE,")
-      << QStringLiteral("       :CODIGO_FORNECEDOR P_CODIGO_FORNECEDOR")
-      << QStringLiteral("  FROM TALVO_FIN.TITULO_PAGAR T")
+      << QStringLiteral("       :CODIGO_FORNECEDOR P_CODIGO_FORNECEDOR");
+
+    // The amounts worked from the rate of the day and the balances are worked in the select
+    // above the one that reads the rows, from those read once a row there: the rate and the
+    // balances take a lookup each and would otherwise be read again for every column
+    // naming them. The other columns come up as they are.
+    const QString taxaLida = QStringLiteral("DECODE(T.ORIGEM, 'T', NVL(T.CAMBIO_CONTRATO$, T.INDICE_HOJE$), T.INDICE_HOJE$)");
+    const QString liquidadoLido = QStringLiteral("T.LIQUIDADO$");
+    const QString atualizadoLido = QStringLiteral("T.ATUALIZADO$");
+    QHash<QString, QString> calculadas = {
+        {QStringLiteral("VALOR_TITULO"), QStringLiteral("CASE WHEN %1 THEN T.VALOR * %2 ELSE T.VALOR END").arg(estrangeira, taxaLida)},
+        {QStringLiteral("COTACAO_DIA"),
+         QStringLiteral("TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(T.INDICE_HOJE$, 'FM9990D000')")},
+        {QStringLiteral("VALOR_LIQUIDO"), atualizadoLido},
+        {QStringLiteral("VALOR_ATUALIZADO"), QStringLiteral("CASE WHEN %1 THEN (T.VALOR - %2) * T.INDICE_HOJE$ ELSE %3 END")
+                                                 .arg(estrangeira, liquidadoLido, atualizadoLido)},
+        {QStringLiteral("VALOR_ATUALIZADO_DOLAR"),
+         QStringLiteral("CASE WHEN %1 THEN T.VALOR - %2 WHEN NVL(T.INDICE_HOJE$, 0) = 0 THEN NULL ELSE %3 / T.INDICE_HOJE$ END")
+             .arg(estrangeira, liquidadoLido, atualizadoLido)},
+        {QStringLiteral("VALOR_LIQUIDO_DOLAR"), liquidadoLido},
+        {QStringLiteral("VALOR_CAMBIO"), taxaLida},
+        {QStringLiteral("COTACAO_HOJE"), QStringLiteral("T.INDICE_HOJE$")},
+    };
+    // The payment and approval columns look their rows up only for a title that has any
+    // (most titles a list shows have none): one count a row instead of a read per column.
+    auto sePaga = [](const QString& coluna) {
+        return QStringLiteral("CASE WHEN T.PAGAMENTOS$ > 0 THEN %1 END").arg(coluna.trimmed());
+    };
+    auto seAprovada = [](const QString& coluna, const QString& senao) {
+        return QStringLiteral("CASE WHEN T.APROVACOES$ > 0 THEN %1 ELSE %2 END").arg(coluna.trimmed(), senao);
+    };
+    auto contaAprovacoes = [](const QString& tipo) {
+        return QStringLiteral("(SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = "
+                              "T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = '%1')")
+            .arg(tipo);
+    };
+    calculadas.insert(QStringLiteral("CODIGO_BANCO_PAGAMENTO"),
+                      sePaga(unicoOuDiversos(QStringLiteral("TO_CHAR(NVL(CCO.CODIGO_BANCO, 0))"), QStringLiteral("DIVERSOS"))));
+    calculadas.insert(QStringLiteral("CODIGO_AGENCIA_PAGAMENTO"),
+                      sePaga(unicoOuDiversos(QStringLiteral("NVL(CCO.AGENCIA, '0')"), QStringLiteral("DIVERSAS"))));
+    calculadas.insert(QStringLiteral("NUMERO_CONTA_PAGAMENTO"),
+                      sePaga(unicoOuDiversos(QStringLiteral("NVL(CCO.NUMERO_CONTA, '0')"), QStringLiteral("DIVERSAS"))));
+    calculadas.insert(QStringLiteral("DOCUMENTO_PAGAMENTO"),
+                      sePaga(unicoOuDiversos(QStringLiteral("'(' || MB.CODIGO_ESPECIE_MOVIMENTO || ') ' || MB.DOCUMENTO"),
+                                             QStringLiteral("DIVERSOS"))));
+    calculadas.insert(QStringLiteral("USUARIO_VISTO"), seAprovada(ultimaAprovacao(QStringLiteral("V"), false), QStringLiteral("NULL")));
+    calculadas.insert(QStringLiteral("DATA_VISTO"), seAprovada(ultimaAprovacao(QStringLiteral("V"), true), QStringLiteral("NULL")));
+    calculadas.insert(QStringLiteral("USUARIO_APROVACAO"),
+                      seAprovada(ultimaAprovacao(QStringLiteral("A"), false), QStringLiteral("NULL")));
+    calculadas.insert(QStringLiteral("DATA_APROVACAO"), seAprovada(ultimaAprovacao(QStringLiteral("A"), true), QStringLiteral("NULL")));
+    calculadas.insert(QStringLiteral("EXISTE_VISTO"), seAprovada(contaAprovacoes(QStringLiteral("V")), QStringLiteral("0")));
+    calculadas.insert(QStringLiteral("EXISTE_APROVACAO"), seAprovada(contaAprovacoes(QStringLiteral("A")), QStringLiteral("0")));
+    QStringList colunas, base;
+    for (const auto& [expressao, nome] : itensDaLista(s)) {
+        const auto calculada = calculadas.constFind(nome);
+        if (calculada == calculadas.cend()) {
+            base << QStringLiteral("       %1,").arg(expressao);
+            colunas << QStringLiteral("       T.%1,").arg(nome);
+        } else {
+            colunas << QStringLiteral("       %1 %2,").arg(*calculada, nome);
+        }
+    }
+    base << QStringLiteral("       %1 INDICE_HOJE$,").arg(indiceHoje)
+         << QStringLiteral("       CC.VALOR_CAMBIO CAMBIO_CONTRATO$,")
+         << QStringLiteral("       %1 LIQUIDADO$,").arg(liquidado)
+         << QStringLiteral("       %1 ATUALIZADO$,").arg(atualizado)
+         << QStringLiteral("       (SELECT COUNT(*) FROM TALVO_FIN.PAGAMENTO_TITULO PG WHERE PG.SEQUENCIAL_TITULO_PAGAR = "
+                           "T.SEQUENCIAL_TITULO_PAGAR) PAGAMENTOS$,")
+         << QStringLiteral("       (SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = "
+                           "T.SEQUENCIAL_TITULO_PAGAR) APROVACOES$");
+    colunas.last().chop(1);
+    s = QStringList{QStringLiteral("SELECT /*PRG #4043*/")} << colunas << QStringLiteral("  FROM (SELECT") << base;
+    s << QStringLiteral("  FROM TALVO_FIN.TITULO_PAGAR T")
       << QStringLiteral("  JOIN TALVO_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE")
       << QStringLiteral("  JOIN TALVO_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO")
       << QStringLiteral("  JOIN TALVO_FIS.EMPRESA P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA")
@@ -302,8 +413,14 @@ QStringList sqlTituloPagar()
     s << bloco(QStringLiteral("CRITERIO-11"), QStringLiteral("OV.NUMERO_ORDEM_VENDA = :NUMERO_ORDEM_VENDA"))
       << bloco(QStringLiteral("CRITERIO-12"), QStringLiteral("OV.NUMERO_REFERENCIA_FRIGORIFICO = :NUMERO_REFERENCIA_FRIGORIFICO"))
       << bloco(QStringLiteral("CRITERIO-13"), QStringLiteral("OV.NUMERO_REFERENCIA_CLIENTE = :NUMERO_REFERENCIA_CLIENTE"))
+      // a bound no list reaches: it keeps this select whole on the server, which would
+      // otherwise merge it into the one above
+      << QStringLiteral("   AND ROWNUM <= 999999999999")
       << QStringLiteral("/* Clausula ORDER BY */")
-      << QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR");
+      << QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR) T")
+      // a condition every row meets: with it the embedded file, too, keeps the select
+      // below whole instead of merging it into this one
+      << QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR IS NOT NULL");
     return s;
 }
 

@@ -95,114 +95,156 @@ QStringList TextoConsultaTitulos()
     const QString taxaEmissao = taxa(QStringLiteral("TRUNC(TITULO_RECEBER.DATA_EMISSAO)"));
     const QString taxaHoje = taxa(QStringLiteral(":HOJE"));
     const QString taxaOntem = taxa(QStringLiteral(":HOJE - 1"));
-    const QString taxaDolar = QStringLiteral("NULLIF(NVL(%1, %2), 0)").arg(taxaEmissao, taxaHoje);
-    const QString valorCambio =
-        QStringLiteral("DECODE(TITULO_RECEBER.ORIGEM, 'F', NVL(TITULO_RECEBER.VALOR_CAMBIO_FATURAMENTO, %1), %1)")
-            .arg(taxaEmissao);
     const QString chave = QStringLiteral("TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER");
 
-    QStringList l;
-    l << "SELECT /*PRG #4049*/ * FROM (";
-    l << "SELECT 0 \"check\",";
-    l << "       TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER,";
-    l << "       TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER CHAVE,";
+    // The columns of the list in their order. Those of the titles' own rows and joins come
+    // from the inner select as they are; the amounts are worked over its row, where each
+    // rate and each balance of the title was read once (the balances and rates take a
+    // lookup per row and would otherwise be read again for every column naming them).
+    QStringList colunas, base;
+    auto passa = [&](const QString& expressao, const QString& nome) {
+        base << QStringLiteral("       %1 %2,").arg(expressao, nome);
+        colunas << QStringLiteral("       TITULO_RECEBER.%1,").arg(nome);
+    };
+    auto calcula = [&](const QString& expressao, const QString& nome) {
+        colunas << QStringLiteral("       %1 %2,").arg(expressao, nome);
+    };
+    passa(QStringLiteral("0"), QStringLiteral("\"check\""));
+    passa(chave, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
+    passa(chave, QStringLiteral("CHAVE"));
     for (const QString& c : colunasTitulo())
-        l << QStringLiteral("       TITULO_RECEBER.%1,").arg(c);
-    l << "       SUBSTR(NVL(CLIENTE.RAZAO_SOCIAL, EMPENHO.DESCRICAO), 1, 40) DESCRICAO_TITULO,";
-    l << "       SUBSTR(NVL(CLIENTE.RAZAO_SOCIAL, EMPENHO.DESCRICAO), 1, 40) FAVORECIDO,";
-    l << "       ESPECIE_TITULO.CODIGO_ESPECIE,";
-    l << "       ESPECIE_TITULO.DESCRICAO DESCRICAO_ESPECIE_TITULO,";
-    l << "       EMITENTE.RAZAO_SOCIAL EMITENTE,";
-    l << "       CLIENTE.NOME_FANTAZIA NOME_FANTASIA_CLIENTE,";
-    l << "       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,";
-    l << "       CLIENTE.ID_ENTIDADE,";
-    l << "       CEDENTE.NOME_FANTAZIA NOME_FANTASIA_CEDENTE,";
-    l << "       CEDENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CEDENTE,";
-    l << "       CIDADE.DESCRICAO CIDADE_CLIENTE,";
-    l << "       CLIENTE.CGC CLIENTE_CNPJ,";
-    l << "       REPRESENTANTE.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,";
-    l << "       EMPENHO.DESCRICAO DESCRICAO_EMPENHO,";
-    l << "       OBJETO_CUSTO.DESCRICAO DESCRICAO_OBJETO_CUSTO,";
-    l << "       LOCAL.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA_ORIGEM,";
-    l << "       EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,";
-    l << "       EMPRESA.CGC EMPRESA_CNPJ,";
-    l << "       EMPRESA.RAZAO_SOCIAL EMPRESA_RAZAO_SOCIAL,";
-    l << "       EMPRESA.ENDERECO EMPRESA_ENDERECO,";
-    l << "       EMPRESA.CEP EMPRESA_CEP,";
-    l << "       EMPRESA.UF EMPRESA_UF,";
-    l << "       EMPRESA.CIDADE EMPRESA_CIDADE,";
-    l << "       TITULO_RECEBER.VALOR - NVL(TITULO_RECEBER.VALOR_RECEBIDO, 0) VALOR_LIQUIDO,";
-    l << "       ESPECIE_COBRANCA.TIPO TIPO_COBRANCA,";
-    l << "       ESPECIE_COBRANCA.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,";
-    l << "       INDICE.DESCRICAO DESCRICAO_INDICE,";
-    l << "       INDICE.MASCARA,";
-    l << "       INDICE.CIFRA,";
-    l << QStringLiteral("       (SELECT I.CIFRA FROM TALVO_FIN.INDICE I WHERE I.CODIGO_INDICE = %1) CIFRA_MOEDA_NACIONAL,").arg(mn);
-    l << QStringLiteral("       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(%1, 'FM9990D00000') COTACAO_DIA,").arg(taxaHoje);
-    l << QStringLiteral("       TO_CHAR(TITULO_RECEBER.DATA_EMISSAO, 'DD/MM/YYYY') || ' - ' || TO_CHAR(%1, 'FM9990D00000') "
-                        "COTACAO_EMISSAO,")
-             .arg(taxaEmissao);
-    l << QStringLiteral("       DECODE(NVL(%1, 0), 0, %2, %1) COTACAO_HOJE,").arg(taxaHoje, taxaOntem);
-    l << QStringLiteral("       %1 VALOR_CAMBIO,").arg(valorCambio);
-    l << "       CASE WHEN TITULO_RECEBER.VALOR_LUCRO_PERDA IS NOT NULL";
-    l << "             AND NVL(TITULO_RECEBER.CODIGO_INDICE_LUCRO_PERDA, TITULO_RECEBER.CODIGO_INDICE) <> TITULO_RECEBER.CODIGO_INDICE";
-    l << QStringLiteral("            THEN TALVO_FIN.VALOR_TITULO_LUCRO_PERDA(%1, NVL(TITULO_RECEBER.DATA_BAIXA, :HOJE))").arg(chave);
-    l << QStringLiteral("            WHEN TITULO_RECEBER.CODIGO_INDICE <> NVL(%1, TITULO_RECEBER.CODIGO_INDICE)").arg(mn);
-    l << QStringLiteral("            THEN ROUND(TITULO_RECEBER.VALOR * NVL(%1, 0), 2)").arg(valorCambio);
-    l << "            ELSE TITULO_RECEBER.VALOR END VALOR_CONVERTIDO,";
-    l << "       CASE WHEN TITULO_RECEBER.VALOR_LUCRO_PERDA IS NOT NULL";
-    l << "             AND NVL(TITULO_RECEBER.CODIGO_INDICE_LUCRO_PERDA, TITULO_RECEBER.CODIGO_INDICE) <> TITULO_RECEBER.CODIGO_INDICE";
-    l << QStringLiteral("            THEN TALVO_FIN.VALOR_TITULO_LUCRO_PERDA(%1, NVL(TITULO_RECEBER.DATA_BAIXA, :HOJE))").arg(chave);
-    l << "            ELSE TITULO_RECEBER.VALOR END VALOR_TOTAL_CONVERTIDO,";
-    l << QStringLiteral("       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(%1) VALOR_CANCELADO,").arg(chave);
-    l << QStringLiteral("       CASE WHEN %1 THEN %2 * NVL(%3, 0)").arg(outroIndice, aberto2, taxaHoje);
-    l << QStringLiteral("            ELSE TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(%1, :HOJE) END VALOR_ATUALIZADO,").arg(chave);
-    l << QStringLiteral("       CASE WHEN %1 THEN %2 * NVL(%3, 0)").arg(outroIndice, aberto2, taxaHoje);
-    l << QStringLiteral("            ELSE TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(%1, :HOJE) END VALOR_ABERTO,").arg(chave);
-    l << QStringLiteral("       CASE WHEN %1 THEN %2").arg(outroIndice, aberto2);
-    l << QStringLiteral("            ELSE ROUND(TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(%1, :HOJE) / %2, 2) END "
-                        "VALOR_ATUALIZADO_DOLAR,")
-             .arg(chave, taxaDolar);
-    l << QStringLiteral("       CASE WHEN %1 THEN %2").arg(outroIndice, aberto2);
-    l << QStringLiteral("            ELSE ROUND(TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(%1, :HOJE) / %2, 2) END VALOR_ABERTO_DOLAR,")
-             .arg(chave, taxaDolar);
-    l << QStringLiteral("       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(%1, SYSDATE, TITULO_RECEBER.CODIGO_INDICE) "
-                        "VALOR_RECEBIDO_GRID,")
-             .arg(chave);
-    l << "       CONTA_CORRENTE.NUMERO_CONTA,";
-    l << "       CONTA_CORRENTE.NOME NOME_CONTA_CORRENTE,";
-    l << "       CONTA_CORRES.NUMERO_CONTA NUMERO_CONTA_CORRES,";
-    l << "       CONTA_CORRES.NOME NOME_CONTA_CORRES,";
-    l << "       BANCO.NOME NOME_BANCO,";
-    l << "       BANCO_CORRES.NOME NOME_BANCO_CORRESPONDENTE,";
-    l << "       NS.NOTA_SAIDA,";
-    l << "       NS.ESPECIE ESPECIE_NOTA,";
-    l << "       NS.SERIE SERIE_NOTA,";
-    l << "       DEV.NOTA_ENTRADA,";
-    l << "       DEV.ESPECIE,";
-    l << "       DEV.SERIE,";
-    l << "       RT.NUMERO_INVOICE,";
-    l << "       RT.NUMERO_ORDEM_VENDA,";
-    l << "       RT.NUMERO_REFERENCIA_FRIGORIFICO,";
-    l << "       RT.NUMERO_REFERENCIA_CLIENTE,";
-    l << "       DECODE(TITULO_RECEBER.SITUACAO_APROVACAO, 'P', 'Pendente', 'N', 'Aguardando Aprovação', 'R', 'Reprovado',";
-    l << "              'Aprovado') DESCRICAO_SITUACAO_APROVACAO,";
-    l << "       NVL(TITULO_RECEBER.SITUACAO_APROVACAO, 'A') SITUACAO_APROVA,";
-    l << "       CASE WHEN TITULO_RECEBER.SITUACAO_APROVACAO IS NULL THEN TITULO_RECEBER.DATA_CRIACAO";
-    l << "            WHEN TITULO_RECEBER.SITUACAO_APROVACAO = 'P' THEN NULL";
-    l << "            ELSE TITULO_RECEBER.DATA_APROVA END DATA_APROVA,";
-    l << "       CASE WHEN TITULO_RECEBER.SITUACAO_APROVACAO IS NULL THEN TITULO_RECEBER.USUARIO_CRIACAO";
-    l << "            WHEN TITULO_RECEBER.SITUACAO_APROVACAO = 'P' THEN NULL";
-    l << "            ELSE TITULO_RECEBER.USUARIO_APROVA END USUARIO_APROVA,";
-    l << "       NVL(TITULO_RECEBER.RETORNADO_CARTEIRA_COBRANCA, 0) RETORNADO_CARTEIRA_COBRANC,";
-    l << "       TR_BOLETO.GERADO,";
-    l << "       TR_BOLETO.QTDE_INCONSISTENCIAS,";
-    l << "       TR_BOLETO.QTDE_BOLETOS,";
+        passa(QStringLiteral("TITULO_RECEBER.") + c, c);
+    passa(QStringLiteral("SUBSTR(NVL(CLIENTE.RAZAO_SOCIAL, EMPENHO.DESCRICAO), 1, 40)"), QStringLiteral("DESCRICAO_TITULO"));
+    passa(QStringLiteral("SUBSTR(NVL(CLIENTE.RAZAO_SOCIAL, EMPENHO.DESCRICAO), 1, 40)"), QStringLiteral("FAVORECIDO"));
+    static const char* const juncoes[][2] = {
+        {"ESPECIE_TITULO.CODIGO_ESPECIE", "CODIGO_ESPECIE"},
+        {"ESPECIE_TITULO.DESCRICAO", "DESCRICAO_ESPECIE_TITULO"},
+        {"EMITENTE.RAZAO_SOCIAL", "EMITENTE"},
+        {"CLIENTE.NOME_FANTAZIA", "NOME_FANTASIA_CLIENTE"},
+        {"CLIENTE.RAZAO_SOCIAL", "RAZAO_SOCIAL_CLIENTE"},
+        {"CLIENTE.ID_ENTIDADE", "ID_ENTIDADE"},
+        {"CEDENTE.NOME_FANTAZIA", "NOME_FANTASIA_CEDENTE"},
+        {"CEDENTE.RAZAO_SOCIAL", "RAZAO_SOCIAL_CEDENTE"},
+        {"CIDADE.DESCRICAO", "CIDADE_CLIENTE"},
+        {"CLIENTE.CGC", "CLIENTE_CNPJ"},
+        {"REPRESENTANTE.RAZAO_SOCIAL", "RAZAO_SOCIAL_REPRESENTANTE"},
+        {"EMPENHO.DESCRICAO", "DESCRICAO_EMPENHO"},
+        {"OBJETO_CUSTO.DESCRICAO", "DESCRICAO_OBJETO_CUSTO"},
+        {"LOCAL.RAZAO_SOCIAL", "RAZAO_SOCIAL_EMPRESA_ORIGEM"},
+        {"EMPRESA.RAZAO_SOCIAL", "RAZAO_SOCIAL_EMPRESA"},
+        {"EMPRESA.CGC", "EMPRESA_CNPJ"},
+        {"EMPRESA.RAZAO_SOCIAL", "EMPRESA_RAZAO_SOCIAL"},
+        {"EMPRESA.ENDERECO", "EMPRESA_ENDERECO"},
+        {"EMPRESA.CEP", "EMPRESA_CEP"},
+        {"EMPRESA.UF", "EMPRESA_UF"},
+        {"EMPRESA.CIDADE", "EMPRESA_CIDADE"},
+        {"TITULO_RECEBER.VALOR - NVL(TITULO_RECEBER.VALOR_RECEBIDO, 0)", "VALOR_LIQUIDO"},
+        {"ESPECIE_COBRANCA.TIPO", "TIPO_COBRANCA"},
+        {"ESPECIE_COBRANCA.DESCRICAO", "DESCRICAO_ESPECIE_COBRANCA"},
+        {"INDICE.DESCRICAO", "DESCRICAO_INDICE"},
+        {"INDICE.MASCARA", "MASCARA"},
+        {"INDICE.CIFRA", "CIFRA"},
+    };
+    for (const auto& j : juncoes)
+        passa(QString::fromUtf8(j[0]), QString::fromLatin1(j[1]));
+    // what the amounts are worked from: read once a row
+    base << QStringLiteral("       %1 TAXA_EMISSAO$,").arg(taxaEmissao);
+    base << QStringLiteral("       %1 TAXA_HOJE$,").arg(taxaHoje);
+    base << QStringLiteral("       %1 TAXA_ONTEM$,").arg(taxaOntem);
+    base << QStringLiteral("       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(%1, :HOJE) ATUALIZADO$,").arg(chave);
+    base << QStringLiteral("       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(%1, :HOJE) ABERTO$,").arg(chave);
+    const QString taxaEmissaoLida = QStringLiteral("TITULO_RECEBER.TAXA_EMISSAO$");
+    const QString taxaHojeLida = QStringLiteral("TITULO_RECEBER.TAXA_HOJE$");
+    const QString taxaDolarLida = QStringLiteral("NULLIF(NVL(%1, %2), 0)").arg(taxaEmissaoLida, taxaHojeLida);
+    const QString valorCambioLido =
+        QStringLiteral("DECODE(TITULO_RECEBER.ORIGEM, 'F', NVL(TITULO_RECEBER.VALOR_CAMBIO_FATURAMENTO, %1), %1)")
+            .arg(taxaEmissaoLida);
+    calcula(QStringLiteral("(SELECT I.CIFRA FROM TALVO_FIN.INDICE I WHERE I.CODIGO_INDICE = %1)").arg(mn),
+            QStringLiteral("CIFRA_MOEDA_NACIONAL"));
+    calcula(QStringLiteral("TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(%1, 'FM9990D00000')").arg(taxaHojeLida),
+            QStringLiteral("COTACAO_DIA"));
+    calcula(QStringLiteral("TO_CHAR(TITULO_RECEBER.DATA_EMISSAO, 'DD/MM/YYYY') || ' - ' || TO_CHAR(%1, 'FM9990D00000')")
+                .arg(taxaEmissaoLida),
+            QStringLiteral("COTACAO_EMISSAO"));
+    calcula(QStringLiteral("DECODE(NVL(%1, 0), 0, TITULO_RECEBER.TAXA_ONTEM$, %1)").arg(taxaHojeLida),
+            QStringLiteral("COTACAO_HOJE"));
+    calcula(valorCambioLido, QStringLiteral("VALOR_CAMBIO"));
+    const QString lucroPerda =
+        QStringLiteral("TALVO_FIN.VALOR_TITULO_LUCRO_PERDA(%1, NVL(TITULO_RECEBER.DATA_BAIXA, :HOJE))").arg(chave);
+    const QString comLucroPerda = QStringLiteral(
+        "TITULO_RECEBER.VALOR_LUCRO_PERDA IS NOT NULL AND NVL(TITULO_RECEBER.CODIGO_INDICE_LUCRO_PERDA, "
+        "TITULO_RECEBER.CODIGO_INDICE) <> TITULO_RECEBER.CODIGO_INDICE");
+    calcula(QStringLiteral("CASE WHEN %1 THEN %2 WHEN TITULO_RECEBER.CODIGO_INDICE <> NVL(%3, TITULO_RECEBER.CODIGO_INDICE) "
+                           "THEN ROUND(TITULO_RECEBER.VALOR * NVL(%4, 0), 2) ELSE TITULO_RECEBER.VALOR END")
+                .arg(comLucroPerda, lucroPerda, mn, valorCambioLido),
+            QStringLiteral("VALOR_CONVERTIDO"));
+    calcula(QStringLiteral("CASE WHEN %1 THEN %2 ELSE TITULO_RECEBER.VALOR END").arg(comLucroPerda, lucroPerda),
+            QStringLiteral("VALOR_TOTAL_CONVERTIDO"));
+    passa(QStringLiteral("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(%1)").arg(chave), QStringLiteral("VALOR_CANCELADO"));
+    calcula(QStringLiteral("CASE WHEN %1 THEN %2 * NVL(%3, 0) ELSE TITULO_RECEBER.ATUALIZADO$ END")
+                .arg(outroIndice, aberto2, taxaHojeLida),
+            QStringLiteral("VALOR_ATUALIZADO"));
+    calcula(QStringLiteral("CASE WHEN %1 THEN %2 * NVL(%3, 0) ELSE TITULO_RECEBER.ABERTO$ END")
+                .arg(outroIndice, aberto2, taxaHojeLida),
+            QStringLiteral("VALOR_ABERTO"));
+    calcula(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ROUND(TITULO_RECEBER.ATUALIZADO$ / %3, 2) END")
+                .arg(outroIndice, aberto2, taxaDolarLida),
+            QStringLiteral("VALOR_ATUALIZADO_DOLAR"));
+    calcula(QStringLiteral("CASE WHEN %1 THEN %2 ELSE ROUND(TITULO_RECEBER.ABERTO$ / %3, 2) END")
+                .arg(outroIndice, aberto2, taxaDolarLida),
+            QStringLiteral("VALOR_ABERTO_DOLAR"));
+    passa(QStringLiteral("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(%1, SYSDATE, TITULO_RECEBER.CODIGO_INDICE)").arg(chave),
+          QStringLiteral("VALOR_RECEBIDO_GRID"));
+
+    static const char* const fim[][2] = {
+        {"CONTA_CORRENTE.NUMERO_CONTA", "NUMERO_CONTA"},
+        {"CONTA_CORRENTE.NOME", "NOME_CONTA_CORRENTE"},
+        {"CONTA_CORRES.NUMERO_CONTA", "NUMERO_CONTA_CORRES"},
+        {"CONTA_CORRES.NOME", "NOME_CONTA_CORRES"},
+        {"BANCO.NOME", "NOME_BANCO"},
+        {"BANCO_CORRES.NOME", "NOME_BANCO_CORRESPONDENTE"},
+        {"NS.NOTA_SAIDA", "NOTA_SAIDA"},
+        {"NS.ESPECIE", "ESPECIE_NOTA"},
+        {"NS.SERIE", "SERIE_NOTA"},
+        {"DEV.NOTA_ENTRADA", "NOTA_ENTRADA"},
+        {"DEV.ESPECIE", "ESPECIE"},
+        {"DEV.SERIE", "SERIE"},
+        {"RT.NUMERO_INVOICE", "NUMERO_INVOICE"},
+        {"RT.NUMERO_ORDEM_VENDA", "NUMERO_ORDEM_VENDA"},
+        {"RT.NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_FRIGORIFICO"},
+        {"RT.NUMERO_REFERENCIA_CLIENTE", "NUMERO_REFERENCIA_CLIENTE"},
+        {"DECODE(TITULO_RECEBER.SITUACAO_APROVACAO, 'P', 'Pendente', 'N', 'Aguardando Aprovação', 'R', 'Reprovado', "
+         "'Aprovado')",
+         "DESCRICAO_SITUACAO_APROVACAO"},
+        {"NVL(TITULO_RECEBER.SITUACAO_APROVACAO, 'A')", "SITUACAO_APROVA"},
+        {"CASE WHEN TITULO_RECEBER.SITUACAO_APROVACAO IS NULL THEN TITULO_RECEBER.DATA_CRIACAO "
+         "WHEN TITULO_RECEBER.SITUACAO_APROVACAO = 'P' THEN NULL ELSE TITULO_RECEBER.DATA_APROVA END",
+         "DATA_APROVA"},
+        {"CASE WHEN TITULO_RECEBER.SITUACAO_APROVACAO IS NULL THEN TITULO_RECEBER.USUARIO_CRIACAO "
+         "WHEN TITULO_RECEBER.SITUACAO_APROVACAO = 'P' THEN NULL ELSE TITULO_RECEBER.USUARIO_APROVA END",
+         "USUARIO_APROVA"},
+        {"NVL(TITULO_RECEBER.RETORNADO_CARTEIRA_COBRANCA, 0)", "RETORNADO_CARTEIRA_COBRANC"},
+        {"TR_BOLETO.GERADO", "GERADO"},
+        {"TR_BOLETO.QTDE_INCONSISTENCIAS", "QTDE_INCONSISTENCIAS"},
+        {"TR_BOLETO.QTDE_BOLETOS", "QTDE_BOLETOS"},
+    };
+    for (const auto& j : fim)
+        passa(QString::fromUtf8(j[0]), QString::fromLatin1(j[1]));
     for (const QString& p : ParametrosEco()) {
         const QString coluna = p == QLatin1String("NUMERO_REFERENCIA_FRIGORIFICO") ? QStringLiteral("NUMERO_REF_FRIGORIFICO")
                                                                                    : p.toUpper();
-        l << QStringLiteral("       :%1 P_%2%3").arg(p, coluna, p == ParametrosEco().last() ? QString() : QStringLiteral(","));
+        passa(u':' + p, QStringLiteral("P_") + coluna);
     }
+    colunas.last().chop(1);
+
+    QStringList l;
+    l << "SELECT /*PRG #4049*/ * FROM (";
+    l << "SELECT";
+    l << colunas;
+    l << "  FROM (";
+    l << "SELECT";
+    base.last().chop(1);
+    l << base;
     l << "  FROM TALVO_FIN.TITULO_RECEBER TITULO_RECEBER,";
     l << "       TALVO_FIS.EMPRESA EMPRESA,";
     l << "       TALVO_FIS.EMPRESA LOCAL,";
@@ -276,6 +318,10 @@ QStringList TextoConsultaTitulos()
     l << "   AND NS.SEQUENCIAL_NOTA_SAIDA(+) = RT.SEQUENCIAL_NOTA_SAIDA";
     l << "   AND DEV.SEQUENCIAL_NOTA_SAIDA(+) = NS.SEQUENCIAL_NOTA_SAIDA";
     l << "   AND TR_BOLETO.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
+    // A bound no list reaches: it keeps this select whole on the server, which would
+    // otherwise merge it into the one above and read each balance and rate again
+    // wherever a column names it (the embedded file also needs the condition above).
+    l << "   AND ROWNUM <= 999999999999";
     l << "/*CRITERIO-00(I)*/ AND TITULO_RECEBER.NUMERO_TITULO == :NUMERO_TITULO /*CRITERIO-00(F)*/";
     l << "/*CRITERIO-01(I)*/ AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER == :CHAVE /*CRITERIO-01(F)*/";
     l << "/*CRITERIO-02(I)*/ AND ESPECIE_TITULO.CODIGO_ESPECIE == :CODIGO_ESPECIE /*CRITERIO-02(F)*/";
@@ -306,6 +352,10 @@ QStringList TextoConsultaTitulos()
     l << "/*CRITERIO-E(I)*/ AND TITULO_RECEBER.CODIGO_EMPRESA = :EMPRESA /*CRITERIO-E(F)*/";
     l << "/*CRITERIO-F(I)*/ AND (TITULO_RECEBER.DATA_VENCIMENTO >= :HOJE OR TITULO_RECEBER.DATA_BAIXA IS NOT NULL) "
          "/*CRITERIO-F(F)*/";
+    l << ") TITULO_RECEBER";
+    // a condition every row meets: with it the embedded file, too, keeps the select below
+    // whole instead of merging it into this one
+    l << " WHERE TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER IS NOT NULL";
     l << ") TITULO_RECEBER";
     l << "/*ORDENACAO*/";
     return l;
