@@ -80,7 +80,7 @@ QStringList cabecalhoFaturamento()
 {
     const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S')");
     const QString cnpjDest = QStringLiteral(
-        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
+        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), TALVO.SO_ALFANUMERICO(C.CGC, 11))");
     const QString estrangeiro = QStringLiteral("C.TIPO_PESSOA = 'E'");
     // The carrier block: the carrier's, or the customer (freight 'F') or the
     // company (freight 'C') when the carrier's tax number has no digits.
@@ -93,7 +93,7 @@ QStringList cabecalhoFaturamento()
     };
     const QString infCpl = QStringLiteral(
         "(SELECT 'MERCADORIA PRODUZIDA POR ' || NVL(PS.NOME_FIXO, E.RAZAO_SOCIAL) || ' SIF ' || E.SIF || '. '"
-        " FROM TALVO_NFE.PLANTA_SIF_NFE PS WHERE PS.CNPJ = TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)) AND E.SIF IS NOT NULL)"
+        " FROM TALVO_NFE.PLANTA_SIF_NFE PS WHERE PS.CNPJ = TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC)) AND E.SIF IS NOT NULL)"
         " || DECODE(C.TIPO_PESSOA, 'E', 'País destino: ' || TRIM(PAC.NOME) || '. ')"
         " || 'Romaneio: ' || NS.SEQUENCIAL_ROMANEIO || '. '"
         " || DECODE(PE.NUMERO_PEDIDO, NULL, NULL, 'Nro pedido: ' || PE.NUMERO_PEDIDO || '. ')"
@@ -192,9 +192,9 @@ QStringList cabecalhoFaturamento()
     col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(NS.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
+                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(C.CGC, 11))"),
                    QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(C.RAZAO_SOCIAL)"),
                                                         QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
@@ -373,7 +373,7 @@ QStringList cabecalhoAvulsa()
             .arg(kRegraPropriedade, propriedade, temProdutor, produtor, cliente);
     };
     const QString cnpjDest = QStringLiteral(
-        "DECODE(C.TIPO_PESSOA, 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
+        "DECODE(C.TIPO_PESSOA, 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), TALVO.SO_ALFANUMERICO(C.CGC, 11))");
     const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
     auto transporte = [&](const QString& semTransportadora, const QString& cliente, const QString& empresa,
                           const QString& transportadora) {
@@ -457,9 +457,9 @@ QStringList cabecalhoAvulsa()
     col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(NS.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
+                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(C.CGC, 11))"),
                    QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(C.RAZAO_SOCIAL)"),
                                                         QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
@@ -632,7 +632,7 @@ QStringList cabecalhoDevolucaoSaida()
 {
     const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E')");
     const QString cnpjDest = QStringLiteral(
-        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))");
+        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), TALVO.SO_ALFANUMERICO(C.CGC, 11))");
     const QString estrangeiro = QStringLiteral("C.TIPO_PESSOA = 'E'");
     const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
     auto transporte = [&](const QString& cliente, const QString& empresa, const QString& transportadora) {
@@ -709,9 +709,9 @@ QStringList cabecalhoDevolucaoSaida()
     col(QStringLiteral("'0.00'"), "vOutro");
     col(din(QStringLiteral("NVL(NE.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(DC.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
-    col(transporte(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(C.CGC), 11, '0'))"),
+    col(transporte(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(C.CGC, 11))"),
                    QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), QStringLiteral("TRIM(E.RAZAO_SOCIAL)"),
                                                         QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
@@ -904,7 +904,7 @@ QStringList cabecalhoDevolucaoEntrada()
     col(QStringLiteral("' '"), "ISUF");
     col(QStringLiteral("DECODE(NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE), 'J', '02', '03')"), "TAG_E02_03");
     col(QStringLiteral("DECODE(NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE), 'J', TALVO.SO_ALFANUMERICO(NVL(F.CGC, F.CNPJ), 14),"
-                       " LPAD(TALVO.SO_NUMERO(NVL(F.CGC, F.CNPJ)), 11, '0'))"),
+                       " TALVO.SO_ALFANUMERICO(NVL(F.CGC, F.CNPJ), 11))"),
         "CNPJdest");
     col(local(QStringLiteral("PP.ENDERECO"), QStringLiteral("PA.ENDERECO"), QStringLiteral("FE.ENDERECO")), "xLgrdest");
     col(QStringLiteral("NVL(CASE WHEN PP.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PP.NUMERO ELSE FE.NUMERO END, 'SN')"), "nrodest");
@@ -933,7 +933,7 @@ QStringList cabecalhoDevolucaoEntrada()
     col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(ND.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
@@ -1131,7 +1131,7 @@ QStringList cabecalhoEntradaSuprimento(bool cooperado)
         "IEdest");
     col(QStringLiteral("' '"), "ISUF");
     col(QStringLiteral("CASE WHEN %1 THEN '02' ELSE '03' END").arg(empresaDest), "TAG_E02_03");
-    col(QStringLiteral("CASE WHEN %1 THEN TALVO.SO_ALFANUMERICO(%2, 14) ELSE LPAD(TALVO.SO_NUMERO(%2), 11, '0') END")
+    col(QStringLiteral("CASE WHEN %1 THEN TALVO.SO_ALFANUMERICO(%2, 14) ELSE TALVO.SO_ALFANUMERICO(%2, 11) END")
             .arg(empresaDest, documentoDest),
         "CNPJdest");
     col(QStringLiteral("NVL(PP.ENDERECO, ENT.ENDERECO)"), "xLgrdest");
@@ -1161,7 +1161,7 @@ QStringList cabecalhoEntradaSuprimento(bool cooperado)
     col(din(QStringLiteral("NVL(NE.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(NE.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
@@ -1406,7 +1406,7 @@ QStringList cabecalhoFaturamentoEntrada()
         "IEdest");
     col(QStringLiteral("' '"), "ISUF");
     col(QStringLiteral("CASE WHEN %1 THEN '02' ELSE '03' END").arg(empresaDest), "TAG_E02_03");
-    col(QStringLiteral("CASE WHEN %1 THEN TALVO.SO_ALFANUMERICO(%2, 14) ELSE LPAD(TALVO.SO_NUMERO(%2), 11, '0') END")
+    col(QStringLiteral("CASE WHEN %1 THEN TALVO.SO_ALFANUMERICO(%2, 14) ELSE TALVO.SO_ALFANUMERICO(%2, 11) END")
             .arg(empresaDest, documentoDest),
         "CNPJdest");
     col(QStringLiteral("CASE WHEN %1 THEN PP.ENDERECO ELSE ENT.ENDERECO END").arg(temPropriedade), "xLgrdest");
@@ -1436,7 +1436,7 @@ QStringList cabecalhoFaturamentoEntrada()
     col(din(QStringLiteral("NVL(N.VALOR_TOTAL, 0)")), "vNF");
     col(QStringLiteral("DECODE(N.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
     col(transporte(QStringLiteral("'X05| '"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || LPAD(TALVO.SO_NUMERO(TE.CPF_CNPJ), 11, '0'))")),
+                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
         "CPF_CNPJ_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
     col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),

@@ -563,7 +563,7 @@ void TX2CTe::gerarDocumentoAnteriorTX2CTe(TCTe& te)
         QString c = QStringLiteral("CASE WHEN v.emissor_doc_anterior_papel IS NULL THEN ");
         c += campo == QLatin1String("cnpj") ? QStringLiteral("SUBSTR(k.chave_acesso, 7, 14)")
                                             : QStringLiteral("(SELECT MAX(e.%1) FROM TALVO_VEN.ENTIDADE e"
-                                                             " WHERE TALVO.SO_NUMERO(e.cpf_cnpj) = SUBSTR(k.chave_acesso, 7, 14))")
+                                                             " WHERE TALVO.SO_ALFANUMERICO(e.cpf_cnpj, 14) = SUBSTR(k.chave_acesso, 7, 14))")
                                                   .arg(campo == QLatin1String("ie")   ? QStringLiteral("rg_inscricao")
                                                        : campo == QLatin1String("uf") ? QStringLiteral("uf")
                                                                                       : QStringLiteral("nome"));
@@ -661,7 +661,7 @@ QStringList colunasVeiculo()
             QStringLiteral("       t.tipo_propriedade_veiculo \"tpProp_338\","),
             QStringLiteral("       CASE WHEN NVL(t.tipo_rodado, '00') = '00' THEN 1 ELSE 0 END \"tpVeic_339\","),
             QStringLiteral("       NVL(t.tipo_rodado, '00') \"tpRod_340\", NVL(t.tipo_carroceria, '00') \"tpCar_341\", t.uf \"uf_342\","),
-            QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' AND t.proprietario_tipo = 'F' THEN LPAD(TALVO.SO_NUMERO(t.proprietario_cpf_cnpj), 11, '0') END \"CPF_344\","),
+            QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' AND t.proprietario_tipo = 'F' THEN TALVO.SO_ALFANUMERICO(t.proprietario_cpf_cnpj, 11) END \"CPF_344\","),
             QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' AND t.proprietario_tipo = 'J' THEN TALVO.SO_ALFANUMERICO(t.proprietario_cpf_cnpj, 14) END \"CNPJ_345\","),
             QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' THEN LPAD(t.proprietario_rntrc, 8, '0') END \"RNTRC_346\","),
             QStringLiteral("       CASE WHEN t.tipo_propriedade_veiculo = 'T' THEN t.proprietario_nome END \"xNome_347\","),
@@ -716,7 +716,7 @@ void TX2CTe::gerarMotoristasTX2CTe(TCTe& te)
     const Linhas l = abrir(
         {QStringLiteral("SELECT /*Q_TagsCTeMotoristas*/"),
          QStringLiteral("       CASE WHEN NVL(c.versao_modal, '0') NOT IN ('3.00', '4.00') THEN m.nome END \"xNome_354\","),
-         QStringLiteral("       CASE WHEN NVL(c.versao_modal, '0') NOT IN ('3.00', '4.00') THEN LPAD(TALVO.SO_NUMERO(m.cpf), 11, '0') END \"CPF_355\","),
+         QStringLiteral("       CASE WHEN NVL(c.versao_modal, '0') NOT IN ('3.00', '4.00') THEN TALVO.SO_ALFANUMERICO(m.cpf, 11) END \"CPF_355\","),
          QStringLiteral("       CASE WHEN c.versao_modal IN ('3.00', '4.00') THEN 'MOTORISTA' END \"xCampo_89\","),
          QStringLiteral("       CASE WHEN c.versao_modal IN ('3.00', '4.00') THEN m.nome END \"xTexto_90\", m.id_cte_motorista"),
          QStringLiteral("  FROM talvo_fis.cte_motorista m, TALVO_FIS.CTE c"),

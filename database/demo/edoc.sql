@@ -36,7 +36,7 @@ INSERT INTO talvo_nfe.nota_fiscal_duplicata (id_nota_fiscal, numero, vencimento,
 INSERT INTO talvo_nfe.nota_fiscal_duplicata (id_nota_fiscal, numero, vencimento, valor) VALUES (3001, '300102', TO_DATE('13/02/2027', 'DD/MM/YYYY'), 6422.50);
 INSERT INTO talvo_nfe.nota_fiscal_obs_cont (id_nota_fiscal, ordem, campo, texto) VALUES (3001, 1, 'Filial', 'MATRIZ');
 -- The accountant's office may download every note of company 1.
-INSERT INTO talvo_nfe.autorizado_xml (codigo_empresa, ordem, cnpj, cpf) VALUES (1, 1, '99888777000166', NULL);
+INSERT INTO talvo_nfe.autorizado_xml (codigo_empresa, ordem, cnpj, cpf) VALUES (1, 1, '99888777000100', NULL);
 -- Presumed ICMS credit of the item of 3006.
 INSERT INTO talvo_nfe.item_nota_credito_presumido (id_nota_fiscal, id_item, codigo_credito, percentual, valor) VALUES (3006, 3007, 'MS800001', 3, 993.60);
 -- 3007 returns goods of the supplier's NF-e 456.

@@ -21,7 +21,7 @@ INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13100, 
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13101, 13100, 'LACRE-13100B');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13100, 13100, 'JOSE DA SILVA', '12345678909');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13101, 13100, 'MARIA DE SOUZA', '98765432100');
-INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13100, 13100, '10111222000133', '12345678000195', '13100', 35.5, '01', 4);
+INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13100, 13100, '10111222000135', '12345678000195', '13100', 35.5, '01', 4);
 INSERT INTO talvo_fis.mdfe_pagamento_frete (id_mdfe_pagamento_frete, id_mdfe, id_responsavel_pagamento, valor_contrato, transporte_alto_desempenho, tipo_pagamento, chave_pix, codigo_banco, agencia, digito_agencia, valor_adiantamento, permite_antecipar_adiantamento) VALUES (13100, 13100, 13100, 1200, 1, 1, 'pix@rapido.example', '1', '1234', '5', 200, 1);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13100, 13100, 1, 1000);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13101, 13100, 99, 200);
@@ -36,7 +36,7 @@ INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13102, 
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13103, 13101, 'LACRE-13101B');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13102, 13101, 'JOSE DA SILVA', '12345678909');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13103, 13101, 'MARIA DE SOUZA', '98765432100');
-INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13101, 13101, '10111222000133', '12345678000195', '13101', 35.5, '01', 4);
+INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13101, 13101, '10111222000135', '12345678000195', '13101', 35.5, '01', 4);
 INSERT INTO talvo_fis.mdfe_pagamento_frete (id_mdfe_pagamento_frete, id_mdfe, id_responsavel_pagamento, valor_contrato, transporte_alto_desempenho, tipo_pagamento, chave_pix, codigo_banco, agencia, digito_agencia, valor_adiantamento, permite_antecipar_adiantamento) VALUES (13101, 13101, 13100, 1200, 1, 1, NULL, '1', '1234', '5', 200, 1);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13102, 13101, 1, 1000);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13103, 13101, 99, 200);
@@ -51,7 +51,7 @@ INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13104, 
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13105, 13102, 'LACRE-13102B');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13104, 13102, 'JOSE DA SILVA', '12345678909');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13105, 13102, 'MARIA DE SOUZA', '98765432100');
-INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13102, 13102, '10111222000133', '12345678000195', '13102', 35.5, '01', 4);
+INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13102, 13102, '10111222000135', '12345678000195', '13102', 35.5, '01', 4);
 INSERT INTO talvo_fis.mdfe_pagamento_frete (id_mdfe_pagamento_frete, id_mdfe, id_responsavel_pagamento, valor_contrato, transporte_alto_desempenho, tipo_pagamento, chave_pix, codigo_banco, agencia, digito_agencia, valor_adiantamento, permite_antecipar_adiantamento) VALUES (13102, 13102, 13100, 1200, 1, 1, 'pix@rapido.example', '1', '1234', '5', 200, 1);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13104, 13102, 1, 1000);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13105, 13102, 99, 200);
@@ -66,7 +66,7 @@ INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13106, 
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13107, 13103, 'LACRE-13103B');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13106, 13103, 'JOSE DA SILVA', '12345678909');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13107, 13103, 'MARIA DE SOUZA', '98765432100');
-INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13103, 13103, '10111222000133', '12345678000195', '13103', 35.5, '01', 4);
+INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13103, 13103, '10111222000135', '12345678000195', '13103', 35.5, '01', 4);
 INSERT INTO talvo_fis.mdfe_pagamento_frete (id_mdfe_pagamento_frete, id_mdfe, id_responsavel_pagamento, valor_contrato, transporte_alto_desempenho, tipo_pagamento, chave_pix, codigo_banco, agencia, digito_agencia, valor_adiantamento, permite_antecipar_adiantamento) VALUES (13103, 13103, 13100, 1200, 1, 1, 'pix@rapido.example', '1', '1234', '5', 200, 1);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13106, 13103, 1, 1000);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13107, 13103, 99, 200);
@@ -81,7 +81,7 @@ INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13108, 
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13109, 13104, 'LACRE-13104B');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13108, 13104, 'JOSE DA SILVA', '12345678909');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13109, 13104, 'MARIA DE SOUZA', '98765432100');
-INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13104, 13104, '10111222000133', '12345678000195', '13104', 35.5, '01', 4);
+INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) VALUES (13104, 13104, '10111222000135', '12345678000195', '13104', 35.5, '01', 4);
 INSERT INTO talvo_fis.mdfe_pagamento_frete (id_mdfe_pagamento_frete, id_mdfe, id_responsavel_pagamento, valor_contrato, transporte_alto_desempenho, tipo_pagamento, chave_pix, codigo_banco, agencia, digito_agencia, valor_adiantamento, permite_antecipar_adiantamento) VALUES (13104, 13104, 13100, 1200, 1, 1, 'pix@rapido.example', '1', '1234', '5', 200, 1);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13108, 13104, 1, 1000);
 INSERT INTO talvo_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete, tipo_componente, valor_componente) VALUES (13109, 13104, 99, 200);

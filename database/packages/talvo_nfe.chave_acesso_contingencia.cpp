@@ -1,8 +1,8 @@
 // TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA(id_nota_fiscal): the 36-digit second bar code of an
 // NF-e printed on security paper (FS-DA): state (from the key), form 5, recipient's
-// CPF/CNPJ, value in cents, own-ICMS and ST-ICMS indicators (1 with, 2 without: the sums
-// of the note lines' ICMS and ICMS-ST), day of issue and a modulo-11 digit. Null when the
-// note is missing.
+// CPF/CNPJ (an alphanumeric CNPJ kept whole, a number of digits padded to 14), value in
+// cents, own-ICMS and ST-ICMS indicators (1 with, 2 without: the sums of the note lines'
+// ICMS and ICMS-ST), day of issue and a modulo-11 digit. Null when the note is missing.
 
 #include "database/packages/PackageSupport.h"
 
@@ -15,7 +15,7 @@ void registerChaveAcessoContingencia(oracle::Registry& registry)
             return {};
         const QVariant base = scalar(
             c.connection,
-            "SELECT SUBSTR(NVL(NF.CHAVE_ACESSO, ' '), 1, 2) || '5' || LPAD(NVL(TALVO.SO_NUMERO(E.CPF_CNPJ), '0'), 14, '0')"
+            "SELECT SUBSTR(NVL(NF.CHAVE_ACESSO, ' '), 1, 2) || '5' || NVL(TALVO.SO_ALFANUMERICO(E.CPF_CNPJ, 14), '00000000000000')"
             " || LPAD(TO_CHAR(ROUND(NVL(NF.VALOR_TOTAL, 0) * 100)), 14, '0')"
             " || CASE WHEN NVL((SELECT SUM(I.VALOR_ICMS) FROM TALVO_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0) > 0"
             "    THEN '1' ELSE '2' END"
@@ -27,12 +27,14 @@ void registerChaveAcessoContingencia(oracle::Registry& registry)
         const QString digitos = base.toString();
         if (base.isNull() || digitos.size() != 35)
             return {};
+        // Each character worth c - '0', as in an access key carrying an alphanumeric CNPJ.
         int soma = 0;
         int peso = 2;
         for (int i = digitos.size() - 1; i >= 0; --i) {
-            if (!digitos[i].isDigit())
+            const QChar ch = digitos[i];
+            if (!(ch >= '0' && ch <= '9') && !(ch >= 'A' && ch <= 'Z'))
                 return {};
-            soma += digitos[i].digitValue() * peso;
+            soma += (ch.unicode() - '0') * peso;
             peso = peso == 9 ? 2 : peso + 1;
         }
         const int dv = 11 - soma % 11;

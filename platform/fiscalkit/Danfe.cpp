@@ -1,5 +1,6 @@
-// The DANFE of the NF-e (A4 portrait with its continuation sheets) and the 80 mm DANFE of
-// the NFC-e, drawn from the note's XML, and the NF-e's mail to its recipient.
+// The DANFE of the NF-e (A4 portrait or landscape with its continuation sheets, or the
+// simplified A5 sheet, as the template's name asks) and the 80 mm DANFE of the NFC-e, drawn
+// from the note's XML, and the NF-e's mail to its recipient.
 
 #include "platform/fiscalkit/Components.h"
 #include "platform/fiscalkit/KitError.h"
@@ -82,10 +83,52 @@ QStringList infoLines(const QString& text, const QString& delimiter, int maxCol)
     return out;
 }
 
+// The layout is drawn on a 200 mm wide column; the landscape sheet stretches it across
+// 287 mm and ends higher.
 constexpr double X0 = 5;
 constexpr double W = 200;
-constexpr double Bottom = 292;
 constexpr double FiscoWidth = W - 142;
+
+// The 36 digits of the FS-DA note's second bar code: state, emission form, the recipient's
+// CNPJ or CPF (14 wide; an alphanumeric CNPJ kept as it stands), the note's value in cents,
+// own-ICMS and ST indicators (1 with, 2 without), the day of issue and a modulo-11 digit
+// over them, each character worth c - '0'.
+QString contingencyData(const xml::Element* inf)
+{
+    const xml::Element* dest = node(inf, "dest");
+    const QString party = (at(dest, "CNPJ") + at(dest, "CPF")).rightJustified(14, u'0');
+    const xml::Element* tot = node(inf, "total/ICMSTot");
+    const auto cents = [](const QString& v) { return QString::number(qRound64(v.toDouble() * 100)).rightJustified(14, u'0'); };
+    const QString base = at(inf, "ide/cUF") + at(inf, "ide/tpEmis") + party + cents(at(tot, "vNF"))
+        + (at(tot, "vICMS").toDouble() > 0 ? u'1' : u'2') + (at(tot, "vST").toDouble() > 0 ? u'1' : u'2')
+        + at(inf, "ide/dhEmi").mid(8, 2);
+    int sum = 0, weight = 2;
+    for (int i = int(base.size()) - 1; i >= 0; --i) {
+        sum += (base[i].unicode() - '0') * weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    const int digit = 11 - sum % 11;
+    return base + QString::number(digit >= 10 ? 0 : digit);
+}
+
+bool isFsda(const xml::Element* inf) { return at(inf, "ide/tpEmis") == QLatin1String("5"); }
+
+QString groupsOfFour(const QString& s)
+{
+    QStringList g;
+    for (int i = 0; i < s.size(); i += 4)
+        g << s.mid(i, 4);
+    return g.join(u' ');
+}
+
+// Code 128 set C for digits; a recipient with letters needs the full set.
+report::BarCodeType codeFor(const QString& data)
+{
+    for (QChar c : data)
+        if (!c.isDigit())
+            return report::BarCodeType::Code128;
+    return report::BarCodeType::Code128C;
+}
 
 struct ItemRow {
     QStringList cells;  // code, description lines joined by \n, ncm, cst, cfop, un, qty, unit, total, bc, icms, ipi, pIcms, pIpi
@@ -99,7 +142,10 @@ const char* const ColCaptions[] = {"CÓDIGO", "DESCRIÇÃO DO PRODUTO/SERVIÇO",
 
 class Danfe {
 public:
-    Danfe(Sheet& sheet, const Note& note, const DanfeSettings& s) : sh(sheet), n(note), set(s) {}
+    Danfe(Sheet& sheet, const Note& note, const DanfeSettings& s, bool landscape)
+        : sh(sheet), n(note), set(s), Bottom(landscape ? 205 : 292), stretch(landscape ? 287.0 / W : 1)
+    {
+    }
 
     void draw()
     {
@@ -109,6 +155,15 @@ public:
             if (p > 0 || !sh.page().items.empty())
                 sh.newPage();
             drawPage(p);
+            if (stretch != 1)
+                for (report::PageItem& item : sh.page().items) {
+                    if (item.name == QLatin1String("marca"))
+                        continue;  // the watermark spans the paper already
+                    const double left = X0 + (item.rect.left() - X0) * stretch;
+                    const double right = X0 + (item.rect.right() - X0) * stretch;
+                    item.rect.setLeft(left);
+                    item.rect.setRight(right);
+                }
         }
     }
 
@@ -271,12 +326,25 @@ private:
             "Consulta de autenticidade no portal nacional da NF-e www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora");
         if (at(n.inf, "ide/tpEmis") != QLatin1String("1"))
             consult = set.FraseContingencia;
-        sh.text(kx + 1, y + 23, kw - 2, consult, 7, false, HAlign::Center);
-        // Nature and protocol, registrations.
+        const bool fsda = isFsda(n.inf);
+        if (fsda) {
+            // On security paper the note's data go in a second bar code, the sentence below it.
+            const QString data = contingencyData(n.inf);
+            // Fewer digits than the key's, so wider bars: the margins keep the reader's quiet zone.
+            sh.barcode(codeFor(data), data, QRectF(kx + 6, y + 22.5, kw - 12, 7.5), QStringLiteral("contingencia"));
+            sh.text(kx + 1, y + 30.3, kw - 2, consult, 5, false, HAlign::Center);
+        } else {
+            sh.text(kx + 1, y + 23, kw - 2, consult, 7, false, HAlign::Center);
+        }
+        // Nature and protocol (the FS-DA note's data), registrations.
         y += 34;
         sh.field(X0, y, 112, 8, QStringLiteral("NATUREZA DA OPERAÇÃO"), at(n.inf, "ide/natOp"));
-        sh.field(X0 + 112, y, W - 112, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), protocolText(n.prot),
-                 HAlign::Center);
+        if (fsda)
+            sh.field(X0 + 112, y, W - 112, 8, QStringLiteral("DADOS DA NF-e"), groupsOfFour(contingencyData(n.inf)),
+                     HAlign::Center, 7.5);
+        else
+            sh.field(X0 + 112, y, W - 112, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), protocolText(n.prot),
+                     HAlign::Center);
         y += 8;
         sh.field(X0, y, 66, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), at(issuer, "IE"));
         sh.field(X0 + 66, y, 67, 8, QStringLiteral("INSCRIÇÃO ESTADUAL DO SUBST. TRIBUT."), at(issuer, "IEST"));
@@ -466,20 +534,23 @@ private:
         const double h = first ? infoBlockHeight(std::max(1, set.InfCplMaxRow)) - 3 : infoBlockHeight(lines.size()) - 3;
         sh.title(X0, y, first ? QStringLiteral("DADOS ADICIONAIS") : QStringLiteral("DADOS ADICIONAIS (CONTINUAÇÃO)"));
         y += 3;
-        sh.frame(X0, y, 140, h);
-        sh.text(X0 + 1, y + 0.5, 138, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), 5);
+        // The fisco's box is the first sheet's; on a continuation sheet the text has the column.
+        const double boxWidth = first ? 140 : W;
+        sh.frame(X0, y, boxWidth, h);
+        sh.text(X0 + 1, y + 0.5, boxWidth - 2, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), 5);
         report::PageItem item;
         item.kind = report::PageItem::Text;
         item.font = sh.font(6.5);
         item.lineHeight = lhInf();
-        item.rect = QRectF(X0 + 1, y + 3, 138, lhInf() * double(lines.size()));
+        item.rect = QRectF(X0 + 1, y + 3, boxWidth - 2, lhInf() * double(lines.size()));
         item.text = lines.join(u'\n');
         item.name = QStringLiteral("infCpl");
         sh.page().items.push_back(item);
+        if (!first)
+            return;
         sh.frame(X0 + 140, y, W - 140, h);
         sh.text(X0 + 141, y + 0.5, W - 142, QStringLiteral("RESERVADO AO FISCO"), 5);
-        if (first)
-            sh.text(X0 + 141, y + 3, FiscoWidth, fiscoBox.join(u'\n'), 6);
+        sh.text(X0 + 141, y + 3, FiscoWidth, fiscoBox.join(u'\n'), 6);
     }
 
     void drawPage(std::size_t p)
@@ -503,7 +574,7 @@ private:
             y = drawItems(y, plan.items);
         if (at(n.inf, "ide/tpAmb") == QLatin1String("2"))
             // Below the items when there is room, else across them.
-            sh.watermark(set.FraseHomologacao, y + 10 < Bottom - 50 ? std::max(y + 10, 190.0) : itemsTop + 20);
+            sh.watermark(set.FraseHomologacao, y + 10 < Bottom - 50 ? std::max(y + 10, Bottom - 102) : itemsTop + 20);
         if (p == 0)
             drawInfo(Bottom - infoBlockHeight(std::max(1, set.InfCplMaxRow)), plan, true);
         else if (plan.infCount > 0)
@@ -513,24 +584,85 @@ private:
     Sheet& sh;
     const Note& n;
     const DanfeSettings& set;
+    const double Bottom;   // where the sheet's last block ends
+    const double stretch;  // of the column across the paper
     std::vector<ItemRow> rows;
     QStringList inf;
     QStringList fiscoBox;  // the lines of infAdFisco that fit the first sheet's box
     std::vector<PagePlan> pages;
 };
 
-report::Document danfe(const QString& xml, const DanfeSettings& set)
+// The simplified DANFE: one A5 sheet per note with what identifies it (key and its bar
+// code, protocol or the FS-DA data, number, parties, total), no items.
+void simplified(Sheet& sh, const Note& n, const DanfeSettings& set, double width)
+{
+    const double w = width - 2 * X0;
+    double y = 5;
+    y += sh.text(X0, y, w, QStringLiteral("DANFE SIMPLIFICADO"), 11, true, HAlign::Center);
+    y += sh.text(X0, y, w, QStringLiteral("DOCUMENTO AUXILIAR DA NOTA FISCAL ELETRÔNICA"), 6, false, HAlign::Center) + 1;
+    // The bar codes keep the DANFE's width, centred, so their bars and quiet zones are as there.
+    sh.frame(X0, y, w, 14);
+    sh.barcode(report::BarCodeType::Code128C, n.key, QRectF(X0 + (w - 82) / 2, y + 1.5, 82, 11), QStringLiteral("chave"));
+    y += 14;
+    sh.field(X0, y, w, 8, QStringLiteral("CHAVE DE ACESSO"), keyGroups(n.key), HAlign::Center, 7, true);
+    y += 8;
+    if (isFsda(n.inf)) {
+        const QString data = contingencyData(n.inf);
+        sh.frame(X0, y, w, 11);
+        sh.barcode(codeFor(data), data, QRectF(X0 + (w - 76) / 2, y + 1.5, 76, 8), QStringLiteral("contingencia"));
+        y += 11;
+        sh.field(X0, y, w, 8, QStringLiteral("DADOS DA NF-e"), groupsOfFour(data), HAlign::Center, 7, true);
+    } else {
+        sh.field(X0, y, w, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), protocolText(n.prot), HAlign::Center);
+    }
+    y += 8;
+    const double q = w / 4;
+    sh.field(X0, y, q, 8, QStringLiteral("0 - ENTRADA / 1 - SAÍDA"), at(n.inf, "ide/tpNF"), HAlign::Center);
+    sh.field(X0 + q, y, q, 8, QStringLiteral("NÚMERO"), numberDots(at(n.inf, "ide/nNF")), HAlign::Center);
+    sh.field(X0 + 2 * q, y, q, 8, QStringLiteral("SÉRIE"), at(n.inf, "ide/serie").rightJustified(3, u'0'), HAlign::Center);
+    sh.field(X0 + 3 * q, y, q, 8, QStringLiteral("DATA DA EMISSÃO"), dateTime(at(n.inf, "ide/dhEmi"), false),
+             HAlign::Center);
+    y += 8;
+    const auto party = [&](const char* title, const char* path, const char* address) {
+        const xml::Element* p = node(n.inf, path);
+        sh.title(X0, y, QString::fromUtf8(title));
+        y += 3;
+        sh.field(X0, y, w, 8, QStringLiteral("NOME/RAZÃO SOCIAL"), at(p, "xNome"));
+        y += 8;
+        sh.field(X0, y, w * 0.45, 8, QStringLiteral("CNPJ/CPF"),
+                 cnpjCpf(at(p, "CNPJ") + at(p, "CPF")) + at(p, "idEstrangeiro"));
+        sh.field(X0 + w * 0.45, y, w * 0.4, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), at(p, "IE"));
+        sh.field(X0 + w * 0.85, y, w * 0.15, 8, QStringLiteral("UF"), at(node(p, address), "UF"), HAlign::Center);
+        y += 9;
+    };
+    party("EMITENTE", "emit", "enderEmit");
+    party("DESTINATÁRIO", "dest", "enderDest");
+    sh.field(X0, y, w, 9, QStringLiteral("VALOR TOTAL DA NOTA"), QStringLiteral("R$ ") + money(at(n.inf, "total/ICMSTot/vNF")),
+             HAlign::Right, 10, true);
+    y += 10;
+    if (at(n.inf, "ide/tpEmis") != QLatin1String("1"))
+        y += sh.text(X0, y, w, set.FraseContingencia, 7, true, HAlign::Center);
+    if (at(n.inf, "ide/tpAmb") == QLatin1String("2"))
+        sh.watermark(set.FraseHomologacao, y + 4);
+}
+
+report::Document danfe(const QString& xml, const DanfeSettings& set, const Model& model)
 {
     const xml::Document doc = parseXml(xml, QStringLiteral("da NF-e"));
     const std::vector<Note> notes = notesOf(doc, QStringLiteral("55"));
-    Sheet sheet(QStringLiteral("DANFE ") + notes.front().key, QSizeF(210, 297));
+    const QSizeF paper = model.simplified ? (model.landscape ? QSizeF(210, 148) : QSizeF(148, 210))
+                                          : (model.landscape ? QSizeF(297, 210) : QSizeF(210, 297));
+    Sheet sheet(QStringLiteral("DANFE ") + notes.front().key, paper);
     sheet.page().items.clear();
     bool first = true;
     for (const Note& n : notes) {
         if (!first)
             sheet.newPage();
         first = false;
-        Danfe(sheet, n, set).draw();
+        if (model.simplified)
+            simplified(sheet, n, set, paper.width());
+        else
+            Danfe(sheet, n, set, model.landscape).draw();
     }
     return sheet.document();
 }
@@ -651,17 +783,15 @@ void KitNFe::ExportarDanfe(const QString& aNumLote, const QString& aLoteNotas, c
 {
     (void)aNumLote;
     (void)aCnpjDeTerceiro;
-    (void)modelOf(aArquivoModelo);
     requirePdfFormat(aFormato);
-    writePdf(danfe(aLoteNotas, DanfeSettings), aExportarParaArquivo);
+    writePdf(danfe(aLoteNotas, DanfeSettings, modelOf(aArquivoModelo)), aExportarParaArquivo);
 }
 
 void KitNFe::ImprimirDanfe(const QString& aNumLote, const QString& aLoteNotas, const QString& aNomeImpressora,
                            const QString& aArquivoModelo)
 {
     (void)aNumLote;
-    (void)aArquivoModelo;
-    print(danfe(aLoteNotas, DanfeSettings), aNomeImpressora, DanfeSettings.QtdeCopias);
+    print(danfe(aLoteNotas, DanfeSettings, modelOf(aArquivoModelo)), aNomeImpressora, DanfeSettings.QtdeCopias);
 }
 
 void KitNFe::EnviarNotaDestinatarioAnexos(const QString& aArquivoPDF, const QString& aArquivoXML,

@@ -1,5 +1,6 @@
-// The DACTE, the DAMDFE and the correction letter, drawn from their XML on A4 portrait,
-// and the CT-e's and MDF-e's mails.
+// The DACTE (A4 portrait or landscape, or the simplified A5 sheet, as the template's name
+// asks), the DAMDFE and the correction letter, drawn from their XML, and the CT-e's and
+// MDF-e's mails.
 
 #include "platform/fiscalkit/Components.h"
 #include "platform/fiscalkit/KitError.h"
@@ -113,12 +114,58 @@ void keyBlock(Sheet& sh, const QString& key, const QString& protocol, double x, 
     sh.field(x, y + 20, w, 7, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), protocol, HAlign::Center, 6.5);
 }
 
+// The simplified DACTE: one A5 sheet with what identifies the consignment (key and its bar
+// code, protocol, number, sender, recipient, taker, the service's value).
+report::Document simplifiedDacte(const Doc& d, const DacteSettings& set, bool landscape)
+{
+    const xml::Element* ide = node(d.inf, "ide");
+    const QSizeF paper = landscape ? QSizeF(210, 148) : QSizeF(148, 210);
+    Sheet sh(QStringLiteral("DACTE ") + d.key, paper);
+    const double w = paper.width() - 2 * X0;
+    double y = 5;
+    y += sh.text(X0, y, w, QStringLiteral("DACTE SIMPLIFICADO"), 11, true, HAlign::Center);
+    y += sh.text(X0, y, w, QStringLiteral("Documento Auxiliar do Conhecimento de Transporte Eletrônico"), 6, false,
+                 HAlign::Center) + 1;
+    keyBlock(sh, d.key, protocolOf(d.prot), X0, y, w);
+    y += 27;
+    const double q = w / 4;
+    sh.field(X0, y, q, 8, QStringLiteral("MODELO"), at(ide, "mod"), HAlign::Center);
+    sh.field(X0 + q, y, q, 8, QStringLiteral("SÉRIE"), at(ide, "serie"), HAlign::Center);
+    sh.field(X0 + 2 * q, y, q, 8, QStringLiteral("NÚMERO"), at(ide, "nCT"), HAlign::Center);
+    sh.field(X0 + 3 * q, y, q, 8, QStringLiteral("EMISSÃO"), dateTime(at(ide, "dhEmi"), false), HAlign::Center);
+    y += 8;
+    const xml::Element* taker = node(d.inf, "ide/toma4");
+    if (!taker) {
+        static const char* const parties[] = {"rem", "exped", "receb", "dest"};
+        taker = node(d.inf, parties[std::clamp(at(ide, "toma3/toma").toInt(), 0, 3)]);
+    }
+    const auto party = [&](const char* caption, const xml::Element* p) {
+        sh.field(X0, y, w * 0.65, 8, QString::fromUtf8(caption), at(p, "xNome"));
+        sh.field(X0 + w * 0.65, y, w * 0.35, 8, QStringLiteral("CNPJ/CPF"), cnpjCpf(at(p, "CNPJ") + at(p, "CPF")));
+        y += 8;
+    };
+    party("REMETENTE", node(d.inf, "rem"));
+    party("DESTINATÁRIO", node(d.inf, "dest"));
+    party("TOMADOR DO SERVIÇO", taker);
+    sh.field(X0, y, w, 9, QStringLiteral("VALOR TOTAL DO SERVIÇO"), QStringLiteral("R$ ") + money(at(d.inf, "vPrest/vTPrest")),
+             HAlign::Right, 10, true);
+    y += 10;
+    if (at(ide, "tpEmis") != QLatin1String("1"))
+        y += sh.text(X0, y, w, set.FraseContingencia, 7, true, HAlign::Center);
+    if (at(ide, "tpAmb") == QLatin1String("2"))
+        sh.watermark(set.FraseHomologacao, y + 4);
+    return sh.document();
+}
+
 report::Document dacte(const QString& xmlText, const DacteSettings& set, const Model& model)
 {
     const xml::Document doc = parseXml(xmlText, QStringLiteral("do CT-e"));
     const Doc d = documentOf(doc, "cteProc", "CTe", "infCte", "protCTe", "infCTeSupl", QStringLiteral("CT-e"));
+    if (model.simplified)
+        return simplifiedDacte(d, set, model.landscape);
     const xml::Element* ide = node(d.inf, "ide");
-    Sheet sh(QStringLiteral("DACTE ") + d.key, QSizeF(210, 297));
+    // The landscape sheet takes the portrait column stretched across 287 mm.
+    Sheet sh(QStringLiteral("DACTE ") + d.key, model.landscape ? QSizeF(297, 210) : QSizeF(210, 297));
     double y = 5;
     issuerBlock(sh, node(d.inf, "emit"), set.LogotipoEmitente, X0, y, 68, 27);
     sh.frame(X0 + 68, y, 32, 27);
@@ -225,9 +272,21 @@ report::Document dacte(const QString& xmlText, const DacteSettings& set, const M
     y += obsHeight;
     sh.field(X0, y, 50, 8, QStringLiteral("RNTRC DA EMPRESA"), at(d.inf, "infCTeNorm/infModal/rodo/RNTRC"));
     y += 8;
+    if (model.landscape) {
+        const double stretch = 287.0 / W;
+        for (report::PageItem& item : sh.page().items) {
+            const double left = X0 + (item.rect.left() - X0) * stretch;
+            if (item.name == QLatin1String("qrcode")) {
+                // A QR code stays square, in the middle of its stretched box.
+                item.rect.moveLeft(left + item.rect.width() * (stretch - 1) / 2);
+                continue;
+            }
+            item.rect.setRight(X0 + (item.rect.right() - X0) * stretch);
+            item.rect.setLeft(left);
+        }
+    }
     if (at(ide, "tpAmb") == QLatin1String("2"))
-        sh.watermark(set.FraseHomologacao, std::min(y + 10, 250.0));
-    (void)model;  // one portrait layout serves the landscape and simplified names too
+        sh.watermark(set.FraseHomologacao, std::min(y + 10, model.landscape ? 180.0 : 250.0));
     return sh.document();
 }
 

@@ -49,6 +49,14 @@ const Row kRows[] = {
     {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8011, 801, 120, 0"},
     {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8012, 801, 0, 36.50"},
     {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8021, 802, 60, NULL"},
+    // FS-DA notes to a company of an alphanumeric CNPJ and to a person (CPF).
+    {"TALVO_VEN.ENTIDADE", "id_entidade, nome, cpf_cnpj", "802, 'ATACADO', '12.abc.345/01DE-35'"},
+    {"TALVO_VEN.ENTIDADE", "id_entidade, nome, cpf_cnpj", "803, 'PRODUTOR', '123.456.789-09'"},
+    {"TALVO_NFE.NOTA_FISCAL", "id_nota_fiscal, codigo_empresa, chave_acesso, valor_total, data_emissao, id_entidade_dest",
+     "803, 1, '50261212345678000195550010000008031000008030', 100, DATE '2026-12-17', 802"},
+    {"TALVO_NFE.NOTA_FISCAL", "id_nota_fiscal, codigo_empresa, chave_acesso, valor_total, data_emissao, id_entidade_dest",
+     "804, 1, '50261212345678000195550010000008041000008040', 250, DATE '2026-12-18', 803"},
+    {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8031, 803, 12, 0"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "1, 'FRIGORIFICO', NULL, '12.345.678/0001-95', 'MS'"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "2, 'FILIAL SP', '98765432000110', NULL, 'SP'"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "3, 'SEM ESTADO', NULL, NULL, 'XX'"},
@@ -688,6 +696,9 @@ TEST_F(ServerForms, CompanyStateAndNoteRoutinesReadTheSameRows)
         // The ST indicator of the FS-DA bar code from the lines' ICMS-ST: 1 with, 2 without.
         {"[TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA](801)", "505987654320001980000000012345611155"},
         {"[TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA](802)", "505987654320001980000000005000012165"},
+        // An alphanumeric CNPJ stays whole (its letters worth c - '0' in the digit); a CPF is padded to 14.
+        {"[TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA](803)", "50512ABC34501DE350000000001000012177"},
+        {"[TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA](804)", "505000123456789090000000002500022187"},
         // ICMS totals of a note: only the ICMS lines (type 1; 9 the substitution on incoming notes)
         {"[TALVO_FIS.BASE_ICMS](101)", "1500.5"},
         {"[TALVO_FIS.VALOR_ICMS](101)", "180.06"},

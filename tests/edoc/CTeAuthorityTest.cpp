@@ -197,7 +197,8 @@ TEST_F(CTeAuthority, BrokenSendReplyWritesNothing)
 }
 
 // Past its schema (225) the authority checks the signature (297) and the content: the key's
-// digit (236) and parts (502), the issuer's (207) and the recipient's (208) CNPJ digits.
+// digit (236) and parts (502), the CNPJ digits of the issuer (207), the recipient (208), the
+// sender (415) and the technical responsible (973).
 TEST_F(CTeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
 {
     fake().clearRequests();
@@ -239,6 +240,12 @@ TEST_F(CTeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
         {"the recipient's CNPJ digits wrong",
          signing(QString(unsignedXml).replace(QStringLiteral("<CNPJ>98765432000198</CNPJ>"), QStringLiteral("<CNPJ>98765432000110</CNPJ>"))),
          "208", "Rejeicao: CNPJ do destinatario invalido"},
+        {"the sender's CNPJ digits wrong",
+         signing(QString(unsignedXml).replace(QStringLiteral("<rem><CNPJ>12345678000195</CNPJ>"), QStringLiteral("<rem><CNPJ>12345678000190</CNPJ>"))),
+         "415", "Rejeicao: CNPJ do remetente invalido"},
+        {"the technical responsible's CNPJ digits wrong",
+         signing(QString(unsignedXml).replace(QStringLiteral("<CNPJ>99888777000100</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>"))),
+         "973", "Rejeicao: CNPJ do responsavel tecnico invalido"},
         {"its service value removed", signing(QString(unsignedXml).remove(QRegularExpression(QStringLiteral("<vPrest>.*</vPrest>"))), false),
          "225", "Rejeicao: Falha no Schema XML"},
     };

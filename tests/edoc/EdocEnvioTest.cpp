@@ -699,7 +699,7 @@ TEST(EdocEnvio, TheWindowsGroupsPassTheSchema)
         }
         void autXml(QStringList& alvo, int) override
         {
-            for (const auto& [campo, valor] : {std::pair{"CNPJ_GA02", "11222333000144"}, std::pair{"CPF_GA03", "12345678909"}}) {
+            for (const auto& [campo, valor] : {std::pair{"CNPJ_GA02", "11222333000181"}, std::pair{"CPF_GA03", "12345678909"}}) {
                 alvo << QStringLiteral("INCLUIRPARTE=AUTXML");
                 escreverTagsTX2(alvo, linha({campo, "0 chave"}, {{campo, valor}}));
                 alvo << QStringLiteral("SALVARPARTE=AUTXML");
@@ -730,7 +730,7 @@ TEST(EdocEnvio, TheWindowsGroupsPassTheSchema)
                 alvo, true,
                 {linha(ya, {{"TPAG_YA02", "03"}, {"VPAG_YA03", "54442.00"}, {"TPINTEGRA_YA04A", 2},
                             {"TBAND_YA06", bandeiraCartaoNFe(QStringLiteral("American Express"))}, {"CAUT_YA07", "A1B2C3"}})},
-                linha(yb, {{"CNPJ_YB02", "11222333000144"}, {"idCadIntTran_YB03", "LOJA7"}}), c);
+                linha(yb, {{"CNPJ_YB02", "11222333000181"}, {"idCadIntTran_YB03", "LOJA7"}}), c);
             EXPECT_EQ(erro, QString());
         }
     } fonte;
@@ -747,9 +747,9 @@ TEST(EdocEnvio, TheWindowsGroupsPassTheSchema)
     const DocumentoManager d = fake.documento(nfe.chave_acesso);
     EXPECT_EQ(d.falhaEsquema, QString());
     EXPECT_EQ(d.situacao, QStringLiteral("AUTORIZADA"));
-    for (const char* xml : {"<autXML><CNPJ>11222333000144</CNPJ></autXML><autXML><CPF>12345678909</CPF></autXML>",
+    for (const char* xml : {"<autXML><CNPJ>11222333000181</CNPJ></autXML><autXML><CPF>12345678909</CPF></autXML>",
                             "<detExport><nDraw>20261234567</nDraw><exportInd><nRE>261234567890</nRE>",
                             "<origComb><indImport>0</indImport><cUFOrig>50</cUFOrig><pOrig>60.0000</pOrig></origComb>",
-                            "<tBand>03</tBand>", "<infIntermed><CNPJ>11222333000144</CNPJ><idCadIntTran>LOJA7</idCadIntTran>"})
+                            "<tBand>03</tBand>", "<infIntermed><CNPJ>11222333000181</CNPJ><idCadIntTran>LOJA7</idCadIntTran>"})
         EXPECT_TRUE(d.xml.contains(QString::fromLatin1(xml))) << xml;
 }

@@ -54,8 +54,8 @@ TEST(ManagerConfiguracao, CookieAddressAndDelimiterFromTheParameters)
     EXPECT_EQ(m.delimitador, QStringLiteral("|"));
     EXPECT_EQ(m.linhaCookie(),
               QStringLiteral("Cookie: ManagerAPIWeb=cnpj=12345678000190&grupo=GRUPO1&usuario=admin&senha=s3nha;"));
-    m.configurar(parametros(), QStringLiteral("99888777000166"));
-    EXPECT_TRUE(m.linhaCookie().startsWith(QStringLiteral("Cookie: ManagerAPIWeb=cnpj=99888777000166&")));
+    m.configurar(parametros(), QStringLiteral("99888777000100"));
+    EXPECT_TRUE(m.linhaCookie().startsWith(QStringLiteral("Cookie: ManagerAPIWeb=cnpj=99888777000100&")));
 }
 
 TEST(ManagerConfiguracao, FirstMissingParameterAndCookieBreakingCredentialsAreRefused)

@@ -1048,7 +1048,7 @@ TEST_F(EnvioNFCe, CouponRecords)
     EXPECT_LE(std::abs(nfce->fDataServidor().secsTo(QDateTime::currentDateTime())), 5);
     EXPECT_EQ(nfce->retornaCategoriaCupom(103), 7);
     EXPECT_EQ(nfce->retornaCategoriaCupom(101), 0);
-    EXPECT_EQ(nfce->retornaCNPJIntermediadorCupom(7), QStringLiteral("33444555000166"));
+    EXPECT_EQ(nfce->retornaCNPJIntermediadorCupom(7), QStringLiteral("33444555000343"));
     EXPECT_EQ(nfce->retornaPerfilCupom(7), QStringLiteral("LOJA-MODELO"));
     EXPECT_EQ(nfce->retornaPerfilCupom(8), QString());
     const double lote = nfce->GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE);

@@ -161,7 +161,8 @@ TEST_F(MDFeAuthority, TimeOutOfTheClosingIsReportedOnce)
 }
 
 // Past its schema (225) the authority checks the signature (297) and the content: the key's
-// digit (236) and parts (502) and the issuer's CNPJ digits (207).
+// digit (236) and parts (502) and the CNPJ and CPF digits of its parties: issuer (207), insurer,
+// driver, payment and technical responsible.
 TEST_F(MDFeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
 {
     fake().clearRequests();
@@ -196,6 +197,18 @@ TEST_F(MDFeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
          "502", "Rejeicao: Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes"},
         {"the issuer's CNPJ digits wrong", signing(reissued(unsignedXml, QStringLiteral("MDFe"), QStringLiteral("12345678000190"))),
          "207", "Rejeicao: CNPJ do emitente invalido"},
+        {"the insurer's CNPJ digits wrong",
+         signing(QString(unsignedXml).replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>33444555000177</CNPJ>"))),
+         "692", "Rejeicao: CNPJ da seguradora invalido"},
+        {"the driver's CPF digits wrong",
+         signing(QString(unsignedXml).replace(QStringLiteral("<CPF>12345678909</CPF>"), QStringLiteral("<CPF>12345678900</CPF>"))),
+         "687", "Rejeicao: CPF do condutor invalido"},
+        {"the payment's CNPJ digits wrong",
+         signing(QString(unsignedXml).replace(QStringLiteral("<CNPJ>11222333000181</CNPJ>"), QStringLiteral("<CNPJ>11222333000144</CNPJ>"))),
+         "682", "Rejeicao: CNPJ do contratante invalido"},
+        {"the technical responsible's CNPJ digits wrong",
+         signing(QString(unsignedXml).replace(QStringLiteral("<CNPJ>99888777000100</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>"))),
+         "973", "Rejeicao: CNPJ do responsavel tecnico invalido"},
         {"its totals removed", signing(QString(unsignedXml).remove(QRegularExpression(QStringLiteral("<tot>.*</tot>"))), false),
          "225", "Rejeicao: Falha no Schema XML"},
     };

@@ -546,6 +546,30 @@ TEST_F(NFeAuthority, CraftedNotesGetTheAuthoritysRejection)
         {"the recipient's CPF digits wrong",
          nfe.AssinarNota(QString(xml).replace(QStringLiteral("<CNPJ>98765432000198</CNPJ>"), QStringLiteral("<CPF>12345678900</CPF>"))),
          "103", "237", "Rejeicao: CPF do destinatario invalido"},
+        {"the technical responsible's CNPJ digits wrong",
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<CNPJ>99888777000100</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>"))),
+         "103", "973", "Rejeicao: CNPJ do responsavel tecnico invalido"},
+        {"a reader of its XML whose CNPJ digits are wrong",
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<det nItem=\"1\">"),
+                                              QStringLiteral("<autXML><CNPJ>11222333000144</CNPJ></autXML><det nItem=\"1\">"))),
+         "103", "325", "Rejeicao: CNPJ autorizado para download invalido"},
+        {"an ST base the items do not carry",
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<vBCST>0.00</vBCST>"), QStringLiteral("<vBCST>100.00</vBCST>"))),
+         "103", "533", "Rejeicao: Total da BC ICMS-ST difere do somatorio dos itens"},
+        {"an ST the items do not carry",
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<vST>0.00</vST>"), QStringLiteral("<vST>12.00</vST>"))),
+         "103", "534", "Rejeicao: Total do ICMS-ST difere do somatorio dos itens"},
+        {"a freight the items do not carry",
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<vFrete>0.00</vFrete>"), QStringLiteral("<vFrete>50.00</vFrete>"))),
+         "103", "535", "Rejeicao: Total do Frete difere do somatorio dos itens"},
+        {"interstate to the issuer's own state",
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<UF>RJ</UF>"), QStringLiteral("<UF>SP</UF>"))),
+         "103", "772", "Rejeicao: Operacao Interestadual e UF de destino igual a UF do emitente"},
+        {"in-state to another state",
+         nfe.AssinarNota(QString(xml)
+                             .replace(QStringLiteral("<idDest>2</idDest>"), QStringLiteral("<idDest>1</idDest>"))
+                             .replace(QStringLiteral("<CFOP>6101</CFOP>"), QStringLiteral("<CFOP>5101</CFOP>"))),
+         "103", "773", "Rejeicao: Operacao Interna e UF de destino difere da UF do emitente"},
         {"its transport group removed", [&] {
              nfe.ValidarEsquemaAntesEnvio = false;
              const QString s = nfe.AssinarNota(QString(xml).remove(QRegularExpression(QStringLiteral("<transp>.*</transp>"))));

@@ -273,6 +273,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "\rX|1|\rX03| | | | | |\rX05| |\r"},
         CasoBorda{"AcertoSemFormaPagamento", "FE", 2905, {"DELETE FROM talvo_pec.acerto_forma_pagamento WHERE id_acerto = 2901"},
                   "|1101 |2|55|1|3005|"},
+        // A number with letters is kept whole wherever a party's CNPJ or CPF is written: never
+        // stripped to its digits nor padded into another party's number.
+        CasoBorda{"ClienteDeCnpjAlfanumerico", "F", 121,
+                  {"UPDATE talvo_fin.cliente SET cgc = '12.abc.345/01de-35' WHERE codigo_cliente = 1"}, "\rE02|12ABC34501DE35|\r"},
+        CasoBorda{"PessoaFisicaComLetrasNaoViraOutroCpf", "F", 121,
+                  {"UPDATE talvo_fin.cliente SET tipo_pessoa = 'F', cgc = '12.abc.345/01de-35' WHERE codigo_cliente = 1"},
+                  "\rE03|12ABC34501DE35|\r"},
+        CasoBorda{"TransportadoraDeCnpjAlfanumerico", "F", 121,
+                  {"UPDATE talvo_ven.transportadora SET cgc = '12.abc.345/01de-35' WHERE TALVO.SO_NUMERO(cgc) = '65498732000107'"},
+                  "\rX04|12ABC34501DE35|\r"},
+        CasoBorda{"DevolucaoAClienteDeCnpjAlfanumerico", "DS", 2901,
+                  {"UPDATE talvo_fin.cliente SET cgc = '12.abc.345/01de-35' WHERE codigo_cliente = 1"}, "\rE02|12ABC34501DE35|\r"},
+        CasoBorda{"AvulsaAPessoaFisicaComLetras", "A", 122,
+                  {"UPDATE talvo_fin.cliente SET tipo_pessoa = 'F', cgc = '12.abc.345/01de-35' WHERE TALVO.SO_NUMERO(cgc) = '32165498000139'"},
+                  "\rE03|12ABC34501DE35|\r"},
         CasoBorda{"EspeciesEDescricoesNumeradasEmSequencia", "FE", 2905,
                   {"INSERT INTO talvo_pec.item_descricao_nota (id_item_descricao_nota, sequencial_nota_entrada, descricao, quantidade, peso, "
                    "valor_unitario, valor_total) VALUES (2901, 2905, 'NOVILHA', 0, 400, 2.00, 800.00)"},

@@ -125,14 +125,14 @@ TEST(TX2Grupos, MDFeCiotContractingPartiesAndInsurance)
     QStringList t;
     gerarTagsMDFeCIOT(t, {linha({"CIOT_rodo_3", "CNPJ_rodo_161"}, {QStringLiteral("000012345678"), QStringLiteral("12345678000190")})});
     gerarTagsMDFeContratante(t, {linha({"CPF_rodo_172", "CNPJ_rodo_173", "xNome_210", "NroContrato_219", "vContratoGlobal_220"},
-                                       {QVariant(), QStringLiteral("99888777000166"), QStringLiteral("FRIGORIFICO"),
+                                       {QVariant(), QStringLiteral("99888777000100"), QStringLiteral("FRIGORIFICO"),
                                         QStringLiteral("C-10"), QStringLiteral("1500.00")})});
     gerarTagsMDFeSeguro(t, {{linha({"respSeg_153", "xSeg_156", "nApol_158"},
                                    {responsavelSeguroMDFe("4"), QStringLiteral("SEGURADORA"), QStringLiteral("AP-1")}),
                              {linha({"nAver_159"}, {QStringLiteral("AV-1")}), linha({"nAver_159"}, {QStringLiteral("AV-2")})}},
                             {linha({"respSeg_153"}, {responsavelSeguroMDFe("5")}), {}}});
     EXPECT_EQ(t, (QStringList{"INCLUIRINFCIOT", "CIOT_rodo_3=000012345678", "CNPJ_rodo_161=12345678000190", "SALVARINFCIOT",
-                              "INCLUIRINFCONTRATANTE", "CNPJ_rodo_173=99888777000166", "xNome_210=FRIGORIFICO",
+                              "INCLUIRINFCONTRATANTE", "CNPJ_rodo_173=99888777000100", "xNome_210=FRIGORIFICO",
                               "NroContrato_219=C-10", "vContratoGlobal_220=1500.00", "SALVARINFCONTRATANTE",
                               "incluirseg", "respSeg_153=1", "xSeg_156=SEGURADORA", "nApol_158=AP-1",
                               "INCLUIRNAVER", "nAver_159=AV-1", "SALVARNAVER", "INCLUIRNAVER", "nAver_159=AV-2",

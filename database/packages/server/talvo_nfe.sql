@@ -43,7 +43,8 @@ RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
 $$;
 
 -- TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA: the 36-digit second bar code of an NF-e printed on
--- security paper (FS-DA): state (from the key), form 5, recipient's CPF/CNPJ, value in
+-- security paper (FS-DA): state (from the key), form 5, recipient's CPF/CNPJ (an alphanumeric
+-- CNPJ kept whole, a number of digits padded to 14), value in
 -- cents, own-ICMS and ST-ICMS indicators (1 with, 2 without: the sums of the note lines'
 -- ICMS and ICMS-ST), day of issue and a modulo-11 digit. Null when the note is missing.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA"(p_id_nota_fiscal numeric) RETURNS text
@@ -56,7 +57,7 @@ DECLARE
   i integer;
 BEGIN
   SELECT substr(coalesce(nf."CHAVE_ACESSO", ''), 1, 2) || '5'
-         || lpad(coalesce(regexp_replace(e."CPF_CNPJ", '[^0-9]', '', 'g'), ''), 14, '0')
+         || coalesce(talvo_pkg."TALVO.SO_ALFANUMERICO"(e."CPF_CNPJ", 14), '00000000000000')
          || lpad(round(coalesce(nf."VALOR_TOTAL", 0) * 100)::bigint::text, 14, '0')
          || CASE WHEN coalesce((SELECT sum(it."VALOR_ICMS") FROM public."TALVO_NFE.ITEM_NOTA" it
                                  WHERE it."ID_NOTA_FISCAL" = nf."ID_NOTA_FISCAL"), 0) > 0 THEN '1' ELSE '2' END
@@ -69,8 +70,12 @@ BEGIN
   IF v_base IS NULL OR length(v_base) <> 35 THEN
     RETURN NULL;
   END IF;
+  IF v_base !~ '^[0-9A-Z]{35}$' THEN
+    RETURN NULL;
+  END IF;
+  -- Each character worth c - '0', as in an access key carrying an alphanumeric CNPJ.
   FOR i IN REVERSE 35..1 LOOP
-    v_soma := v_soma + substr(v_base, i, 1)::integer * v_peso;
+    v_soma := v_soma + (ascii(substr(v_base, i, 1)) - 48) * v_peso;
     v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
   END LOOP;
   v_dv := 11 - (v_soma % 11);

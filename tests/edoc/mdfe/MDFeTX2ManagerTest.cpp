@@ -82,7 +82,7 @@ protected:
         for (const QString& sql : {
                  QStringLiteral("INSERT INTO talvo_nfe.parametros (codigo_empresa, cnpj_resp_tecnico, contato_resp_tecnico, "
                                 "email_resp_tecnico, fone_resp_tecnico, id_csrt_resp_tecnico, codigo_csrt_resp_tecnico, "
-                                "envia_hash_resp_tecnico) VALUES (1, '99888777000166', 'SUPORTE TALVO', 'suporte@talvo.example', "
+                                "envia_hash_resp_tecnico) VALUES (1, '99888777000100', 'SUPORTE TALVO', 'suporte@talvo.example', "
                                 "'1140045000', '001', 'CSRT-DA-EMPRESA', 1)"),
                  QStringLiteral("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (13100, '0201.30.00')"),
                  manifesto.arg(colunas, QStringLiteral("13100"), QStringLiteral("131"), QStringLiteral("'") + Chave + QStringLiteral("'"),
@@ -119,10 +119,10 @@ protected:
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13101, 13101, 'OUTRO MOTORISTA', '98765432100')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, "
                                 "vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) "
-                                "VALUES (13100, 13100, '10111222000133', '12345678000195', '7001', 35.5, '01', 4)"),
+                                "VALUES (13100, 13100, '10111222000135', '12345678000195', '7001', 35.5, '01', 4)"),
                  // A contractor is left out: the manifest has a toll voucher.
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_contratante (id_mdfe_contratante, id_mdfe, cnpj_contratante, nome_contratante) "
-                                "VALUES (13100, 13100, '55666777000188', 'CONTRATANTE SA')"),
+                                "VALUES (13100, 13100, '55666777000181', 'CONTRATANTE SA')"),
                  QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj) VALUES (13100, 'TRANSPORTES RAPIDO LTDA', 'J', '11222333000181')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_pagamento_frete (id_mdfe_pagamento_frete, id_mdfe, id_responsavel_pagamento, valor_contrato, "
                                 "transporte_alto_desempenho, tipo_pagamento, chave_pix, codigo_banco, agencia, digito_agencia, valor_adiantamento, "
@@ -295,7 +295,7 @@ TEST(MDFeTX2ManagerDemo, TheDemoManifestsConvertIntoMDFeTheSchemasAccept)
         db::Query q;
         q.SetDatabase(&banco);
         q.SQL().setLines({QStringLiteral("UPDATE talvo_nfe.parametros SET envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = '001', "
-                                         "codigo_csrt_resp_tecnico = 'CSRT-DEMO', cnpj_resp_tecnico = '99888777000166', "
+                                         "codigo_csrt_resp_tecnico = 'CSRT-DEMO', cnpj_resp_tecnico = '99888777000100', "
                                          "contato_resp_tecnico = 'SUPORTE TALVO', email_resp_tecnico = 'suporte@talvo.example', "
                                          "fone_resp_tecnico = '1140045000' WHERE codigo_empresa = 1")});
         q.ExecSQL();

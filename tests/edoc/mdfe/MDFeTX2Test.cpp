@@ -70,7 +70,7 @@ protected:
         for (const QString& sql : {
                  QStringLiteral("INSERT INTO talvo_nfe.parametros (codigo_empresa, cnpj_resp_tecnico, contato_resp_tecnico, "
                                 "email_resp_tecnico, fone_resp_tecnico, id_csrt_resp_tecnico, codigo_csrt_resp_tecnico, "
-                                "envia_hash_resp_tecnico) VALUES (1, '99888777000166', 'SUPORTE TALVO', 'suporte@talvo.example', "
+                                "envia_hash_resp_tecnico) VALUES (1, '99888777000100', 'SUPORTE TALVO', 'suporte@talvo.example', "
                                 "'1140045000', '01', 'CSRT-DA-EMPRESA', 0)"),
                  QStringLiteral("INSERT INTO talvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (8900, '0201.30.00')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, situacao_mdfe, modelo_codigo_documento, "
@@ -118,7 +118,7 @@ protected:
                                 "VALUES (8901, 8900, 3, 8900, '35240512345678000195550010000012341876543213')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, "
                                 "emitente_cnpj, numero_documento, serie, data_emissao, valor_total_carga, emitente_pin_suframa) "
-                                "VALUES (8902, 8900, 4, 8900, '44555666000199', 321, '2', TO_DATE('2024-05-09', 'YYYY-MM-DD'), 250.4, NULL)"),
+                                "VALUES (8902, 8900, 4, 8900, '44555666000181', 321, '2', TO_DATE('2024-05-09', 'YYYY-MM-DD'), 250.4, NULL)"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) "
                                 "VALUES (8903, 8900, 3, 8901, '35240512345678000195550010000012351876543210')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) "
@@ -127,13 +127,13 @@ protected:
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (8900, 8900, 'JOSE DA SILVA', '12345678909')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (8901, 8901, 'OUTRO MOTORISTA', '98765432100')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_contratante (id_mdfe_contratante, id_mdfe, cnpj_contratante, nome_contratante, "
-                                "numero_contrato, valor_global_contrato) VALUES (8900, 8900, '55666777000188', 'CONTRATANTE SA', 'CT-9', 5000)"),
+                                "numero_contrato, valor_global_contrato) VALUES (8900, 8900, '55666777000181', 'CONTRATANTE SA', 'CT-9', 5000)"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe, responsavel_seguro, cnpj_responsavel, nome_seguradora, "
                                 "cnpj_seguradora, numero_apolice) VALUES (8900, 8900, 4, '12345678000195', 'SEGURADORA EXEMPLO SA', "
-                                "'33444555000177', 'APOLICE-2024-001')"),
+                                "'33444555000181', 'APOLICE-2024-001')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe, responsavel_seguro, cnpj_responsavel, nome_seguradora, "
-                                "cnpj_seguradora, numero_apolice) VALUES (8901, 8900, 5, '55666777000188', 'OUTRA SEGURADORA', "
-                                "'22333444000155', 'APOLICE-2')"),
+                                "cnpj_seguradora, numero_apolice) VALUES (8901, 8900, 5, '55666777000181', 'OUTRA SEGURADORA', "
+                                "'22333444000181', 'APOLICE-2')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_seguro_averbacao (id_mdfe_seguro_averbacao, id_mdfe_seguro, numero_averbacao) VALUES (8901, 8900, 'AVERB0002')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_seguro_averbacao (id_mdfe_seguro_averbacao, id_mdfe_seguro, numero_averbacao) VALUES (8900, 8900, 'AVERB0001')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_seguro_averbacao (id_mdfe_seguro_averbacao, id_mdfe_seguro, numero_averbacao) VALUES (8902, 8900, '   ')"),
@@ -255,7 +255,7 @@ TEST_F(MDFeTX2, ACiotOrATollVoucherLeavesTheContractorsOut)
     executar(QStringLiteral("DELETE FROM talvo_fis.mdfe_ciot"));
     executar(QStringLiteral("INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, "
                             "vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) "
-                            "VALUES (8900, 8900, '10111222000133', '12345678000195', 'VP-1', 35.5, '01', 4)"));
+                            "VALUES (8900, 8900, '10111222000135', '12345678000195', 'VP-1', 35.5, '01', 4)"));
     EXPECT_FALSE(temContratante());
 }
 
@@ -264,7 +264,7 @@ TEST_F(MDFeTX2, TechnicalNotesSwitchTheirFields)
 {
     executar(QStringLiteral("INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, "
                             "vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) "
-                            "VALUES (8900, 8900, '10111222000133', '12345678000195', 'VP-1', 35.5, '01', 4)"));
+                            "VALUES (8900, 8900, '10111222000135', '12345678000195', 'VP-1', 35.5, '01', 4)"));
     executar(QStringLiteral("UPDATE talvo_fis.mdfe_pagamento_frete SET chave_pix = 'pix@rapido.example' WHERE id_mdfe_pagamento_frete = 8900"));
     const QString off1 = QStringLiteral("TO_DATE('2021-01-01', 'YYYY-MM-DD')");
     const QString passada = QStringLiteral("TO_DATE('2022-03-01', 'YYYY-MM-DD')");
@@ -296,7 +296,7 @@ TEST_F(MDFeTX2, TechnicalNotesSwitchTheirFields)
         tx2 += montar(8900);
         executar(QStringLiteral("INSERT INTO talvo_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, vale_pedagio_fornecedor_cnpj, "
                                 "vale_pedagio_responsavel_cnpj, vale_pedagio_num_comprovante, valor, tipo, combinacao_veicular) "
-                                "VALUES (8900, 8900, '10111222000133', '12345678000195', 'VP-1', 35.5, '01', 4)"));
+                                "VALUES (8900, 8900, '10111222000135', '12345678000195', 'VP-1', 35.5, '01', 4)"));
         for (const QString& f : nt2021001)
             EXPECT_EQ(tx2.contains(f), c.on1) << f.toStdString();
         for (const QString& f : semPix)

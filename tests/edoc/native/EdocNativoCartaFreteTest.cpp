@@ -61,7 +61,7 @@ protected:
                  QStringLiteral("INSERT INTO talvo_fin.cidade (id_cidade, descricao, uf) VALUES (8001, 'MARINGA', 'PR')"),
                  QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj, endereco, numero, cep, id_cidade, uf)"
                                 " VALUES (8001, 'TRANSPORTES SERRA VERDE', '11222333000181', 'RUA DAS PALMEIRAS', '100', '87000-000', 8001, 'PR')"),
-                 QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj, endereco, numero) VALUES (8002, 'FRIGORIFICO DO VALE', '22333444000155', 'ROD PR 317', 'KM 5')"),
+                 QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj, endereco, numero) VALUES (8002, 'FRIGORIFICO DO VALE', '22333444000181', 'ROD PR 317', 'KM 5')"),
                  QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, endereco, numero) VALUES (8003, 'MERCADO CENTRAL', 'AV BRASIL', '900')"),
                  QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj, rg_inscricao, endereco, numero, id_cidade, uf, fone)"
                                 " VALUES (8004, 'JOSE AGREGADO', '12345678909', '1234567', 'RUA B', '7', 8001, 'PR', '44 9999-0000')"),
@@ -99,7 +99,7 @@ protected:
                  QStringLiteral("INSERT INTO talvo_fis.cte_motorista (id_cte_motorista, id_cte, nome, codigo_funcionario) VALUES (8601, 8401, 'JOAO', 8011)"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade) VALUES (8701, 8401, '01', 'KG', 24000)"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade) VALUES (8702, 8401, '03', 'CAIXAS', 1200)"),
-                 QStringLiteral("INSERT INTO talvo_fis.cte_documento (id_cte_documento, id_cte, numero, nfe_chave_acesso) VALUES (8801, 8401, NULL, '41260322333444000155550010000456781000045678')"),
+                 QStringLiteral("INSERT INTO talvo_fis.cte_documento (id_cte_documento, id_cte, numero, nfe_chave_acesso) VALUES (8801, 8401, NULL, '41260322333444000181550010000456781000045678')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_documento (id_cte_documento, id_cte, numero) VALUES (8802, 8401, '777')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, sequencial_carta_frete, usuario) VALUES (8901, 8502, 'VENDAS')")})
             db->Execute(sql);

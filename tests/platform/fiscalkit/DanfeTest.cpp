@@ -166,6 +166,116 @@ TEST(Danfe, LongFiscoTextAndEveryVolumeGroupReachThePages)
         EXPECT_TRUE(pdfText(pdf, 1).contains(QString::fromUtf8(v))) << v;
 }
 
+// The template's name decides the sheet: portrait or landscape A4 with every block, or the
+// simplified A5 sheet (no items). The paper, the blocks' places and the key's bar code are
+// read back from the PDF.
+TEST(Danfe, EachTemplateDrawsItsOwnSheet)
+{
+    struct Case {
+        const char* file;
+        QSizeF paper;            // mm
+        bool items;              // the items' block is there
+        double emissionCaption;  // least left edge of the recipient's "EMISSÃO" caption, mm (0: none)
+    };
+    const Case cases[] = {
+        {"Danfe\\retrato.rtm", QSizeF(210, 297), true, 175},
+        {"Danfe\\paisagem.rtm", QSizeF(297, 210), true, 245},
+        {"Danfe\\retratosimplificado.rtm", QSizeF(148, 210), false, 0},
+        {"C:/Modelos/Danfe/PaisagemSimplificado.RTM", QSizeF(210, 148), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        KitNFe nfe;
+        configure(nfe, QStringLiteral("nfeConfig.ini"));
+        const QString pdf = outputPath(QStringLiteral("danfe-modelo.pdf"));
+        nfe.ExportarDanfe(QStringLiteral("1"), nfeProc(), QString::fromUtf8(c.file), 1, pdf, false);
+        const QSizeF size = pdfPageSize(pdf);
+        EXPECT_NEAR(size.width(), c.paper.width(), 0.5);
+        EXPECT_NEAR(size.height(), c.paper.height(), 0.5);
+        EXPECT_EQ(pdfCodes(pdf), QStringList{QStringLiteral("CODE-128:") + GoldenKey});
+        const QString text = pdfText(pdf);
+        for (const char* expected : {"3524 0512 3456 7800 0195 5500 1000 0012 3418 7654 3213", "135240000012345 - 10/05/2024 08:31:02",
+                                     "FRIGORIFICO EXEMPLO LTDA", "12.345.678/0001-95", "MERCADO & CIA <ATACADO>",
+                                     "98.765.432/0001-98", "1.500,00", "SEM VALOR FISCAL"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        EXPECT_EQ(text.contains(QStringLiteral("CARNE BOVINA RESFRIADA - DIANTEIRO")), c.items);
+        EXPECT_EQ(text.contains(QStringLiteral("DANFE SIMPLIFICADO")), !c.items);
+        double emission = 0;
+        for (const PdfWord& w : pdfWords(pdf, 1))
+            if (w.text == QStringLiteral("EMISSÃO") && w.box.top() > 70 && w.box.top() < 85)
+                emission = std::max(emission, w.box.left());
+        if (c.emissionCaption > 0) {
+            EXPECT_GT(emission, c.emissionCaption);
+            EXPECT_LT(emission + 10, c.paper.width());
+        }
+        if (QString::fromUtf8(c.file).contains(QStringLiteral("paisagem.rtm")))
+            keepForDocs(pdf, QStringLiteral("danfe-paisagem"));
+        else if (!c.items && c.paper.width() < 200)
+            keepForDocs(pdf, QStringLiteral("danfe-simplificado"));
+    }
+}
+
+// A note on security paper (FS-DA) carries its data in a second bar code, in each layout,
+// the sentence of the contingency below it.
+TEST(Danfe, FsdaNoteCarriesItsDataInASecondBarCode)
+{
+    const QStringList fsda{QStringLiteral("<tpEmis>1</tpEmis>"), QStringLiteral("<tpEmis>5</tpEmis>"),
+                           QStringLiteral("<finNFe>"),
+                           QStringLiteral("<dhCont>2024-05-10T08:00:00-03:00</dhCont><xJust>SEFAZ FORA DO AR HA MAIS DE UMA HORA</xJust><finNFe>")};
+    // state 35, form 5, the recipient, R$ 1.500,00, with ICMS, without ST, day 10, digit 7
+    const QString data = QStringLiteral("355987654320001980000000015000012107");
+    for (const char* file : {"Danfe\\retrato.rtm", "Danfe\\retratosimplificado.rtm"}) {
+        SCOPED_TRACE(file);
+        KitNFe nfe;
+        configure(nfe, QStringLiteral("nfeConfig.ini"));
+        const QString pdf = outputPath(QStringLiteral("danfe-fsda.pdf"));
+        nfe.ExportarDanfe(QStringLiteral("1"), nfeProc(fsda, false), QString::fromUtf8(file), 1, pdf, false);
+        EXPECT_EQ(pdfCodes(pdf), (QStringList{QStringLiteral("CODE-128:") + GoldenKey, QStringLiteral("CODE-128:") + data}));
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("DADOS DA NF-e"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("3559 8765 4320 0019 8000 0000 0150 0001 2107")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Danfe em contingência")));
+        EXPECT_FALSE(text.contains(QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO")));
+        if (QString::fromUtf8(file).contains(QStringLiteral("retrato.rtm")))
+            keepForDocs(pdf, QStringLiteral("danfe-fsda"));
+    }
+}
+
+// On a continuation sheet the additional data have the whole column: no fisco's box beside
+// them, nothing of the block right of the first sheet's box edge but the watermark.
+TEST(Danfe, ContinuationSheetGivesTheTextTheColumn)
+{
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("LINHA %1 DA INFORMACAO COMPLEMENTAR DO CONTRIBUINTE").arg(i, 2, 10, QLatin1Char('0'));
+    KitNFe nfe;
+    configure(nfe, QStringLiteral("nfeConfig.ini"));
+    nfe.DanfeSettings.InfCplMaxCol = 160;
+    const QString pdf = outputPath(QStringLiteral("danfe-continua.pdf"));
+    nfe.ExportarDanfe(QStringLiteral("1"),
+                      nfeProc({QStringLiteral("PEDIDO 555 - CARNE RESFRIADA"), lines.join(QStringLiteral(" "))}), Template, 1,
+                      pdf, false);
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const std::vector<PdfWord> words = pdfWords(pdf, 2);
+    double blockTop = 0;
+    for (const PdfWord& w : words)
+        if (w.text == QStringLiteral("(CONTINUAÇÃO)"))
+            blockTop = w.box.top();
+    ASSERT_GT(blockTop, 0);
+    double right = 0;
+    QStringList beyond;
+    for (const PdfWord& w : words) {
+        if (w.box.top() <= blockTop || QStringList{"SEM", "VALOR", "FISCAL"}.contains(w.text))
+            continue;
+        right = std::max(right, w.box.right());
+        if (w.box.left() > 145)
+            beyond << w.text;
+    }
+    // The text runs past the first sheet's 140 mm box, and no fisco's caption stands there.
+    EXPECT_GT(right, 150);
+    EXPECT_FALSE(beyond.contains(QStringLiteral("RESERVADO"))) << beyond.join(u' ').toStdString();
+}
+
 TEST(Danfe, BadInputRaisesAndLeavesNoFile)
 {
     KitNFe nfe;

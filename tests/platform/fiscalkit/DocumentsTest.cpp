@@ -115,6 +115,41 @@ TEST(Dacte, GoldenConsignmentWithItsCodes)
               QStringLiteral("XML do CT-e não informado."));
 }
 
+// The template's name decides the DACTE's sheet, as the DANFE's; each decodes its key.
+TEST(Dacte, EachTemplateDrawsItsOwnSheet)
+{
+    struct Case {
+        const char* file;
+        QSizeF paper;   // mm
+        bool full;      // every block (the documents' keys among them)
+    };
+    const Case cases[] = {
+        {"retrato.rtm", QSizeF(210, 297), true},
+        {"Dacte\\paisagem.rtm", QSizeF(297, 210), true},
+        {"Dacte\\retratosimplificado.rtm", QSizeF(148, 210), false},
+        {"paisagemsimplificado.rtm", QSizeF(210, 148), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        KitCTe cte;
+        configure(cte, QStringLiteral("cteConfig.ini"));
+        const QString pdf = outputPath(QStringLiteral("dacte-modelo.pdf"));
+        cte.ExportarDACTEParaPDF(cteProc(), QString::fromUtf8(c.file), pdf, 1);
+        const QSizeF size = pdfPageSize(pdf);
+        EXPECT_NEAR(size.width(), c.paper.width(), 0.5);
+        EXPECT_NEAR(size.height(), c.paper.height(), 0.5);
+        EXPECT_TRUE(pdfCodes(pdf).contains(QStringLiteral("CODE-128:") + CteKey)) << pdfCodes(pdf).join(u' ').toStdString();
+        const QString text = pdfText(pdf);
+        for (const char* expected : {"3524 0512 3456 7800 0195 5700 1000 0004 5618 7654 3338",
+                                     "135240000045600 - 10/05/2024 10:01:00", "MERCADO & CIA", "350,00", "SEM VALOR FISCAL"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        EXPECT_EQ(text.contains(QStringLiteral("MOTORISTA: JOSE DA SILVA")), c.full);
+        EXPECT_EQ(text.contains(QStringLiteral("DACTE SIMPLIFICADO")), !c.full);
+        if (c.full && c.paper.width() > 290)
+            keepForDocs(pdf, QStringLiteral("dacte-paisagem"));
+    }
+}
+
 TEST(Damdfe, MarksAndSettingsInOneTable)
 {
     KitMDFe mdfe;

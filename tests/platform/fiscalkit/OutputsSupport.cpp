@@ -29,6 +29,37 @@ int pdfPages(const QString& pdf)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+QSizeF pdfPageSize(const QString& pdf)
+{
+    QString output;
+    run(QStringLiteral("pdfinfo"), {pdf}, &output);
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(output);
+    constexpr double mmPerPoint = 25.4 / 72;
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint) : QSizeF();
+}
+
+std::vector<PdfWord> pdfWords(const QString& pdf, int page)
+{
+    QString output;
+    run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                      QString::number(page), pdf, QStringLiteral("-")},
+        &output);
+    constexpr double mmPerPoint = 25.4 / 72;
+    std::vector<PdfWord> words;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(output); it.hasNext();) {
+        const auto m = it.next();
+        const QPointF from(m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint);
+        const QPointF to(m.captured(3).toDouble() * mmPerPoint, m.captured(4).toDouble() * mmPerPoint);
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        words.push_back({text, QRectF(from, to)});
+    }
+    return words;
+}
+
 QStringList pdfCodes(const QString& pdf, int resolution)
 {
     const QString base = pdf + QStringLiteral("-codes");

@@ -5,6 +5,8 @@
 #include "platform/fiscalkit/PrintSettings.h"
 #include "platform/report/Document.h"
 
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,14 @@ namespace talvo::fiscalkit::test {
 // pdftotext of the PDF (one page when page > 0), spaces squeezed.
 QString pdfText(const QString& pdf, int page = 0);
 int pdfPages(const QString& pdf);
+// The first page's size in millimetres, as pdfinfo gives it.
+QSizeF pdfPageSize(const QString& pdf);
+// The words of one page with their boxes in millimetres from the top-left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+std::vector<PdfWord> pdfWords(const QString& pdf, int page);
 // Every symbol zbarimg finds on the PDF's first page, "CODE-128:..." / "QR-Code:...", sorted.
 QStringList pdfCodes(const QString& pdf, int resolution = 300);
 // With FISCALKIT_DOCS_DIR set, the PDF's first page goes there as <name>.png (the pictures

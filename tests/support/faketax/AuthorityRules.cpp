@@ -94,16 +94,47 @@ Refusal checkIssuer(const xml::Element* issuer)
     return {};
 }
 
-Refusal checkRecipient(const xml::Element* dest)
+// A party's CNPJ or CPF (the element names given), each refused with its own code.
+struct PartyRule {
+    const char* cnpjCode;
+    const char* cnpjReason;
+    const char* cpfCode;
+    const char* cpfReason;
+    const char* cnpjName = "CNPJ";
+    const char* cpfName = "CPF";
+};
+
+Refusal checkParty(const xml::Element* party, const PartyRule& rule)
 {
-    const std::string cnpj = textAt(dest, {"CNPJ"});
-    if (!cnpj.empty() && !validCnpj(cnpj))
-        return refuse("208", "CNPJ do destinatario invalido");
-    const std::string cpf = textAt(dest, {"CPF"});
-    if (!cpf.empty() && !validCpf(cpf))
-        return refuse("237", "CPF do destinatario invalido");
+    if (!party)
+        return {};
+    // An empty optional number is the schema's concern.
+    if (const xml::Element* e = party->childNamed(rule.cnpjName); e && !e->text().empty() && !validCnpj(e->text()))
+        return refuse(rule.cnpjCode, rule.cnpjReason);
+    if (rule.cpfCode)
+        if (const xml::Element* e = party->childNamed(rule.cpfName); e && !e->text().empty() && !validCpf(e->text()))
+            return refuse(rule.cpfCode, rule.cpfReason);
     return {};
 }
+
+// Every child of parent named name (autXML, seg, condutor ...) checked by the rule.
+Refusal checkEach(const xml::Element* parent, std::string_view name, const PartyRule& rule)
+{
+    if (!parent)
+        return {};
+    for (const xml::Element* child : parent->children())
+        if (child->name() == name)
+            if (Refusal r = checkParty(child, rule); r.refused())
+                return r;
+    return {};
+}
+
+Refusal checkRecipient(const xml::Element* dest)
+{
+    return checkParty(dest, {"208", "CNPJ do destinatario invalido", "237", "CPF do destinatario invalido"});
+}
+
+const PartyRule kRespTec{"973", "CNPJ do responsavel tecnico invalido", nullptr, nullptr};
 
 long long sumOfIcms(const xml::Element* icms, std::string_view name)
 {
@@ -130,10 +161,19 @@ Refusal checkNFe(const xml::Element* inf)
         return r;
     if (Refusal r = checkRecipient(at(inf, {"dest"})); r.refused())
         return r;
+    if (Refusal r = checkEach(inf, "autXML",
+                              {"325", "CNPJ autorizado para download invalido", "326", "CPF autorizado para download invalido"});
+        r.refused())
+        return r;
+    if (Refusal r = checkParty(at(inf, {"infIntermed"}), {"440", "CNPJ do intermediador da transacao invalido", nullptr, nullptr});
+        r.refused())
+        return r;
+    if (Refusal r = checkParty(at(inf, {"infRespTec"}), kRespTec); r.refused())
+        return r;
 
-    const xml::Element* tot = at(inf, {"total", "ICMSTot"});
-    long long vProd = 0, vBC = 0, vICMS = 0;
     const std::string idDest = textAt(ide, {"idDest"});
+    const xml::Element* tot = at(inf, {"total", "ICMSTot"});
+    long long vProd = 0, vBC = 0, vICMS = 0, vBCST = 0, vST = 0, vFrete = 0;
     for (const xml::Element* det : inf->children()) {
         if (det->name() != "det")
             continue;
@@ -143,6 +183,9 @@ Refusal checkNFe(const xml::Element* inf)
         const xml::Element* icms = at(det, {"imposto", "ICMS"});
         vBC += sumOfIcms(icms, "vBC");
         vICMS += sumOfIcms(icms, "vICMS");
+        vBCST += sumOfIcms(icms, "vBCST");
+        vST += sumOfIcms(icms, "vICMSST");
+        vFrete += cents(textAt(prod, {"vFrete"}));
         const std::string cfop = textAt(prod, {"CFOP"});
         const char first = cfop.empty() ? ' ' : cfop[0];
         if ((first == '1' || first == '5') && idDest != "1")
@@ -152,13 +195,30 @@ Refusal checkNFe(const xml::Element* inf)
         if ((first == '3' || first == '7') && idDest != "3")
             return refuse("731", "CFOP de operacao com Exterior e idDest diferente de 3");
     }
+    const std::string ufIssuer = textAt(issuer, {"enderEmit", "UF"});
+    const std::string ufDest = textAt(inf, {"dest", "enderDest", "UF"});
+    if (!ufDest.empty()) {
+        if (idDest == "1" && ufDest != ufIssuer)
+            return refuse("773", "Operacao Interna e UF de destino difere da UF do emitente");
+        if (idDest == "2" && ufDest == "EX")
+            return refuse("771", "Operacao Interestadual e UF de destino com EX");
+        if (idDest == "2" && ufDest == ufIssuer)
+            return refuse("772", "Operacao Interestadual e UF de destino igual a UF do emitente");
+    }
+
     const auto total = [&](const char* name) { return cents(textAt(tot, {name})); };
     if (total("vBC") != vBC)
         return refuse("531", "Total da BC ICMS difere do somatorio dos itens");
     if (total("vICMS") != vICMS)
         return refuse("532", "Total do ICMS difere do somatorio dos itens");
+    if (total("vBCST") != vBCST)
+        return refuse("533", "Total da BC ICMS-ST difere do somatorio dos itens");
+    if (total("vST") != vST)
+        return refuse("534", "Total do ICMS-ST difere do somatorio dos itens");
     if (total("vProd") != vProd)
         return refuse("564", "Total do Produto / Servico difere do somatorio dos itens");
+    if (total("vFrete") != vFrete)
+        return refuse("535", "Total do Frete difere do somatorio dos itens");
     const long long vServ = cents(textAt(inf, {"total", "ISSQNtot", "vServ"}));
     const long long sum = total("vProd") - total("vDesc") + total("vST") + total("vFCPST") + total("vFrete")
         + total("vSeg") + total("vOutro") + total("vII") + total("vIPI") + total("vIPIDevol") + vServ;
@@ -180,7 +240,25 @@ Refusal checkCTe(const xml::Element* inf)
         return r;
     if (Refusal r = checkIssuer(issuer); r.refused())
         return r;
-    return checkRecipient(at(inf, {"dest"}));
+    if (Refusal r = checkParty(at(inf, {"rem"}),
+                               {"415", "CNPJ do remetente invalido", "416", "CPF do remetente invalido"});
+        r.refused())
+        return r;
+    if (Refusal r = checkParty(at(inf, {"exped"}),
+                               {"427", "CNPJ do expedidor invalido", "428", "CPF do expedidor invalido"});
+        r.refused())
+        return r;
+    if (Refusal r = checkParty(at(inf, {"receb"}),
+                               {"436", "CNPJ do recebedor invalido", "437", "CPF do recebedor invalido"});
+        r.refused())
+        return r;
+    if (Refusal r = checkRecipient(at(inf, {"dest"})); r.refused())
+        return r;
+    if (Refusal r = checkParty(at(inf, {"ide", "toma4"}),
+                               {"438", "CNPJ do tomador invalido", "439", "CPF do tomador invalido"});
+        r.refused())
+        return r;
+    return checkParty(at(inf, {"infRespTec"}), kRespTec);
 }
 
 Refusal checkMDFe(const xml::Element* inf)
@@ -193,7 +271,61 @@ Refusal checkMDFe(const xml::Element* inf)
     if (Refusal r = checkKey(id && id->size() > 4 ? id->substr(4) : std::string(), ide, issuer, "nMDF", "cMDF", "cDV");
         r.refused())
         return r;
-    return checkIssuer(issuer);
+    if (Refusal r = checkIssuer(issuer); r.refused())
+        return r;
+    const xml::Element* road = at(inf, {"infModal", "rodo"});
+    const xml::Element* antt = at(road, {"infANTT"});
+    if (Refusal r = checkEach(antt, "infContratante",
+                              {"682", "CNPJ do contratante invalido", "683", "CPF do contratante invalido"});
+        r.refused())
+        return r;
+    if (Refusal r = checkEach(antt, "infPag",
+                              {"682", "CNPJ do contratante invalido", "683", "CPF do contratante invalido"});
+        r.refused())
+        return r;
+    if (Refusal r = checkEach(at(antt, {"valePed"}), "disp",
+                              {"684", "CNPJ do fornecedor do vale-pedagio invalido", nullptr, nullptr, "CNPJForn"});
+        r.refused())
+        return r;
+    if (Refusal r = checkEach(at(antt, {"valePed"}), "disp",
+                              {"685", "CNPJ do responsavel pelo pagamento do vale-pedagio invalido", "686",
+                               "CPF do responsavel pelo pagamento do vale-pedagio invalido", "CNPJPg", "CPFPg"});
+        r.refused())
+        return r;
+    const xml::Element* truck = at(road, {"veicTracao"});
+    if (Refusal r = checkEach(truck, "condutor", {"687", "CPF do condutor invalido", "687", "CPF do condutor invalido"});
+        r.refused())
+        return r;
+    if (Refusal r = checkParty(at(truck, {"prop"}),
+                               {"688", "CNPJ do proprietario do veiculo invalido", "689",
+                                "CPF do proprietario do veiculo invalido"});
+        r.refused())
+        return r;
+    if (road)
+        for (const xml::Element* trailer : road->children())
+            if (trailer->name() == "veicReboque")
+                if (Refusal r = checkParty(at(trailer, {"prop"}),
+                                           {"688", "CNPJ do proprietario do veiculo invalido", "689",
+                                            "CPF do proprietario do veiculo invalido"});
+                    r.refused())
+                    return r;
+    for (const xml::Element* seg : inf->children()) {
+        if (seg->name() != "seg")
+            continue;
+        if (Refusal r = checkParty(at(seg, {"infResp"}),
+                                   {"690", "CNPJ do responsavel pelo seguro invalido", "691",
+                                    "CPF do responsavel pelo seguro invalido"});
+            r.refused())
+            return r;
+        if (Refusal r = checkParty(at(seg, {"infSeg"}), {"692", "CNPJ da seguradora invalido", nullptr, nullptr});
+            r.refused())
+            return r;
+    }
+    if (Refusal r = checkEach(inf, "autXML",
+                              {"325", "CNPJ autorizado para download invalido", "326", "CPF autorizado para download invalido"});
+        r.refused())
+        return r;
+    return checkParty(at(inf, {"infRespTec"}), kRespTec);
 }
 
 } // namespace
