@@ -1011,6 +1011,11 @@ void bindHostFrame(void* sessionHandle)
     bound = true;
 }
 
+bool hostFrameBound()
+{
+    return bound;
+}
+
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
 {
     const auto found = factories().find(className);

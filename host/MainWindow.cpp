@@ -192,12 +192,10 @@ void MainWindow::openItem(QTreeWidgetItem* item)
 
 void MainWindow::bind()
 {
-    // The frame reads the hand-over rows once, when it takes the session.
-    static bool handedOver = false;
-    if (!handedOver) {
+    // The frame reads the hand-over rows when it takes the session; a plug-in's DBSync
+    // takes them too, so they are written again each time the frame binds.
+    if (!hostFrameBound())
         host_.writeHandOver();
-        handedOver = true;
-    }
     bindHostFrame(host_.sessionHandle());
     printThroughPlugins(&host_);
 }

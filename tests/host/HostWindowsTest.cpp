@@ -232,7 +232,7 @@ TEST_F(HostWindows, EveryEntryOpensOverTheDemoData)
             opened->close();
         QApplication::processEvents();
     }
-    EXPECT_EQ(rec.messages, QStringList());
+    EXPECT_EQ(rec.messages.join(u'|').toStdString(), "");
     EXPECT_TRUE(window->statusText().startsWith(QStringLiteral("Banco de dados: ") + host_->databaseFile()))
         << window->statusText().toStdString();
     window.reset();
@@ -292,7 +292,13 @@ TEST_F(HostWindows, StartChoicesAreHandedOver)
     EXPECT_EQ(handOver(*host_, "DEFAULT COMPANY"), "2");
     EXPECT_EQ(handOver(*host_, "USER NAME"), "ANA");
     EXPECT_EQ(handOver(*host_, "LANGUAGE"), "3");
+    // Starting again with no user typed: the session's own user, not the one typed before
+    // (a user the demo does not know sees no company's rows).
     host_->choose(1, QString(), 1);
+    host_->writeHandOver();
+    EXPECT_EQ(handOver(*host_, "DEFAULT COMPANY"), "1");
+    EXPECT_EQ(handOver(*host_, "USER NAME"), "TALVO");
+    EXPECT_EQ(handOver(*host_, "LANGUAGE"), "1");
 }
 
 namespace {
@@ -542,6 +548,32 @@ TEST_F(HostWindows, TheInvoicedNotesWindowPrintsThroughTheLoadedPlugins)
     janela.reset();
     billingW.reset();
     principal.reset();
+}
+
+// A main window opened after the host's frame was released and a plug-in took the session's
+// hand-over rows: its windows still reach the database (the point of sale opens its own
+// connection from the frame's parameters).
+TEST_F(HostWindows, WindowsOpenAgainAfterThePluginsTookTheHandOver)
+{
+    Recorder rec;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto window = std::make_unique<host::MainWindow>(*host_);
+        const host::CatalogEntry* entrada = nullptr;
+        for (const auto& e : window->catalog())
+            if (e.name == QLatin1String("TF_PontoVenda_NFCe"))
+                entrada = &e;
+        ASSERT_NE(entrada, nullptr);
+        QWidget* aberta = window->open(*entrada);
+        QApplication::processEvents();
+        EXPECT_NE(aberta, nullptr);
+        window.reset();
+        host::releaseBusinessWindows();
+        host_->load(QStringLiteral("patchmod_2"));
+        host_->unloadAll();
+    }
+    EXPECT_EQ(rec.errors, QStringList());
+    EXPECT_EQ(rec.messages.join(u'|').toStdString(), "");
 }
 
 // The invoice-maintenance list as a clerk first sees it over a fresh demo: both dates today,
