@@ -10,6 +10,7 @@
 #include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
@@ -819,6 +820,33 @@ const std::map<QString, Factory>& factories()
                          janela->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
              });
              return janela;
+         }},
+        // The editor over the demo's paid title 8200 of the list, in edit state, as "Altera"
+        // opens it; the list goes with it.
+        {"TF_Titulo_Pagar_Detalhe",
+         []() -> QWidget* {
+             auto* lista = new finance::payables::TF_Titulo_Pagar();
+             QWidget* editor = nullptr;
+             ui::guarded([&] {
+                 lista->show();
+                 lista->CheckBox2->setChecked(true);
+                 lista->B_PesquisaClick(lista->B_Pesquisa);
+                 lista->Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 8200.0);
+                 lista->hide();
+                 lista->Q_TituloPagar->Edit();
+                 auto* d = lista->F_Titulo_Pagar_Detalhe;
+                 d->AtivaOuDesativa = true;
+                 d->FormShow(d);
+                 editor = d;
+             });
+             if (!editor)
+                 return lista;
+             editor->setParent(nullptr, editor->windowFlags() | Qt::Window);
+             QObject::connect(editor, &QObject::destroyed, lista, [lista] {
+                 lista->F_Titulo_Pagar_Detalhe = nullptr;
+                 lista->deleteLater();
+             });
+             return editor;
          }},
         {"TF_AprovacaoTituloPagarDetalhe", [] { return detalhesDevolucaoAprovacao(); }},
         // Demo order 2 from its history: "&Devolução" shows the return behind title 95.

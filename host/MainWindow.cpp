@@ -85,6 +85,7 @@ QString legenda(const QString& nome)
         {"TF_Titulo_Receber_Inconsistencias", "Detalhes Inconsistência"},
         {"TF_GerarParcelasContasReceber", "Gerar Parcelas Contas Receber"},
         {"TF_Titulo_Pagar", "Título a Pagar"},
+        {"TF_Titulo_Pagar_Detalhe", "Título Pagar Detalhe"},
         {"TF_LayoutDesigner", "Gerador de Relatórios"},
         {"TF_LayoutNotaFiscal", "Layout Nota Fiscal"},
         {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", "Parâmetros de Impressão do Certificado / Guia"},

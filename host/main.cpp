@@ -21,6 +21,8 @@
 //                                    invoices from the return-notes window of --company, the
 //                                    --return ids selected (the first current), --property the
 //                                    window's rural property
+//   talvo-host windows [--out docs/host/windows.md]   every window and dialog class, the path
+//                                    that opens it and its name for show
 //   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
 //                                    (libpq connection string): runtime schema, schema files,
 //                                    server-side routines, the role talvo_user
@@ -50,6 +52,7 @@
 #include "host/CertificadoInspecao.h"
 #include "host/Printing.h"
 #include "host/StartDialog.h"
+#include "host/WindowList.h"
 
 #include "database/packages/Packages.h"
 #include "database/packages/server/ServerForms.h"
@@ -342,6 +345,22 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
     return rc;
 }
 
+int writeWindowList(const QString& file)
+{
+    const QByteArray texto = host::windowListMarkdown().toUtf8();
+    if (file.isEmpty()) {
+        out() << QString::fromUtf8(texto);
+        return 0;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto) != texto.size()) {
+        out() << "could not write " << file << '\n';
+        return 1;
+    }
+    out() << "wrote " << file << '\n';
+    return 0;
+}
+
 // Installs the product on a new database of the shared server.
 int setupServer(const QString& connection)
 {
@@ -414,7 +433,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Stand-in ERP host for the patchmod_2 and patchmod plug-ins");
     parser.addHelpOption();
-    parser.addPositionalArgument("command", "run | exports | open | show | print | setup-server | reidentify-server (none: the window)");
+    parser.addPositionalArgument("command", "run | exports | open | show | print | windows | setup-server | reidentify-server (none: the window)");
     QCommandLineOption pluginsOpt("plugins", "Folder of the plug-in libraries.", "dir");
     QCommandLineOption dataOpt("data", "Folder of the embedded database.", "dir");
     QCommandLineOption targetOpt("target", "Database: embedded (a file in --data) or postgres (--connection).",
@@ -473,6 +492,8 @@ int main(int argc, char** argv)
         return setupServer(args.value(1));
     if (command == "reidentify-server")
         return reidentifyServer(args.value(1));
+    if (command == "windows")
+        return writeWindowList(parser.value(outOpt));
 
     host::HostOptions options;
     try {

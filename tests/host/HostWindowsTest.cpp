@@ -11,6 +11,7 @@
 #include "host/MainWindow.h"
 #include "host/Printing.h"
 #include "host/StartDialog.h"
+#include "host/WindowList.h"
 
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -39,6 +40,10 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QDateEdit>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -548,6 +553,73 @@ TEST_F(HostWindows, TheInvoicedNotesWindowPrintsThroughTheLoadedPlugins)
     janela.reset();
     billingW.reset();
     principal.reset();
+}
+
+// The window list holds every window class the libraries' sources define (test programs'
+// own classes left out), no class the sources do not have, and docs/host/windows.md is
+// what the host writes from it.
+TEST(HostWindowList, CoversEveryWindowClassOfTheSources)
+{
+    const QString raiz = QString::fromStdString(test::sourceDir());
+    const QRegularExpression definicao(QStringLiteral("^\\s*class\\s+(TF_\\w+)\\b[^;]*$"),
+                                       QRegularExpression::MultilineOption);
+    std::set<QString> fontes;
+    QDirIterator it(raiz, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        const QString relativo = QDir(raiz).relativeFilePath(arquivo);
+        if (relativo.startsWith(QLatin1String("tests/")) || relativo.startsWith(QLatin1String("build"))
+            || relativo.startsWith(QLatin1Char('.')))
+            continue;
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (auto m = definicao.globalMatch(texto); m.hasNext();)
+            fontes.insert(m.next().captured(1));
+    }
+    ASSERT_FALSE(fontes.empty());
+    std::set<QString> lista;
+    for (const auto& w : host::windowList())
+        EXPECT_TRUE(lista.insert(QString::fromLatin1(w.className)).second) << w.className;
+    QStringList faltam, sobram;
+    for (const QString& c : fontes)
+        if (!lista.count(c))
+            faltam << c;
+    for (const QString& c : lista)
+        if (!fontes.count(c))
+            sobram << c;
+    EXPECT_EQ(faltam.join(u' ').toStdString(), "");
+    EXPECT_EQ(sobram.join(u' ').toStdString(), "");
+
+    QFile doc(raiz + QStringLiteral("/docs/host/windows.md"));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(doc.readAll()).toStdString(), host::windowListMarkdown().toStdString())
+        << "run talvo-host windows --out docs/host/windows.md";
+}
+
+// Every class of the list that show names opens over the demo under that name, without an
+// error, and the window shown is of that class (or, for a base, of a class derived from it).
+TEST_F(HostWindows, ShowOpensEveryListedWindowOverTheDemo)
+{
+    Recorder rec;
+    host_->writeHandOver();
+    for (const auto& w : host::windowList()) {
+        const QString show = QString::fromLatin1(w.show);
+        if (show.isEmpty())
+            continue;
+        SCOPED_TRACE(std::string(w.className) + " as " + w.show);
+        rec.errors.clear();
+        std::unique_ptr<QWidget> janela(host::createBusinessWindow(show, host_->connection()));
+        ASSERT_NE(janela, nullptr);
+        janela->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(host::holdsClass(*janela, QString::fromLatin1(w.className)));
+        EXPECT_EQ(rec.errors, QStringList());
+        janela.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(rec.messages.join(u'|').toStdString(), "");
+    host::releaseBusinessWindows();
 }
 
 // A main window opened after the host's frame was released and a plug-in took the session's
