@@ -28,6 +28,9 @@
 #include "frame/U_RotinasBanco.h"
 #include "frame_windows/U_Biblioteca.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "invoice_maintenance/U_NotasFiscais.h"
+#include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronica.h"
+#include "platform/ui/DialogBackend.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
@@ -660,6 +663,76 @@ private:
     db::Query titulo;
 };
 
+// Forwards every dialog to the back end in use, but leaves one window's modal run out:
+// the window stays as its opener filled it, for the host to put on screen instead.
+class SemExecucaoModal : public ui::DialogBackend {
+public:
+    explicit SemExecucaoModal(QWidget& janela)
+        : janela_(janela), destino_(ui::dialogBackend()), anterior_(ui::installDialogBackend(this))
+    {
+    }
+    ~SemExecucaoModal() override { ui::installDialogBackend(anterior_); }
+    int messageWithCheckBox(const ui::Message& m, ui::CheckBoxRequest& b) override
+    {
+        return destino_.messageWithCheckBox(m, b);
+    }
+    int message(const ui::Message& m) override { return destino_.message(m); }
+    std::optional<QString> input(const ui::InputRequest& r) override { return destino_.input(r); }
+    std::optional<QString> file(const ui::FileRequest& r) override { return destino_.file(r); }
+    std::optional<QString> folder(const ui::FolderRequest& r) override { return destino_.folder(r); }
+    std::optional<ui::PrintChoice> print(const ui::PrintRequest& r) override { return destino_.print(r); }
+    void runModal(QWidget& w) override
+    {
+        if (&w != &janela_)
+            destino_.runModal(w);
+    }
+
+private:
+    QWidget& janela_;
+    ui::DialogBackend& destino_;
+    ui::DialogBackend* anterior_;
+};
+
+// The invoice-maintenance list over today's emitted notes, on the authorised note 9701,
+// and its editor as "Altera" opens it there.
+QWidget* detalheNotaFiscal()
+{
+    auto* lista = new invoice_maintenance::TF_NotasFiscais();
+    QWidget* editor = nullptr;
+    ui::guarded([&] {
+        lista->show();
+        lista->CkbEmitidas->setChecked(true);
+        lista->B_LocalizaClick(nullptr);
+        lista->Query1->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 9701.0);
+        lista->hide();
+        if (!lista->F_NotasFiscaisDetalhe)
+            return;
+        SemExecucaoModal semModal(*lista->F_NotasFiscaisDetalhe);
+        lista->B_AlteraClick(nullptr);
+        editor = lista->F_NotasFiscaisDetalhe;
+    });
+    if (!editor)
+        return lista;
+    editor->setParent(nullptr, editor->windowFlags() | Qt::Window);
+    QObject::connect(editor, &QObject::destroyed, lista, [lista] {
+        lista->F_NotasFiscaisDetalhe = nullptr;
+        lista->deleteLater();
+    });
+    return editor;
+}
+
+// The correction letters of the authorised NF-e 9701, as the list's "Carta Correção" opens them.
+QWidget* cartasCorrecaoDemo()
+{
+    auto* janela = new invoice_maintenance::TF_CartaCorrecaoEletronica();
+    ui::guarded([&] {
+        SemExecucaoModal semModal(*janela);
+        qint16 quantidade = 0;
+        janela->gerenciarCCE(9701, quantidade);
+    });
+    return janela;
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -848,6 +921,8 @@ const std::map<QString, Factory>& factories()
              });
              return editor;
          }},
+        {"TF_NotasFiscaisDetalhe", [] { return detalheNotaFiscal(); }},
+        {"TF_CartaCorrecaoEletronica", [] { return cartasCorrecaoDemo(); }},
         {"TF_AprovacaoTituloPagarDetalhe", [] { return detalhesDevolucaoAprovacao(); }},
         // Demo order 2 from its history: "&Devolução" shows the return behind title 95.
         {"TF_DevolucaoDigitacaoPedido.Historico",

@@ -86,6 +86,8 @@ QString legenda(const QString& nome)
         {"TF_GerarParcelasContasReceber", "Gerar Parcelas Contas Receber"},
         {"TF_Titulo_Pagar", "Título a Pagar"},
         {"TF_Titulo_Pagar_Detalhe", "Título Pagar Detalhe"},
+        {"TF_NotasFiscaisDetalhe", "Detalhes Nota Fiscal"},
+        {"TF_CartaCorrecaoEletronica", "Carta de Correção Eletrônica"},
         {"TF_LayoutDesigner", "Gerador de Relatórios"},
         {"TF_LayoutNotaFiscal", "Layout Nota Fiscal"},
         {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", "Parâmetros de Impressão do Certificado / Guia"},
