@@ -14,6 +14,7 @@
 #include "host/WindowList.h"
 
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "finance/receivables/slips/RegistroBoletos.h"
 #include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -752,6 +753,70 @@ TEST_F(HostWindows, TheDemoServicesLetTheDocumentWindowSendTheDemoNote)
     // The other cases see the demo as it was.
     c.execute("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL, "
               "arquivo_nfe = NULL, usuario_transmissao = NULL WHERE id_nota_fiscal = 3001");
+    c.execute(("UPDATE talvo_nfe.parametros SET edoc_porta = '" + portaAntes + "', edoc_host = '" + hostAntes +
+               "' WHERE codigo_empresa = 1").toStdString());
+    c.execute(("UPDATE talvo_pdv.parametros SET edoc_porta = '" + pdvAntes + "', edoc_host = '" + pdvHostAntes + "'")
+                  .toStdString());
+}
+
+// The demo end to end with the host's demo services: the note is sent, then cancelled through
+// the document window as a clerk does it (confirmation, the reason typed in the cancellation
+// window), and the manager's answer lands on the note.
+TEST_F(HostWindows, TheDemoServicesCancelTheSentDemoNote)
+{
+    Recorder rec;
+    oracle::Connection& c = *host_->connection();
+    const auto valor = [&](const char* sql) {
+        auto st = c.prepare(sql);
+        return st->step() ? st->value(0).toString() : QString();
+    };
+    const QString portaAntes = valor("SELECT edoc_porta FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+    const QString hostAntes = valor("SELECT edoc_host FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+    const QString pdvAntes = valor("SELECT edoc_porta FROM talvo_pdv.parametros");
+    const QString pdvHostAntes = valor("SELECT edoc_host FROM talvo_pdv.parametros");
+    const QString justificativa = QStringLiteral("PEDIDO CANCELADO PELO CLIENTE ANTES DO EMBARQUE");
+    {
+        QString erro;
+        auto servicos = host::DemoServices::start(QString::fromStdString(test::buildDir() + "/bin"),
+                                                  host_->databaseFile(), erro);
+        ASSERT_NE(servicos, nullptr) << erro.toStdString();
+        host_->writeHandOver();
+        std::unique_ptr<QWidget> janela(host::createBusinessWindow(QStringLiteral("TF_eDoc"), host_->connection()));
+        ASSERT_NE(janela, nullptr);
+        janela->show();
+        QApplication::processEvents();
+        janela->findChild<QPushButton*>(QStringLiteral("btnEnvia"))->click();
+        QApplication::processEvents();
+        ASSERT_EQ(valor("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"), QStringLiteral("A"));
+
+        QStringList modais;
+        rec.dialogs.onModal = [&](QWidget& w) {
+            modais << w.objectName();
+            if (auto* d = qobject_cast<edoc::TF_eDocCancelamento*>(&w)) {
+                d->MemoJustificativaCancelamento->setPlainText(justificativa);
+                d->B_Sair->Click();
+            }
+        };
+        rec.dialogs.scriptAnswers({QStringLiteral("yes")});
+        rec.messages.clear();
+        janela->findChild<QPushButton*>(QStringLiteral("btnCancela"))->click();
+        QApplication::processEvents();
+        rec.dialogs.onModal = nullptr;
+        EXPECT_EQ(modais, QStringList{QStringLiteral("F_eDocCancelamento")});
+        EXPECT_EQ(valor("SELECT situacao || '|' || justificativa_cancelamento FROM talvo_nfe.nota_fiscal "
+                        "WHERE id_nota_fiscal = 3001"),
+                  QStringLiteral("C|") + justificativa)
+            << rec.messages.join(u'\n').toStdString();
+        EXPECT_NE(valor("SELECT numero_protocolo_cancelamento FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"),
+                  QString());
+        EXPECT_EQ(rec.errors, QStringList());
+        janela.reset();
+        host::releaseBusinessWindows();
+    }
+    // The other cases see the demo as it was.
+    c.execute("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL, "
+              "arquivo_nfe = NULL, usuario_transmissao = NULL, justificativa_cancelamento = NULL, "
+              "numero_protocolo_cancelamento = NULL, data_cancelamento = NULL WHERE id_nota_fiscal = 3001");
     c.execute(("UPDATE talvo_nfe.parametros SET edoc_porta = '" + portaAntes + "', edoc_host = '" + hostAntes +
                "' WHERE codigo_empresa = 1").toStdString());
     c.execute(("UPDATE talvo_pdv.parametros SET edoc_porta = '" + pdvAntes + "', edoc_host = '" + pdvHostAntes + "'")
