@@ -10,7 +10,8 @@
 //                                    F_Faturamento: the billing window) in the host's own process over its
 //                                    database; optionally click a button (--click repeated: one after
 //                                    the other) and capture the modal window it opens and the window
-//                                    once the clicks are done
+//                                    once the clicks are done; --reason TEXT is typed in a
+//                                    cancellation window a click opens, which is then confirmed
 //   talvo-host print <export> --out file [--format text|escp|pdf] [--note id ...] [--number n]
 //                    [--return id ...] [--property id]
 //                                    run a print entry point of any kind as the host calls it (on
@@ -53,6 +54,10 @@
 #include "host/Printing.h"
 #include "host/StartDialog.h"
 #include "host/WindowList.h"
+
+#include "edoc/U_eDocCancelamento.h"
+#include "platform/dataaware/Controls.h"
+#include "platform/dataaware/StdCtrls.h"
 
 #include "database/packages/Packages.h"
 #include "database/packages/server/ServerForms.h"
@@ -281,7 +286,8 @@ int printDocument(host::Host& h, const QString& qualifiedEntry, const QString& f
 }
 
 int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QString& name, const QString& screenshot,
-                       const QStringList& clicks, const QString& modalScreenshot, const QString& afterScreenshot)
+                       const QStringList& clicks, const QString& modalScreenshot, const QString& afterScreenshot,
+                       const QString& reason = {})
 {
     std::unique_ptr<QWidget> window;
     if (name == QStringLiteral("F_Host")) {
@@ -325,10 +331,16 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
         // The modal capture is of the last click's window.
         bool captured = false;
         dialogs.onModal = [&](QWidget& modal) {
+            // A cancellation window gets the reason typed (before its capture) and is confirmed.
+            auto* cancelamento = reason.isEmpty() ? nullptr : qobject_cast<edoc::TF_eDocCancelamento*>(&modal);
+            if (cancelamento)
+                cancelamento->MemoJustificativaCancelamento->setPlainText(reason);
             if (!modalScreenshot.isEmpty() && !captured && click == clicks.last()) {
                 captured = modal.grab().save(modalScreenshot);
                 out() << "saved " << modalScreenshot << '\n';
             }
+            if (cancelamento)
+                cancelamento->B_Sair->Click();
         };
         button->click();
         QApplication::processEvents();
@@ -476,7 +488,10 @@ int main(int argc, char** argv)
     QCommandLineOption demoServicesOpt("demo-services",
                                        "Start the fake document manager (built with the tests) on 127.0.0.1 over the "
                                        "embedded database, for the manager-mode windows; it stops with the host.");
+    QCommandLineOption reasonOpt("reason", "Reason typed in a cancellation window a click of show opens (it is "
+                                 "then confirmed).", "text");
     parser.addOption(demoServicesOpt);
+    parser.addOption(reasonOpt);
     parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt, methodOpt, transportOpt, plateOpt, sealOpt, sealTimeOpt,
                        observationOpt});
     parser.addOptions(
@@ -580,7 +595,7 @@ int main(int argc, char** argv)
             return openWindow(h, args.value(1), parser.value(shotOpt));
         if (command == "show")
             return showBusinessWindow(h, headless, args.value(1), parser.value(shotOpt), parser.values(clickOpt),
-                                      parser.value(modalShotOpt), parser.value(afterShotOpt));
+                                      parser.value(modalShotOpt), parser.value(afterShotOpt), parser.value(reasonOpt));
         if (command == "print") {
             host::CertificateTyping typing;
             const auto typed = [&parser](const QCommandLineOption& o) {

@@ -43,6 +43,7 @@
 #include <QDateEdit>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <set>
 
@@ -821,4 +822,34 @@ TEST_F(HostWindows, TheDemoServicesCancelTheSentDemoNote)
                "' WHERE codigo_empresa = 1").toStdString());
     c.execute(("UPDATE talvo_pdv.parametros SET edoc_porta = '" + pdvAntes + "', edoc_host = '" + pdvHostAntes + "'")
                   .toStdString());
+}
+
+// The same from the command line, as docs/host/demo.md gives it: the host program with its demo
+// services sends the demo note, answers the confirmation, types the reason in the cancellation
+// window and confirms it; the note is cancelled in the program's database.
+TEST(HostProgram, CancelsTheDemoNoteHeadlessWithItsDemoServices)
+{
+    const QString dados = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_program_cancel");
+    const QString justificativa = QStringLiteral("PEDIDO CANCELADO PELO CLIENTE ANTES DO EMBARQUE");
+    QProcess host;
+    host.setProcessChannelMode(QProcess::SeparateChannels);
+    host.start(QString::fromStdString(test::buildDir() + "/bin/talvo-host"),
+               {QStringLiteral("--data"), dados, QStringLiteral("--plugins"), QString::fromStdString(test::buildDir() + "/plugins"),
+                QStringLiteral("--demo-services"), QStringLiteral("show"), QStringLiteral("TF_eDoc"), QStringLiteral("--click"),
+                QStringLiteral("btnEnvia"), QStringLiteral("--click"), QStringLiteral("btnCancela"), QStringLiteral("--answer"),
+                QStringLiteral("yes"), QStringLiteral("--reason"), justificativa});
+    ASSERT_TRUE(host.waitForFinished(120000));
+    const QStringList linhas = QString::fromUtf8(host.readAllStandardOutput()).split(u'\n');
+    EXPECT_EQ(host.exitCode(), 0) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("message: question box \"Confirmação\": \"Deseja realmente Cancelar esta(s) NFe(s)?\" ([Yes] No)")))
+        << linhas.join(u'\n').toStdString();
+
+    oracle::Options o;
+    o.path = (dados + QStringLiteral("/talvo.db")).toStdString();
+    auto c = oracle::Connection::open(o);
+    auto st = c->prepare("SELECT situacao || '|' || justificativa_cancelamento FROM talvo_nfe.nota_fiscal "
+                         "WHERE id_nota_fiscal = 3001");
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->value(0).toString(), QStringLiteral("C|") + justificativa);
 }
