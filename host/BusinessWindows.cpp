@@ -44,6 +44,7 @@
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
+#include "invoicing/U_MotivoDevolucaoDetalhe.h"
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada_CTRC.h"
@@ -733,6 +734,37 @@ QWidget* cartasCorrecaoDemo()
     return janela;
 }
 
+// A list's editor over one row of the list, in edit state, as "Altera" opens it (without
+// its modal run); the list stays hidden behind it and goes with it.
+template <class Lista, class Editor>
+QWidget* editorDaLista(Lista* lista, Editor* Lista::*membro, db::Query* Lista::*tabela, const char* campo, double chave)
+{
+    QWidget* janela = nullptr;
+    ui::guarded([&] {
+        lista->FormShow(lista);
+        db::Query* q = lista->*tabela;
+        if (!q->Active())
+            q->Open();
+        if (campo)
+            q->Locate(QString::fromLatin1(campo), chave);
+        Editor* editor = lista->*membro;
+        if (!editor)
+            return;
+        editor->MainTable = q;
+        q->Edit();
+        editor->FormShow(editor);
+        janela = editor;
+    });
+    if (!janela)
+        return lista;
+    janela->setParent(nullptr, janela->windowFlags() | Qt::Window);
+    QObject::connect(janela, &QObject::destroyed, lista, [lista, membro] {
+        lista->*membro = nullptr;
+        lista->deleteLater();
+    });
+    return janela;
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -923,6 +955,18 @@ const std::map<QString, Factory>& factories()
          }},
         {"TF_NotasFiscaisDetalhe", [] { return detalheNotaFiscal(); }},
         {"TF_CartaCorrecaoEletronica", [] { return cartasCorrecaoDemo(); }},
+        // The first return reason of the demo.
+        {"TF_MotivoDevolucaoDetalhe",
+         [] {
+             return editorDaLista(new invoicing::TF_MotivoDevolucao(), &invoicing::TF_MotivoDevolucao::F_MotivoDevolucaoDetalhe,
+                                  &invoicing::TF_MotivoDevolucao::Q_MotivoDevolucao, nullptr, 0);
+         }},
+        // The demo's stored invoice layout.
+        {"TF_LayoutNotaFiscalDetalhe",
+         [] {
+             return editorDaLista(new invoicing::TF_LayoutNotaFiscal(), &invoicing::TF_LayoutNotaFiscal::F_LayoutNotaFiscalDetalhe,
+                                  &invoicing::TF_LayoutNotaFiscal::Q_Layout, "ID_LAYOUT_NOTA_FISCAL", 3201);
+         }},
         {"TF_AprovacaoTituloPagarDetalhe", [] { return detalhesDevolucaoAprovacao(); }},
         // Demo order 2 from its history: "&Devolução" shows the return behind title 95.
         {"TF_DevolucaoDigitacaoPedido.Historico",

@@ -86,6 +86,8 @@ QString legenda(const QString& nome)
         {"TF_GerarParcelasContasReceber", "Gerar Parcelas Contas Receber"},
         {"TF_Titulo_Pagar", "Título a Pagar"},
         {"TF_Titulo_Pagar_Detalhe", "Título Pagar Detalhe"},
+        {"TF_MotivoDevolucaoDetalhe", "Motivo Devolução Detalhe"},
+        {"TF_LayoutNotaFiscalDetalhe", "Detalhes Layout Nota Fiscal"},
         {"TF_NotasFiscaisDetalhe", "Detalhes Nota Fiscal"},
         {"TF_CartaCorrecaoEletronica", "Carta de Correção Eletrônica"},
         {"TF_LayoutDesigner", "Gerador de Relatórios"},
