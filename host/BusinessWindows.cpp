@@ -10,6 +10,7 @@
 #include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
@@ -27,6 +28,9 @@
 #include "frame/U_RotinasBanco.h"
 #include "frame_windows/U_Biblioteca.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
+#include "invoice_maintenance/U_NotasFiscais.h"
+#include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronica.h"
+#include "platform/ui/DialogBackend.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
@@ -40,6 +44,7 @@
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
+#include "invoicing/U_MotivoDevolucaoDetalhe.h"
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada_CTRC.h"
@@ -659,6 +664,107 @@ private:
     db::Query titulo;
 };
 
+// Forwards every dialog to the back end in use, but leaves one window's modal run out:
+// the window stays as its opener filled it, for the host to put on screen instead.
+class SemExecucaoModal : public ui::DialogBackend {
+public:
+    explicit SemExecucaoModal(QWidget& janela)
+        : janela_(janela), destino_(ui::dialogBackend()), anterior_(ui::installDialogBackend(this))
+    {
+    }
+    ~SemExecucaoModal() override { ui::installDialogBackend(anterior_); }
+    int messageWithCheckBox(const ui::Message& m, ui::CheckBoxRequest& b) override
+    {
+        return destino_.messageWithCheckBox(m, b);
+    }
+    int message(const ui::Message& m) override { return destino_.message(m); }
+    std::optional<QString> input(const ui::InputRequest& r) override { return destino_.input(r); }
+    std::optional<QString> file(const ui::FileRequest& r) override { return destino_.file(r); }
+    std::optional<QString> folder(const ui::FolderRequest& r) override { return destino_.folder(r); }
+    std::optional<ui::PrintChoice> print(const ui::PrintRequest& r) override { return destino_.print(r); }
+    void runModal(QWidget& w) override
+    {
+        if (&w != &janela_)
+            destino_.runModal(w);
+    }
+
+private:
+    QWidget& janela_;
+    ui::DialogBackend& destino_;
+    ui::DialogBackend* anterior_;
+};
+
+// The invoice-maintenance list over today's emitted notes, on the authorised note 9701,
+// and its editor as "Altera" opens it there.
+QWidget* detalheNotaFiscal()
+{
+    auto* lista = new invoice_maintenance::TF_NotasFiscais();
+    QWidget* editor = nullptr;
+    ui::guarded([&] {
+        lista->show();
+        lista->CkbEmitidas->setChecked(true);
+        lista->B_LocalizaClick(nullptr);
+        lista->Query1->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 9701.0);
+        lista->hide();
+        if (!lista->F_NotasFiscaisDetalhe)
+            return;
+        SemExecucaoModal semModal(*lista->F_NotasFiscaisDetalhe);
+        lista->B_AlteraClick(nullptr);
+        editor = lista->F_NotasFiscaisDetalhe;
+    });
+    if (!editor)
+        return lista;
+    editor->setParent(nullptr, editor->windowFlags() | Qt::Window);
+    QObject::connect(editor, &QObject::destroyed, lista, [lista] {
+        lista->F_NotasFiscaisDetalhe = nullptr;
+        lista->deleteLater();
+    });
+    return editor;
+}
+
+// The correction letters of the authorised NF-e 9701, as the list's "Carta Correção" opens them.
+QWidget* cartasCorrecaoDemo()
+{
+    auto* janela = new invoice_maintenance::TF_CartaCorrecaoEletronica();
+    ui::guarded([&] {
+        SemExecucaoModal semModal(*janela);
+        qint16 quantidade = 0;
+        janela->gerenciarCCE(9701, quantidade);
+    });
+    return janela;
+}
+
+// A list's editor over one row of the list, in edit state, as "Altera" opens it (without
+// its modal run); the list stays hidden behind it and goes with it.
+template <class Lista, class Editor>
+QWidget* editorDaLista(Lista* lista, Editor* Lista::*membro, db::Query* Lista::*tabela, const char* campo, double chave)
+{
+    QWidget* janela = nullptr;
+    ui::guarded([&] {
+        lista->FormShow(lista);
+        db::Query* q = lista->*tabela;
+        if (!q->Active())
+            q->Open();
+        if (campo)
+            q->Locate(QString::fromLatin1(campo), chave);
+        Editor* editor = lista->*membro;
+        if (!editor)
+            return;
+        editor->MainTable = q;
+        q->Edit();
+        editor->FormShow(editor);
+        janela = editor;
+    });
+    if (!janela)
+        return lista;
+    janela->setParent(nullptr, janela->windowFlags() | Qt::Window);
+    QObject::connect(janela, &QObject::destroyed, lista, [lista, membro] {
+        lista->*membro = nullptr;
+        lista->deleteLater();
+    });
+    return janela;
+}
+
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> all = {
@@ -819,6 +925,47 @@ const std::map<QString, Factory>& factories()
                          janela->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
              });
              return janela;
+         }},
+        // The editor over the demo's paid title 8200 of the list, in edit state, as "Altera"
+        // opens it; the list goes with it.
+        {"TF_Titulo_Pagar_Detalhe",
+         []() -> QWidget* {
+             auto* lista = new finance::payables::TF_Titulo_Pagar();
+             QWidget* editor = nullptr;
+             ui::guarded([&] {
+                 lista->show();
+                 lista->CheckBox2->setChecked(true);
+                 lista->B_PesquisaClick(lista->B_Pesquisa);
+                 lista->Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 8200.0);
+                 lista->hide();
+                 lista->Q_TituloPagar->Edit();
+                 auto* d = lista->F_Titulo_Pagar_Detalhe;
+                 d->AtivaOuDesativa = true;
+                 d->FormShow(d);
+                 editor = d;
+             });
+             if (!editor)
+                 return lista;
+             editor->setParent(nullptr, editor->windowFlags() | Qt::Window);
+             QObject::connect(editor, &QObject::destroyed, lista, [lista] {
+                 lista->F_Titulo_Pagar_Detalhe = nullptr;
+                 lista->deleteLater();
+             });
+             return editor;
+         }},
+        {"TF_NotasFiscaisDetalhe", [] { return detalheNotaFiscal(); }},
+        {"TF_CartaCorrecaoEletronica", [] { return cartasCorrecaoDemo(); }},
+        // The first return reason of the demo.
+        {"TF_MotivoDevolucaoDetalhe",
+         [] {
+             return editorDaLista(new invoicing::TF_MotivoDevolucao(), &invoicing::TF_MotivoDevolucao::F_MotivoDevolucaoDetalhe,
+                                  &invoicing::TF_MotivoDevolucao::Q_MotivoDevolucao, nullptr, 0);
+         }},
+        // The demo's stored invoice layout.
+        {"TF_LayoutNotaFiscalDetalhe",
+         [] {
+             return editorDaLista(new invoicing::TF_LayoutNotaFiscal(), &invoicing::TF_LayoutNotaFiscal::F_LayoutNotaFiscalDetalhe,
+                                  &invoicing::TF_LayoutNotaFiscal::Q_Layout, "ID_LAYOUT_NOTA_FISCAL", 3201);
          }},
         {"TF_AprovacaoTituloPagarDetalhe", [] { return detalhesDevolucaoAprovacao(); }},
         // Demo order 2 from its history: "&Devolução" shows the return behind title 95.
@@ -1009,6 +1156,11 @@ void bindHostFrame(void* sessionHandle)
     // as each plug-in fills them when it is loaded.
     edoc::registrarEdocNativo();
     bound = true;
+}
+
+bool hostFrameBound()
+{
+    return bound;
 }
 
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle)

@@ -42,6 +42,9 @@ int currentBillingLoad();
 
 // Binds the frame of the host's own process to the session, once.
 void bindHostFrame(void* sessionHandle);
+// Whether it is bound: binding again (after releaseBusinessWindows) reads the hand-over
+// rows again, which a plug-in's DBSync may have taken meanwhile.
+bool hostFrameBound();
 
 // Fills the billing window's load context from the load's and its company's rows and
 // registers it for the plug-ins; the frame must be bound.

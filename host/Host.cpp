@@ -92,6 +92,7 @@ void Host::openDatabase()
     auto& c = *connection_;
     run(c, "BEGIN TALVO.SET_NLS_PARAMETERS; END;");
     run(c, "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;", {double(options_.company)});
+    ownUser_ = c.session().user;
     if (!options_.user.isEmpty())
         c.session().user = options_.user.toUpper();
     session_ = connection_.get();
@@ -130,8 +131,7 @@ void Host::choose(int company, const QString& user, int language)
     options_.language = language;
     if (!connection_)
         return;
-    if (!options_.user.isEmpty())
-        connection_->session().user = options_.user;
+    connection_->session().user = options_.user.isEmpty() ? ownUser_ : options_.user;
     run(*connection_, "BEGIN TALVO.PKG_TALVO.SET_EMPRESA(?1); END;", {double(company)});
     say(QString("company %1, user %2, language %3").arg(company).arg(connection_->session().user).arg(language));
 }

@@ -76,6 +76,8 @@ private:
 
     std::unique_ptr<oracle::Connection> connection_;
     HostOptions options_;
+    // The session's user as the database opened it: the user again when none is chosen.
+    QString ownUser_;
     Log log_;
     void* session_ = nullptr;
     std::vector<std::pair<QString, std::unique_ptr<plugin::PluginLibrary>>> plugins_;

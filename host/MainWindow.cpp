@@ -85,6 +85,11 @@ QString legenda(const QString& nome)
         {"TF_Titulo_Receber_Inconsistencias", "Detalhes Inconsistência"},
         {"TF_GerarParcelasContasReceber", "Gerar Parcelas Contas Receber"},
         {"TF_Titulo_Pagar", "Título a Pagar"},
+        {"TF_Titulo_Pagar_Detalhe", "Título Pagar Detalhe"},
+        {"TF_MotivoDevolucaoDetalhe", "Motivo Devolução Detalhe"},
+        {"TF_LayoutNotaFiscalDetalhe", "Detalhes Layout Nota Fiscal"},
+        {"TF_NotasFiscaisDetalhe", "Detalhes Nota Fiscal"},
+        {"TF_CartaCorrecaoEletronica", "Carta de Correção Eletrônica"},
         {"TF_LayoutDesigner", "Gerador de Relatórios"},
         {"TF_LayoutNotaFiscal", "Layout Nota Fiscal"},
         {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", "Parâmetros de Impressão do Certificado / Guia"},
@@ -192,12 +197,10 @@ void MainWindow::openItem(QTreeWidgetItem* item)
 
 void MainWindow::bind()
 {
-    // The frame reads the hand-over rows once, when it takes the session.
-    static bool handedOver = false;
-    if (!handedOver) {
+    // The frame reads the hand-over rows when it takes the session; a plug-in's DBSync
+    // takes them too, so they are written again each time the frame binds.
+    if (!hostFrameBound())
         host_.writeHandOver();
-        handedOver = true;
-    }
     bindHostFrame(host_.sessionHandle());
     printThroughPlugins(&host_);
 }

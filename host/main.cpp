@@ -10,7 +10,8 @@
 //                                    F_Faturamento: the billing window) in the host's own process over its
 //                                    database; optionally click a button (--click repeated: one after
 //                                    the other) and capture the modal window it opens and the window
-//                                    once the clicks are done
+//                                    once the clicks are done; --reason TEXT is typed in a
+//                                    cancellation window a click opens, which is then confirmed
 //   talvo-host print <export> --out file [--format text|escp|pdf] [--note id ...] [--number n]
 //                    [--return id ...] [--property id] [--transport t] [--plate p] [--seal n]
 //                    [--seal-time HH:MM] [--observation text]
@@ -24,6 +25,8 @@
 //                                    invoices from the return-notes window of --company, the
 //                                    --return ids selected (the first current), --property the
 //                                    window's rural property
+//   talvo-host windows [--out docs/host/windows.md]   every window and dialog class, the path
+//                                    that opens it and its name for show
 //   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
 //                                    (libpq connection string): runtime schema, schema files,
 //                                    server-side routines, the role talvo_user
@@ -53,6 +56,11 @@
 #include "host/CertificadoInspecao.h"
 #include "host/Printing.h"
 #include "host/StartDialog.h"
+#include "host/WindowList.h"
+
+#include "edoc/U_eDocCancelamento.h"
+#include "platform/dataaware/Controls.h"
+#include "platform/dataaware/StdCtrls.h"
 
 #include "database/packages/Packages.h"
 #include "database/packages/server/ServerForms.h"
@@ -282,7 +290,8 @@ int printDocument(host::Host& h, const QString& qualifiedEntry, const QString& f
 }
 
 int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QString& name, const QString& screenshot,
-                       const QStringList& clicks, const QString& modalScreenshot, const QString& afterScreenshot)
+                       const QStringList& clicks, const QString& modalScreenshot, const QString& afterScreenshot,
+                       const QString& reason = {})
 {
     std::unique_ptr<QWidget> window;
     if (name == QStringLiteral("F_Host")) {
@@ -326,10 +335,16 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
         // The modal capture is of the last click's window.
         bool captured = false;
         dialogs.onModal = [&](QWidget& modal) {
+            // A cancellation window gets the reason typed (before its capture) and is confirmed.
+            auto* cancelamento = reason.isEmpty() ? nullptr : qobject_cast<edoc::TF_eDocCancelamento*>(&modal);
+            if (cancelamento)
+                cancelamento->MemoJustificativaCancelamento->setPlainText(reason);
             if (!modalScreenshot.isEmpty() && !captured && click == clicks.last()) {
                 captured = modal.grab().save(modalScreenshot);
                 out() << "saved " << modalScreenshot << '\n';
             }
+            if (cancelamento)
+                cancelamento->B_Sair->Click();
         };
         button->click();
         QApplication::processEvents();
@@ -344,6 +359,22 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
     window.reset();
     host::releaseBusinessWindows();
     return rc;
+}
+
+int writeWindowList(const QString& file)
+{
+    const QByteArray texto = host::windowListMarkdown().toUtf8();
+    if (file.isEmpty()) {
+        out() << QString::fromUtf8(texto);
+        return 0;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto) != texto.size()) {
+        out() << "could not write " << file << '\n';
+        return 1;
+    }
+    out() << "wrote " << file << '\n';
+    return 0;
 }
 
 // Installs the product on a new database of the shared server.
@@ -418,7 +449,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Stand-in ERP host for the patchmod_2 and patchmod plug-ins");
     parser.addHelpOption();
-    parser.addPositionalArgument("command", "run | exports | open | show | print | setup-server | reidentify-server (none: the window)");
+    parser.addPositionalArgument("command", "run | exports | open | show | print | windows | setup-server | reidentify-server (none: the window)");
     QCommandLineOption pluginsOpt("plugins", "Folder of the plug-in libraries.", "dir");
     QCommandLineOption dataOpt("data", "Folder of the embedded database.", "dir");
     QCommandLineOption targetOpt("target", "Database: embedded (a file in --data) or postgres (--connection).",
@@ -461,7 +492,10 @@ int main(int argc, char** argv)
     QCommandLineOption demoServicesOpt("demo-services",
                                        "Start the fake document manager (built with the tests) on 127.0.0.1 over the "
                                        "embedded database, for the manager-mode windows; it stops with the host.");
+    QCommandLineOption reasonOpt("reason", "Reason typed in a cancellation window a click of show opens (it is "
+                                 "then confirmed).", "text");
     parser.addOption(demoServicesOpt);
+    parser.addOption(reasonOpt);
     parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt, methodOpt, transportOpt, plateOpt, sealOpt, sealTimeOpt,
                        observationOpt});
     parser.addOptions(
@@ -477,6 +511,8 @@ int main(int argc, char** argv)
         return setupServer(args.value(1));
     if (command == "reidentify-server")
         return reidentifyServer(args.value(1));
+    if (command == "windows")
+        return writeWindowList(parser.value(outOpt));
 
     host::HostOptions options;
     try {
@@ -563,7 +599,7 @@ int main(int argc, char** argv)
             return openWindow(h, args.value(1), parser.value(shotOpt));
         if (command == "show")
             return showBusinessWindow(h, headless, args.value(1), parser.value(shotOpt), parser.values(clickOpt),
-                                      parser.value(modalShotOpt), parser.value(afterShotOpt));
+                                      parser.value(modalShotOpt), parser.value(afterShotOpt), parser.value(reasonOpt));
         if (command == "print") {
             host::CertificateTyping typing;
             const auto typed = [&parser](const QCommandLineOption& o) {

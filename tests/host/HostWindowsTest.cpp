@@ -11,8 +11,10 @@
 #include "host/MainWindow.h"
 #include "host/Printing.h"
 #include "host/StartDialog.h"
+#include "host/WindowList.h"
 
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "finance/receivables/slips/RegistroBoletos.h"
 #include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -39,6 +41,11 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QDateEdit>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -232,7 +239,7 @@ TEST_F(HostWindows, EveryEntryOpensOverTheDemoData)
             opened->close();
         QApplication::processEvents();
     }
-    EXPECT_EQ(rec.messages, QStringList());
+    EXPECT_EQ(rec.messages.join(u'|').toStdString(), "");
     EXPECT_TRUE(window->statusText().startsWith(QStringLiteral("Banco de dados: ") + host_->databaseFile()))
         << window->statusText().toStdString();
     window.reset();
@@ -292,7 +299,13 @@ TEST_F(HostWindows, StartChoicesAreHandedOver)
     EXPECT_EQ(handOver(*host_, "DEFAULT COMPANY"), "2");
     EXPECT_EQ(handOver(*host_, "USER NAME"), "ANA");
     EXPECT_EQ(handOver(*host_, "LANGUAGE"), "3");
+    // Starting again with no user typed: the session's own user, not the one typed before
+    // (a user the demo does not know sees no company's rows).
     host_->choose(1, QString(), 1);
+    host_->writeHandOver();
+    EXPECT_EQ(handOver(*host_, "DEFAULT COMPANY"), "1");
+    EXPECT_EQ(handOver(*host_, "USER NAME"), "TALVO");
+    EXPECT_EQ(handOver(*host_, "LANGUAGE"), "1");
 }
 
 namespace {
@@ -545,6 +558,99 @@ TEST_F(HostWindows, TheInvoicedNotesWindowPrintsThroughTheLoadedPlugins)
     principal.reset();
 }
 
+// The window list holds every window class the libraries' sources define (test programs'
+// own classes left out), no class the sources do not have, and docs/host/windows.md is
+// what the host writes from it.
+TEST(HostWindowList, CoversEveryWindowClassOfTheSources)
+{
+    const QString raiz = QString::fromStdString(test::sourceDir());
+    const QRegularExpression definicao(QStringLiteral("^\\s*class\\s+(TF_\\w+)\\b[^;]*$"),
+                                       QRegularExpression::MultilineOption);
+    std::set<QString> fontes;
+    QDirIterator it(raiz, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        const QString relativo = QDir(raiz).relativeFilePath(arquivo);
+        if (relativo.startsWith(QLatin1String("tests/")) || relativo.startsWith(QLatin1String("build"))
+            || relativo.startsWith(QLatin1Char('.')))
+            continue;
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (auto m = definicao.globalMatch(texto); m.hasNext();)
+            fontes.insert(m.next().captured(1));
+    }
+    ASSERT_FALSE(fontes.empty());
+    std::set<QString> lista;
+    for (const auto& w : host::windowList())
+        EXPECT_TRUE(lista.insert(QString::fromLatin1(w.className)).second) << w.className;
+    QStringList faltam, sobram;
+    for (const QString& c : fontes)
+        if (!lista.count(c))
+            faltam << c;
+    for (const QString& c : lista)
+        if (!fontes.count(c))
+            sobram << c;
+    EXPECT_EQ(faltam.join(u' ').toStdString(), "");
+    EXPECT_EQ(sobram.join(u' ').toStdString(), "");
+
+    QFile doc(raiz + QStringLiteral("/docs/host/windows.md"));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(doc.readAll()).toStdString(), host::windowListMarkdown().toStdString())
+        << "run talvo-host windows --out docs/host/windows.md";
+}
+
+// Every class of the list that show names opens over the demo under that name, without an
+// error, and the window shown is of that class (or, for a base, of a class derived from it).
+TEST_F(HostWindows, ShowOpensEveryListedWindowOverTheDemo)
+{
+    Recorder rec;
+    host_->writeHandOver();
+    for (const auto& w : host::windowList()) {
+        const QString show = QString::fromLatin1(w.show);
+        if (show.isEmpty())
+            continue;
+        SCOPED_TRACE(std::string(w.className) + " as " + w.show);
+        rec.errors.clear();
+        std::unique_ptr<QWidget> janela(host::createBusinessWindow(show, host_->connection()));
+        ASSERT_NE(janela, nullptr);
+        janela->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(host::holdsClass(*janela, QString::fromLatin1(w.className)));
+        EXPECT_EQ(rec.errors, QStringList());
+        janela.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(rec.messages.join(u'|').toStdString(), "");
+    host::releaseBusinessWindows();
+}
+
+// A main window opened after the host's frame was released and a plug-in took the session's
+// hand-over rows: its windows still reach the database (the point of sale opens its own
+// connection from the frame's parameters).
+TEST_F(HostWindows, WindowsOpenAgainAfterThePluginsTookTheHandOver)
+{
+    Recorder rec;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto window = std::make_unique<host::MainWindow>(*host_);
+        const host::CatalogEntry* entrada = nullptr;
+        for (const auto& e : window->catalog())
+            if (e.name == QLatin1String("TF_PontoVenda_NFCe"))
+                entrada = &e;
+        ASSERT_NE(entrada, nullptr);
+        QWidget* aberta = window->open(*entrada);
+        QApplication::processEvents();
+        EXPECT_NE(aberta, nullptr);
+        window.reset();
+        host::releaseBusinessWindows();
+        host_->load(QStringLiteral("patchmod_2"));
+        host_->unloadAll();
+    }
+    EXPECT_EQ(rec.errors, QStringList());
+    EXPECT_EQ(rec.messages.join(u'|').toStdString(), "");
+}
+
 // The invoice-maintenance list as a clerk first sees it over a fresh demo: both dates today,
 // the situation boxes unticked until she ticks the ones she wants, the grid filled on the
 // first search. Today's emitted and cancelled notes are there; an earlier note is not.
@@ -653,4 +759,98 @@ TEST_F(HostWindows, TheDemoServicesLetTheDocumentWindowSendTheDemoNote)
                "' WHERE codigo_empresa = 1").toStdString());
     c.execute(("UPDATE talvo_pdv.parametros SET edoc_porta = '" + pdvAntes + "', edoc_host = '" + pdvHostAntes + "'")
                   .toStdString());
+}
+
+// The demo end to end with the host's demo services: the note is sent, then cancelled through
+// the document window as a clerk does it (confirmation, the reason typed in the cancellation
+// window), and the manager's answer lands on the note.
+TEST_F(HostWindows, TheDemoServicesCancelTheSentDemoNote)
+{
+    Recorder rec;
+    oracle::Connection& c = *host_->connection();
+    const auto valor = [&](const char* sql) {
+        auto st = c.prepare(sql);
+        return st->step() ? st->value(0).toString() : QString();
+    };
+    const QString portaAntes = valor("SELECT edoc_porta FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+    const QString hostAntes = valor("SELECT edoc_host FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+    const QString pdvAntes = valor("SELECT edoc_porta FROM talvo_pdv.parametros");
+    const QString pdvHostAntes = valor("SELECT edoc_host FROM talvo_pdv.parametros");
+    const QString justificativa = QStringLiteral("PEDIDO CANCELADO PELO CLIENTE ANTES DO EMBARQUE");
+    {
+        QString erro;
+        auto servicos = host::DemoServices::start(QString::fromStdString(test::buildDir() + "/bin"),
+                                                  host_->databaseFile(), erro);
+        ASSERT_NE(servicos, nullptr) << erro.toStdString();
+        host_->writeHandOver();
+        std::unique_ptr<QWidget> janela(host::createBusinessWindow(QStringLiteral("TF_eDoc"), host_->connection()));
+        ASSERT_NE(janela, nullptr);
+        janela->show();
+        QApplication::processEvents();
+        janela->findChild<QPushButton*>(QStringLiteral("btnEnvia"))->click();
+        QApplication::processEvents();
+        ASSERT_EQ(valor("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"), QStringLiteral("A"));
+
+        QStringList modais;
+        rec.dialogs.onModal = [&](QWidget& w) {
+            modais << w.objectName();
+            if (auto* d = qobject_cast<edoc::TF_eDocCancelamento*>(&w)) {
+                d->MemoJustificativaCancelamento->setPlainText(justificativa);
+                d->B_Sair->Click();
+            }
+        };
+        rec.dialogs.scriptAnswers({QStringLiteral("yes")});
+        rec.messages.clear();
+        janela->findChild<QPushButton*>(QStringLiteral("btnCancela"))->click();
+        QApplication::processEvents();
+        rec.dialogs.onModal = nullptr;
+        EXPECT_EQ(modais, QStringList{QStringLiteral("F_eDocCancelamento")});
+        EXPECT_EQ(valor("SELECT situacao || '|' || justificativa_cancelamento FROM talvo_nfe.nota_fiscal "
+                        "WHERE id_nota_fiscal = 3001"),
+                  QStringLiteral("C|") + justificativa)
+            << rec.messages.join(u'\n').toStdString();
+        EXPECT_NE(valor("SELECT numero_protocolo_cancelamento FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"),
+                  QString());
+        EXPECT_EQ(rec.errors, QStringList());
+        janela.reset();
+        host::releaseBusinessWindows();
+    }
+    // The other cases see the demo as it was.
+    c.execute("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL, "
+              "arquivo_nfe = NULL, usuario_transmissao = NULL, justificativa_cancelamento = NULL, "
+              "numero_protocolo_cancelamento = NULL, data_cancelamento = NULL WHERE id_nota_fiscal = 3001");
+    c.execute(("UPDATE talvo_nfe.parametros SET edoc_porta = '" + portaAntes + "', edoc_host = '" + hostAntes +
+               "' WHERE codigo_empresa = 1").toStdString());
+    c.execute(("UPDATE talvo_pdv.parametros SET edoc_porta = '" + pdvAntes + "', edoc_host = '" + pdvHostAntes + "'")
+                  .toStdString());
+}
+
+// The same from the command line, as docs/host/demo.md gives it: the host program with its demo
+// services sends the demo note, answers the confirmation, types the reason in the cancellation
+// window and confirms it; the note is cancelled in the program's database.
+TEST(HostProgram, CancelsTheDemoNoteHeadlessWithItsDemoServices)
+{
+    const QString dados = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_program_cancel");
+    const QString justificativa = QStringLiteral("PEDIDO CANCELADO PELO CLIENTE ANTES DO EMBARQUE");
+    QProcess host;
+    host.setProcessChannelMode(QProcess::SeparateChannels);
+    host.start(QString::fromStdString(test::buildDir() + "/bin/talvo-host"),
+               {QStringLiteral("--data"), dados, QStringLiteral("--plugins"), QString::fromStdString(test::buildDir() + "/plugins"),
+                QStringLiteral("--demo-services"), QStringLiteral("show"), QStringLiteral("TF_eDoc"), QStringLiteral("--click"),
+                QStringLiteral("btnEnvia"), QStringLiteral("--click"), QStringLiteral("btnCancela"), QStringLiteral("--answer"),
+                QStringLiteral("yes"), QStringLiteral("--reason"), justificativa});
+    ASSERT_TRUE(host.waitForFinished(120000));
+    const QStringList linhas = QString::fromUtf8(host.readAllStandardOutput()).split(u'\n');
+    EXPECT_EQ(host.exitCode(), 0) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("message: question box \"Confirmação\": \"Deseja realmente Cancelar esta(s) NFe(s)?\" ([Yes] No)")))
+        << linhas.join(u'\n').toStdString();
+
+    oracle::Options o;
+    o.path = (dados + QStringLiteral("/talvo.db")).toStdString();
+    auto c = oracle::Connection::open(o);
+    auto st = c->prepare("SELECT situacao || '|' || justificativa_cancelamento FROM talvo_nfe.nota_fiscal "
+                         "WHERE id_nota_fiscal = 3001");
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->value(0).toString(), QStringLiteral("C|") + justificativa);
 }
