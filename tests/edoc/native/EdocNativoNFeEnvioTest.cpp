@@ -269,6 +269,21 @@ TEST_F(ResolveNFe, AWholeBatchByItsReceiptWhenTheUserSaysYes)
     EXPECT_EQ(atualizacoes, 1);
 }
 
+// A note of the receipt that left processing meanwhile is not touched by the whole-batch resolve.
+TEST_F(ResolveNFe, AWholeBatchLeavesANoteAlreadyOutOfProcessingAlone)
+{
+    kit::fake().setProcessingQueries(1);
+    auto sel = notas(2);
+    envio->transmitirLoteNFe(sel);
+    ASSERT_EQ(situacoes(1400, 1401), "P1R--,P1R--");
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 1401"));
+    log.clear();
+    envio->resolverNFeFacade({sel.front()});
+    EXPECT_EQ(perguntas, QStringList{kPergunta});
+    EXPECT_EQ(situacoes(1400, 1401), "A1RXN,D1R--");
+    EXPECT_EQ(log, (QStringList{"Processando retorno... #000000", "NFe: 000001400 : Autorizado o uso da NF-e #008000"}));
+}
+
 TEST_F(ResolveNFe, NoToTheBatchResolvesOnlyTheSelectedNotesByKey)
 {
     kit::fake().setProcessingQueries(1);
