@@ -583,6 +583,8 @@ public:
     std::unique_ptr<AcoesEDoc> acoesEDoc();
     // UTILIZA_NFE of the open sales parameters (unread: it does).
     bool utilizaNFeVendas() const;
+    // Q_ParametrosVendas for the company Q_Parametros is open for.
+    void reabrirParametrosVendas();
     // The cancellation dialog with the outgoing-note flag; unset: TF_eDocCancelamento.
     std::function<bool(TF_eDoc&, const QString& notaSaida)> mostrarCancelamento;
     // The folder picker of the export and the received document's save dialog; empty: cancelled.

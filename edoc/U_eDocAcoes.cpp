@@ -419,6 +419,7 @@ void AcoesEDoc::exportarXmlNFe(const DocumentoAcao& nota, const QString& pasta)
             const QString endereco = manager_.nfseExportaXml(data, data, nota.numero_documento, nota.numero_documento,
                                                              QStringLiteral("EMISSAO"), cidade, QStringLiteral("1"), cnpj);
             manager_.validaException(endereco);
+            // inside the chosen folder, as the NF-e files are; the bare name would land beside it
             const QString arquivo = pasta + QLatin1Char('/') + nota.numero_documento + QStringLiteral(".xml");
             baixarArquivo(endereco, arquivo, false);
             QFile f(arquivo);

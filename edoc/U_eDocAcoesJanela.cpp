@@ -104,6 +104,17 @@ bool TF_eDoc::utilizaNFeVendas() const
              && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE"))->AsInteger() == 0);
 }
 
+void TF_eDoc::reabrirParametrosVendas()
+{
+    const double empresa = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                               ? Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat()
+                               : Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->AsFloat();
+    Q_ParametrosVendas->Close();
+    Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
+    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(empresa);
+    Q_ParametrosVendas->Open();
+}
+
 std::unique_ptr<AcoesEDoc> TF_eDoc::acoesEDoc()
 {
     auto a = std::make_unique<AcoesEDoc>(manager, banco_, frame::Data_Base());
@@ -240,6 +251,10 @@ void TF_eDoc::cancelarFacade()
         RichProgresso->clear();
         limparEstado();
         habilitaBotoes(false, false);
+        // whether the notes go to the manager or to the paper cancellation is the setting
+        // of the company the manager parameters are open for
+        reabrirParametrosVendas();
+        a->utilizaNFe = utilizaNFeVendas();
         // the notes as the dialog left them on the selection
         a->gerenciaCancelamento([this, selecao] { return documentosAcao(selecao); }, notaSaida);
         remarcarSelecao(selecao);

@@ -399,7 +399,8 @@ TRetornoManager FluxoMDFe::resolverMDFeDocumento(int idMdfe, const QString& chav
                 setarSituacaoMDFeDigitacao(idMdfe);
                 if (!textoErro(e).contains(QStringLiteral("EspdManCTeHandleNotFoundException")))
                     descartarMDFe(chave);
-                throw;
+                // the refusal is shown, and what the manager holds now is read and applied
+                log(textoErro(e), kVermelho);
             }
             r = lerRetornoDocumento(idMdfe, chave, retorno, QString(), true);
         } else if (r.descricaoRetorno.isEmpty()) {

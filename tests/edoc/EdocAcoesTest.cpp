@@ -524,6 +524,17 @@ TEST_F(AcoesEDocTest, MailGoesToEachBillingAddressWithoutTheOkMarks)
                        QStringLiteral("[preto] Configurando envio de email..."), QStringLiteral("[preto] Carregando parâmetros..."),
                        QStringLiteral("[vermelho] Não existe email cadastrado para destinatário: HARAS, cte :124"),
                    }));
+    // every "OK," of the manager's reply goes, not only the first
+    log.clear();
+    fake.respostaEmailNFe(QStringLiteral("OK,OK,E-mail enviado"));
+    acoes->reenviarEmailNFe(kChave1001, QStringLiteral("CLINICA"), QStringLiteral("17"), 11300);
+    EXPECT_EQ(log, (QStringList{
+                       QStringLiteral("[preto] Configurando envio de email..."), QStringLiteral("[preto] Carregando parâmetros..."),
+                       QStringLiteral("[preto] Enviando email..."), QStringLiteral("[preto] Recuperando retorno..."),
+                       QStringLiteral("[verde] E-mail enviado! Nota: 17 ! Destinatário :CLINICA"),
+                       QStringLiteral("[preto] Enviando email..."), QStringLiteral("[preto] Recuperando retorno..."),
+                       QStringLiteral("[verde] E-mail enviado! Nota: 17 ! Destinatário :CLINICA"),
+                   }));
     log.clear();
     acoes->reenviarEmailNFe(kChave1001, QStringLiteral("HARAS"), QStringLiteral("17"), 11301);
     EXPECT_EQ(log.last(), QStringLiteral("[vermelho] Não  existe email cadastrado para destinatário: HARAS, nota :17"));
@@ -744,6 +755,40 @@ TEST_F(JanelaAcoes, CancelaOnTheNFeTabAsksThenCancelsAndShowsTheCancellation)
     w.btnExportaClick(w.btnExporta);
     EXPECT_TRUE(QFile::exists(pasta.filePath(kChave1001 + QStringLiteral(".xml"))));
     EXPECT_EQ(linhasLog(w).last(), QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path());
+}
+
+// Whether a note goes to the manager or to the paper cancellation is read again when the
+// cancellation runs: a company that stopped using NF-e after the window opened gets the
+// paper cancellation, and the manager is not asked.
+TEST_F(JanelaAcoes, CancelaReadsTheCompanysNFeSettingWhenItRuns)
+{
+    struct Caso {
+        int utilizaNFe;
+        const char* papel;
+        const char* situacao;
+    };
+    for (const Caso c : {Caso{0, "1001", "A"}, Caso{1, "", "C"}}) {
+        SCOPED_TRACE(c.utilizaNFe);
+        fake.definir(kChave1001, DocumentoManager{});
+        ui::testing::ScriptedAnswerer respostas;
+        TF_eDoc w;
+        ASSERT_TRUE(w.abrirNFe(1));
+        w.FormShow(&w);
+        executa(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_nfe = %1 WHERE codigo_empresa = 1").arg(c.utilizaNFe));
+        // the other company's setting is not the one read
+        executa(QStringLiteral("UPDATE talvo_ven.parametros SET utiliza_nfe = %1 WHERE codigo_empresa = 2").arg(1 - c.utilizaNFe));
+        QStringList papel;
+        w.cancelarNotaPapel = [&papel](TF_eDoc&, const DocumentoAcao& n) { papel << n.numero_documento; };
+        w.mostrarCancelamento = [](TF_eDoc& j, const QString&) {
+            j.dadosCancelamento(kJustificativa, QStringLiteral("D"), 0, 0, 0, true);
+            return true;
+        };
+        respostas.answerMessage(ui::mrYes);
+        w.btnCancelaClick(w.btnCancela);
+        EXPECT_EQ(papel.join(u',').toStdString(), c.papel);
+        EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1")).toString().toStdString(),
+                  c.situacao);
+    }
 }
 
 TEST_F(JanelaAcoes, ANoteInTypingIsRefusedByExportAndMailNamingItsNumber)

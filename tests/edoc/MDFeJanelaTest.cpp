@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -593,6 +594,87 @@ TEST_F(MDFeJanela, ResolveOfAManifestStillPendingAtTheManagerResolvesItThere)
     EXPECT_EQ(fake.descartadas(), QStringList{chave(99104)});
     EXPECT_TRUE(w.RichProgresso->toPlainText().contains(QStringLiteral("EspdManMDFeException Lote inválido")))
         << w.RichProgresso->toPlainText().toStdString();
+}
+
+// Every word the manager gives a manifest it still holds as pending gets it resolved there; a
+// resolve the manager refuses puts the row back in typing, discards the key unless the
+// manager no longer knows it, shows the refusal and then applies what a fresh consult says.
+TEST_F(MDFeJanela, ResolveByTheManagersWordAndWhatFollowsARefusal)
+{
+    const struct {
+        const char* situacao;      // the manager's word before the resolve
+        const char* motivo;
+        const char* aposResolver;  // and after it
+        const char* excecao;       // the resolve's exception class, if any
+        const char* resolvidas;
+        const char* descartadas;
+        const char* final;
+        const char* ultimasLinhas; // the last log lines of the resolve
+    } casos[] = {
+        // the reader makes a rejection whose reason says authorised a pending P
+        {"REJEITADA", "Autorizado o uso do MDF-e", "AUTORIZADA", "", "1", "0", "A",
+         "Processando retorno...|MDFe: 504 : Resultado: 100  Autorizado o uso do MDF-e"},
+        // and any other rejection a D: nothing is resolved, the row goes back to typing and
+        // the key is discarded at the manager
+        {"REJEITADA", "Rejeicao: Data de emissao posterior", "AUTORIZADA", "", "0", "1", "D",
+         "Processando retorno...|MDFe: 504 : Resultado: 100  Rejeicao: Data de emissao posterior"},
+        {"REGISTRADA", "Autorizado o uso do MDF-e", "AUTORIZADA", "", "1", "0", "A",
+         "Processando retorno...|MDFe: 504 : Resultado: 100  Autorizado o uso do MDF-e"},
+        {"ENVIADA", "Autorizado o uso do MDF-e", "", "EspdManMDFeException", "0", "1", "D",
+         "EspdManMDFeException Lote inválido|Processando retorno...|MDFe: 504 : Resultado: 100  Autorizado o uso do MDF-e"},
+        {"ENVIADA", "Autorizado o uso do MDF-e", "", "EspdManCTeHandleNotFoundException", "0", "0", "D",
+         "EspdManCTeHandleNotFoundException Lote inválido|Processando retorno...|MDFe: 504 : Resultado: 100  Autorizado o uso do MDF-e"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + " " + c.excecao);
+        test::FakeEdocManager manager;
+        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1").arg(manager.porta()));
+        executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 99104"));
+        executa(QStringLiteral("DELETE FROM talvo.log_talvo"));
+        test::DocumentoManager d;
+        d.situacao = QString::fromLatin1(c.situacao);
+        d.motivo = QString::fromLatin1(c.motivo);
+        d.aposResolver = QString::fromLatin1(c.aposResolver);
+        manager.definir(chave(99104), d);
+        if (*c.excecao)
+            manager.excecao(QStringLiteral("/ManagerAPIWeb/mdfe/resolve"), QString::fromLatin1(c.excecao), QStringLiteral("Lote inválido"));
+        ui::testing::ScriptedAnswerer respostas;
+        TF_eDoc w;
+        abrir(w);
+        marcar(w, {99104});
+        w.btnResolveClick(nullptr);
+        EXPECT_EQ(QString::number(manager.resolvidasMDFe().size()).toStdString(), c.resolvidas);
+        EXPECT_EQ(QString::number(manager.descartadas().size()).toStdString(), c.descartadas);
+        EXPECT_EQ(situacao(99104).toStdString(), c.final);
+        const QStringList esperadas = QString::fromUtf8(c.ultimasLinhas).split(u'|');
+        QStringList linhas = linhasLog(w);
+        while (!linhas.isEmpty() && linhas.last().isEmpty())
+            linhas.removeLast();
+        EXPECT_EQ(linhas.mid(linhas.size() - esperadas.size()).join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+    }
+}
+
+// The audit row of a resolve keeps the first 1800 characters of the reply.
+TEST_F(MDFeJanela, TheResolveAuditRowKeepsTheReplysFirst1800Characters)
+{
+    test::DocumentoManager d;
+    d.situacao = QStringLiteral("ENVIADA");
+    d.aposResolver = QStringLiteral("AUTORIZADA");
+    d.motivo = QString(1700, u'x') + QString(100, u'y') + QString(300, u'z');
+    fake.definir(chave(99104), d);
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    abrir(w);
+    marcar(w, {99104});
+    w.btnResolveClick(nullptr);
+    const QString observacao = valor(QStringLiteral("SELECT observacao FROM talvo.log_talvo WHERE observacao LIKE 'Resolve MDFE - %'"));
+    // after the number of the list's current row
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Resolve MDFE - \\d+ - ")).match(observacao);
+    ASSERT_TRUE(m.hasMatch()) << observacao.left(80).toStdString();
+    const QString resposta = observacao.mid(m.capturedLength());
+    EXPECT_EQ(resposta.size(), 1800);
+    EXPECT_TRUE(resposta.endsWith(u'y')) << resposta.right(20).toStdString();
+    EXPECT_FALSE(resposta.contains(u'z'));
 }
 
 TEST_F(MDFeJanela, ResultsChangeTheRowByStatusAndDiscardFlag)

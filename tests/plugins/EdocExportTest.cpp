@@ -12,6 +12,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QMetaObject>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -123,3 +126,40 @@ TEST_P(EdocExport, EveryHookIsFilledAndCertificadosOpensTheNotesCertificateWindo
 INSTANTIATE_TEST_SUITE_P(Janelas, EdocExport,
                          ::testing::Values(Caso{"patchmod_2", "M", "F_eDoc", false},
                                            Caso{"patchmod_2", "N", "F_eDoc_Nativo", true}));
+
+// The other library carries the document windows too: its invoice maintenance list opens the
+// manager window of the chosen note with every hook filled by the library itself.
+TEST(EdocExportPatchmod, TheMaintenanceListsEdocButtonOpensTheManagerWithEveryHookFilled)
+{
+    test::FakeEdocManager manager;
+    host::Host h(options());
+    // note 1104 of the demo, its NF-e authorised
+    h.connection()->executeScript(QStringLiteral("UPDATE talvo_nfe.parametros SET mensageiro = 'M', edoc_porta = '%1' "
+                                                 "WHERE codigo_empresa = 1;")
+                                      .arg(manager.porta())
+                                      .toStdString());
+    auto& lib = h.load(QStringLiteral("patchmod"));
+    ui::testing::ScriptedAnswerer respostas;
+    QStringList vazios{QStringLiteral("(janela não aberta)")};
+    QString janelaEdoc;
+    respostas.driveModal([&](QWidget& lista) {
+        for (const char* c : {"CkbEmEmissao", "CkbEmitidas", "CkbCanceladas", "CkbDenegadas"})
+            if (auto* caixa = lista.findChild<QCheckBox*>(QString::fromLatin1(c)))
+                caixa->setChecked(true);
+        if (auto* de = lista.findChild<QDateEdit*>(QStringLiteral("VuvoduDateTimeEdit1")))
+            de->setDate(QDate::currentDate().addDays(-30));
+        EXPECT_TRUE(clica(lista, QStringLiteral("B_Localiza")));
+        EXPECT_TRUE(vaiParaLinha(lista, QStringLiteral("cxDBTNotas"), QStringLiteral("1104")));
+        EXPECT_TRUE(clica(lista, QStringLiteral("Btn_Edoc")));
+        lista.close();
+    });
+    respostas.driveModal([&](QWidget& edoc) {
+        janelaEdoc = edoc.objectName();
+        vazios = ganchosVazios(edoc);
+        edoc.close();
+    });
+    lib.openWindow("Ex_F_NotasFiscais", true);
+    EXPECT_EQ(janelaEdoc.toStdString(), "F_eDoc");
+    EXPECT_EQ(vazios.join(QStringLiteral(", ")).toStdString(), "");
+    h.unloadAll();
+}

@@ -648,6 +648,49 @@ TEST_F(MDFeEventos, CancellationChecksAndAnswers)
     EXPECT_FALSE(db->InTransaction());
 }
 
+// Only a query answering closed closes the manifest, and only the event code 135 stores a
+// cancellation: any other answer leaves the row as it was (the refusal's reason raised).
+TEST_F(MDFeEventos, OnlyAClosedAnswerClosesAndOnlyCode135Cancels)
+{
+    for (const char* s : {"A", "P", "C", "D", "", "E"}) {
+        SCOPED_TRACE(s);
+        TRetornoManager r;
+        r.situacao = QString::fromLatin1(s);
+        r.id_documento = 11107;
+        r.dataEncerramento = QStringLiteral("20/12/2026 17:40:00");
+        r.protocoloEncerramento = QStringLiteral("935260000004321");
+        mdfe->banco.setarMDFeEncerrada(r);
+        EXPECT_EQ(valor(QStringLiteral("SELECT situacao_mdfe || '|' || NVL(numero_protocolo_encerramento, '-') || '|' || "
+                                       "NVL(TO_CHAR(data_encerramento, 'DD/MM/YYYY HH24:MI:SS'), '-') FROM talvo_fis.mdfe "
+                                       "WHERE id_mdfe = 11107"))
+                      .toString()
+                      .toStdString(),
+                  *s == 'E' ? "E|935260000004321|20/12/2026 17:40:00" : "A|-|-");
+    }
+
+    for (const char* codigo : {"101", "136", "155", "", "135"}) {
+        SCOPED_TRACE(codigo);
+        log.clear();
+        QString falha;
+        try {
+            mdfe->validaRetornoCancelamentoMDFe(QStringLiteral("935260000009876"), QString::fromLatin1(codigo),
+                                                QStringLiteral("Evento registrado e vinculado a MDF-e"),
+                                                QStringLiteral("CARGA DESISTIDA PELO CLIENTE"), 11105,
+                                                QStringLiteral("20/12/2026 18:00:00"));
+        } catch (const ErroManager& e) {
+            falha = e.texto();
+        }
+        const bool aceito = QString::fromLatin1(codigo) == QLatin1String("135");
+        EXPECT_EQ(falha.toStdString(), aceito ? "" : "Evento registrado e vinculado a MDF-e");
+        EXPECT_EQ(valor(QStringLiteral("SELECT situacao_mdfe || '|' || NVL(numero_protocolo_cancelamento, '-') || '|' || "
+                                       "NVL(justificativa_cancelamento, '-') FROM talvo_fis.mdfe WHERE id_mdfe = 11105"))
+                      .toString()
+                      .toStdString(),
+                  aceito ? "C|935260000009876|CARGA DESISTIDA PELO CLIENTE" : "A|-|-");
+        EXPECT_EQ(log, aceito ? (QStringList{kVerde, "Evento registrado e vinculado a MDF-e" + kVerde}) : QStringList{});
+    }
+}
+
 class MDFeCondutor : public MDFeEventos {
 protected:
     void SetUp() override

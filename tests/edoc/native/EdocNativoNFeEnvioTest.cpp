@@ -145,6 +145,17 @@ TEST_F(EnvioNFe, FiftyNotesGoInOneBatchAndAreAuthorisedAtTheFirstQuery)
                     .contains(QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe")));
 }
 
+// A note in the normal form takes the window's mode; one already in another form keeps it.
+TEST_F(EnvioNFe, ANoteAlreadyInAnotherFormKeepsIt)
+{
+    auto sel = notas(2);
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET forma_emissao = '5' WHERE id_nota_fiscal = 1401"));
+    sel[1].forma_emissao = QStringLiteral("5");
+    modo = TFormaEmissao{1, QStringLiteral("Normal"), {}};
+    envio->transmitirLoteNFe(sel);
+    EXPECT_EQ(situacoes(1400, 1401), "A1RXN,A5RXN");
+}
+
 TEST_F(EnvioNFe, ReceiptQueriesFollowTheClock)
 {
     struct Caso {
@@ -258,6 +269,21 @@ TEST_F(ResolveNFe, AWholeBatchByItsReceiptWhenTheUserSaysYes)
     EXPECT_EQ(atualizacoes, 1);
 }
 
+// A note of the receipt that left processing meanwhile is not touched by the whole-batch resolve.
+TEST_F(ResolveNFe, AWholeBatchLeavesANoteAlreadyOutOfProcessingAlone)
+{
+    kit::fake().setProcessingQueries(1);
+    auto sel = notas(2);
+    envio->transmitirLoteNFe(sel);
+    ASSERT_EQ(situacoes(1400, 1401), "P1R--,P1R--");
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 1401"));
+    log.clear();
+    envio->resolverNFeFacade({sel.front()});
+    EXPECT_EQ(perguntas, QStringList{kPergunta});
+    EXPECT_EQ(situacoes(1400, 1401), "A1RXN,D1R--");
+    EXPECT_EQ(log, (QStringList{"Processando retorno... #000000", "NFe: 000001400 : Autorizado o uso da NF-e #008000"}));
+}
+
 TEST_F(ResolveNFe, NoToTheBatchResolvesOnlyTheSelectedNotesByKey)
 {
     kit::fake().setProcessingQueries(1);
@@ -270,6 +296,33 @@ TEST_F(ResolveNFe, NoToTheBatchResolvesOnlyTheSelectedNotesByKey)
     EXPECT_EQ(situacoes(1400, 1401), "A1RXN,P1R--");
     EXPECT_EQ(log, (QStringList{"Consultando NFe ... #000000", "Processando retorno... #000000",
                                 "NFe: 000001400 : Autorizado o uso da NF-e #008000", " #000000"}));
+}
+
+// The resolve runs in the normal mode and in mode 3; any other mode refuses and changes nothing.
+TEST_F(ResolveNFe, RunsOnlyInTheNormalModeAndMode3)
+{
+    auto sel = notas(1);
+    kit::fake().authorise(kit::nfeKey(1400).toStdString(), "nfe");
+    const struct {
+        TFormaEmissao modo;
+        const char* mensagem;
+        const char* situacao;
+    } casos[] = {
+        {TFormaEmissao{6, QStringLiteral("SVC-AN"), {}}, "Atenção! Somente é possível utilizar o Resolve no modo Normal!", "P1---"},
+        {TFormaEmissao{2, QStringLiteral("FS-DA"), {}}, "Atenção! Somente é possível utilizar o Resolve no modo Normal!", "P1---"},
+        {TFormaEmissao{3, QStringLiteral("SCAN"), {}}, "", "A1--N"},
+        {TFormaEmissao{1, QStringLiteral("Normal"), {}}, "", "A1--N"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo.codigo);
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', arquivo_nfe = NULL, numero_protocolo = NULL "
+                               "WHERE id_nota_fiscal = 1400"));
+        mensagens.clear();
+        modo = c.modo;
+        envio->resolverNFeFacade(sel);
+        EXPECT_EQ(mensagens.join(u'|').toStdString(), c.mensagem);
+        EXPECT_EQ(situacoes(1400, 1400).toStdString(), c.situacao);
+    }
 }
 
 TEST_F(ResolveNFe, NoteByNote)

@@ -320,6 +320,12 @@ void FakeEdocManager::excecao(const QString& caminho, const QString& classe, con
     excecoes_[caminho] = QStringLiteral("EXCEPTION") + d_ + classe + d_ + texto;
 }
 
+void FakeEdocManager::respostaEmailNFe(const QString& resposta)
+{
+    std::lock_guard l(m_);
+    respostaEmailNFe_ = resposta;
+}
+
 void FakeEdocManager::atraso(const QString& caminho, int ms)
 {
     std::lock_guard l(m_);
@@ -881,7 +887,7 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
             return texto(QStringLiteral("OK"));
         }
         if (op == QLatin1String("nfe/email"))
-            return texto(QStringLiteral("E-mail enviado com sucesso"));
+            return texto(respostaEmailNFe_);
         if (op == QLatin1String("nfe/status") || op == QLatin1String("nfce/status"))
             return texto(QStringLiteral("AMBIENTE=2 - Homologação\r\nMODOATUAL=") + modo_
                          + QStringLiteral("\r\nSCAN=107|Serviço em Operação\r\nNORMAL=107|Serviço em Operação\r\n"

@@ -113,6 +113,8 @@ public:
     void atraso(const QString& caminho, int ms);
     // The batch consult answers these lines instead of one per key of the batch.
     void respostaLote(const QStringList& linhas);
+    // What nfe/email answers ("E-mail enviado com sucesso" unless set).
+    void respostaEmailNFe(const QString& resposta);
 
     QString modo() const;
     void setModo(const QString& modo);
@@ -249,6 +251,7 @@ private:
     QString modo_ = QStringLiteral("NORMAL");
     bool numeracaoAutomatica_ = false;
     QString vencimentoCertificado_;
+    QString respostaEmailNFe_ = QStringLiteral("E-mail enviado com sucesso");
     QString cookieExigido_;
     QMap<QString, QStringList> eventos_;
     QStringList respostasCCe_;
