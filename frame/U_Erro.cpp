@@ -2,6 +2,8 @@
 
 #include "frame/U_DataModule_Library.h"
 
+#include "platform/dataaware/DataSetModel.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/db/Query.h"
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -23,6 +26,51 @@
 namespace talvo::frame {
 
 TF_Erro* F_Erro = nullptr;
+
+namespace {
+
+// The label the window in front shows a column under: a field's own display label or
+// the title of a grid's column. Empty when the window shows it under no label of its own.
+QString rotuloNaJanela(const QString& coluna)
+{
+    QWidget* janela = QApplication::activeModalWidget();
+    if (!janela)
+        janela = QApplication::activeWindow();
+    if (!janela && QApplication::focusWidget())
+        janela = QApplication::focusWidget()->window();
+    if (!janela)
+        return {};
+    for (const db::DataSet* ds : janela->findChildren<db::DataSet*>())
+        if (const db::Field* f = ds->FindField(coluna); f && f->DisplayLabel().compare(coluna, Qt::CaseInsensitive) != 0)
+            return f->DisplayLabel();
+    for (const dataaware::DataSetModel* m : janela->findChildren<dataaware::DataSetModel*>())
+        for (const dataaware::ColumnSpec& c : m->columnSpecs())
+            if (c.fieldName.compare(coluna, Qt::CaseInsensitive) == 0 && !c.title.isEmpty() &&
+                c.title.compare(coluna, Qt::CaseInsensitive) != 0)
+                return c.title;
+    return {};
+}
+
+// The sentence of an over-long value names the table's column; the clerk reads the
+// label the window shows it under beside it.
+QString comRotulo(const QString& tecnica, const QString& traduzida)
+{
+    static const QRegularExpression coluna(QStringLiteral("ORA-12899:[^\\n]*\"([^\"]+)\"\\s*\\(actual:"));
+    const auto m = coluna.match(tecnica);
+    if (!m.hasMatch())
+        return traduzida;
+    const QString nome = m.captured(1).toUpper();
+    const QString campo = QStringLiteral("campo %1:").arg(nome);
+    if (!traduzida.contains(campo))
+        return traduzida;
+    const QString rotulo = rotuloNaJanela(nome);
+    if (rotulo.isEmpty())
+        return traduzida;
+    QString texto = traduzida;
+    return texto.replace(campo, QStringLiteral("campo %1 (%2):").arg(rotulo, nome));
+}
+
+} // namespace
 
 QString MensagemExcecao(std::exception_ptr E)
 {
@@ -145,7 +193,7 @@ void TF_Erro::TranslateText(const QString& message)
         q.SQL().Add("select talvo.pkg_erro.mensagem_erro(:1) mensagem from dual");
         q.ParamByName("1")->SetAsString(message);
         q.Open();
-        Memo1->setPlainText(q.FieldByName("mensagem")->AsString());
+        Memo1->setPlainText(comRotulo(message, q.FieldByName("mensagem")->AsString()));
     }
     ShowModal();
 }

@@ -1,5 +1,7 @@
 #include "framework/FrameworkForm.h"
 
+#include "framework/FitToScreen.h"
+
 #include "frame/U_DataModule_Library.h"
 
 #include "platform/ui/Guard.h"
@@ -133,6 +135,9 @@ bool FrameworkForm::event(QEvent* e)
 
 void FrameworkForm::showEvent(QShowEvent* e)
 {
+    // Before the window maps: one designed for a larger screen opens capped to this one.
+    if (!e->spontaneous())
+        fitToScreen(*this);
     ui::Form::showEvent(e);
     if (OnShow && !e->spontaneous())
         ui::guarded(this, [this] { OnShow(this); });

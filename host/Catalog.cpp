@@ -72,6 +72,7 @@ const std::vector<std::pair<QString, QString>>& rules()
         {"F_Certificado", kLayouts},
         {"TF_Rel_Nota_Avulsa_Certificado_Inspecao", kLayouts},
         {"TF_IntegracaoMonitoramentoViagens", kDocumentos},
+        {"TF_PontoVenda", kDocumentos},
         {"TF_CertificadoInspecao", kLayouts},
         {"TF_CertificadoInspecaoAvulsa", kLayouts},
     };
@@ -121,6 +122,61 @@ QString kindText(EntryKind kind)
     case EntryKind::PrintA: return QStringLiteral("impressão A (formulário)");
     case EntryKind::PrintB: return QStringLiteral("impressão B (dono e componente)");
     case EntryKind::PrintC: return QStringLiteral("impressão C (consulta e componente)");
+    }
+    return {};
+}
+
+PrintPlace printPlace(const QString& name)
+{
+    // The document each family prints, by the start of its names (compared in lower
+    // case); the longer starts of a family come first.
+    static const std::vector<std::pair<QString, QString>> familias = {
+        {"ex_impressao_nota_saida_avulsa_servico_", "Nota de serviço avulsa"},
+        {"ex_impressao_nota_saida_", "Nota de saída"},
+        {"ex_impressao_nota_avulsa_", "Nota avulsa"},
+        {"ex_impressao_nota_devolucao_", "Nota de devolução"},
+        {"ex_impressao_duplicata_", "Duplicata"},
+        {"ex_impressao_boleto_", "Boleto"},
+        {"ex_impressao_certificado_sanitario_avulso_", "Certificado sanitário avulso"},
+        {"ex_impressao_certificado_sanitario_", "Certificado sanitário"},
+        {"ex_impressao_guia_transito_avulso_", "Guia de trânsito avulsa"},
+        {"ex_impressao_guia_transito_", "Guia de trânsito"},
+        {"ex_imprime_boletos_nota_saida_", "Boletos da nota de saída"},
+        {"ex_impressaonotasaida", "Nota de saída"},
+        {"ex_impressaonotaavulsa", "Nota avulsa"},
+        {"ex_impressaonotadevolucao", "Nota de devolução"},
+        {"ex_impressaoguiatransito", "Guia de trânsito"},
+        {"ex_impressaocertificadosanitario", "Certificado sanitário"},
+    };
+    const QString lower = name.toLower();
+    for (const auto& [inicio, documento] : familias) {
+        if (!lower.startsWith(inicio) || lower.size() == inicio.size())
+            continue;
+        const QString resto = name.mid(inicio.size());
+        // The plant is the first word of the rest (snake_case or CamelCase); the words
+        // after it name the plant's variant of the form.
+        QStringList palavras;
+        if (resto.contains(u'_') || resto.at(0).isLower())
+            palavras = resto.split(u'_', Qt::SkipEmptyParts);
+        else
+            for (const QChar c : resto) {
+                if (c.isUpper() || palavras.isEmpty())
+                    palavras << QString();
+                palavras.last() += c;
+            }
+        const bool banco = inicio == QLatin1String("ex_imprime_boletos_nota_saida_");
+        const auto capital = [](QString w) { return w.isEmpty() ? w : w.left(1).toUpper() + w.mid(1).toLower(); };
+        if (banco) {
+            QStringList nome;
+            for (const QString& w : palavras)
+                nome << (nome.isEmpty() || w.size() > 2 ? capital(w) : w.toLower());
+            return {QStringLiteral("Boletos por banco"), nome.join(u' ')};
+        }
+        const QString planta = capital(palavras.takeFirst());
+        QString legenda = documento;
+        if (!palavras.isEmpty())
+            legenda += QStringLiteral(" (%1)").arg(palavras.join(u' ').toLower());
+        return {planta, legenda};
     }
     return {};
 }

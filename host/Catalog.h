@@ -43,4 +43,13 @@ std::vector<CatalogEntry> buildCatalog(Host& host);
 
 QString kindText(EntryKind kind);
 
+// Where a print entry point sits in the menus: under the plant whose forms it prints (the
+// bank, for the slips by bank), named by the document it prints. Both empty for a name of
+// no known family.
+struct PrintPlace {
+    QString plant;
+    QString caption;
+};
+PrintPlace printPlace(const QString& name);
+
 } // namespace talvo::host

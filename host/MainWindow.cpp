@@ -7,12 +7,15 @@
 #include "host/Host.h"
 #include "host/Printing.h"
 
+#include "framework/FitToScreen.h"
+
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -168,6 +171,7 @@ void MainWindow::fill()
     for (const auto& area : catalogAreas()) {
         menus[area] = menuBar()->addMenu(area);
         menus[area]->setObjectName(QStringLiteral("M_") + area);
+        menus[area]->setToolTipsVisible(true);
     }
     for (std::size_t i = 0; i < catalog_.size(); ++i) {
         const auto& e = catalog_[i];
@@ -177,8 +181,41 @@ void MainWindow::fill()
         }
         auto* item = new QTreeWidgetItem(areas[e.area], {e.name, legenda(e.name), kindText(e.kind), e.server});
         item->setData(0, Qt::UserRole, int(i));
-        auto* action = menus[e.area]->addAction(QStringLiteral("%1  (%2)").arg(e.name, e.server));
+        // The menus name what a person opens: the window's caption (its page or case beside
+        // it), a print by its document under its plant; the class and its server in the tip.
+        QMenu* menu = menus[e.area];
+        QString texto = legenda(e.name);
+        const QString caso = e.name.section(QLatin1Char('.'), 1);
+        if (!texto.isEmpty() && !caso.isEmpty())
+            texto += QStringLiteral(" (%1)").arg(caso);
+        if (e.kind == EntryKind::PrintA || e.kind == EntryKind::PrintB || e.kind == EntryKind::PrintC) {
+            const PrintPlace lugar = printPlace(e.name);
+            if (!lugar.plant.isEmpty()) {
+                const QString nomeMenu = QStringLiteral("M_") + e.area + QLatin1Char('.') + lugar.plant;
+                QMenu* planta = menu->findChild<QMenu*>(nomeMenu, Qt::FindDirectChildrenOnly);
+                if (!planta) {
+                    // The plants in alphabetical order.
+                    planta = new QMenu(lugar.plant, menu);
+                    planta->setObjectName(nomeMenu);
+                    planta->setToolTipsVisible(true);
+                    QAction* antes = nullptr;
+                    for (QAction* a : menu->actions())
+                        if (a->menu() && a->menu()->title().compare(lugar.plant, Qt::CaseInsensitive) > 0) {
+                            antes = a;
+                            break;
+                        }
+                    menu->insertMenu(antes, planta);
+                }
+                menu = planta;
+                texto = lugar.caption;
+            }
+        }
+        if (texto.isEmpty())
+            texto = e.name;
+        auto* action = menu->addAction(texto);
         action->setObjectName(QStringLiteral("A_") + e.name);
+        action->setToolTip(QStringLiteral("%1  (%2)").arg(e.name, e.server));
+        action->setStatusTip(action->toolTip());
         connect(action, &QAction::triggered, this, [this, i] { open(catalog_[i]); });
     }
     // Areas nothing serves yet stay in the bar, disabled.
@@ -246,6 +283,8 @@ QWidget* MainWindow::open(const CatalogEntry& entry)
             return;
         }
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // The host's frames around a page of an editor are no framework windows.
+        framework::fitToScreen(*window);
         window->show();
         opened_.append(window);
         // A window the list had no caption for gives its own once it has opened.

@@ -6,6 +6,8 @@
 #include "frame_windows/U_ProcessarContabilizacaoInconsistencia.h"
 #include "frame/U_RotinasBanco.h"
 
+#include "platform/dataaware/DBGrid.h"
+#include "platform/dataaware/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/oracle/Registry.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -96,6 +99,66 @@ TEST_F(ErrorWindow, CopiesTheTechnicalInformationAndClosesFromItsMenu)
     EXPECT_EQ(linhas[2], "");
     EXPECT_EQ(linhas[3], "****** Mensagem Técnica ******");
     EXPECT_TRUE(linhas[4].startsWith("ORA-00942: table or view does not exist"));
+}
+
+// An over-long value in a window: the sentence names the column under the label the window in
+// front shows it with, where it has one of its own.
+TEST_F(ErrorWindow, AnOverLongValueIsNamedByTheLabelOfTheWindowInFront)
+{
+    const QString gravar = QStringLiteral("UPDATE talvo_fis.empresa SET razao_social = RPAD('X', 61, 'X') WHERE codigo_empresa = 1");
+    const QString semRotulo = QStringLiteral("Valor maior que o permitido para o campo RAZAO_SOCIAL: 61 caracteres, o máximo é 60.");
+    const char* const comNome = "SELECT codigo_empresa, razao_social FROM talvo_fis.empresa";
+    struct Case {
+        const char* what;
+        const char* sql;
+        std::function<void(QDialog& janela, db::Query& empresas)> monta;
+        QString shown;
+    } cases[] = {
+        {"the field's display label", comNome,
+         [](QDialog&, db::Query& empresas) {
+             empresas.FieldByName(QStringLiteral("RAZAO_SOCIAL"))->SetDisplayLabel(QStringLiteral("Razão Social"));
+         },
+         QStringLiteral("Valor maior que o permitido para o campo Razão Social (RAZAO_SOCIAL): 61 caracteres, o máximo é 60.")},
+        {"a grid's column title", comNome,
+         [](QDialog& janela, db::Query& empresas) {
+             auto* fonte = new dataaware::DataSource(&janela);
+             fonte->SetDataSet(&empresas);
+             auto* grade = new dataaware::TDBGrid(&janela);
+             grade->SetDataSource(fonte);
+             grade->SetColumns({{QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Código")},
+                                {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Nome da Empresa")}});
+         },
+         QStringLiteral("Valor maior que o permitido para o campo Nome da Empresa (RAZAO_SOCIAL): 61 caracteres, o máximo é 60.")},
+        {"a grid column under the field's own name", comNome, [](QDialog& janela, db::Query& empresas) {
+             auto* fonte = new dataaware::DataSource(&janela);
+             fonte->SetDataSet(&empresas);
+             auto* grade = new dataaware::TDBGrid(&janela);
+             grade->SetDataSource(fonte);
+             grade->SetColumns({{QStringLiteral("RAZAO_SOCIAL"), QString()}});
+         }, semRotulo},
+        {"a window without the column", "SELECT codigo_empresa FROM talvo_fis.empresa", [](QDialog&, db::Query&) {},
+         semRotulo},
+    };
+    for (const auto& c : cases) {
+        QDialog janela;
+        auto* empresas = new db::Query(&janela);
+        empresas->SetDatabase(&Data_Base());
+        empresas->SQL().Add(QString::fromLatin1(c.sql));
+        empresas->Open();
+        c.monta(janela, *empresas);
+        janela.show();
+        janela.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &janela) << c.what;
+        ui::testing::ScriptedAnswerer dialogs;
+        QString shown;
+        dialogs.driveModal<TF_Erro>([&](TF_Erro& w) {
+            shown = w.Memo1->toPlainText();
+            w.SpeedButton1->click();
+        });
+        handlerRuns(gravar);
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
 }
 
 TEST_F(ErrorWindow, ASilentAbortShowsNothing)

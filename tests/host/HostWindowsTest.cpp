@@ -16,6 +16,7 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
 #include "finance/receivables/slips/RegistroBoletos.h"
 #include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "platform/dataaware/DBGrid.h"
@@ -32,8 +33,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -106,6 +109,7 @@ TEST(HostCatalog, AreasByName)
         {"Ex_F_NotasFiscais", "Manutenção de notas"},
         {"ex_impressao_nota_saida_frigo", "Layouts e impressões"},
         {"Ex_ImpressaoBoleto", "Layouts e impressões"},
+        {"TF_PontoVenda_NFCe.SAT", "Documentos eletrônicos"},
         {"TF_Desconhecida", "Outros"},
     };
     for (const auto& [name, area] : cases)
@@ -246,6 +250,48 @@ TEST_F(HostWindows, EveryEntryOpensOverTheDemoData)
     host_->unloadAll();
 }
 
+// The menus say what opens, as the list's caption does, and the prints sit by plant.
+TEST_F(HostWindows, TheMenusNameWhatAPersonOpens)
+{
+    Recorder rec;
+    auto window = std::make_unique<host::MainWindow>(*host_);
+    const auto lugar = [&](const char* entrada) {
+        auto* a = window->findChild<QAction*>(QStringLiteral("A_") + QString::fromLatin1(entrada));
+        if (!a)
+            return QStringLiteral("(nenhuma)");
+        QStringList caminho{a->text()};
+        for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
+            caminho.prepend(m->title());
+        return caminho.join(QStringLiteral(" > "));
+    };
+    const struct {
+        const char* entrada;
+        const char* lugar;
+    } casos[] = {
+        {"TF_Fretes_CTRC", "Faturamento > Conhecimento de Transportes Rodoviário de Cargas"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1", "Notas avulsas > Detalhes da Nota Fiscal de Saída Manual (TabSheet1)"},
+        {"TF_PontoVenda_NFCe", "Documentos eletrônicos > Ponto de Venda - NFC-e"},
+        {"TF_PontoVenda_NFCe.SAT", "Documentos eletrônicos > Ponto de Venda - NFC-e (SAT)"},
+        {"ex_nota_avulsa", "Notas avulsas > Nota Fiscal de Saída Manual"},
+        {"ex_impressao_nota_saida_monteiva", "Layouts e impressões > Monteiva > Nota de saída"},
+        {"ex_impressao_nota_avulsa_monteiva_praxedo", "Layouts e impressões > Monteiva > Nota avulsa (praxedo)"},
+        {"ex_ImpressaoNotaSaidaZoltaraNovo", "Layouts e impressões > Zoltara > Nota de saída (novo)"},
+        {"ex_impressao_certificado_sanitario_avulso_ostrova",
+         "Layouts e impressões > Ostrova > Certificado sanitário avulso"},
+        {"ex_imprime_boletos_nota_saida_banco_do_brasil", "Layouts e impressões > Boletos por banco > Banco do Brasil"},
+        {"TF_LayoutNotaFiscal", "Layouts e impressões > Layout Nota Fiscal"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(lugar(c.entrada).toStdString(), c.lugar) << c.entrada;
+    // Every print of a known family sits under its plant, not in the area's own list.
+    for (const auto& e : window->catalog())
+        if (e.kind == host::EntryKind::PrintA || e.kind == host::EntryKind::PrintB || e.kind == host::EntryKind::PrintC) {
+            auto* a = window->findChild<QAction*>(QStringLiteral("A_") + e.name);
+            ASSERT_NE(a, nullptr) << e.name.toStdString();
+            EXPECT_NE(a->parent()->objectName(), QStringLiteral("M_Layouts e impressões")) << e.name.toStdString();
+        }
+}
+
 TEST_F(HostWindows, BillingWindowFillsTheLoadContextTheNotesWindowReads)
 {
     Recorder rec;
@@ -306,6 +352,79 @@ TEST_F(HostWindows, StartChoicesAreHandedOver)
     EXPECT_EQ(handOver(*host_, "DEFAULT COMPANY"), "1");
     EXPECT_EQ(handOver(*host_, "USER NAME"), "TALVO");
     EXPECT_EQ(handOver(*host_, "LANGUAGE"), "1");
+}
+
+// The start dialog offers the database's users and names the one chosen; an unknown user
+// is warned of before the host takes him.
+TEST_F(HostWindows, TheStartDialogOffersTheDatabasesUsers)
+{
+    Recorder rec;
+    host::StartDialog start(*host_);
+    QStringList usuarios;
+    for (int i = 0; i < start.CB_Usuario->count(); ++i)
+        usuarios << start.CB_Usuario->itemText(i);
+    EXPECT_EQ(usuarios, (QStringList{"DEMO", "TALVO"}));
+    auto* ok = start.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    const struct {
+        const char* digitado;
+        const char* nome;
+        QStringList respostas;
+        bool entra;
+        const char* usuario;
+    } casos[] = {
+        {"demo", "USUARIO DE DEMONSTRACAO", {}, true, "DEMO"},
+        {"ana", "Usuário não cadastrado neste banco de dados.", {QStringLiteral("no")}, false, "DEMO"},
+        {"ana", "Usuário não cadastrado neste banco de dados.", {QStringLiteral("yes")}, true, "ANA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        rec.messages.clear();
+        start.setResult(QDialog::Rejected);
+        start.E_Usuario->setText(QString::fromLatin1(c.digitado));
+        EXPECT_EQ(start.L_Usuario->text(), QString::fromUtf8(c.nome));
+        rec.dialogs.scriptAnswers(c.respostas);
+        ok->click();
+        EXPECT_EQ(start.result() == QDialog::Accepted, c.entra);
+        EXPECT_EQ(host_->options().user, QString::fromLatin1(c.usuario));
+        EXPECT_EQ(rec.messages.size(), c.respostas.size()) << rec.messages.join(u'\n').toStdString();
+    }
+    host_->choose(1, QString(), 1);
+}
+
+// The demo's sale products go into a stand-alone note by hand: their materials are enabled for
+// invoicing. The fuel product has no material of its own and stays refused.
+TEST_F(HostWindows, TheDemosSaleProductsGoIntoAStandAloneNote)
+{
+    Recorder rec;
+    host_->writeHandOver();
+    std::unique_ptr<QWidget> janela(
+        host::createBusinessWindow(QStringLiteral("TF_Nota_Avulsa_Detalhe_Item.Produto"), host_->connection()));
+    ASSERT_NE(janela, nullptr);
+    auto* item = janela->findChild<standalone_invoice::TF_Nota_Avulsa_Detalhe_Item*>();
+    ASSERT_NE(item, nullptr);
+    const QString recusa = QStringLiteral("Este produto / material não está habilitado para faturamento. Por favor "
+                                          "verificar no cadastro correspondente!");
+    const struct {
+        const char* produto;
+        bool aceito;
+    } casos[] = {
+        {"1001", true}, {"1002", true}, {"1003", true}, {"1004", true}, {"1102", true},
+        {"2001", true}, {"1301", true}, {"1302", true}, {"3101", true}, {"6301", true},
+        {"6302", true}, {"9001", true}, {"9201", true}, {"9301", true}, {"4001", false},
+    };
+    for (const auto& c : casos) {
+        rec.messages.clear();
+        item->MainTable->FieldByName(QStringLiteral("CODIGO_PRODUTO"))->SetValue(QString::fromLatin1(c.produto));
+        bool aceito = false;
+        EXPECT_TRUE(ui::guarded([&] { aceito = item->ValidaProdutoServico(); })) << c.produto;
+        EXPECT_EQ(aceito, c.aceito) << c.produto;
+        EXPECT_EQ(rec.messages.join(u'\n').toStdString(),
+                  c.aceito ? std::string() : "message: error box \"Erro\": \"" + recusa.toStdString() + "\" ([OK])")
+            << c.produto;
+    }
+    item->MainTable->Cancel();
+    janela.reset();
+    host::releaseBusinessWindows();
 }
 
 namespace {

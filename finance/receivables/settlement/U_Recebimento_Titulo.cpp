@@ -251,8 +251,14 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : framework::TF_Si
                 c.Background = ui::toQColor(16776176);
             else if (campo == QLatin1String("VALOR_ATUALIZADO"))
                 c.Background = ui::toQColor(12646394);
-            // A marked row, or the current one while the grid has the focus, reads white.
-            if (c.Selected && (c.Focused || const_cast<dataaware::DataGrid*>(c.Grid)->SelectedRows().Count() > 0))
+            // A cell reads white where it is drawn highlighted: in a marked row, or the
+            // current one while the grid has the focus. The current row that is not
+            // highlighted (a type of several titles, none marked; the row a reopen lands on)
+            // keeps its colour, or it would read white on white.
+            const bool realcada = c.Column && c.Grid->selectionModel()->isSelected(
+                                                  c.Grid->model().index(c.Row, c.Column->Index()));
+            if (c.Selected && realcada &&
+                (c.Focused || const_cast<dataaware::DataGrid*>(c.Grid)->SelectedRows().Count() > 0))
                 c.FontColor = Qt::white;
         };
         v->addWidget(DBGrid3, 1);

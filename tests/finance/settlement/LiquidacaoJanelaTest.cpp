@@ -480,6 +480,50 @@ TEST_F(JanelaLiquidacao, OnItsOwnTheWindowSearchesByCriterionAndACustomerWithout
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// The open titles read white only where their row is drawn highlighted. The first row a
+// search or a settlement's reopen lands on is current without being highlighted in a type
+// of several titles: it keeps its colour instead of reading white on white.
+TEST_F(JanelaLiquidacao, OnlyAHighlightedRowOfTheOpenTitlesReadsWhite)
+{
+    TF_Recebimento_Titulo w;
+    w.show();
+    w.activateWindow();
+    QCoreApplication::processEvents();
+    w.ComboBox1->SetItemIndex(int(liquidacao::Criterio::Cliente));
+    w.Edit2->SetText("1");
+    w.Edit_Mes->SetText("0");
+    w.b_executa->click();
+    ASSERT_EQ(abertos(w), "1,3,5,6");
+    const struct {
+        int tipo;
+        bool marcada;
+        bool clicada;
+        bool branca;
+    } casos[] = {
+        {1, false, false, false}, // several titles, the current one not marked
+        {1, true, false, true},   // several titles, the current one marked
+        {2, false, false, false}, // one title, the row the search landed on
+        {2, false, true, true},   // one title, the row clicked
+    };
+    for (const auto& c : casos) {
+        tipo(w, c.tipo);
+        w.DBGrid3->SelectedRows().Clear();
+        w.b_executa->click();
+        if (c.marcada)
+            w.DBGrid3->SelectedRows().SetCurrentRowSelected(true);
+        w.DBGrid3->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (c.clicada)
+            QTest::mouseClick(w.DBGrid3->viewport(), Qt::LeftButton, {},
+                              w.DBGrid3->visualRect(w.DBGrid3->model().index(0, 3)).center());
+        ASSERT_TRUE(w.DBGrid3->hasFocus()) << c.tipo;
+        ASSERT_EQ(w.DBGrid3->model().currentRow(), 0) << c.tipo;
+        EXPECT_EQ(w.DBGrid3->cellLook(0, 3).FontColor == QColor(Qt::white), c.branca) << c.tipo << c.marcada << c.clicada;
+        EXPECT_FALSE(w.DBGrid3->cellLook(1, 3).FontColor == QColor(Qt::white)) << c.tipo << c.marcada;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(JanelaLiquidacao, CreatingTheWindowKeepsTheSessionsPendingWorkAndEmptiesOnlyItsOwnRows)
 {
     db->StartTransaction();

@@ -1,0 +1,265 @@
+// Every window of the host on a laptop's 1366 x 768 screen: it opens inside the screen,
+// every control of every page can be brought into view (scrolled to where the window
+// is capped), and no button cuts its caption.
+
+#include "host/Catalog.h"
+#include "host/BusinessWindows.h"
+#include "host/HeadlessDialogs.h"
+#include "host/Host.h"
+#include "host/MainWindow.h"
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "tests/support/TestPaths.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace talvo;
+
+namespace {
+
+bool isControl(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || (qobject_cast<const QLabel*>(w) && !static_cast<const QLabel*>(w)->text().isEmpty());
+}
+
+// A piece of another control (a combo's edit, a grid's header, a tab bar's arrows), not a
+// control a person reaches on its own.
+bool partOfAnotherControl(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (isControl(p) || qobject_cast<const QTabBar*>(p) || qobject_cast<const QCalendarWidget*>(p))
+            return true;
+    return false;
+}
+
+// The part of the window on the screen, in the window's coordinates.
+QRect onScreen(const QWidget* window)
+{
+    const QRect available = window->screen()->availableGeometry();
+    return QRect(window->mapFromGlobal(available.topLeft()), available.size()) & window->rect();
+}
+
+// The part of the control the window shows, in the window's coordinates: its rectangle
+// clipped by every parent on the way up and by the screen.
+QRect shownPart(const QWidget* control, const QWidget* window)
+{
+    QRect r = control->rect();
+    for (const QWidget* w = control; w != window; w = w->parentWidget()) {
+        r.translate(w->pos());
+        r &= w->parentWidget()->rect();
+    }
+    return r & onScreen(window);
+}
+
+// Scrolls the area so that the control's whole rectangle shows (its top left where it is
+// larger than the area), as a person drags the bars.
+void scrollTo(QScrollArea* area, const QWidget* control)
+{
+    const QRect r(control->mapTo(area->widget(), QPoint()), control->size());
+    const QRect seen(-area->widget()->pos(), area->viewport()->size());
+    const auto bring = [](QScrollBar* bar, int from, int to, int seenFrom, int extent) {
+        if (to - from > extent || from < seenFrom)
+            bar->setValue(from);
+        else if (to > seenFrom + extent)
+            bar->setValue(to - extent);
+    };
+    bring(area->horizontalScrollBar(), r.left(), r.right() + 1, seen.left(), seen.width());
+    bring(area->verticalScrollBar(), r.top(), r.bottom() + 1, seen.top(), seen.height());
+}
+
+QString describe(const QWidget* w)
+{
+    QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(b->text());
+    return name;
+}
+
+// What stops a person from using the control: it cannot be brought into view, or its
+// caption is wider than it. Empty when nothing does.
+QString fault(QWidget* control, QWidget* window)
+{
+    // The scroll areas it sits in, innermost first, scroll to it.
+    QSize room = onScreen(window).size();
+    bool inner = true;
+    for (QWidget* p = control->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            scrollTo(area, control);
+            if (inner)
+                room = area->viewport()->size();
+            inner = false;
+        }
+    const QRect shown = shownPart(control, window);
+    // A control larger than its room (a long grid) need only fill it.
+    if (shown.width() < std::min(control->width(), room.width()) ||
+        shown.height() < std::min(control->height(), room.height()))
+        return QStringLiteral("%1 cannot be brought into view (%2x%3 at %4,%5, shown %6x%7)")
+            .arg(describe(control))
+            .arg(control->width())
+            .arg(control->height())
+            .arg(control->mapTo(window, QPoint()).x())
+            .arg(control->mapTo(window, QPoint()).y())
+            .arg(shown.width())
+            .arg(shown.height());
+    if (auto* b = qobject_cast<QAbstractButton*>(control); b && !b->text().isEmpty()) {
+        QString caption = b->text();
+        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        int needed = b->fontMetrics().horizontalAdvance(caption);
+        if (qobject_cast<QToolButton*>(b) && !b->icon().isNull() &&
+            static_cast<QToolButton*>(b)->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            needed += b->iconSize().width();
+        if (needed > b->width())
+            return QStringLiteral("%1 is %2 wide, its caption %3").arg(describe(b)).arg(b->width()).arg(needed);
+    }
+    return QString();
+}
+
+int checkControls(QWidget* under, QWidget* window, QStringList& faults)
+{
+    int shown = 0;
+    for (QWidget* c : under->findChildren<QWidget*>()) {
+        if (!isControl(c) || c->window() != window || !c->isVisibleTo(window) || c->width() == 0 || c->height() == 0 ||
+            partOfAnotherControl(c, window))
+            continue;
+        ++shown;
+        const QString f = fault(c, window);
+        if (!f.isEmpty() && !faults.contains(f))
+            faults << f;
+    }
+    return shown;
+}
+
+// Shows the page of every tab widget that holds `w`, outermost first.
+void bringPageForward(QWidget* w)
+{
+    QList<std::pair<QTabWidget*, QWidget*>> path;
+    for (QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+            tabs && tabs->indexOf(p) >= 0)
+            path.prepend({tabs, p});
+    for (const auto& [tabs, page] : path)
+        tabs->setCurrentWidget(page);
+}
+
+// The faults of a window on every page of every tab widget it holds.
+QStringList faultsOf(QWidget* window)
+{
+    QStringList faults;
+    const QScreen* screen = window->screen();
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (!available.contains(frame))
+        faults << QStringLiteral("the window (%1x%2 at %3,%4) leaves the screen's %5x%6")
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(available.width())
+                      .arg(available.height());
+    if (checkControls(window, window, faults) == 0)
+        faults << QStringLiteral("the window shows no control");
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        // Not the pages of a window it owns (an editor that waits hidden).
+        if (tabs->window() != window)
+            continue;
+        bringPageForward(tabs);
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            checkControls(tabs->widget(i), window, faults);
+        }
+        tabs->setCurrentIndex(was);
+    }
+    return faults;
+}
+
+} // namespace
+
+TEST(HostOnALaptopScreen, EveryWindowFitsAndEveryControlCanBeReached)
+{
+    // The screen the test program runs on is the laptop's (the platform's configuration).
+    ASSERT_EQ(QApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+
+    host::HostOptions o;
+    o.pluginDir = QString::fromStdString(test::buildDir() + "/plugins");
+    o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_screen");
+    auto h = std::make_unique<host::Host>(o);
+    QStringList messages;
+    host::HeadlessDialogs dialogs{[&](const QString& line) { messages << line; }};
+    ui::ScopedDialogBackend scoped{dialogs};
+    {
+        host::MainWindow main(*h);
+        main.show();
+        QApplication::processEvents();
+        EXPECT_EQ(faultsOf(&main).join(u'\n').toStdString(), "");
+        for (const auto& e : main.catalog()) {
+            if (e.kind == host::EntryKind::PrintA || e.kind == host::EntryKind::PrintB ||
+                e.kind == host::EntryKind::PrintC)
+                continue;
+            SCOPED_TRACE(e.name.toStdString());
+            QPointer<QWidget> opened = main.open(e);
+            QApplication::processEvents();
+            ASSERT_FALSE(opened.isNull());
+            EXPECT_EQ(faultsOf(opened).join(u'\n').toStdString(), "") << opened->windowTitle().toStdString();
+            if (opened && e.kind != host::EntryKind::PluginWindow)
+                opened->close();
+            QApplication::processEvents();
+        }
+    }
+    host::releaseBusinessWindows();
+    h->unloadAll();
+}
+
+// A framework window a handler shows by itself (an editor over its list) is capped as it shows.
+TEST(HostOnALaptopScreen, AWindowShownByItsHandlerIsCappedAsItShows)
+{
+    ASSERT_EQ(QApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+    host::HostOptions o;
+    o.pluginDir = QString::fromStdString(test::buildDir() + "/plugins");
+    o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_screen_handler");
+    auto h = std::make_unique<host::Host>(o);
+    QStringList messages;
+    host::HeadlessDialogs dialogs{[&](const QString& line) { messages << line; }};
+    ui::ScopedDialogBackend scoped{dialogs};
+    {
+        h->writeHandOver();
+        host::bindHostFrame(h->sessionHandle());
+        std::unique_ptr<QWidget> editor(host::createBusinessWindow(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), h->connection()));
+        ASSERT_NE(editor, nullptr);
+        editor->show();
+        QApplication::processEvents();
+        EXPECT_EQ(faultsOf(editor.get()).join(u'\n').toStdString(), "");
+        editor->close();
+        QApplication::processEvents();
+    }
+    host::releaseBusinessWindows();
+    h->unloadAll();
+}
