@@ -30,7 +30,9 @@ void applySchema(oracle::Connection& connection)
     oracle::applySchemaFiles(connection, kSchemaFolder);
 }
 
-void applyDemoData(oracle::Connection& connection)
+namespace {
+
+void loadDemoScripts(oracle::Connection& connection)
 {
     // demo.sql first (companies, customers, products), then each area's own
     // script in name order.
@@ -54,6 +56,24 @@ void applyDemoData(oracle::Connection& connection)
         }
     }
     connection.commit();
+}
+
+} // namespace
+
+void applyDemoData(oracle::Connection& connection)
+{
+    // Over the schema just built, the embedded file copies the demo this process loaded
+    // first (its dates are the day's, like a fresh load's).
+    const std::string schema = connection.untouchedCopy();
+    if (!schema.empty() &&
+        connection.copySchema(
+            schema + "\ndemo", [](oracle::Connection& blank) {
+                applySchema(blank);
+                loadDemoScripts(blank);
+            },
+            schema))
+        return;
+    loadDemoScripts(connection);
 }
 
 void createDemoDatabase(const std::string& path)

@@ -884,6 +884,86 @@ public:
     std::uint64_t schemaVersion() const override { return schemaVersion_; }
     bool keepsStatements() const override { return true; }
 
+    bool copySchema(const std::string& key, const std::function<void(Connection&)>& build,
+                    const std::string& over) override
+    {
+        if (explicitTxn_ || !sqlite3_get_autocommit(db_))
+            return false;
+        if (over.empty() ? !blank() : untouchedCopy() != over)
+            return false;
+        // Kept for the process and never closed: their functions' registry may be gone
+        // by the time statics are torn down. A build may copy another template itself.
+        static std::recursive_mutex mutex;
+        static auto* templates = new std::map<std::string, std::unique_ptr<SqliteConnection>>();
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        auto& source = (*templates)[key + '\n' + session_.user.toStdString()];
+        if (!source) {
+            Options o;
+            o.path = ":memory:";
+            o.user = session_.user;
+            auto made = std::make_unique<SqliteConnection>(o);
+            build(*made);
+            source = std::move(made);
+        }
+        dropKeptStatements();
+        schemaChanged();
+        copied_.clear();
+        sqlite3_backup* copy = sqlite3_backup_init(db_, "main", source->db_, "main");
+        if (!copy)
+            throw mapError(db_, sqlite3_errcode(db_), "copy of the schema");
+        const int rc = sqlite3_backup_step(copy, -1);
+        sqlite3_backup_finish(copy);
+        if (rc != SQLITE_DONE)
+            throw mapError(db_, rc, "copy of the schema");
+        createTempTables();
+        refreshCatalog();
+        copied_ = key;
+        copiedChanges_ = sqlite3_total_changes64(db_);
+        copiedDataVersion_ = dataVersion();
+        copiedSchema_ = schemaVersion_;
+        return true;
+    }
+
+    std::string untouchedCopy() override
+    {
+        if (copied_.empty() || sqlite3_total_changes64(db_) != copiedChanges_ || schemaVersion_ != copiedSchema_ ||
+            dataVersion() != copiedDataVersion_)
+            return {};
+        return copied_;
+    }
+
+    // Changes when another connection has committed to the file.
+    std::int64_t dataVersion()
+    {
+        sqlite3_stmt* st = nullptr;
+        std::int64_t v = -1;
+        if (sqlite3_prepare_v2(db_, "PRAGMA main.data_version", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            v = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return v;
+    }
+    std::string copied_;
+    std::int64_t copiedChanges_ = 0, copiedDataVersion_ = 0;
+    std::uint64_t copiedSchema_ = 0;
+
+    // Nothing but the engine's own empty bookkeeping tables.
+    bool blank()
+    {
+        sqlite3_stmt* st = nullptr;
+        const char* sql =
+            "SELECT (SELECT count(*) FROM main.sqlite_schema WHERE name NOT LIKE 'TALVO$%' AND name NOT LIKE "
+            "'sqlite_autoindex_TALVO$%') + (SELECT count(*) FROM main.\"TALVO$SEQUENCES\") + (SELECT count(*) FROM "
+            "main.\"TALVO$TEMP_TABLES\") + (SELECT count(*) FROM main.\"TALVO$CONSTRAINTS\")";
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return false;
+        }
+        const bool empty = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) == 0;
+        sqlite3_finalize(st);
+        return empty;
+    }
+
     // Plans by statement text (with the link and the user it was translated for): a
     // statement prepared again takes its translation and an idle SQLite statement
     // from here. Dropped on DDL, when the registry's routines change, and when full.

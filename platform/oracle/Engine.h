@@ -209,6 +209,23 @@ public:
     // twice, so nothing compiled against the connection may be kept.
     virtual std::uint64_t schemaVersion() const { return 0; }
 
+    // The embedded file builds a schema once per process: `build` runs on a blank database
+    // of this session's user kept in memory under `key`, and this connection, blank too,
+    // takes a copy of it page by page. With `over`, the connection holds instead the copy
+    // of that key, unchanged since it was taken (untouchedCopy). False where it cannot
+    // (another engine, a database that holds anything else, a transaction in progress):
+    // the caller builds here.
+    virtual bool copySchema(const std::string& key, const std::function<void(Connection&)>& build,
+                            const std::string& over = {})
+    {
+        (void)key;
+        (void)build;
+        (void)over;
+        return false;
+    }
+    // The key of the copy this connection holds, while nothing has changed it; "" otherwise.
+    virtual std::string untouchedCopy() { return {}; }
+
     // Runs a script: statements ended by ';' or, for PL/SQL blocks, by a line with '/'.
     void executeScript(std::string_view script);
 

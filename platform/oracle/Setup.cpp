@@ -4,6 +4,7 @@
 #include "platform/oracle/ServerLogin.h"
 #include "platform/oracle/Sql.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -134,30 +135,31 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 
 } // namespace
 
-void applySchemaFiles(Connection& connection, const std::string& folder)
+namespace {
+
+struct SchemaFile {
+    std::string name;
+    std::string text;
+};
+
+void applyFiles(Connection& connection, const std::vector<SchemaFile>& files)
 {
-    QDir dir(QString::fromStdString(folder));
-    if (!dir.exists())
-        throw makeError(20000, "schema folder not found: " + folder);
     struct Pending {
         std::string file;
         std::string statement;
         OracleError error;
     };
     std::vector<Pending> pending;
-    for (const QString& name : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            throw makeError(20000, "cannot read schema file " + name.toStdString());
-        for (const std::string& statement : sql::splitScript(f.readAll().toStdString())) {
+    for (const SchemaFile& file : files) {
+        for (const std::string& statement : sql::splitScript(file.text)) {
             try {
                 connection.execute(statement);
             } catch (const OracleError& e) {
                 if (e.code() == 955)
                     continue; // already there
                 if (e.code() != 942)
-                    throw OracleError(e.code(), std::string(e.what()) + " [" + name.toStdString() + "]", e.statement());
-                pending.push_back({name.toStdString(), statement, e});
+                    throw OracleError(e.code(), std::string(e.what()) + " [" + file.name + "]", e.statement());
+                pending.push_back({file.name, statement, e});
             }
         }
     }
@@ -188,6 +190,31 @@ void applySchemaFiles(Connection& connection, const std::string& folder)
         throw OracleError(first.error.code(), std::string(first.error.what()) + " [" + first.file + "]",
                           first.error.statement());
     }
+}
+
+} // namespace
+
+void applySchemaFiles(Connection& connection, const std::string& folder)
+{
+    QDir dir(QString::fromStdString(folder));
+    if (!dir.exists())
+        throw makeError(20000, "schema folder not found: " + folder);
+    std::vector<SchemaFile> files;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const QString& name : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            throw makeError(20000, "cannot read schema file " + name.toStdString());
+        const QByteArray text = f.readAll();
+        digest.addData(name.toUtf8() + '\0' + text + '\0');
+        files.push_back({name.toStdString(), text.toStdString()});
+    }
+    // The same files make the same schema: an embedded file copies the one this process
+    // built first, which takes a fraction of running the statements again.
+    const std::string key = folder + '\n' + digest.result().toHex().toStdString();
+    if (connection.copySchema(key, [&files](Connection& blank) { applyFiles(blank, files); }))
+        return;
+    applyFiles(connection, files);
 }
 
 void applyServerSchema(Connection& connection, const std::string& folder)

@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <sqlite3.h>
+
 #include <memory>
 #include <string>
 
@@ -396,5 +398,92 @@ TEST(DemoDatabase, AFolderThatCannotBeMadeIsAClearError)
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("folder"), std::string::npos) << e.what();
+    }
+}
+
+// A process builds the schema and the demo once and copies them onto each new file: the
+// copy must be what running the statements makes, and never land on a database that
+// holds anything else.
+namespace {
+
+// The objects of a file and the engine's bookkeeping, read from the file itself, leaving
+// out the table a case adds.
+std::string schemaOf(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open " + path;
+    }
+    std::string out;
+    for (const char* sql : {
+             "select type || ':' || name || ':' || coalesce(sql, '') from sqlite_schema "
+             "where upper(name) not like '%KEEP%' order by type, name",
+             "select name || ':' || last_number from \"TALVO$SEQUENCES\" order by name",
+             "select table_name || ':' || columns || ':' || name from \"TALVO$CONSTRAINTS\" order by 1",
+             "select name || ':' || ddl from \"TALVO$TEMP_TABLES\" order by name",
+         }) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out += reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) + std::string("\n");
+        sqlite3_finalize(st);
+        out += "#\n";
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+} // namespace
+
+TEST(DemoDatabaseCopy, ACopiedSchemaIsTheOneTheStatementsMake)
+{
+    const std::string copiedPath = freshPath("copied.db"), builtPath = freshPath("built.db");
+    auto copied = openFile(copiedPath);
+    talvo::database::applySchema(*copied);
+    talvo::database::applySchema(*openFile(freshPath("copied-again.db")));
+    EXPECT_FALSE(copied->untouchedCopy().empty());
+
+    // a table of its own makes the file not blank: the statements run on it
+    auto built = openFile(builtPath);
+    built->execute("create table keep (id number)");
+    talvo::database::applySchema(*built);
+    EXPECT_TRUE(built->untouchedCopy().empty());
+
+    const std::string schema = schemaOf(copiedPath);
+    EXPECT_GT(schema.size(), 100000u);
+    EXPECT_EQ(schema, schemaOf(builtPath));
+    // a global temporary table is each session's own, made for the copy's session too
+    copied->execute("insert into talvo.clausula_in (chave, numero) values (0, 1)");
+    EXPECT_EQ(query(*copied, "select count(*) from talvo.clausula_in"), "1");
+}
+
+TEST(DemoDatabaseCopy, TheDemoIsCopiedOnlyOverTheSchemaLeftAsItWasCopied)
+{
+    struct Case {
+        const char* name;
+        // what happens between the schema and the demo: through the same connection, through
+        // another one, or nothing
+        int change;
+        const char* rows;
+    } cases[] = {
+        {"untouched", 0, "0"},
+        {"a row written through the same connection", 1, "1"},
+        {"a row written through another connection", 2, "1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string path = freshPath(std::string("demo-copy-") + std::to_string(k.change) + ".db");
+        auto c = openFile(path);
+        talvo::database::applySchema(*c);
+        if (k.change == 1)
+            c->execute("insert into talvo_fis.pais (id_pais, codigo_pais, nome) values (9999, '999', 'TERRA')");
+        if (k.change == 2)
+            openFile(path)->execute(
+                "insert into talvo_fis.pais (id_pais, codigo_pais, nome) values (9999, '999', 'TERRA')");
+        talvo::database::applyDemoData(*c);
+        EXPECT_EQ(query(*c, "select count(*) from talvo_fis.pais where id_pais = 9999"), k.rows);
+        EXPECT_EQ(query(*c, "select count(*) from talvo_fis.empresa"), "5");
+        EXPECT_EQ(c->untouchedCopy().empty(), k.change != 0);
     }
 }
