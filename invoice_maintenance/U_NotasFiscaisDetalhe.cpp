@@ -1125,7 +1125,8 @@ void TF_NotasFiscaisDetalhe::mostraPropriedadeRural(const QString& ramo)
     else
         mostra = ramo == QLatin1String("AGRI");
     panel_propriedade->setVisible(mostra);
-    PanelCabecalho->setFixedHeight(mostra ? 148 : 128);
+    // never shorter than its rows: a taller edit or button would be cut at the bottom
+    PanelCabecalho->setFixedHeight(std::max(mostra ? 148 : 128, PanelCabecalho->layout()->minimumSize().height()));
     DBEditPropriedade->setEnabled(mostra);
     b_propriedade->setEnabled(mostra);
 }

@@ -12,6 +12,7 @@
 #include "platform/dataaware/DBControls.h"
 
 #include <QApplication>
+#include <QLayout>
 
 #include <functional>
 
@@ -402,7 +403,13 @@ TEST_F(NotasFiscaisDetalhe, RuralPropertyPanelByBillingMethodAndActivity)
         ScriptedAnswerer respostas;
         abre(1001, respostas, [&](TF_NotasFiscaisDetalhe& d) {
             EXPECT_EQ(d.panel_propriedade->isVisibleTo(&d), c.mostra);
-            EXPECT_EQ(d.PanelCabecalho->height(), c.mostra ? 148 : 128);
+            EXPECT_GE(d.PanelCabecalho->height(), c.mostra ? 148 : 128);
+            // the header's rows are never cut at its bottom
+            d.PanelCabecalho->layout()->activate();
+            for (QWidget* w : d.PanelCabecalho->findChildren<QWidget*>())
+                if (w->isVisibleTo(&d))
+                    EXPECT_LE(w->mapTo(d.PanelCabecalho, QPoint(0, w->height())).y(), d.PanelCabecalho->height())
+                        << w->objectName().toStdString();
             d.B_Sair->click();
         });
     }
