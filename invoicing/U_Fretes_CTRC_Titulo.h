@@ -10,8 +10,11 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <vector>
 
 namespace talvo::invoicing {
 
@@ -21,6 +24,7 @@ class TF_Fretes_CTRC_Titulo : public framework::TFilter {
     Q_OBJECT
 public:
     explicit TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC* lista);
+    ~TF_Fretes_CTRC_Titulo() override;
 
     QGroupBox* Panel1; // payable
     QGroupBox* Panel2; // receivable
@@ -72,6 +76,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::vector<QPointer<QObject>> saidas_;  // the fields' focus-out steps
     TF_Fretes_CTRC* lista_;
     bool mostrado_ = false;
 };
