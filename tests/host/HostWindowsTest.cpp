@@ -737,6 +737,9 @@ TEST_F(HostWindows, ShowOpensEveryListedWindowOverTheDemo)
         QApplication::processEvents();
         EXPECT_TRUE(host::holdsClass(*janela, QString::fromLatin1(w.className)));
         EXPECT_EQ(rec.errors, QStringList());
+        // hidden before it goes, so the focus leaves its fields while the window stands
+        janela->hide();
+        QApplication::processEvents();
         janela.reset();
         QApplication::processEvents();
     }
