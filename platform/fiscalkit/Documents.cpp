@@ -266,9 +266,25 @@ report::Document dacte(const QString& xmlText, const DacteSettings& set, const M
         obs << (campo ? QString::fromStdString(*campo) + QStringLiteral(": ") : QString()) + at(o, "xTexto");
     }
     obs.removeAll(QString());
-    const double obsHeight = std::max(12.0, double(sh.wrap(obs.join(u'\n'), W - 2, 6.5).size()) * sh.lineHeight(6.5) + 2);
+    // The observations wrap at their box's width on the sheet (the landscape one's is
+    // stretched) and keep above the RNTRC field at the sheet's foot: a long text takes a
+    // smaller letter, down to 5 points, and past that its last lines are cut at the box.
+    const double obsWidth = (model.landscape ? 287.0 : W) - 2;
+    const double room = std::max(12.0, (model.landscape ? 210.0 : 297.0) - 5 - 8 - y);
+    const QString obsText = obs.join(u'\n');
+    double obsPoints = 6.5;
+    QStringList obsLines = sh.wrap(obsText, obsWidth, obsPoints);
+    while (obsPoints > 5 && double(obsLines.size()) * sh.lineHeight(obsPoints) + 2 > room) {
+        obsPoints -= 0.5;
+        obsLines = sh.wrap(obsText, obsWidth, obsPoints);
+    }
+    const int obsFit = int((room - 2) / sh.lineHeight(obsPoints));
+    if (obsLines.size() > obsFit)
+        obsLines = obsLines.mid(0, obsFit);
+    const double obsHeight = std::clamp(double(obsLines.size()) * sh.lineHeight(obsPoints) + 2, 12.0, room);
     sh.frame(X0, y, W, obsHeight);
-    sh.text(X0 + 1, y + 1, W - 2, obs.join(u'\n'), 6.5);
+    if (sh.text(X0 + 1, y + 1, obsWidth, obsLines.join(u'\n'), obsPoints) > 0)
+        sh.page().items.back().name = QStringLiteral("observacoes");
     y += obsHeight;
     sh.field(X0, y, 50, 8, QStringLiteral("RNTRC DA EMPRESA"), at(d.inf, "infCTeNorm/infModal/rodo/RNTRC"));
     y += 8;
@@ -276,6 +292,8 @@ report::Document dacte(const QString& xmlText, const DacteSettings& set, const M
         const double stretch = 287.0 / W;
         for (report::PageItem& item : sh.page().items) {
             const double left = X0 + (item.rect.left() - X0) * stretch;
+            if (item.name == QLatin1String("observacoes"))
+                continue;  // already wrapped at the landscape box's width
             if (item.name == QLatin1String("qrcode")) {
                 // A QR code stays square, in the middle of its stretched box.
                 item.rect.moveLeft(left + item.rect.width() * (stretch - 1) / 2);

@@ -6,6 +6,7 @@
 #include "tests/support/fakesmtp/FakeSmtpServer.h"
 
 #include "platform/fiscalkit/KitError.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -147,6 +148,56 @@ TEST(Dacte, EachTemplateDrawsItsOwnSheet)
         EXPECT_EQ(text.contains(QStringLiteral("DACTE SIMPLIFICADO")), !c.full);
         if (c.full && c.paper.width() > 290)
             keepForDocs(pdf, QStringLiteral("dacte-paisagem"));
+    }
+}
+
+// Observations as long as the schema lets them be stay inside their box and the box on the
+// sheet, the landscape one's wrapped at its stretched width.
+TEST(Dacte, LongObservationsStayInTheirBox)
+{
+    QString obs;
+    for (int i = 1; obs.size() < 1950; ++i)
+        obs += QStringLiteral("OBSERVACAO %1 DA CARGA REFRIGERADA ").arg(i);
+    QString conts;
+    for (int i = 1; i <= 9; ++i)
+        conts += QStringLiteral("<ObsCont xCampo=\"LACRE%1\"><xTexto>%2</xTexto></ObsCont>").arg(i).arg(QString(150, u'L'));
+    const QString xml = cteProc({QStringLiteral("<xObs>CARGA REFRIGERADA</xObs>"),
+                                 QStringLiteral("<xObs>") + obs.trimmed() + QStringLiteral("</xObs>"),
+                                 QStringLiteral("</compl>"), conts + QStringLiteral("</compl>")});
+    for (const char* file : {"retrato.rtm", "paisagem.rtm"}) {
+        SCOPED_TRACE(file);
+        std::vector<PrintedJob> jobs;
+        auto previous = setKitPrinters(std::make_unique<RecordingPrinters>(&jobs));
+        KitCTe cte;
+        configure(cte, QStringLiteral("cteConfig.ini"));
+        cte.ImprimirDACTE(xml, QString::fromUtf8(file), QStringLiteral("Balcao"));
+        setKitPrinters(std::move(previous));
+        ASSERT_EQ(jobs.size(), 1u);
+        const report::Page& page = jobs[0].firstPage;
+        const QRectF sheet(5, 5, page.size.width() - 10, page.size.height() - 10);
+        const report::PageItem* text = nullptr;
+        for (const report::PageItem& item : page.items)
+            if (item.kind == report::PageItem::Text && item.text.startsWith(QStringLiteral("OBSERVACAO 1 DA CARGA")))
+                text = &item;
+        ASSERT_NE(text, nullptr);
+        const report::PageItem* box = nullptr;
+        for (const report::PageItem& item : page.items)
+            if (item.kind == report::PageItem::Rect && item.rect.contains(text->rect.topLeft() + QPointF(0.1, 0.1))
+                && (!box || item.rect.height() < box->rect.height()))
+                box = &item;
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->rect.adjusted(-0.01, -0.01, 0.01, 0.01).contains(text->rect))
+            << text->rect.bottom() << " " << box->rect.bottom();
+        EXPECT_TRUE(sheet.adjusted(-0.01, -0.01, 0.01, 0.01).contains(box->rect)) << box->rect.bottom();
+        // Each line within the box's width.
+        for (const QString& line : text->text.split(u'\n'))
+            EXPECT_LE(report::TextMetrics::instance().width(text->font, line), box->rect.width()) << line.toStdString();
+        // The RNTRC field follows the box, on the sheet.
+        bool rntrc = false;
+        for (const report::PageItem& item : page.items)
+            if (item.kind == report::PageItem::Text && item.text == QLatin1String("RNTRC DA EMPRESA"))
+                rntrc = item.rect.top() >= box->rect.bottom() && sheet.contains(item.rect);
+        EXPECT_TRUE(rntrc);
     }
 }
 
