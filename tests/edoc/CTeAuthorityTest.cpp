@@ -197,8 +197,9 @@ TEST_F(CTeAuthority, BrokenSendReplyWritesNothing)
 }
 
 // Past its schema (225) the authority checks the signature (297) and the content: the key's
-// digit (236) and parts (502), the CNPJ digits of the issuer (207), the recipient (208), the
-// sender (415) and the technical responsible (973).
+// digit (253) and parts (227), the CNPJ digits of the issuer (207), the recipient (208), the
+// sender (415), the dispatcher (428), the receiver (437), the payer (444) and the technical
+// responsible (973).
 TEST_F(CTeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
 {
     fake().clearRequests();
@@ -216,7 +217,7 @@ TEST_F(CTeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
         return QString(xml).replace(from, to);
     };
     const QString signatureValue = QRegularExpression(QStringLiteral("<SignatureValue>(.)")).match(xml).captured(1);
-    const QString keyRefused = QStringLiteral("Rejeicao: Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes");
+    const QString keyRefused = QStringLiteral("Rejeicao: Erro na composicao do Campo ID");
     struct Case {
         const char* name;
         QString signedXml;
@@ -231,10 +232,10 @@ TEST_F(CTeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
                       QStringLiteral("<SignatureValue>") + (signatureValue == QLatin1String("A") ? "B" : "A")),
          "297", "Rejeicao: Assinatura difere do calculado"},
         {"a key its number does not match", signing(QString(unsignedXml).replace(QStringLiteral("<nCT>456</nCT>"), QStringLiteral("<nCT>457</nCT>"))),
-         "502", keyRefused},
+         "227", keyRefused},
         {"a key of another issuer", signing(QString(unsignedXml).replace(QStringLiteral("<emit><CNPJ>12345678000195</CNPJ>"),
                                                                          QStringLiteral("<emit><CNPJ>11222333000181</CNPJ>"))),
-         "502", keyRefused},
+         "227", keyRefused},
         {"the issuer's CNPJ digits wrong", signing(reissued(unsignedXml, QStringLiteral("CTe"), QStringLiteral("12345678000190"))),
          "207", "Rejeicao: CNPJ do emitente invalido"},
         {"the recipient's CNPJ digits wrong",
@@ -255,8 +256,33 @@ TEST_F(CTeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
               QStringLiteral("Chave de acesso do CT-e inválida: \"%1\".").arg(wrongDigit));
     EXPECT_TRUE(fake().requests().empty());
     const talvo::test::Refusal refusal = talvo::test::checkDocument(wrongDigitDocument.toStdString());
-    EXPECT_EQ(refusal.cStat, "236");
-    EXPECT_EQ(refusal.reason, "Chave de Acesso com digito verificador invalido");
+    EXPECT_EQ(refusal.cStat, "253");
+    EXPECT_EQ(refusal.reason, "Digito Verificador da chave de acesso composta invalido");
+    // Parties the fixture has none of, each refused with its own code.
+    const struct {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* cStat;
+        const char* reason;
+    } parties[] = {
+        {"a dispatcher's CNPJ digits wrong", "<dest>", "<exped><CNPJ>12345678000190</CNPJ></exped><dest>", "428",
+         "CNPJ do expedidor invalido"},
+        {"a dispatcher's CPF digits wrong", "<dest>", "<exped><CPF>12345678900</CPF></exped><dest>", "429",
+         "CPF do expedidor invalido"},
+        {"a receiver's CPF digits wrong", "<dest>", "<receb><CPF>12345678900</CPF></receb><dest>", "437",
+         "CPF do recebedor invalido"},
+        {"another payer's CNPJ digits wrong", "</ide>", "<toma4><toma>4</toma><CNPJ>12345678000190</CNPJ></toma4></ide>", "444",
+         "CNPJ do tomador invalido"},
+    };
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(unsignedXml.contains(QLatin1String(p.from)));
+        const talvo::test::Refusal r =
+            talvo::test::checkDocument(QString(unsignedXml).replace(QLatin1String(p.from), QLatin1String(p.to)).toStdString());
+        EXPECT_EQ(r.cStat, p.cStat);
+        EXPECT_EQ(r.reason, p.reason);
+    }
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

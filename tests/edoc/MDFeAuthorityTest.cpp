@@ -161,8 +161,10 @@ TEST_F(MDFeAuthority, TimeOutOfTheClosingIsReportedOnce)
 }
 
 // Past its schema (225) the authority checks the signature (297) and the content: the key's
-// digit (236) and parts (502) and the CNPJ and CPF digits of its parties: issuer (207), insurer,
-// driver, payment and technical responsible.
+// digit (253) and parts (227) and the CNPJ and CPF digits of its parties, each with the MDF-e
+// table's code: issuer (207), contractor (717), freight payer (727), driver (645), owners of the
+// truck (718) and of a trailer (719), XML readers (660, 661) and the system's developer (713);
+// the table has none for the insurer or the toll supplier, refused as uncatalogued (999).
 TEST_F(MDFeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
 {
     fake().clearRequests();
@@ -194,21 +196,21 @@ TEST_F(MDFeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
                       QStringLiteral("<SignatureValue>") + (signatureValue == QLatin1String("A") ? "B" : "A")),
          "297", "Rejeicao: Assinatura difere do calculado"},
         {"a key its number does not match", signing(QString(unsignedXml).replace(QStringLiteral("<nMDF>789</nMDF>"), QStringLiteral("<nMDF>790</nMDF>"))),
-         "502", "Rejeicao: Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes"},
+         "227", "Rejeicao: Erro na composicao do Campo ID"},
         {"the issuer's CNPJ digits wrong", signing(reissued(unsignedXml, QStringLiteral("MDFe"), QStringLiteral("12345678000190"))),
          "207", "Rejeicao: CNPJ do emitente invalido"},
         {"the insurer's CNPJ digits wrong",
          signing(QString(unsignedXml).replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>33444555000177</CNPJ>"))),
-         "692", "Rejeicao: CNPJ da seguradora invalido"},
+         "999", "Rejeicao: Erro nao catalogado (CNPJ da seguradora invalido)"},
         {"the driver's CPF digits wrong",
          signing(QString(unsignedXml).replace(QStringLiteral("<CPF>12345678909</CPF>"), QStringLiteral("<CPF>12345678900</CPF>"))),
-         "687", "Rejeicao: CPF do condutor invalido"},
+         "645", "Rejeicao: CPF do condutor invalido"},
         {"the payment's CNPJ digits wrong",
          signing(QString(unsignedXml).replace(QStringLiteral("<CNPJ>11222333000181</CNPJ>"), QStringLiteral("<CNPJ>11222333000144</CNPJ>"))),
-         "682", "Rejeicao: CNPJ do contratante invalido"},
+         "727", "Rejeicao: CNPJ/CPF do responsavel pelo pagamento do frete invalido."},
         {"the technical responsible's CNPJ digits wrong",
          signing(QString(unsignedXml).replace(QStringLiteral("<CNPJ>99888777000100</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>"))),
-         "973", "Rejeicao: CNPJ do responsavel tecnico invalido"},
+         "713", "Rejeicao: CNPJ do desenvolvedor do sistema invalido (zerado ou digito invalido)"},
         {"its totals removed", signing(QString(unsignedXml).remove(QRegularExpression(QStringLiteral("<tot>.*</tot>"))), false),
          "225", "Rejeicao: Falha no Schema XML"},
     };
@@ -218,8 +220,36 @@ TEST_F(MDFeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
               QStringLiteral("Chave de acesso do MDF-e inválida: \"%1\".").arg(wrongDigit));
     EXPECT_TRUE(fake().requests().empty());
     const talvo::test::Refusal refusal = talvo::test::checkDocument(wrongDigitDocument.toStdString());
-    EXPECT_EQ(refusal.cStat, "236");
-    EXPECT_EQ(refusal.reason, "Chave de Acesso com digito verificador invalido");
+    EXPECT_EQ(refusal.cStat, "253");
+    EXPECT_EQ(refusal.reason, "Digito Verificador da chave de acesso composta invalido");
+    // Parties the fixture has none of, each refused with its own code.
+    const struct {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* cStat;
+        const char* reason;
+    } parties[] = {
+        {"a contractor's CNPJ digits wrong", "<infPag>", "<infContratante><CNPJ>11222333000144</CNPJ></infContratante><infPag>",
+         "717", "CNPJ / CPF do contratante do transporte invalido"},
+        {"the truck owner's CNPJ digits wrong", "<tpRod>", "<prop><CNPJ>11222333000144</CNPJ></prop><tpRod>", "718",
+         "CNPJ / CPF do proprietario do veiculo de tracao invalido"},
+        {"a trailer owner's CPF digits wrong", "</veicReboque>", "<prop><CPF>12345678900</CPF></prop></veicReboque>", "719",
+         "CNPJ / CPF do proprietario do veiculo reboque invalido"},
+        {"a reader of its XML whose CPF digits are wrong", "<infRespTec>", "<autXML><CPF>12345678900</CPF></autXML><infRespTec>",
+         "661", "CPF autorizado para download invalido"},
+        {"a toll supplier's CNPJ digits wrong", "<infPag>",
+         "<valePed><disp><CNPJForn>11222333000144</CNPJForn></disp></valePed><infPag>", "999",
+         "Erro nao catalogado (CNPJ do fornecedor do vale-pedagio invalido)"},
+    };
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(unsignedXml.contains(QLatin1String(p.from)));
+        const talvo::test::Refusal r =
+            talvo::test::checkDocument(QString(unsignedXml).replace(QLatin1String(p.from), QLatin1String(p.to)).toStdString());
+        EXPECT_EQ(r.cStat, p.cStat);
+        EXPECT_EQ(r.reason, p.reason);
+    }
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

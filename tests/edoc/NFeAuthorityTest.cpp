@@ -552,7 +552,7 @@ TEST_F(NFeAuthority, CraftedNotesGetTheAuthoritysRejection)
         {"a reader of its XML whose CNPJ digits are wrong",
          nfe.AssinarNota(QString(xml).replace(QStringLiteral("<det nItem=\"1\">"),
                                               QStringLiteral("<autXML><CNPJ>11222333000144</CNPJ></autXML><det nItem=\"1\">"))),
-         "103", "325", "Rejeicao: CNPJ autorizado para download invalido"},
+         "103", "323", "Rejeicao: CNPJ autorizado para download invalido"},
         {"an ST base the items do not carry",
          nfe.AssinarNota(QString(xml).replace(QStringLiteral("<vBCST>0.00</vBCST>"), QStringLiteral("<vBCST>100.00</vBCST>"))),
          "103", "533", "Rejeicao: Total da BC ICMS-ST difere do somatorio dos itens"},
@@ -570,6 +570,16 @@ TEST_F(NFeAuthority, CraftedNotesGetTheAuthoritysRejection)
                              .replace(QStringLiteral("<idDest>2</idDest>"), QStringLiteral("<idDest>1</idDest>"))
                              .replace(QStringLiteral("<CFOP>6101</CFOP>"), QStringLiteral("<CFOP>5101</CFOP>"))),
          "103", "773", "Rejeicao: Operacao Interna e UF de destino difere da UF do emitente"},
+        {"in-state to a final consumer of another state",
+         nfe.AssinarNota(QString(xml)
+                             .replace(QStringLiteral("<idDest>2</idDest>"), QStringLiteral("<idDest>1</idDest>"))
+                             .replace(QStringLiteral("<indFinal>0</indFinal>"), QStringLiteral("<indFinal>1</indFinal>"))
+                             .replace(QStringLiteral("<CFOP>6101</CFOP>"), QStringLiteral("<CFOP>5101</CFOP>"))),
+         "103", "100", "Autorizado o uso da NF-e"},
+        {"a reader of its XML whose CPF digits are wrong",
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<det nItem=\"1\">"),
+                                              QStringLiteral("<autXML><CPF>12345678900</CPF></autXML><det nItem=\"1\">"))),
+         "103", "325", "Rejeicao: CPF autorizado para download invalido"},
         {"its transport group removed", [&] {
              nfe.ValidarEsquemaAntesEnvio = false;
              const QString s = nfe.AssinarNota(QString(xml).remove(QRegularExpression(QStringLiteral("<transp>.*</transp>"))));

@@ -65,32 +65,48 @@ std::string padded(const std::string& value, std::size_t width)
 
 // The key's digit, then its parts: cUF, year and month of emission, issuer, model, series,
 // number, emission form, code and digit, as ide and issuer give them.
+// The codes each kind's table gives a key refused for its digit and for its parts.
+struct KeyCodes {
+    const char* digitCode;
+    const char* digitReason;
+    const char* partsCode;
+    const char* partsReason;
+};
+
+const KeyCodes kNFeKey{"236", "Chave de Acesso com digito verificador invalido", "502",
+                       "Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes"};
+// CT-e and MDF-e answer with their own codes for the same faults.
+const KeyCodes kTransportKey{"253", "Digito Verificador da chave de acesso composta invalido", "227",
+                             "Erro na composicao do Campo ID"};
+
 Refusal checkKey(const std::string& key, const xml::Element* ide, const xml::Element* issuer, const char* number,
-                 const char* code, const char* digit)
+                 const char* code, const char* digit, const KeyCodes& codes)
 {
     bool shape = key.size() == 44;
     for (std::size_t i = 0; shape && i < key.size(); ++i)
         shape = i >= 6 && i < 18 ? isUpperAlnum(key[i]) : isDigit(key[i]);
     if (!shape || keyDigit(std::string_view(key).substr(0, 43)) != key[43] - '0')
-        return refuse("236", "Chave de Acesso com digito verificador invalido");
+        return refuse(codes.digitCode, codes.digitReason);
     const std::string dhEmi = textAt(ide, {"dhEmi"});
     const std::string aamm = dhEmi.size() >= 7 ? dhEmi.substr(2, 2) + dhEmi.substr(5, 2) : std::string();
     const std::string expected = textAt(ide, {"cUF"}) + aamm + padded(issuerOfKey(issuer), 14) + textAt(ide, {"mod"})
         + padded(textAt(ide, {"serie"}), 3) + padded(textAt(ide, {number}), 9) + textAt(ide, {"tpEmis"})
         + padded(textAt(ide, {code}), 8) + textAt(ide, {digit});
     if (expected != key)
-        return refuse("502", "Erro na Chave de Acesso - Campo Id nao corresponde a concatenacao dos campos correspondentes");
+        return refuse(codes.partsCode, codes.partsReason);
     return {};
 }
 
-Refusal checkIssuer(const xml::Element* issuer)
+// The NF-e and CT-e tables name an issuer's CPF the sender's (401); the MDF-e's has its own.
+Refusal checkIssuer(const xml::Element* issuer, const char* cpfCode = "401",
+                    const char* cpfReason = "CPF do remetente invalido")
 {
     const std::string cnpj = textAt(issuer, {"CNPJ"});
     if (!cnpj.empty() && !validCnpj(cnpj))
         return refuse("207", "CNPJ do emitente invalido");
     const std::string cpf = textAt(issuer, {"CPF"});
     if (!cpf.empty() && !validCpf(cpf))
-        return refuse("401", "CPF do emitente invalido");
+        return refuse(cpfCode, cpfReason);
     return {};
 }
 
@@ -154,7 +170,7 @@ Refusal checkNFe(const xml::Element* inf)
     const xml::Element* ide = at(inf, {"ide"});
     const xml::Element* issuer = at(inf, {"emit"});
     const std::string* id = inf->attribute("", "Id");
-    if (Refusal r = checkKey(id && id->size() > 3 ? id->substr(3) : std::string(), ide, issuer, "nNF", "cNF", "cDV");
+    if (Refusal r = checkKey(id && id->size() > 3 ? id->substr(3) : std::string(), ide, issuer, "nNF", "cNF", "cDV", kNFeKey);
         r.refused())
         return r;
     if (Refusal r = checkIssuer(issuer); r.refused())
@@ -162,7 +178,7 @@ Refusal checkNFe(const xml::Element* inf)
     if (Refusal r = checkRecipient(at(inf, {"dest"})); r.refused())
         return r;
     if (Refusal r = checkEach(inf, "autXML",
-                              {"325", "CNPJ autorizado para download invalido", "326", "CPF autorizado para download invalido"});
+                              {"323", "CNPJ autorizado para download invalido", "325", "CPF autorizado para download invalido"});
         r.refused())
         return r;
     if (Refusal r = checkParty(at(inf, {"infIntermed"}), {"440", "CNPJ do intermediador da transacao invalido", nullptr, nullptr});
@@ -198,7 +214,8 @@ Refusal checkNFe(const xml::Element* inf)
     const std::string ufIssuer = textAt(issuer, {"enderEmit", "UF"});
     const std::string ufDest = textAt(inf, {"dest", "enderDest", "UF"});
     if (!ufDest.empty()) {
-        if (idDest == "1" && ufDest != ufIssuer)
+        // Only an operation with a normal consumer is held to the issuer's state.
+        if (idDest == "1" && textAt(ide, {"indFinal"}) == "0" && ufDest != ufIssuer)
             return refuse("773", "Operacao Interna e UF de destino difere da UF do emitente");
         if (idDest == "2" && ufDest == "EX")
             return refuse("771", "Operacao Interestadual e UF de destino com EX");
@@ -235,7 +252,7 @@ Refusal checkCTe(const xml::Element* inf)
     const xml::Element* ide = at(inf, {"ide"});
     const xml::Element* issuer = at(inf, {"emit"});
     const std::string* id = inf->attribute("", "Id");
-    if (Refusal r = checkKey(id && id->size() > 3 ? id->substr(3) : std::string(), ide, issuer, "nCT", "cCT", "cDV");
+    if (Refusal r = checkKey(id && id->size() > 3 ? id->substr(3) : std::string(), ide, issuer, "nCT", "cCT", "cDV", kTransportKey);
         r.refused())
         return r;
     if (Refusal r = checkIssuer(issuer); r.refused())
@@ -245,7 +262,7 @@ Refusal checkCTe(const xml::Element* inf)
         r.refused())
         return r;
     if (Refusal r = checkParty(at(inf, {"exped"}),
-                               {"427", "CNPJ do expedidor invalido", "428", "CPF do expedidor invalido"});
+                               {"428", "CNPJ do expedidor invalido", "429", "CPF do expedidor invalido"});
         r.refused())
         return r;
     if (Refusal r = checkParty(at(inf, {"receb"}),
@@ -255,11 +272,15 @@ Refusal checkCTe(const xml::Element* inf)
     if (Refusal r = checkRecipient(at(inf, {"dest"})); r.refused())
         return r;
     if (Refusal r = checkParty(at(inf, {"ide", "toma4"}),
-                               {"438", "CNPJ do tomador invalido", "439", "CPF do tomador invalido"});
+                               {"444", "CNPJ do tomador invalido", "445", "CPF do tomador invalido"});
         r.refused())
         return r;
     return checkParty(at(inf, {"infRespTec"}), kRespTec);
 }
+
+// The MDF-e table has no code for a wrong insurer's, insurance responsible's or toll supplier's
+// number; those are refused as the table's uncatalogued error.
+Refusal uncatalogued(const char* what) { return refuse("999", what); }
 
 Refusal checkMDFe(const xml::Element* inf)
 {
@@ -268,64 +289,63 @@ Refusal checkMDFe(const xml::Element* inf)
     const xml::Element* ide = at(inf, {"ide"});
     const xml::Element* issuer = at(inf, {"emit"});
     const std::string* id = inf->attribute("", "Id");
-    if (Refusal r = checkKey(id && id->size() > 4 ? id->substr(4) : std::string(), ide, issuer, "nMDF", "cMDF", "cDV");
+    if (Refusal r = checkKey(id && id->size() > 4 ? id->substr(4) : std::string(), ide, issuer, "nMDF", "cMDF", "cDV",
+                             kTransportKey);
         r.refused())
         return r;
-    if (Refusal r = checkIssuer(issuer); r.refused())
+    if (Refusal r = checkIssuer(issuer, "210", "CPF do emitente invalido"); r.refused())
         return r;
     const xml::Element* road = at(inf, {"infModal", "rodo"});
     const xml::Element* antt = at(road, {"infANTT"});
-    if (Refusal r = checkEach(antt, "infContratante",
-                              {"682", "CNPJ do contratante invalido", "683", "CPF do contratante invalido"});
-        r.refused())
+    const PartyRule contractor{"717", "CNPJ / CPF do contratante do transporte invalido", "717",
+                               "CNPJ / CPF do contratante do transporte invalido"};
+    if (Refusal r = checkEach(antt, "infContratante", contractor); r.refused())
         return r;
-    if (Refusal r = checkEach(antt, "infPag",
-                              {"682", "CNPJ do contratante invalido", "683", "CPF do contratante invalido"});
-        r.refused())
+    const PartyRule payer{"727", "CNPJ/CPF do responsavel pelo pagamento do frete invalido.", "727",
+                          "CNPJ/CPF do responsavel pelo pagamento do frete invalido."};
+    if (Refusal r = checkEach(antt, "infPag", payer); r.refused())
         return r;
-    if (Refusal r = checkEach(at(antt, {"valePed"}), "disp",
-                              {"684", "CNPJ do fornecedor do vale-pedagio invalido", nullptr, nullptr, "CNPJForn"});
-        r.refused())
-        return r;
-    if (Refusal r = checkEach(at(antt, {"valePed"}), "disp",
-                              {"685", "CNPJ do responsavel pelo pagamento do vale-pedagio invalido", "686",
-                               "CPF do responsavel pelo pagamento do vale-pedagio invalido", "CNPJPg", "CPFPg"});
-        r.refused())
-        return r;
+    if (const xml::Element* tolls = at(antt, {"valePed"}))
+        for (const xml::Element* toll : tolls->children()) {
+            if (toll->name() != "disp")
+                continue;
+            if (checkParty(toll, {"999", "", nullptr, nullptr, "CNPJForn"}).refused())
+                return uncatalogued("Erro nao catalogado (CNPJ do fornecedor do vale-pedagio invalido)");
+            if (checkParty(toll, {"999", "", "999", "", "CNPJPg", "CPFPg"}).refused())
+                return uncatalogued("Erro nao catalogado (CNPJ/CPF do responsavel pelo pagamento do vale-pedagio invalido)");
+        }
     const xml::Element* truck = at(road, {"veicTracao"});
-    if (Refusal r = checkEach(truck, "condutor", {"687", "CPF do condutor invalido", "687", "CPF do condutor invalido"});
+    // The table's code for a driver's CPF is the driver inclusion event's.
+    if (Refusal r = checkEach(truck, "condutor", {"645", "CPF do condutor invalido", "645", "CPF do condutor invalido"});
         r.refused())
         return r;
     if (Refusal r = checkParty(at(truck, {"prop"}),
-                               {"688", "CNPJ do proprietario do veiculo invalido", "689",
-                                "CPF do proprietario do veiculo invalido"});
+                               {"718", "CNPJ / CPF do proprietario do veiculo de tracao invalido", "718",
+                                "CNPJ / CPF do proprietario do veiculo de tracao invalido"});
         r.refused())
         return r;
     if (road)
         for (const xml::Element* trailer : road->children())
             if (trailer->name() == "veicReboque")
                 if (Refusal r = checkParty(at(trailer, {"prop"}),
-                                           {"688", "CNPJ do proprietario do veiculo invalido", "689",
-                                            "CPF do proprietario do veiculo invalido"});
+                                           {"719", "CNPJ / CPF do proprietario do veiculo reboque invalido", "719",
+                                            "CNPJ / CPF do proprietario do veiculo reboque invalido"});
                     r.refused())
                     return r;
     for (const xml::Element* seg : inf->children()) {
         if (seg->name() != "seg")
             continue;
-        if (Refusal r = checkParty(at(seg, {"infResp"}),
-                                   {"690", "CNPJ do responsavel pelo seguro invalido", "691",
-                                    "CPF do responsavel pelo seguro invalido"});
-            r.refused())
-            return r;
-        if (Refusal r = checkParty(at(seg, {"infSeg"}), {"692", "CNPJ da seguradora invalido", nullptr, nullptr});
-            r.refused())
-            return r;
+        if (checkParty(at(seg, {"infResp"}), {"999", "", "999", ""}).refused())
+            return uncatalogued("Erro nao catalogado (CNPJ/CPF do responsavel pelo seguro invalido)");
+        if (checkParty(at(seg, {"infSeg"}), {"999", "", nullptr, nullptr}).refused())
+            return uncatalogued("Erro nao catalogado (CNPJ da seguradora invalido)");
     }
     if (Refusal r = checkEach(inf, "autXML",
-                              {"325", "CNPJ autorizado para download invalido", "326", "CPF autorizado para download invalido"});
+                              {"660", "CNPJ autorizado para download invalido", "661", "CPF autorizado para download invalido"});
         r.refused())
         return r;
-    return checkParty(at(inf, {"infRespTec"}), kRespTec);
+    return checkParty(at(inf, {"infRespTec"}),
+                      {"713", "CNPJ do desenvolvedor do sistema invalido (zerado ou digito invalido)", nullptr, nullptr});
 }
 
 } // namespace
