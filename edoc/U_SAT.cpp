@@ -71,7 +71,7 @@ QStringList sqlCupom()
         QStringLiteral("       ") + dest(QStringLiteral("TRIM(PR.ENDERECO)"), QStringLiteral("TRIM(CLI.ENDERECO)")) + QStringLiteral(" CLI_END,"),
         QStringLiteral("       ") + dest(QStringLiteral("TRIM(PR.BAIRRO)"), QStringLiteral("TRIM(CLI.BAIRRO)")) + QStringLiteral(" CLI_BAIRRO,"),
         QStringLiteral("       INITCAP(TRIM(CID.DESCRICAO)) CLI_MUNI, CID.UF CLI_UF,"),
-        QStringLiteral("       PA.EDOC_GRUPO, PA.EDOC_USUARIO, PA.EDOC_SENHA, TALVO_PDV.SO_NUMERO(E.CGC) CNPJ"),
+        QStringLiteral("       PA.EDOC_GRUPO, PA.EDOC_USUARIO, PA.EDOC_SENHA, TALVO.SO_ALFANUMERICO(E.CGC) CNPJ"),
         QStringLiteral("  FROM TALVO_PDV.CUPOM C, TALVO_PDV.PDV P, TALVO_PDV.PARAMETROS PA, TALVO_PDV.PARAMETRO_EMPRESA PE,"),
         QStringLiteral("       TALVO_PDV.EMPRESA E, TALVO_PDV.CLIENTE CLI, TALVO_PDV.PROPRIEDADE_RURAL PR, TALVO_PDV.CEP CE,"),
         QStringLiteral("       TALVO_PDV.CIDADE CID"),
@@ -122,14 +122,14 @@ QStringList sqlTagsSAT()
         QStringLiteral("       TRIM(PDV.SAT_SIGN_AC) signAC_B12,"),
         QStringLiteral("       LPAD(TO_CHAR(PDV.SEQUENCIAL_PDV), 3, '0') numeroCaixa_B14,"),
         QStringLiteral("       CASE WHEN ") + teste
-            + QStringLiteral(" THEN '11111111111111' ELSE LPAD(TALVO_PDV.SO_NUMERO(E.CGC), 14, '0') END CNPJ_C02,"),
+            + QStringLiteral(" THEN '11111111111111' ELSE TALVO.SO_ALFANUMERICO(E.CGC, 14) END CNPJ_C02,"),
         QStringLiteral("       CASE WHEN ") + teste
             + QStringLiteral(" THEN '111111111111' ELSE NVL(TALVO_PDV.SO_NUMERO(E.INSCRICAO_ESTADUAL), ' ') END IE_C12,"),
         QStringLiteral("       ' ' IM_C13, ' ' cRegTribISSQN_C15, 'N' indRatISSQN_C16,"),
         QStringLiteral("       CASE WHEN PR.CNPJ_PROPRIEDADE IS NULL THEN"),
         QStringLiteral("              CASE WHEN LENGTH(C.CPF) = 14 AND NOT ") + zero + QStringLiteral(" AND ") + exterior
             + QStringLiteral(" THEN C.CPF ELSE ' ' END"),
-        QStringLiteral("            WHEN C.CPF IS NOT NULL THEN TALVO_PDV.SO_NUMERO(PR.CNPJ_PROPRIEDADE) END CNPJ_E02,"),
+        QStringLiteral("            WHEN C.CPF IS NOT NULL THEN TALVO.SO_ALFANUMERICO(PR.CNPJ_PROPRIEDADE) END CNPJ_E02,"),
         QStringLiteral("       CASE WHEN PR.CNPJ_PROPRIEDADE IS NULL AND LENGTH(C.CPF) < 14 AND NOT ") + zero + QStringLiteral(" AND ")
             + exterior + QStringLiteral(" THEN C.CPF END CPF_E03,"),
         QStringLiteral("       CLI.RAZAO_SOCIAL XNOME_E04,"),

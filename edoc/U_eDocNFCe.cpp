@@ -155,7 +155,7 @@ NFCeEdoc::NFCeEdoc(db::Database* pdv) : pdv_(pdv), parametros_(std::make_unique<
 {
     parametros_->setObjectName(QStringLiteral("Q_Parametros_NFCe_DBE"));
     parametros_->SQL().setLines({
-        QStringLiteral("SELECT TALVO.SO_NUMERO(E.CGC) CNPJ, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO,"),
+        QStringLiteral("SELECT TALVO.SO_ALFANUMERICO(E.CGC) CNPJ, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO,"),
         QStringLiteral("       P.EDOC_SENHA, P.EDOC_DELIMITADOR, P.EDOC_SERIE_SCAN, P.EDOC_MOTIVOS_CONTINGENCIA,"),
         QStringLiteral("       P.VERSAO_XML_NFCE, P.VERSAO_XML, P.IMPRESSORAS_EDOC, P.IDENTIFICACAO_AMBIENTE_NFCE,"),
         QStringLiteral("       D.SEQUENCIAL_PDV, D.NFCE_IMPRESSORA, D.FORMA_IMPRESSAO, D.SERIE_NOTA, V.SERIE SERIE_NFE,"),

@@ -93,7 +93,7 @@ QStringList sqlCabecalho()
         QStringLiteral("       CASE WHEN ") + novo + QStringLiteral(" AND ") + vigente("1.10")
             + QStringLiteral(" THEN NVL(CAT.UTILIZA_INTERMEDIADOR, 0) END INDINTERMED_B25C,"),
         QStringLiteral("       0 PROCEMI_B26, 0 VERPROC_B27,"),
-        QStringLiteral("       LPAD(TALVO_PDV.SO_NUMERO(E.CGC), 14, '0') CNPJ_C02,"),
+        QStringLiteral("       TALVO.SO_ALFANUMERICO(E.CGC, 14) CNPJ_C02,"),
         QStringLiteral("       E.RAZAO_SOCIAL XNOME_C03, E.NOME_FANTASIA XFANT_C04,"),
         QStringLiteral("       TRIM(E.ENDERECO) XLGR_C06, NVL(TRIM(E.NUMERO), 'SN') NRO_C07, TRIM(E.BAIRRO) XBAIRRO_C09,"),
         QStringLiteral("       CIDE.CODIGO_IBGE CMUN_C10, TRIM(E.CIDADE) XMUN_C11, E.UF UF_C12, REPLACE(E.CEP, '-') CEP_C13,"),
@@ -102,7 +102,7 @@ QStringList sqlCabecalho()
         QStringLiteral("       TALVO_PDV.SO_NUMERO(E.INSCRICAO_ESTADUAL) IE_C17, E.REGIME_TRIBUTARIO CRT_C21,"),
         QStringLiteral("       CASE WHEN ") + semCnpjPR
             + QStringLiteral(" THEN CASE WHEN LENGTH(C.CPF) = 14 AND NOT ") + zero + QStringLiteral(" AND NVL(CLI.UF, 'x') <> 'EX' THEN C.CPF END"),
-        QStringLiteral("            WHEN C.CPF IS NOT NULL THEN TALVO_PDV.SO_NUMERO(PR.CNPJ_PROPRIEDADE) END CNPJ_E02,"),
+        QStringLiteral("            WHEN C.CPF IS NOT NULL THEN TALVO.SO_ALFANUMERICO(PR.CNPJ_PROPRIEDADE) END CNPJ_E02,"),
         QStringLiteral("       CASE WHEN ") + semCnpjPR
             + QStringLiteral(" AND LENGTH(C.CPF) < 14 AND NOT ") + zero + QStringLiteral(" AND NVL(CLI.UF, 'x') <> 'EX' THEN C.CPF END CPF_E03,"),
         QStringLiteral("       CASE WHEN ") + zero + QStringLiteral(" THEN NULL"),

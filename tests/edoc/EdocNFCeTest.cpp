@@ -472,6 +472,42 @@ TEST_F(CorpoTX2, LinesThatDependOnTheCouponAndTheRules)
     EXPECT_EQ(temLinha(c, QStringLiteral("TBAND_YA06")), QStringLiteral("TBAND_YA06=01"));
 }
 
+// A tax number with letters is written whole, never stripped to its digits nor padded into
+// another party's number; one of digits only is still padded to 14.
+TEST_F(CorpoTX2, ALetteredCnpjIsWrittenWhole)
+{
+    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.propriedade_rural (id_propriedade_rural, descricao, cnpj_propriedade, endereco, "
+                                 "numero, bairro, cep) VALUES (9, 'FAZENDA BOA VISTA', '9x.8y7.z65/0001-80', 'ESTRADA VICINAL', '5', "
+                                 "'ZONA RURAL', '79000-000')"));
+    struct Caso {
+        const char* nome;
+        QStringList sqls;
+        const char* campo;
+        QString esperado;
+    } casos[] = {
+        {"the company's", {QStringLiteral("UPDATE talvo_pdv.empresa SET cgc = '12.abc.345/01de-35'")}, "CNPJ_C02",
+         QStringLiteral("CNPJ_C02=12ABC34501DE35")},
+        {"the company's of digits short of a zero", {QStringLiteral("UPDATE talvo_pdv.empresa SET cgc = '1.234.567/0001-95'")},
+         "CNPJ_C02", QStringLiteral("CNPJ_C02=01234567000195")},
+        {"a rural property's", {QStringLiteral("UPDATE talvo_pdv.cupom SET id_propriedade_rural = 9 WHERE id_cupom = 101")}, "CNPJ_E02",
+         QStringLiteral("CNPJ_E02=9X8Y7Z65000180")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& sql : c.sqls)
+            banco.Execute(sql);
+        QString linha;
+        for (const QString& l : corpo(101))
+            if (l.section(u'=', 0, 0) == QLatin1String(c.campo))
+                linha = l;
+        EXPECT_EQ(linha, c.esperado);
+    }
+    // The company's number the terminal's settings give the manager's requests.
+    banco.Execute(QStringLiteral("UPDATE talvo_pdv.empresa SET cgc = '12.abc.345/01de-35'"));
+    nfce->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
+    EXPECT_EQ(nfce->Q_Parametros_NFCe_DBE().FieldByName(QStringLiteral("CNPJ"))->AsString(), QStringLiteral("12ABC34501DE35"));
+}
+
 TEST_F(CorpoTX2, PaymentCodesBeforeTheirDateStopTheBody)
 {
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '17' WHERE id_forma_pagamento = 1"));

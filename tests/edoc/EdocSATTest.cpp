@@ -230,6 +230,42 @@ TEST_F(CupomSAT, TheCouponsTextFromItsFields)
                                       QStringLiteral("VCFELEI12741_W22=0.00")}));
 }
 
+// In production the company's and a rural property's CNPJ go as the database holds them, a
+// number with letters whole, never stripped to its digits nor padded into another one.
+TEST_F(CupomSAT, ALetteredCnpjIsWrittenWhole)
+{
+    executar({QStringLiteral("UPDATE talvo_pdv.parametros SET identificacao_ambiente_nfce = 1"),
+              QStringLiteral("INSERT INTO talvo_pdv.propriedade_rural (id_propriedade_rural, descricao, cnpj_propriedade, endereco, numero, "
+                             "bairro, cep) VALUES (9, 'FAZENDA BOA VISTA', '9x.8y7.z65/0001-80', 'ESTRADA VICINAL', '5', 'ZONA RURAL', "
+                             "'15000-000')")});
+    struct Caso {
+        const char* nome;
+        QString sql;
+        const char* campo;
+        QString esperado;
+    } casos[] = {
+        {"the company's", QStringLiteral("UPDATE talvo_pdv.empresa SET cgc = '12.abc.345/01de-35'"), "CNPJ_C02",
+         QStringLiteral("CNPJ_C02=12ABC34501DE35")},
+        {"the company's of digits short of a zero", QStringLiteral("UPDATE talvo_pdv.empresa SET cgc = '1.234.567/0001-95'"), "CNPJ_C02",
+         QStringLiteral("CNPJ_C02=01234567000195")},
+        {"a rural property's", QStringLiteral("UPDATE talvo_pdv.cupom SET id_propriedade_rural = 9 WHERE id_cupom = 12"), "CNPJ_E02",
+         QStringLiteral("CNPJ_E02=9X8Y7Z65000180")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar({c.sql});
+        TSAT sat(12, TTipoConexao::tcDBE, &banco);
+        TNFCe cfe;
+        cfe.id_NFCe = 12;
+        sat.GerarTX2Sat(0, cfe, *parametrosImpressao(QStringLiteral("L"), QString()), nullptr);
+        QString linha;
+        for (const QString& l : cfe.NFCe)
+            if (l.section(u'=', 0, 0) == QLatin1String(c.campo))
+                linha = l;
+        EXPECT_EQ(linha, c.esperado);
+    }
+}
+
 TEST(SAT, ReplaceCaracteresKeepsTheLengthAndTheFirstPositionWins)
 {
     EXPECT_EQ(TF_SAT::ReplaceCaracteres(QStringLiteral("Ação Índio Ônibus Ëxtra Über nº 1ª vez ñ")),
