@@ -19,6 +19,7 @@
 #include "finance/receivables/banks/U_Instrucao_Titulo.h"
 #include "finance/receivables/banks/U_TipoCodBar.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/titles/RegrasBoletoTitulo.h"
 #include "finance/receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -29,6 +30,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_RotinasBanco.h"
+#include "frame_windows/U_Notify.h"
 #include "frame_windows/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/C_FiltroGlobal.h"
@@ -59,6 +61,8 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -321,6 +325,68 @@ QWidget* boletoVisualiza()
                                                                               complementar->DS_TituloReceberGerado);
     });
     return levandoODono(janela, complementar);
+}
+
+// The e-mail of demo title 8's slip to its customer, as the slip page's "Envia" prepares it
+// once asked to: the slip's file attached, the tags of the title's entity, the company's text.
+QWidget* notificacaoBoleto()
+{
+    auto* editor = editorReceber(8);
+    frame::TF_Notify* notifica = nullptr;
+    ui::guarded([&] {
+        editor->PageControl1->setCurrentWidget(editor->TabBoleto);
+        db::Query* boletos = editor->qryTituloReceberBoleto;
+        if (!boletos->Active() || boletos->IsEmpty())
+            return;
+        boletos->First();
+        const QString nome = finance::NomeArquivoBoletoTemporario(
+            boletos->FieldByName(QStringLiteral("NOME_ARQUIVO"))->AsString(),
+            boletos->FieldByName(QStringLiteral("ID_TITULO_RECEBER_BOLETO"))->AsFloat());
+        const QString caminho = QDir(QDir::tempPath()).filePath(nome);
+        {
+            QFile arquivo(caminho);
+            if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                arquivo.write(boletos->FieldByName(QStringLiteral("BOLETO_IMPRESSO"))->AsBytes());
+        }
+        const db::Query& t = *editor->MainTable;
+        auto valor = [&](const char* c) { return t.FieldByName(QString::fromLatin1(c))->Value(); };
+        auto entidade = std::make_shared<frame::TEntidade>();
+        entidade->idEntidade = valor("ID_ENTIDADE");
+        for (const char* c : {"EMPRESA_CNPJ", "EMPRESA_RAZAO_SOCIAL", "EMPRESA_ENDERECO", "EMPRESA_CEP", "EMPRESA_UF", "EMPRESA_CIDADE"})
+            entidade->adicionarTag(QStringLiteral("<%1>").arg(QString::fromLatin1(c)), valor(c));
+        entidade->adicionarTag(QStringLiteral("<LISTA_ANEXO>"), nome);
+        entidade->adicionarTag(QStringLiteral("<CLIENTE_CNPJ>"), valor("CLIENTE_CNPJ"));
+        entidade->adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), valor("RAZAO_SOCIAL_CLIENTE"));
+        entidade->adicionarTag(QStringLiteral("<RAZAO_SOCIAL_REPRESENTANTE>"), valor("RAZAO_SOCIAL_REPRESENTANTE"));
+        entidade->adicionarTag(QStringLiteral("<TITULO_NUMERO_NOTA>"), valor("NOTA_SAIDA"));
+        entidade->adicionarTag(QStringLiteral("<TITULO_DATA_VENCIMENTO>"), t.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->AsString());
+        for (const char* c : {"CLIENTE_LISTA_ATRASADOS", "CLIENTE_TOTAL_ATRASADOS", "CLIENTE_LISTA_VENCER", "CLIENTE_TOTAL_VENCER",
+                              "CLIENTE_LISTA_ABERTOS", "CLIENTE_TOTAL_ABERTOS", "CLIENTE_LIMITE_CREDITO",
+                              "CLIENTE_SALDO_LIMITE_CREDITO", "DATA_REMESSA", "CONTA_REMESSA", "AGENCIA_REMESSA",
+                              "CLIENTE_TITULOS_VENCIMENTO_DIA"})
+            entidade->adicionarTag(QStringLiteral("<%1>").arg(QString::fromLatin1(c)), QString());
+        notifica = new frame::TF_Notify(editor);
+        notifica->gerenciarNotificacoes(1, QStringLiteral("TALVO_VEN.ENTIDADE"), {entidade}, valor("CODIGO_EMPRESA").toDouble(), true);
+        frame::TAnexo anexo;
+        anexo.caminhoArquivo = caminho;
+        anexo.nomeArquivo = nome;
+        anexo.tamanhoArquivo = frame::getTamanhoArquivoFormatado(caminho);
+        notifica->adicionarAnexo(anexo, 0);
+        db::Query* parametro = editor->Q_Parametro;
+        if (parametro->Active() && !parametro->IsEmpty()
+            && parametro->FieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO"))->AsInteger() == 1) {
+            const QVariant texto = parametro->FieldByName(QStringLiteral("ID_AUTO_TEXTO"))->Value();
+            const QString condicao = QStringLiteral("id_processo_notificacao = 1");
+            notifica->edtAssunto->setText(frame::BuscaCampoTabela(QStringLiteral("talvo.auto_texto"), QStringLiteral("assunto"),
+                                                                  QStringLiteral("id_auto_texto"), condicao, texto)
+                                              .toString());
+            notifica->meMensagens->appendPlainText(frame::BuscaCampoTabela(QStringLiteral("talvo.auto_texto"),
+                                                                           QStringLiteral("mensagem"),
+                                                                           QStringLiteral("id_auto_texto"), condicao, texto)
+                                                       .toString());
+        }
+    });
+    return levandoODono(notifica, editor);
 }
 
 // ---- payables
@@ -736,6 +802,7 @@ const std::map<QString, Factory>& factories()
         {"TF_Titulo_Receber_Novo_Detalhe_Instrucao", [] { return instrucaoReceber(); }},
         {"TF_Titulo_Receber_Novo_Observacao_Instrucao", [] { return observacaoInstrucao(); }},
         {"TF_Acompanhamento_Titulo_Receber", [] { return acompanhamento(); }},
+        {"TF_Notify", [] { return notificacaoBoleto(); }},
         {"TF_Titulo_Pagar_DataPagamento", [] { return dataPagamento(); }},
         // The attachment, cost split, payment modality and instalments of the demo titles
         // that have them; a new occurrence of title 4.
