@@ -289,7 +289,7 @@ QWidget* acompanhamento()
     return levandoODono(comentario, editor, &editor->F_Acompanhamento_Titulo_Receber);
 }
 
-// The slip print of demo title 8302 from its slip page ("Atualiza"), with the title's
+// The slip print of demo title 8302 from its slip page ("Atualizar"), with the title's
 // discount option as its sales parameters give it.
 QWidget* boletoTitulo()
 {
