@@ -1,6 +1,7 @@
 #include "host/PontoVendaNFCe.h"
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
+#include "host/ShowFinanceDialogs.h"
 
 #include "edoc/U_eDoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
@@ -1167,7 +1168,7 @@ QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
 {
     const auto found = factories().find(className);
     if (found == factories().end())
-        return nullptr;
+        return createFinanceDialog(className, sessionHandle);
     bindHostFrame(sessionHandle);
     return found->second();
 }

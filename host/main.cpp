@@ -53,6 +53,7 @@
 #include "host/Host.h"
 #include "host/LoginPrompt.h"
 #include "host/MainWindow.h"
+#include "host/ShowFinanceDialogs.h"
 #include "host/CertificadoInspecao.h"
 #include "host/Printing.h"
 #include "host/StartDialog.h"
@@ -309,12 +310,13 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
         else
             window = std::make_unique<host::BillingWindow>(h.options().company);
     } else {
-        if (host::businessWindowNames().contains(name))
+        if (host::businessWindowNames().contains(name) || host::financeDialogNames().contains(name))
             h.writeHandOver();
         window.reset(host::createBusinessWindow(name, h.connection()));
     }
     if (!window) {
-        out() << "unknown window " << name << " (known: " << host::businessWindowNames().join(", ") << ")\n";
+        out() << "unknown window " << name << " (known: "
+              << (host::businessWindowNames() + host::financeDialogNames()).join(", ") << ")\n";
         return 2;
     }
     window->resize(window->size().expandedTo(QSize(800, 500)));

@@ -290,6 +290,8 @@ INSERT INTO talvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_ti
 INSERT INTO talvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) VALUES (2, 2, 'CONTRATO DE FORNECIMENTO DE EMBALAGENS', 'contrato.txt', NULL);
 DROP SEQUENCE talvo_fin.sq_titulo_pagar_anexos;
 CREATE SEQUENCE talvo_fin.sq_titulo_pagar_anexos START WITH 3;
+-- The supplier's copy of the entry invoice 501 of title 3, attached to the invoice.
+INSERT INTO talvo_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo, arquivo) VALUES (1, 501, 'DANFE DA NOTA 1207', 'danfe-1207.txt', NULL);
 -- The receivable title the return 9101 of order 2 produced, with its instructions and
 -- the agent's commission account of the order (order 1's row is another order's).
 INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo, numero_titulo_banco, descricao_titulo, codigo_cliente, codigo_representante, sequencial_nota_saida, sequencial_pedido, id_especie_cobranca, codigo_indice, origem, manual, data_emissao, data_vencimento, data_vencimento_original, valor, desconto, abatimento, multa, mora_diaria, valor_fechamento_cambio, situacao, situacao_aprovacao, usuario_criacao, data_criacao) VALUES (95, 1, 1, '100201-D', '.', 'ACOUGUE BOI GORDO LTDA', 2, 1, NULL, 2, 2, 1, 'D', 1, TO_DATE('15/03/2025', 'DD/MM/YYYY'), TO_DATE('14/04/2025', 'DD/MM/YYYY'), TO_DATE('14/04/2025', 'DD/MM/YYYY'), 1776.00, 0, 35.52, 2, 0.0333, 0, 'I', 'A', 'TALVO', TO_DATE('15/03/2025', 'DD/MM/YYYY'));

@@ -7,6 +7,8 @@ INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) V
 INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (5, 'DESCONTO EM FOLHA', 'F', 1);
 INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (6, 'CANCELAMENTO DE TITULO', 'N', 1);
 INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (7, 'CONVERSAO DE TITULOS', 'V', 1);
+-- The paying types of the payables' receipts, once the types exist (payables_receipts.sql runs before them).
+UPDATE talvo_fin.tipo_baixa SET pagar = 1 WHERE codigo_tipo_baixa IN (1, 2, 4);
 INSERT INTO talvo_fin.tipo_baixa_especie_cobranca (id_especie_cobranca, codigo_tipo_baixa) VALUES (2, 5);
 INSERT INTO talvo_fin.historico_bancario (codigo_historico, descricao) VALUES (1, 'RECEBIMENTO DE TITULOS');
 

@@ -14,6 +14,7 @@
 #include "host/WindowList.h"
 
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "framework/U_Preview.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
@@ -744,6 +745,55 @@ TEST_F(HostWindows, ShowOpensEveryListedWindowOverTheDemo)
         QApplication::processEvents();
     }
     EXPECT_EQ(rec.messages.join(u'|').toStdString(), "");
+    host::releaseBusinessWindows();
+}
+
+// The receipt's payment date, for the layouts printed on one, is the last payment of the
+// title in front (8202, paid in two parts, the last three days ago): the demo's settlement
+// types that pay titles are there when its payments are read.
+TEST_F(HostWindows, TheReceiptAsksForTheLastPaymentDateOfTheDemoTitle)
+{
+    Recorder rec;
+    host_->writeHandOver();
+    std::unique_ptr<QWidget> janela(
+        host::createBusinessWindow(QStringLiteral("TF_Titulo_Pagar_DataPagamento"), host_->connection()));
+    ASSERT_NE(janela, nullptr);
+    auto* data = janela->findChild<QLineEdit*>(QStringLiteral("data_pagamento"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text().toStdString(), QDate::currentDate().addDays(-3).toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+    EXPECT_EQ(rec.errors, QStringList());
+    janela.reset();
+    QApplication::processEvents();
+    host::releaseBusinessWindows();
+}
+
+// A report layout is no window of its own: the print of the window that makes it shows it in
+// the modal preview, as the window list says of the listings (the bank list's "Imprime").
+TEST_F(HostWindows, AListingShowsInThePreviewOfItsListsPrint)
+{
+    Recorder rec;
+    host_->writeHandOver();
+    std::unique_ptr<QWidget> lista(host::createBusinessWindow(QStringLiteral("TF_Banco"), host_->connection()));
+    ASSERT_NE(lista, nullptr);
+    lista->show();
+    QApplication::processEvents();
+    QStringList previas;
+    rec.dialogs.onModal = [&](QWidget& modal) {
+        if (auto* previa = qobject_cast<framework::TF_Preview*>(&modal))
+            previas << QStringLiteral("%1 %2").arg(previa->windowTitle()).arg(previa->ppViewer1->PageCount());
+    };
+    auto* imprime = lista->findChild<QAbstractButton*>(QStringLiteral("B_Print"));
+    ASSERT_NE(imprime, nullptr);
+    imprime->click();
+    QApplication::processEvents();
+    rec.dialogs.onModal = nullptr;
+    EXPECT_EQ(previas.size(), 1);
+    EXPECT_TRUE(!previas.isEmpty() && !previas[0].endsWith(QStringLiteral(" 0"))) << previas.join(u'|').toStdString();
+    EXPECT_EQ(rec.errors, QStringList());
+    lista->hide();
+    QApplication::processEvents();
+    lista.reset();
+    QApplication::processEvents();
     host::releaseBusinessWindows();
 }
 
