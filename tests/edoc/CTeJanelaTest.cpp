@@ -273,3 +273,38 @@ TEST_F(CTeJanela, AValidCertificateTurnsOnNoButtonTheWindowTurnedOff)
     EXPECT_TRUE(w.pnlStatusComunicacaoManager->isHidden());
     EXPECT_TRUE(w.btnEnvia->isEnabled());
 }
+
+// Reenvia Email on the CT-e tab writes to the service taker the CT-e names by its role: the
+// sender (0), the shipper (1), the receiver (2), the recipient (3) or the taker itself (4).
+TEST_F(CTeJanela, ReenviaEmailWritesToTheServiceTakerOfTheCTesRole)
+{
+    const struct {
+        int papel;
+        const char* nome;
+    } casos[] = {{0, "REMETENTE DA CARGA"}, {1, "EXPEDIDOR DA CARGA"}, {2, "RECEBEDOR DA CARGA"},
+                 {3, "DESTINATARIO DA CARGA"}, {4, "TOMADOR DO SERVICO"}};
+    // none of these entities has an address, so each resend stops at its red line
+    executa(QStringLiteral("UPDATE talvo_fis.cte SET remetente_id_entidade = 99100, remetente_razao_social = 'REMETENTE DA CARGA', "
+                           "expedidor_id_entidade = 99101, expedidor_razao_social = 'EXPEDIDOR DA CARGA', "
+                           "recebedor_id_entidade = 99102, recebedor_razao_social = 'RECEBEDOR DA CARGA', "
+                           "destinatario_id_entidade = 99103, destinatario_razao_social = 'DESTINATARIO DA CARGA', "
+                           "tomador_id_entidade = 99104, tomador_razao_social = 'TOMADOR DO SERVICO' WHERE id_cte = 905"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.papel);
+        executa(QStringLiteral("UPDATE talvo_fis.cte SET tomador_papel = %1 WHERE id_cte = 905").arg(c.papel));
+        ui::testing::ScriptedAnswerer respostas;
+        TF_eDoc w;
+        ASSERT_TRUE(w.abrirCTe());
+        for (w.Q_Cte->First(); !w.Q_Cte->Eof(); w.Q_Cte->Next()) {
+            w.Q_Cte->Edit();
+            w.Q_Cte->FieldByName(QStringLiteral("SEL"))->SetAsInteger(w.Q_Cte->FieldByName(QStringLiteral("ID_CTE"))->AsInteger() == 905);
+            w.Q_Cte->Post();
+        }
+        respostas.answerMessage(ui::mrYes);
+        w.btnReenviaClick(w.btnReenvia);
+        ASSERT_EQ(respostas.messages().size(), 1u);
+        EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Deseja reenviar o email da CTe?"));
+        EXPECT_EQ(w.RichProgresso->toPlainText().trimmed().section(u'\n', -1).toStdString(),
+                  std::string("Não existe email cadastrado para destinatário: ") + c.nome + ", cte :14");
+    }
+}

@@ -1210,16 +1210,28 @@ TEST_F(EnvioNFCe, CancellationAndItsRefusals)
     EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor "
                                                            "eletrônica na situação \"Autorizada\"!"));
     EXPECT_EQ(caminhos(), QStringList());
+    // the tape's block is closed all the same
+    EXPECT_EQ(f4.linhasComEstilo().join(u'\n').toStdString(), "   ----------------------------------------|000000\n"
+                                                             "   Cancelando NFCe...|000000\n"
+                                                             "   ----------------------------------------|000000");
 
-    // After the terminal's cash closing: the error box, rollback, silent abort, no call.
+    // After the terminal's cash closing: the error box, rollback, silent abort, no call. A
+    // closing of another terminal, or before the coupon was made, is no closing of it; one at
+    // the very second the coupon was made is.
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'A' WHERE id_cupom = 101"));
-    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
-                                 "(1, 4, TO_DATE('18/12/2026 10:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
-    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
-                                 "(2, 3, TO_DATE('18/12/2026 08:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
-    EXPECT_FALSE(nfce->CaixaFechadoCupom(101));
-    banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
-                                 "(3, 3, TO_DATE('18/12/2026 10:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
+    const struct {
+        int pdv;
+        const char* hora;
+        bool fechado;
+    } fechamentos[] = {{4, "10:00:00", false}, {3, "08:59:59", false}, {3, "09:00:00", true}, {3, "10:00:00", true}};
+    for (const auto& c : fechamentos) {
+        banco.Execute(QStringLiteral("DELETE FROM talvo_pdv.fechamento"));
+        banco.Execute(QStringLiteral("INSERT INTO talvo_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento) VALUES "
+                                     "(1, %1, TO_DATE('18/12/2026 %2', 'DD/MM/YYYY HH24:MI:SS'))")
+                          .arg(c.pdv)
+                          .arg(QString::fromLatin1(c.hora)));
+        EXPECT_EQ(nfce->CaixaFechadoCupom(101), c.fechado) << c.pdv << " " << c.hora;
+    }
     respostas.answerMessage(ui::mrOk);
     FitaDocumento f5;
     EXPECT_THROW(cancelar(justificativa, f5), ui::SilentAbort);
@@ -1229,6 +1241,33 @@ TEST_F(EnvioNFCe, CancellationAndItsRefusals)
     EXPECT_EQ(situacao(101), QStringLiteral("A"));
     EXPECT_FALSE(banco.InTransaction());
     EXPECT_EQ(caminhos(), QStringList());
+}
+
+// The cancellation of a coupon, or of a coupon's NF-e, is read back from the manager by a
+// fresh consult, whose protocol is the one stored.
+TEST_F(EnvioNFCe, ACancelledCouponOrItsNFeIsConsultedAgain)
+{
+    const struct {
+        TTipoEnvioNFCe tipo;
+        const char* caminho;
+    } casos[] = {{TTipoEnvioNFCe::teNFCE, "nfce"}, {TTipoEnvioNFCe::TeNFE, "nfe"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'A', chave_acesso = '%1', cancelamento_protocolo = NULL "
+                                     "WHERE id_cupom = 101")
+                          .arg(K101));
+        fake.definir(K101, DocumentoManager{});
+        fake.servidor().clearRequests();
+        FitaDocumento f;
+        nfce->CancelarNFCe(101, K101, QStringLiteral("Cliente desistiu da compra e pediu o estorno"), &f,
+                           QStringLiteral("CAIXA"), c.tipo);
+        const QString p = QStringLiteral("/ManagerAPIWeb/") + QString::fromLatin1(c.caminho);
+        EXPECT_EQ(caminhos(), (QStringList{QStringLiteral("POST ") + p + QStringLiteral("/cancela"),
+                                           QStringLiteral("GET ") + p + QStringLiteral("/consulta")}));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT situacao || '|' || cancelamento_protocolo FROM talvo_pdv.cupom WHERE id_cupom = 101")),
+                  QStringList{QStringLiteral("C|9") + K101.mid(25, 14)})
+            << f.linhasComEstilo().join(u'\n').toStdString();
+    }
 }
 
 TEST_F(EnvioNFCe, VoidingTakesTheYearFromTheServer)

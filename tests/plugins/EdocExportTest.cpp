@@ -8,6 +8,7 @@
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
+#include "tests/support/faketrip/FakeTripMonitoring.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -16,8 +17,12 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QMetaObject>
+#include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
 
 using namespace talvo;
 
@@ -85,6 +90,8 @@ TEST_P(EdocExport, EveryHookIsFilledAndCertificadosOpensTheNotesCertificateWindo
     // Note 1103 of the demo's stand-alone list, its NF-e 101 authorised.
     h.connection()->executeScript(QStringLiteral("UPDATE talvo_mat.nota_saida SET especie = 'NFe' WHERE sequencial_nota_saida = 103;"
                                                  "UPDATE talvo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 101;"
+                                                 "INSERT INTO talvo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                                                 "VALUES (90, 1, 'FA', 'faturamento@bompreco.com.br');"
                                                  "UPDATE talvo_nfe.parametros SET mensageiro = '%1', edoc_porta = '%2' "
                                                  "WHERE codigo_empresa = 1;")
                                       .arg(QString::fromLatin1(c.mensageiro))
@@ -102,14 +109,27 @@ TEST_P(EdocExport, EveryHookIsFilledAndCertificadosOpensTheNotesCertificateWindo
     });
     if (c.semCertificado)
         respostas.answerMessage(ui::mrOk);
+    const bool gerenciador = c.janela == std::string("F_eDoc");
+    QString reenvio;
     respostas.driveModal([&](QWidget& edoc) {
         janelaEdoc = edoc.objectName();
         vazios = ganchosVazios(edoc);
         EXPECT_TRUE(clica(edoc, QStringLiteral("BtnCertificados")));
+        if (gerenciador) {
+            // Reenvia Email: the note's mail goes again through the manager
+            respostas.answerMessage(ui::mrYes).answerMessage(ui::mrNo);
+            EXPECT_TRUE(clica(edoc, QStringLiteral("btnReenvia")));
+            if (auto* log = edoc.findChild<QTextEdit*>(QStringLiteral("RichProgresso")))
+                reenvio = log->toPlainText().trimmed();
+            if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT"))
+                edoc.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/reenvia_email.png"));
+        }
         edoc.close();
     });
     respostas.driveModal([&](QWidget& janela) {
         certificado = janela.objectName() + QLatin1Char(' ') + janela.windowTitle();
+        if (!c.semCertificado && qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT"))
+            janela.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/certificados.png"));
         janela.close();
     });
     lib.openWindow("ex_nota_avulsa", true);
@@ -120,6 +140,15 @@ TEST_P(EdocExport, EveryHookIsFilledAndCertificadosOpensTheNotesCertificateWindo
                   "certificado\"!\nCaminho do certificado digital não informado.");
     EXPECT_EQ(vazios.join(QStringLiteral(", ")).toStdString(), "");
     EXPECT_EQ(certificado.toStdString(), "F_Rel_Nota_Avulsa_Certificado_Inspecao Parâmetros de Impressão do Certificado / Guia");
+    if (gerenciador) {
+        EXPECT_EQ(reenvio.section(u'\n', -1).toStdString(), "E-mail enviado com sucesso! Nota: 1103 ! Destinatário :SUPERMERCADO BOM PRECO LTDA");
+        std::vector<std::string> correio;
+        for (const auto& r : manager.servidor().requests())
+            if (r.path == "/ManagerAPIWeb/nfe/email")
+                correio.push_back(r.method + " " + r.body);
+        ASSERT_EQ(correio.size(), 1u);
+        EXPECT_NE(correio[0].find("EmailDestinatario%3Dfaturamento@bompreco.com.br"), std::string::npos) << correio[0];
+    }
     h.unloadAll();
 }
 
@@ -163,3 +192,107 @@ TEST(EdocExportPatchmod, TheMaintenanceListsEdocButtonOpensTheManagerWithEveryHo
     EXPECT_EQ(vazios.join(QStringLiteral(", ")).toStdString(), "");
     h.unloadAll();
 }
+
+namespace {
+
+QString valor(host::Host& h, const std::string& sql)
+{
+    auto st = h.connection()->prepare(sql);
+    return st->step() ? st->value(0).toString() : QString();
+}
+
+// How each library's list reaches the document window of note 3001.
+struct CasoViagem {
+    const char* biblioteca;
+    const char* exportacao;
+    std::function<void(QWidget& lista)> escolheNota;
+};
+
+class EdocViagem : public ::testing::TestWithParam<CasoViagem> {};
+
+} // namespace
+
+// A note of load 1 (company 1, its trips monitored by Trafegus, layout "T") sent from the
+// manager window the library's own list opens: once the note is authorised the load's trip
+// goes to the provider through the trip window the library registered itself. The load is
+// handed over under key 14, as the load's invoicing leaves it.
+TEST_P(EdocViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
+{
+    const CasoViagem& c = GetParam();
+    test::FakeEdocManager manager;
+    test::FakeTripMonitoring provedor("demo", "demo", "321");
+    setenv("TALVO_TRAFEGUS_APP", "321", 1);
+    host::Host h(options());
+    h.connection()->executeScript(
+        QStringLiteral(
+            "UPDATE talvo_nfe.parametros SET mensageiro = 'M', edoc_porta = '%1' WHERE codigo_empresa = 1;"
+            "UPDATE talvo_ven.parametros SET utiliza_monitoramento_viagem = 1 WHERE codigo_empresa = 1;"
+            "UPDATE talvo_mat.integracao_api SET url = '%2/trafegus/' WHERE id_integracao_api = 20;"
+            // the load's other notes are issued; NF-e 3001, in typing, is the last one
+            "UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 1 AND situacao = 'G';"
+            "INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, "
+            "serie, data_emissao, data_saida, total_produtos, valor_total, situacao, origem, sequencial_romaneio, "
+            "codigo_indice, id_nota_fiscal) VALUES (13001, 3001, 1, 1, 'NFe', '1', TRUNC(SYSDATE), TRUNC(SYSDATE), 12845, "
+            "12845, 'I', 'M', 1, 1, 3001);"
+            "INSERT INTO talvo_ven.vale_pallet (id_vale_pallet, sequencial_nota_saida, quantidade_pallet) "
+            "VALUES (13001, 13001, 12);"
+            "DELETE FROM talvo.clausula_in WHERE chave = 14;"
+            "INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 1);")
+            .arg(manager.porta())
+            .arg(QString::fromStdString(provedor.baseUrl()))
+            .toStdString());
+    auto& lib = h.load(QString::fromLatin1(c.biblioteca));
+    ui::testing::ScriptedAnswerer respostas;
+    QString progresso;
+    respostas.driveModal([&](QWidget& lista) {
+        c.escolheNota(lista);
+        lista.close();
+    });
+    respostas.driveModal([&](QWidget& edoc) {
+        EXPECT_TRUE(clica(edoc, QStringLiteral("btnEnvia")));
+        if (auto* log = edoc.findChild<QTextEdit*>(QStringLiteral("RichProgresso")))
+            progresso = log->toPlainText();
+        edoc.close();
+    });
+    // the note's pallet voucher, previewed once the note is authorised
+    QString previa;
+    respostas.driveModal([&](QWidget& janela) {
+        previa = janela.objectName();
+        if (c.biblioteca == std::string("patchmod_2") && qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT"))
+            janela.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/vale_pallet_envio.png"));
+        janela.close();
+    });
+    lib.openWindow(c.exportacao, true);
+    EXPECT_EQ(previa.toStdString(), "F_Preview");
+    EXPECT_EQ(valor(h, "SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001").toStdString(), "A");
+    EXPECT_EQ(provedor.requestsTo("/trafegus/viagem").size(), 2u) << progresso.toStdString();
+    EXPECT_EQ(valor(h, "SELECT status_monitoramento || '|' || id_viagem_trafegus FROM talvo_ven.romaneio "
+                       "WHERE sequencial_romaneio = 1")
+                  .toStdString(),
+              "2|987");
+    EXPECT_TRUE(progresso.contains(QStringLiteral("Iniciando Integração\n")) && progresso.contains(QStringLiteral("Envio da Integração Concluída!")))
+        << progresso.toStdString();
+    h.unloadAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bibliotecas, EdocViagem,
+    ::testing::Values(CasoViagem{"patchmod_2", "ex_nota_avulsa",
+                                 [](QWidget& lista) {
+                                     if (auto* caixa = lista.findChild<QCheckBox*>(QStringLiteral("CkbEmitidas")))
+                                         caixa->setChecked(true);
+                                     EXPECT_TRUE(clica(lista, QStringLiteral("B_Localiza")));
+                                     EXPECT_TRUE(vaiParaLinha(lista, QStringLiteral("DBGrid1"), QStringLiteral("3001")));
+                                     EXPECT_TRUE(clica(lista, QStringLiteral("b_eDoc")));
+                                 }},
+                      CasoViagem{"patchmod", "Ex_F_NotasFiscais", [](QWidget& lista) {
+                                     for (const char* c : {"CkbEmEmissao", "CkbEmitidas", "CkbCanceladas", "CkbDenegadas"})
+                                         if (auto* caixa = lista.findChild<QCheckBox*>(QString::fromLatin1(c)))
+                                             caixa->setChecked(true);
+                                     if (auto* de = lista.findChild<QDateEdit*>(QStringLiteral("VuvoduDateTimeEdit1")))
+                                         de->setDate(QDate(2026, 12, 1));
+                                     EXPECT_TRUE(clica(lista, QStringLiteral("B_Localiza")));
+                                     EXPECT_TRUE(vaiParaLinha(lista, QStringLiteral("cxDBTNotas"), QStringLiteral("3001")));
+                                     EXPECT_TRUE(clica(lista, QStringLiteral("Btn_Edoc")));
+                                 }}),
+    [](const ::testing::TestParamInfo<CasoViagem>& i) { return std::string(i.param.biblioteca); });

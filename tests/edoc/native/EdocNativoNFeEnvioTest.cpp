@@ -260,13 +260,33 @@ TEST_F(ResolveNFe, AWholeBatchByItsReceiptWhenTheUserSaysYes)
     auto sel = notas(2);
     envio->transmitirLoteNFe(sel);
     ASSERT_EQ(situacoes(1400, 1401), "P1R--,P1R--");
+    // a note whose XML file is already stored keeps it
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET arquivo_nfe = 'guardado' WHERE id_nota_fiscal = 1401"));
     log.clear();
     envio->resolverNFeFacade({sel.front()});
     EXPECT_EQ(perguntas, QStringList{kPergunta});
     EXPECT_EQ(situacoes(1400, 1401), "A1RXN,A1RXN");
+    EXPECT_EQ(valor(QStringLiteral("SELECT arquivo_nfe FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1401")).toString(),
+              "guardado");
     EXPECT_EQ(log, (QStringList{"Processando retorno... #000000", "NFe: 000001400 : Autorizado o uso da NF-e #008000",
                                 "Processando retorno... #000000", "NFe: 000001401 : Autorizado o uso da NF-e #008000"}));
     EXPECT_EQ(atualizacoes, 1);
+}
+
+// A note alone on a receipt the authority has processed is resolved by its key, without the
+// whole-batch question.
+TEST_F(ResolveNFe, ANoteAloneOnAProcessedReceiptIsResolvedByKeyWithoutAQuestion)
+{
+    kit::fake().setProcessingQueries(1);
+    auto sel = notas(1);
+    envio->transmitirLoteNFe(sel);
+    ASSERT_EQ(situacoes(1400, 1400), "P1R--");
+    log.clear();
+    envio->resolverNFeFacade(sel);
+    EXPECT_TRUE(perguntas.isEmpty()) << perguntas.join(u'|').toStdString();
+    EXPECT_EQ(situacoes(1400, 1400), "A1RXN");
+    EXPECT_EQ(log, (QStringList{"Consultando NFe ... #000000", "Processando retorno... #000000",
+                                "NFe: 000001400 : Autorizado o uso da NF-e #008000", " #000000"}));
 }
 
 // A note of the receipt that left processing meanwhile is not touched by the whole-batch resolve.
