@@ -1,6 +1,7 @@
 #include "host/PontoVendaNFCe.h"
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
+#include "host/ShowInvoicingDialogs.h"
 
 #include "edoc/U_eDoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
@@ -1138,6 +1139,7 @@ QStringList businessWindowNames()
     QStringList names;
     for (const auto& [name, factory] : factories())
         names << name;
+    names << invoicingDialogNames();
     return names;
 }
 
@@ -1166,10 +1168,11 @@ bool hostFrameBound()
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
 {
     const auto found = factories().find(className);
-    if (found == factories().end())
+    const auto dialog = found == factories().end() ? invoicingDialog(className) : found->second;
+    if (!dialog)
         return nullptr;
     bindHostFrame(sessionHandle);
-    return found->second();
+    return dialog();
 }
 
 void printThroughPlugins(Host* host)
