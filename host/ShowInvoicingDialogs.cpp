@@ -4,7 +4,6 @@
 #include "host/ReturnWindow.h"
 
 #include "edoc/U_NFe.h"
-#include "edoc/U_SAT.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocObservacao.h"
@@ -43,7 +42,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -336,15 +334,6 @@ QWidget* referenciaExportacao(int nota, bool remessa)
 
 // ---- Documentos eletrônicos ----
 
-// The NF-e run window of the invoiced notes of load 1, as their generator creates it.
-QWidget* nfe()
-{
-    auto* lista = notasFaturadas(1, 2);
-    auto* janela = new edoc::TF_NFe(lista);
-    janela->setWindowFlag(Qt::Window);
-    return sobre(janela, lista);
-}
-
 // The notes a run of load 1 left without text, as the run lists them.
 QWidget* nfeMsg()
 {
@@ -497,24 +486,6 @@ QWidget* comprovantes()
     return sobre(new edoc::TF_eDoc_Impressao_Comprovantes(edoc), edoc);
 }
 
-// The SAT client's hidden form over the demo SAT coupon 8405 of till 8401, as the coupon
-// operations make it: it holds the coupon's queries and the HTTP client, and has no
-// controls of its own.
-QWidget* sat()
-{
-    std::shared_ptr<edoc::TSAT> cliente;
-    ui::guarded([&] { cliente = std::make_shared<edoc::TSAT>(8405, edoc::TTipoConexao::tcBDE, &frame::Data_Base()); });
-    if (!cliente || !edoc::F_SAT)
-        return nullptr;
-    QWidget* forma = edoc::F_SAT;
-    QObject::connect(forma, &QObject::destroyed, [cliente]() mutable {
-        // the form is going: the client must not free it again
-        edoc::F_SAT = nullptr;
-        cliente.reset();
-    });
-    return forma;
-}
-
 // ---- Outros ----
 
 // The receivable titles list of the demo (every title) and its print, as "Imprimir" builds it.
@@ -584,7 +555,6 @@ const std::vector<Dialogo>& dialogos()
          [] { return referenciaExportacao(1142, false); }},
         {"TF_NotaAvulsaDetalheItemExportacaoRemessa", "Detalhes Serviços Exportação",
          [] { return referenciaExportacao(1144, true); }},
-        {"TF_NFe", " Nota Fiscal Eletrônica", nfe},
         {"TF_NFe_Msg", "Atenção", nfeMsg},
         {"TF_eDocCancelamento", "Cancelamento", cancelamento},
         {"TF_eDocImpressaoBoleto", "Detalhe Nota Faturada", impressaoBoleto},
@@ -593,7 +563,6 @@ const std::vector<Dialogo>& dialogos()
         {"TF_eDocSetaChaveNFSe", "Informe Chave NFSe", chaveNFSe},
         {"TF_eDocValidaNumeroNota", "Formulário de Confirmação", validaNumero},
         {"TF_eDoc_Impressao_Comprovantes", "Impressão Comprovantes", comprovantes},
-        {"TF_SAT", "SAT", sat},
         {"TF_Preview", "Visualização", preview},
         {"TF_RelatorioExportar", "Exportar", relatorioExportar},
     };

@@ -16,7 +16,6 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_NFe.h"
-#include "edoc/U_SAT.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDocValidaNumeroNota.h"
 #include "framework/C_DetailGrid2.h"
@@ -816,11 +815,6 @@ TEST_F(HostWindows, ShowOpensTheInvoicingDialogsOverTheirDemoRow)
          [](QWidget& w) { return QString::number(dynamic_cast<edoc::TF_eDocValidaNumeroNota&>(w).v_numero_nota); }, "13400"},
         {"TF_Preview",
          [](QWidget& w) { return QString::number(dynamic_cast<framework::TF_Preview&>(w).ppViewer1->PageCount()); }, "1"},
-        {"TF_SAT",
-         [](QWidget& w) {
-             return dynamic_cast<edoc::TF_SAT&>(w).Q_PDV_CUPOM_DBE->FieldByName(QStringLiteral("NUMERO_CUPOM"))->AsString();
-         },
-         "8405"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
