@@ -2,6 +2,7 @@
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
 #include "host/ShowFinanceDialogs.h"
+#include "host/ShowInvoicingDialogs.h"
 
 #include "edoc/U_eDoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
@@ -1139,6 +1140,7 @@ QStringList businessWindowNames()
     QStringList names;
     for (const auto& [name, factory] : factories())
         names << name;
+    names << invoicingDialogNames();
     return names;
 }
 
@@ -1167,10 +1169,11 @@ bool hostFrameBound()
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
 {
     const auto found = factories().find(className);
-    if (found == factories().end())
+    const auto dialog = found == factories().end() ? invoicingDialog(className) : found->second;
+    if (!dialog)
         return createFinanceDialog(className, sessionHandle);
     bindHostFrame(sessionHandle);
-    return found->second();
+    return dialog();
 }
 
 void printThroughPlugins(Host* host)

@@ -6,6 +6,7 @@
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
 #include "host/Printing.h"
+#include "host/ShowInvoicingDialogs.h"
 
 #include "framework/FitToScreen.h"
 
@@ -100,7 +101,7 @@ QString legenda(const QString& nome)
         {"TF_CertificadoInspecao", "Certificado de Inspeção"},
         {"TF_CertificadoInspecaoAvulsa", "Certificado Inspeção Avulsa"},
     };
-    return legendas.value(nome.section(QLatin1Char('.'), 0, 0));
+    return legendas.value(nome.section(QLatin1Char('.'), 0, 0), invoicingDialogCaption(nome));
 }
 
 QString idioma(int language)

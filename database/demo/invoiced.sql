@@ -39,6 +39,8 @@ INSERT INTO talvo_agr.forma_aplicacao (id_forma_aplicacao, descricao) VALUES (31
 INSERT INTO talvo_agr.receituario (id_receituario, sequencial_produto, id_cultura, id_praga, id_forma_aplicacao, dose, codigo_unidade_medida, unidade_medida_area, numero_aplicacao, formulacao, concentracao, epoca_aplicacao, intervalo_seguranca, manejo, recomendacao) VALUES (3101, 3101, 3101, 3101, 3101, 2, 'LT', 'HA', 1, 'SL', '480 G/L', 'PRE-PLANTIO', '30 DIAS', 'Aplicar com solo umido e plantas daninhas em crescimento ativo.', 'Usar equipamento de protecao individual durante o preparo e a aplicacao.');
 INSERT INTO talvo_agr.agronomo (id_agronomo, nome, endereco, bairro, cidade, uf, cpf, crea, visto) VALUES (3101, 'RICARDO NUNES AGUIAR', 'RUA DA PAZ 120', 'CENTRO', 'CAMPO GRANDE', 'MS', '321.654.987-91', 'CREA-MS 12345', 'MS-0981');
 INSERT INTO talvo_agr.agronomo_art (id_agronomo_art, id_agronomo, numero, encerrado) VALUES (3101, 3101, 2025000123, 0);
+-- The prescription issued with the agribusiness note 6 of load 3.
+INSERT INTO talvo_agr.emissao_receituario (id_emissao_receituario, numero_receita, id_item_saida_produto, id_agronomo_art, id_receituario) VALUES (3101, 1, 11, 3101, 3101);
 
 -- The sequences go on past the keys above (the notes' keys stay under the others').
 DROP SEQUENCE talvo_ven.sq_pedido;

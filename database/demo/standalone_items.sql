@@ -65,6 +65,13 @@ INSERT INTO talvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codig
 INSERT INTO talvo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_natureza_operacao, codigo_unidade_medida, quantidade) VALUES (1420, 1420, 9101, 1501, 'UN', 140);
 INSERT INTO talvo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re) VALUES (30, 32, 1420, 9101, 100, '250012345001');
 
+-- A direct export of a formed lot (note 1144): its item refers to the lot-formation
+-- remittance of the same offal (note 1140).
+INSERT INTO talvo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, sub_operacao, serie, especie, permite_nota_avulsa, venda_exportacao_indireta, venda_exportacao_lote, ativa) VALUES (42, 'EXPORTACAO DE LOTE FORMADO', 'V', 'EXP', '1', 'NF', 1, 0, 1, 1);
+INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, codigo_empresa, especie, serie, data_saida, data_emissao, total_produtos, valor_total, desconto_valor, frete, despesas_acessorias, valor_ipi, observacoes_corpo, situacao, tipo_frete, sequencial_categoria_pedido, codigo_indice, origem, nota_manual, uf, finalidade_emissao) VALUES (144, 1144, 3, 1, 'NF', '1', TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) - 1, 800.00, 800.00, 0, 0, 0, 0, 'EXPORTACAO DE FIGADO DE LOTE FORMADO', 'I', 'C', 42, 1, 'M', 0, 'MT', 1);
+INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, codigo_produto, descricao, codigo_unidade_medida, quantidade, peso, valor_unitario, valor_unitario_pauta, valor_total, despesas_acessorias, desconto_percentual, desconto_valor, codigo_natureza_operacao, ipi, icms, reducao_base_icms, codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, modalidade_icms, motredadrem, base_icms_manual, base_icms_st_manual, base_pis_manual, base_cofins_manual) VALUES (33, 144, 1, 'P', '1002', 'FIGADO BOVINO CONGELADO', 'KG', 400, 400, 2.00, 0, 800.00, 0, 0, 0, 7101, 0, 0, 0, '041', '53', '07', '07', 3, 9, 0, 0, 0, 0);
+INSERT INTO talvo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_saida, codigo_material, quantidade_exportada, numero_re) VALUES (31, 33, 140, 101, 400, '250012345002');
+
 DROP SEQUENCE talvo_mat.sq_nota_saida;
 CREATE SEQUENCE talvo_mat.sq_nota_saida START WITH 13403;
 DROP SEQUENCE talvo_mat.sq_item_nota_servico;

@@ -16,6 +16,15 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "framework/U_Preview.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "edoc/U_NFe.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
+#include "edoc/U_eDocValidaNumeroNota.h"
+#include "framework/C_DetailGrid2.h"
+#include "framework/U_Preview.h"
+#include "invoicing/U_DevolucaoExportacaoProdutosManual.h"
+#include "invoicing/U_Nota_Faturada_Dialogos.h"
+#include "invoicing/U_Receituarios.h"
+#include "standalone_invoice/U_Nota_Avulsa_Cancela.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
 #include "finance/receivables/slips/RegistroBoletos.h"
@@ -39,6 +48,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QAbstractItemView>
@@ -794,6 +804,80 @@ TEST_F(HostWindows, AListingShowsInThePreviewOfItsListsPrint)
     QApplication::processEvents();
     lista.reset();
     QApplication::processEvents();
+// The dialogs show opens directly stand over the demo row their opener gives them: the
+// row an editor edits, the number a box offers, the rows a list holds.
+TEST_F(HostWindows, ShowOpensTheInvoicingDialogsOverTheirDemoRow)
+{
+    Recorder rec;
+    host_->writeHandOver();
+    const auto linha = [](QWidget& w, const char* campo) {
+        auto* editor = dynamic_cast<framework::DetailGridBase*>(&w);
+        if (!editor || !editor->MainTable)
+            return QStringLiteral("(no editor)");
+        const char* estado = editor->MainTable->State() == db::dsEdit ? "edit" : "browse";
+        return QString::fromLatin1(estado) + u' ' + editor->MainTable->FieldByName(QString::fromLatin1(campo))->AsString();
+    };
+    const struct {
+        const char* nome;
+        std::function<QString(QWidget&)> mostra;
+        const char* esperado;
+    } casos[] = {
+        {"TF_Nota_Faturada_Volumes", [&](QWidget& w) { return linha(w, "NOTA_SAIDA"); }, "edit 1002"},
+        {"TF_Numero_Nota", [](QWidget& w) { return dynamic_cast<invoicing::TF_Numero_Nota&>(w).CurrencyEdit1->text(); },
+         "84611"},
+        {"TF_Faturamento_Mensagem",
+         [](QWidget& w) {
+             auto& m = dynamic_cast<invoicing::TF_Faturamento_Mensagem&>(w);
+             return m.Label1->text() + u'|' + m.Label2->text();
+         },
+         "O Valor do Pedido 2 (R$ 12.244,43) não confere |com o valor do Título (R$ 14.020,43)! Deseja continuar?"},
+        {"TF_Receituarios",
+         [](QWidget& w) {
+             auto* q = dynamic_cast<invoicing::TF_Receituarios&>(w).Q_ReceituarioB;
+             return q->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsString() + u'|' + q->FieldByName(QStringLiteral("PRODUTO"))->AsString()
+                 + u'|' + QString::number(q->RecordCount());
+         },
+         "Nota Fiscal Nr. 501|     3101 - HERBICIDA GLIFOSATO 20L|1"},
+        {"TF_Frete_CTRC_Nota", [&](QWidget& w) { return linha(w, "NUMERO_DOCUMENTO"); }, "edit 1001"},
+        {"TF_DevolucaoExportacaoProdutosManual",
+         [](QWidget& w) {
+             auto& m = dynamic_cast<invoicing::TF_DevolucaoExportacaoProdutosManual&>(w);
+             return m.EditPedido->text() + u'|' + QString::number(m.Q_Item_Pedido->RecordCount());
+         },
+         "9102|2"},
+        {"TF_Nota_Avulsa_Cancela",
+         [](QWidget& w) {
+             return QString::number(dynamic_cast<standalone_invoice::TF_Nota_Avulsa_Cancela&>(w).sequencial_nota_saida);
+         },
+         "101"},
+        {"TF_Nota_Avulsa_Detalhe_Container", [&](QWidget& w) { return linha(w, "NUMERO_CONTAINER"); }, "edit MSKU 482913-7"},
+        {"TF_Nota_Avulsa_Detalhe_Tributacao", [&](QWidget& w) { return linha(w, "IMPOSTO_DEBITADO"); }, "edit 535,5"},
+        {"TF_Nota_Avulsa_Detalhe_item_exportacao", [&](QWidget& w) { return linha(w, "NUMERO_RE"); }, "edit 250012345001"},
+        {"TF_NotaAvulsaDetalheItemExportacaoRemessa", [&](QWidget& w) { return linha(w, "NOTA_SAIDA"); }, "edit 1140"},
+        {"TF_NFe_Msg",
+         [](QWidget& w) { return QString::number(dynamic_cast<edoc::TF_NFe_Msg&>(w).grid->rowCount()); }, "5"},
+        {"TF_eDocSetaChaveNFSe",
+         [](QWidget& w) { return dynamic_cast<edoc::TF_eDocSetaChaveNFSe&>(w).edNFSe->text(); }, "21"},
+        {"TF_eDocValidaNumeroNota",
+         [](QWidget& w) { return QString::number(dynamic_cast<edoc::TF_eDocValidaNumeroNota&>(w).v_numero_nota); }, "13400"},
+        {"TF_Preview",
+         [](QWidget& w) { return QString::number(dynamic_cast<framework::TF_Preview&>(w).ppViewer1->PageCount()); }, "1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        rec.errors.clear();
+        std::unique_ptr<QWidget> janela(host::createBusinessWindow(QString::fromLatin1(c.nome), host_->connection()));
+        ASSERT_NE(janela, nullptr);
+        janela->show();
+        QApplication::processEvents();
+        EXPECT_EQ(c.mostra(*janela).toStdString(), c.esperado);
+        EXPECT_EQ(rec.errors, QStringList());
+        janela->hide();
+        QApplication::processEvents();
+        janela.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(rec.messages.join(u'|').toStdString(), "");
     host::releaseBusinessWindows();
 }
 
