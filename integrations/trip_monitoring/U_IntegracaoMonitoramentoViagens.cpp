@@ -2,7 +2,6 @@
 
 #include "integrations/checkout/Cielo_API_Checkout.h"
 
-#include "edoc/U_eDoc.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramento.h"
@@ -740,10 +739,8 @@ double TF_IntegracaoMonitoramentoViagens::Sequence(const QString& ANome)
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& texto, const QColor& cor)
 {
-    if (edoc::F_eDoc && edoc::F_eDoc->isVisible()) {
-        edoc::F_eDoc->exibirLog(texto, cor);
+    if (exibirLogNoGerenciador && exibirLogNoGerenciador(texto, cor))
         return;
-    }
     memoRetorno->AddLine(texto + QStringLiteral("\n"), corTColor(cor), corTColor(cor) != 0);
     memoRetorno->repaint();
     QApplication::processEvents();
@@ -990,7 +987,7 @@ QString TF_IntegracaoMonitoramentoViagens::textoRetorno() const
 namespace {
 
 // The document window's client of the layout "R" service.
-class ViagemMonitoramentoSoap : public edoc::IViagemMonitoramentoSoap {
+class ViagemMonitoramentoSoap : public IViagemMonitoramentoSoap {
 public:
     void EnviarViagemMonitoramento(double sequencialRomaneio, double codigoEmpresa, bool gravar, QString& xmlEnvio,
                                    QString& xmlRetorno, int& codigoRetorno, QString& mensagemRetorno) override
@@ -1008,14 +1005,14 @@ public:
 
 } // namespace
 
-void registrarMonitoramentoViagem()
+std::unique_ptr<IViagemMonitoramentoSoap> criarClienteViagemMonitoramentoSoap()
 {
-    edoc::criarViagemMonitoramentoSoap = [] {
-        return std::unique_ptr<edoc::IViagemMonitoramentoSoap>(std::make_unique<ViagemMonitoramentoSoap>());
-    };
-    edoc::criarMonitoramentoViagem = [] {
-        return std::unique_ptr<edoc::MonitoramentoViagem>(std::make_unique<TF_IntegracaoMonitoramentoViagens>());
-    };
+    return std::make_unique<ViagemMonitoramentoSoap>();
+}
+
+std::unique_ptr<IMonitoramentoViagem> criarJanelaMonitoramentoViagem()
+{
+    return std::make_unique<TF_IntegracaoMonitoramentoViagens>();
 }
 
 } // namespace talvo::integrations

@@ -6,7 +6,7 @@
 // memoRetorno's text and vViagemFaturada. Each provider's calls live in a unit of their own
 // (U_IntegracaoMonitoramentoViagens_<Provider>.cpp).
 
-#include "edoc/U_eDocServicos.h"
+#include "integrations/trip_monitoring/IMonitoramentoViagem.h"
 #include "platform/dataaware/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
@@ -50,7 +50,7 @@ QString SituacaoLogIntegracaoViagem(int status, int& resolve);
 // "********" (anything that is no JSON object comes back unchanged).
 QString MascaraSegredosJson(const QString& json, const QStringList& membros);
 
-class TF_IntegracaoMonitoramentoViagens : public QDialog, public edoc::MonitoramentoViagem {
+class TF_IntegracaoMonitoramentoViagens : public QDialog, public IMonitoramentoViagem {
 public:
     explicit TF_IntegracaoMonitoramentoViagens(QWidget* owner = nullptr);
     ~TF_IntegracaoMonitoramentoViagens() override;
@@ -120,7 +120,7 @@ public:
     // Code of the integration that Trafegus assigned (setting integracoes/trafegus_app_codigo).
     QString codigoAppTrafegus;
 
-    // The document window's hand-over (edoc::MonitoramentoViagem).
+    // The document window's hand-over (IMonitoramentoViagem).
     void definirRomaneio(double codigoEmpresa, double sequencialRomaneio) override;
     QString textoRetorno() const override;
     bool viagemFaturada() const override { return vViagemFaturada; }
@@ -291,7 +291,5 @@ private:
 
 extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
 
-// The document window creates this window for its trip hand-over.
-void registrarMonitoramentoViagem();
 
 } // namespace talvo::integrations

@@ -1004,7 +1004,9 @@ TEST_F(TripMonitoringTest, DocumentWindowHandOverDrivesTheWindow)
     fake.knowVehicle("ABC1D23", "V-9");
     exec("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 280");
     exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 280)");
-    registrarMonitoramentoViagem();
+    // as the libraries bind them when loaded
+    edoc::criarMonitoramentoViagem = criarJanelaMonitoramentoViagem;
+    edoc::criarViagemMonitoramentoSoap = criarClienteViagemMonitoramentoSoap;
     ASSERT_TRUE(edoc::criarMonitoramentoViagem);
     QStringList linhas;
     edoc::enviarMonitoramentoViagem(
@@ -1031,7 +1033,9 @@ TEST_F(TripMonitoringTest, NativeWindowRoadDrivesTheWindow)
     fake.knowVehicle("ABC1D23", "V-9");
     exec("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 280");
     exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 280)");
-    registrarMonitoramentoViagem();
+    // as the libraries bind them when loaded
+    edoc::criarMonitoramentoViagem = criarJanelaMonitoramentoViagem;
+    edoc::criarViagemMonitoramentoSoap = criarClienteViagemMonitoramentoSoap;
     edoc::nativo::MonitoramentoNativo m;
     m.codigoEmpresa = 1;
     m.criarJanela = [] {
