@@ -1,6 +1,7 @@
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
 #include "integrations/checkout/Cielo_API_Checkout.h"
+#include "integrations/registry/RegistroIntegracao.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -442,8 +443,10 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString& vProcesso)
 
 QString TF_IntegracaoMonitoramentoViagens::motivoFalha() const
 {
-    return !restResponse.transportOk() && !restResponse.error.message.isEmpty() ? restResponse.error.message
-                                                                               : restResponse.text();
+    if (!restResponse.transportOk() && !restResponse.error.message.isEmpty())
+        return restResponse.error.message;
+    // A huge reply goes to the red line and the row only as far as a log copy goes.
+    return TextoParaLog(restResponse.text());
 }
 
 void TF_IntegracaoMonitoramentoViagens::tratarFalhaHandler(const std::exception& e, bool textoStatus, bool sem404,
@@ -939,11 +942,12 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
     } catch (const std::exception&) {
         falha(status >= 0 ? status : vStatusCode, QStringLiteral("Authenticate"), envio,
               QStringLiteral("Validação Token Pendente"));
-        exibirLog(QStringLiteral("Erro ao executar ") + MascaraSegredosJson(retorno, {chave}), Qt::red);
+        // The reply, or why none came (a refused redirect, a time-out).
+        const QString motivo = MascaraSegredosJson(motivoFalha(), {chave});
+        exibirLog(QStringLiteral("Erro ao executar ") + motivo, Qt::red);
         vErro = true;
         // A failed request keeps the resource's time: the older token must not live on for it.
-        gravaLog(ARecurso, 0, QStringLiteral("Atualização Token Falha"), MascaraSegredosJson(retorno, {chave}), envio,
-                 romaneioTexto(), 999, AIdAPI, false);
+        gravaLog(ARecurso, 0, QStringLiteral("Atualização Token Falha"), motivo, envio, romaneioTexto(), 999, AIdAPI, false);
     }
     autenticador_ = net::HttpAuth::bearer(accessToken);
     return ok;

@@ -138,6 +138,10 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, c
     c.url = recurso().replace(QStringLiteral(":idRoute"), campo(Q_Romaneio, "rota_monitoramento_id"));
     try {
         envia(c);
+        // As for the release's state, only an answer with a success code tells it: an error
+        // page saying "REVERTED" reverts nothing.
+        if (restResponse.status < 200 || restResponse.status > 299)
+            throw std::runtime_error("status");
         const QString resposta = restResponse.text();
         if (statusResposta(resposta) != u"REVERTED") {
             exibirLog(QStringLiteral("statuscode: ") + QString::number(restResponse.status) + QStringLiteral(" error: ")
@@ -154,11 +158,14 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, c
                                  c.url, romaneioTexto(), restResponse.status, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = restResponse.status;
-        vJsonEnvio = QStringLiteral("Apenas url: ") + c.url;
-        vIdentificador = QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + restResponse.text(),
-                  Qt::red);
+        falha(restResponse.status, QStringLiteral("ReverterLiberacaoViagem"), QStringLiteral("Apenas url: ") + c.url,
+              QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"));
+        const QString motivo = motivoFalha();
+        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + motivo, Qt::red);
+        // Nothing is raised, so no handler writes it: the failure's own row awaits resolution,
+        // as a failed release's does.
+        const int status = vStatusCode >= 200 && vStatusCode <= 299 ? 999 : vStatusCode;
+        GravaLogIntegracaoViagem(ARecurso, 0, vIdentificador, motivo, vJsonEnvio, romaneioTexto(), status, AIdAPI);
         return false;
     }
 }

@@ -63,9 +63,8 @@ bool TF_IntegracaoMonitoramentoViagens::ObterEstado(double AIdAPI, const QString
         return true;
     } catch (const std::exception&) {
         falha(restResponse.status, QStringLiteral("ObterEstado"), c.body, QStringLiteral("Localiza ObterEstado Pendente"));
-        exibirLog(QStringLiteral("Atenção! Falha no ObterEstado - ") + restResponse.text()
-                      + QStringLiteral(", verifique no console de integração"),
-                  Qt::red);
+        falhaRavexSemHandler(AIdAPI, ARecurso, vIdentificador, QStringLiteral("Atenção! Falha no ObterEstado - "),
+                             QStringLiteral(", verifique no console de integração"), c.body);
         vErro = true;
         return false;
     }
@@ -100,9 +99,8 @@ bool TF_IntegracaoMonitoramentoViagens::ObterCidade(double AIdAPI, const QString
         return true;
     } catch (const std::exception&) {
         falha(restResponse.status, QStringLiteral("BuscarEstado"), c.body, QStringLiteral("Localiza Entrega Pendente"));
-        exibirLog(QStringLiteral("Atenção! Falha no Localiza Entrega - ") + restResponse.text()
-                      + QStringLiteral(", verifique no console de integração"),
-                  Qt::red);
+        falhaRavexSemHandler(AIdAPI, ARecurso, vIdentificador, QStringLiteral("Atenção! Falha no Localiza Entrega - "),
+                             QStringLiteral(", verifique no console de integração"), c.body);
         vErro = true;
         return false;
     }
@@ -1116,7 +1114,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
         return true;
     } catch (const std::exception&) {
         falha(restResponse.status, QStringLiteral("obterRotas"), c.body, QStringLiteral("Atualização de Ítens Rotas Pendente"));
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + restResponse.text()
+        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + motivoFalha()
                       + QStringLiteral(", verifique no console de integração"),
                   Qt::red);
         if (banco.InTransaction())
@@ -1158,7 +1156,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelaRotaOuPedido(double AIdAPI, const
         return true;
     } catch (const std::exception&) {
         falha(restResponse.status, rotulo, c.body, pendente);
-        exibirLog(mensagem + restResponse.text() + QStringLiteral(", verifique no console de integração"), Qt::red);
+        exibirLog(mensagem + motivoFalha() + QStringLiteral(", verifique no console de integração"), Qt::red);
         ui::Abort();
     }
 }
