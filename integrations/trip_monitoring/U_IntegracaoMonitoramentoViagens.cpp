@@ -269,7 +269,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* ow
         codigoAppTrafegus = env.isEmpty() ? settings.value(QStringLiteral("integracoes/trafegus_app_codigo")).toString() : env;
     }
 
-    for (auto [q, sql] : std::initializer_list<std::pair<db::Query*, const char*>>{
+    preparaConsultas({
              {&Q_Parametros, kParametros},
              {&Q_ParametrosIntegracao, kParametrosIntegracao},
              {&Q_ValidaToken, kValidaToken},
@@ -279,8 +279,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* ow
              {&Q_ValidaRotaIdRomaneio, kValidaRotaIdRomaneio},
              {&Q_ValidaRotaMonitoramentoPOI, kValidaRotaMonitoramentoPOI},
              {&Q_Pedido, kPedido},
-             {&Q_ValidaClienteRavex, kValidaClienteRavex}})
-        prepara(*q, sql);
+             {&Q_ValidaClienteRavex, kValidaClienteRavex}});
     preparaTrafegus();
     preparaRavex();
     preparaApisul();
@@ -348,6 +347,13 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* ow
     liga(btnProcessaRetorno, &TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick);
     liga(btnCancelaRota, &TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick);
     liga(btnEnviaPedidos, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick);
+}
+
+void TF_IntegracaoMonitoramentoViagens::preparaConsultas(
+    std::initializer_list<std::pair<db::Query*, const char*>> consultas)
+{
+    for (auto [q, sql] : consultas)
+        prepara(*q, sql);
 }
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens()

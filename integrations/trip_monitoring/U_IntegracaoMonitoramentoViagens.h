@@ -267,16 +267,23 @@ private:
     void abreRomaneio(db::Query& q);
     void gravaLog(const QString& ARecurso, int ATipo, const QString& AIdentificador, const QString& AJsonRetorno,
                   const QString& AJsonEnvio, const QString& AChave, int AStatus, double AIdApi, bool carimba);
+    // Each query on the data module's database with its statement.
+    static void preparaConsultas(std::initializer_list<std::pair<db::Query*, const char*>> consultas);
     void preparaTrafegus();
     void gravaIdRavex(const char* coluna, const QString& id);
     void preparaRavex();
     void preparaApisul();
     // The registry's token of the current resource row as an integer (into token).
     int tokenApisul();
-    struct RegistroRavex;
-    bool registraRavex(double AIdAPI, const QString& ARecurso, const RegistroRavex& r);
-    struct PassoViagemRavex;
-    bool passoViagemRavex(double AIdAPI, const QString& ARecurso, const PassoViagemRavex& p);
+    // One Ravex call as the registrations and the invoiced trip make it; the state and city
+    // look-ups of an order.
+    struct PassoRavex;
+    bool passoRavex(double AIdAPI, const QString& ARecurso, const PassoRavex& p);
+    struct BuscaIdRavex;
+    bool buscaIdRavex(double AIdAPI, const QString& ARecurso, const BuscaIdRavex& b);
+    // The Trafegus updates of a registered vehicle, driver or assistant.
+    struct AtualizacaoTrafegus;
+    bool atualizaTrafegus(double AIdAPI, const QString& ARecurso, const AtualizacaoTrafegus& a);
     // The reply of a failed call, or why none came (a refused redirect, a time-out).
     QString motivoFalha() const;
     // A Ravex call that failed and ends with false, where no handler sees it: its red line

@@ -170,7 +170,7 @@ QString membroTopo(const QString& resposta, const char* nome)
 
 void TF_IntegracaoMonitoramentoViagens::preparaTrafegus()
 {
-    for (auto [q, sql] : std::initializer_list<std::pair<db::Query*, const char*>>{
+    preparaConsultas({
              {&Q_InserirViagemTrafegus, kInserirViagem},
              {&Q_VeiculoTrafegus, kVeiculo},
              {&Q_MotoristaTrafegus, kMotorista},
@@ -179,10 +179,7 @@ void TF_IntegracaoMonitoramentoViagens::preparaTrafegus()
              {&Q_ConhecimentosTrafegus, kConhecimentos},
              {&Q_NFeConhecimentosTrafegus, kNFeConhecimentos},
              {&Q_ClienteUltimaEntregaTrafegus, kClienteUltimaEntrega},
-             {&Q_ConhecimentoUltimaEntregaTrafegus, kConhecimentoUltimaEntrega}}) {
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL().SetText(QString::fromUtf8(sql));
-    }
+             {&Q_ConhecimentoUltimaEntregaTrafegus, kConhecimentoUltimaEntrega}});
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, const QString& ARecurso)
@@ -749,92 +746,97 @@ bool TF_IntegracaoMonitoramentoViagens::CancelarViagem(double AIdAPI, const QStr
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const QString& ARecurso)
+struct TF_IntegracaoMonitoramentoViagens::AtualizacaoTrafegus {
+    QString inicio, rotulo;         // start line; label of the checks and the failure
+    QString sufixo;                 // appended to the address: the record's key at the provider
+    QString corpo;
+    QString linha;                  // black line of an update answered 200
+    QString sql;                    // the provider's code (:codigo) onto the record (:chave)
+    std::function<QString(const QString& resposta)> codigo;
+    QVariant chave;
+    QString identificador, chaveLog, mensagemFalha;
+};
+
+bool TF_IntegracaoMonitoramentoViagens::atualizaTrafegus(double AIdAPI, const QString& ARecurso,
+                                                        const AtualizacaoTrafegus& a)
 {
-    exibirLog(QStringLiteral("Atualizando motorista"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("AtualizarMotorista")))
+    exibirLog(a.inicio, Qt::black);
+    if (!verificaRecurso(AIdAPI, ARecurso, a.rotulo))
         ui::Abort();
-    const QString entidade = campo(Q_Romaneio, "id_entidade_motorista");
     Chamada c;
     c.method = QStringLiteral("PUT");
-    c.url = recurso() + campo(Q_Romaneio, "id_motorista_trafegus");
+    c.url = recurso() + a.sufixo;
     c.trafegus = true;
-    c.body = corpoSimples({{"cpf_motorista", campo(Q_Romaneio, "cpf_cnpj_motorista")}, {"nome", campo(Q_Romaneio, "nome")}});
+    c.body = a.corpo;
     try {
         envia(c);
         const QString resposta = restResponse.text();
         if (restResponse.status == 200) {
-            exibirLog(QStringLiteral("Atualizando motorista"), Qt::black);
-            executa(QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :entidade"),
-                    {{QStringLiteral("codigo"), membroTopo(resposta, "codigo")}, {QStringLiteral("entidade"), entidade}});
-            GravaLogIntegracaoViagem(ARecurso, 1, romaneioTexto(), resposta, c.body, entidade, restResponse.status, AIdAPI);
+            exibirLog(a.linha, Qt::black);
+            executa(a.sql, {{QStringLiteral("codigo"), a.codigo(resposta)}, {QStringLiteral("chave"), a.chave}});
+            GravaLogIntegracaoViagem(ARecurso, 1, a.identificador, resposta, c.body, a.chaveLog, restResponse.status, AIdAPI);
         }
         return true;
     } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("AtualizarMotorista"), c.body, romaneioTexto());
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização do Motorista - ") + restResponse.text(), Qt::red);
+        falha(restResponse.status, a.rotulo, c.body, romaneioTexto());
+        exibirLog(a.mensagemFalha + restResponse.text(), Qt::red);
         ui::Abort();
     }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const QString& ARecurso)
+{
+    const QString entidade = campo(Q_Romaneio, "id_entidade_motorista");
+    AtualizacaoTrafegus a;
+    a.inicio = QStringLiteral("Atualizando motorista");
+    a.rotulo = QStringLiteral("AtualizarMotorista");
+    a.sufixo = campo(Q_Romaneio, "id_motorista_trafegus");
+    a.corpo = corpoSimples({{"cpf_motorista", campo(Q_Romaneio, "cpf_cnpj_motorista")}, {"nome", campo(Q_Romaneio, "nome")}});
+    a.linha = QStringLiteral("Atualizando motorista");
+    a.sql = QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :chave");
+    a.codigo = [](const QString& resposta) { return membroTopo(resposta, "codigo"); };
+    a.chave = entidade;
+    a.identificador = romaneioTexto();
+    a.chaveLog = entidade;
+    a.mensagemFalha = QStringLiteral("Atenção! Falha na Atualização do Motorista - ");
+    return atualizaTrafegus(AIdAPI, ARecurso, a);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::AtualizarAjudante(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Atualizando judante"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("AtualizarAjudante")))
-        ui::Abort();
     const QString entidade = campo(Q_BuscaAjudanteRomaneio, "id_entidade_entregador");
     const QString cpf = campo(Q_BuscaAjudanteRomaneio, "cpf_cnpj_entregador");
-    Chamada c;
-    c.method = QStringLiteral("PUT");
-    c.url = recurso() + cpf;
-    c.trafegus = true;
-    c.body = corpoSimples({{"cpf_ajudante", cpf}, {"nome", campo(Q_BuscaAjudanteRomaneio, "entregador_nome")}});
-    try {
-        envia(c);
-        const QString resposta = restResponse.text();
-        if (restResponse.status == 200) {
-            exibirLog(QStringLiteral("Atualizando motorista"), Qt::black);
-            executa(QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :entidade"),
-                    {{QStringLiteral("codigo"), membroTopo(resposta, "codigo_embarcador")},
-                     {QStringLiteral("entidade"), entidade}});
-            GravaLogIntegracaoViagem(ARecurso, 1, romaneioTexto(), resposta, c.body, entidade, restResponse.status, AIdAPI);
-        }
-        return true;
-    } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("AtualizarAjudante"), c.body, romaneioTexto());
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização do Ajudante - ") + restResponse.text(), Qt::red);
-        ui::Abort();
-    }
+    AtualizacaoTrafegus a;
+    a.inicio = QStringLiteral("Atualizando judante");
+    a.rotulo = QStringLiteral("AtualizarAjudante");
+    a.sufixo = cpf;
+    a.corpo = corpoSimples({{"cpf_ajudante", cpf}, {"nome", campo(Q_BuscaAjudanteRomaneio, "entregador_nome")}});
+    a.linha = QStringLiteral("Atualizando motorista");
+    a.sql = QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :chave");
+    a.codigo = [](const QString& resposta) { return membroTopo(resposta, "codigo_embarcador"); };
+    a.chave = entidade;
+    a.identificador = romaneioTexto();
+    a.chaveLog = entidade;
+    a.mensagemFalha = QStringLiteral("Atenção! Falha na Atualização do Ajudante - ");
+    return atualizaTrafegus(AIdAPI, ARecurso, a);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Atualizando veículo"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("AtualizarVeiculo")))
-        ui::Abort();
     const QString placa = campo(Q_Romaneio, "placa_veiculo");
-    Chamada c;
-    c.method = QStringLiteral("PUT");
-    c.url = recurso() + placa;
-    c.trafegus = true;
-    c.body = corpoSimples({{"placa", placa}, {"tipo_veiculo", campo(Q_Romaneio, "tipo_rodado")}});
-    try {
-        envia(c);
-        const QString resposta = restResponse.text();
-        if (restResponse.status == 200) {
-            exibirLog(QStringLiteral("Atualizando veículo"), Qt::black);
-            executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_trafegus = :codigo "
-                                   "WHERE codigo_equipamento = :veiculo"),
-                    {{QStringLiteral("codigo"), getCamposJsonString(resposta, QStringLiteral("codigo"))},
-                     {QStringLiteral("veiculo"), campo(Q_Romaneio, "codigo_veiculo")}});
-            GravaLogIntegracaoViagem(ARecurso, 1, placa, resposta, c.body, romaneioTexto(), restResponse.status, AIdAPI);
-        }
-        return true;
-    } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("AtualizarVeiculo"), c.body, romaneioTexto());
-        exibirLog(QStringLiteral("Atenção! Falha na Busca de Veículo - ") + restResponse.text(), Qt::red);
-        ui::Abort();
-    }
+    AtualizacaoTrafegus a;
+    a.inicio = QStringLiteral("Atualizando veículo");
+    a.rotulo = QStringLiteral("AtualizarVeiculo");
+    a.sufixo = placa;
+    a.corpo = corpoSimples({{"placa", placa}, {"tipo_veiculo", campo(Q_Romaneio, "tipo_rodado")}});
+    a.linha = QStringLiteral("Atualizando veículo");
+    a.sql = QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_trafegus = :codigo WHERE codigo_equipamento = :chave");
+    a.codigo = [this](const QString& resposta) { return getCamposJsonString(resposta, QStringLiteral("codigo")); };
+    a.chave = campo(Q_Romaneio, "codigo_veiculo");
+    a.identificador = placa;
+    a.chaveLog = romaneioTexto();
+    a.mensagemFalha = QStringLiteral("Atenção! Falha na Busca de Veículo - ");
+    return atualizaTrafegus(AIdAPI, ARecurso, a);
 }
 
 } // namespace talvo::integrations
