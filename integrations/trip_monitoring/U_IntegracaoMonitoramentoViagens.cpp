@@ -869,6 +869,18 @@ bool TF_IntegracaoMonitoramentoViagens::verificaRecurso(double AIdAPI, const QSt
     return ok;
 }
 
+bool TF_IntegracaoMonitoramentoViagens::iniciaPasso(double AIdAPI, const QString& ARecurso, const QString& ARotulo,
+                                                    const QString& inicio, bool aborta)
+{
+    if (!inicio.isEmpty())
+        exibirLog(inicio, Qt::black);
+    if (verificaRecurso(AIdAPI, ARecurso, ARotulo))
+        return true;
+    if (aborta)
+        ui::Abort();
+    return false;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QString& ARecurso, const QString& AIntegracao)
 {
     exibirLog(QStringLiteral("Executando Autenticação"), Qt::black);

@@ -260,6 +260,10 @@ private:
     // Credential and resource checks of a resource call; false when one failed (record and
     // red line written).
     bool verificaRecurso(double AIdAPI, const QString& ARecurso, const QString& ARotulo);
+    // The start line of a resource call (none when empty) and its registry checks; a failed
+    // check aborts, or gives false when aborta is false.
+    bool iniciaPasso(double AIdAPI, const QString& ARecurso, const QString& ARotulo, const QString& inicio,
+                     bool aborta = true);
     // Sends on the reset client; no reply or a status of 500 and above raise.
     const net::HttpResponse& envia(const Chamada& chamada);
     QString recurso();

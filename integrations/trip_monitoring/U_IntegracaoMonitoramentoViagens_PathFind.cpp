@@ -29,9 +29,7 @@ QString statusResposta(const QString& resposta)
 
 bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Carregamento dos Pedidos"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("confirmarCarregamento")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("confirmarCarregamento"), QStringLiteral("Enviando Carregamento dos Pedidos"));
     Chamada c;
     c.method = QStringLiteral("POST");
     c.url = recurso();
@@ -65,9 +63,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, con
 
 bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Liberação de Viagem"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("liberarViagem")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("liberarViagem"), QStringLiteral("Enviando Liberação de Viagem"));
     Q_Romaneio.First();
     Chamada c;
     c.method = QStringLiteral("POST");
@@ -95,9 +91,7 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QStri
 
 bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Consultando Liberação de Viagem"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("ConsultarLiberacaoViagem")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("ConsultarLiberacaoViagem"), QStringLiteral("Consultando Liberação de Viagem"));
     Q_Romaneio.First();
     Chamada c;
     c.url = recurso().replace(QStringLiteral(":idRoute"), campo(Q_Romaneio, "rota_monitoramento_id"));
@@ -129,9 +123,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, 
 
 bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Cancelando Liberação de Viagem"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("ReverterLiberacaoViagem")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("ReverterLiberacaoViagem"), QStringLiteral("Cancelando Liberação de Viagem"));
     Q_Romaneio.First();
     Chamada c;
     c.method = QStringLiteral("POST");

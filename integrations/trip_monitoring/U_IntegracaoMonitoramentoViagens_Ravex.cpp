@@ -395,11 +395,7 @@ void TF_IntegracaoMonitoramentoViagens::preparaRavex()
 
 bool TF_IntegracaoMonitoramentoViagens::passoRavex(double AIdAPI, const QString& ARecurso, const PassoRavex& p)
 {
-    if (!p.inicio.isEmpty())
-        exibirLog(p.inicio, Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, p.rotulo)) {
-        if (!p.bandeira)
-            ui::Abort();
+    if (!iniciaPasso(AIdAPI, ARecurso, p.rotulo, p.inicio, !p.bandeira)) {
         vErro = true;
         return false;
     }
@@ -628,9 +624,7 @@ json::Json pontoReferencia(db::Query& q, bool comCidade)
 
 bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Ponto de Referencia..."), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("enviarPontoReferencia")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("enviarPontoReferencia"), QStringLiteral("Enviando Ponto de Referencia..."));
     if (campo(Q_Pedido, "id_cidade_Ravex").isEmpty()) {
         exibirLog(QStringLiteral("cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na "
                                  "plataforma Ravex e envie novamente."),
@@ -973,9 +967,7 @@ bool TF_IntegracaoMonitoramentoViagens::PedidoCancelado(const QString&, int codi
 // follow the last route. A route already made into a load of the company is not made again.
 bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Localizando Rotas"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("obterRotas")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("obterRotas"), QStringLiteral("Localizando Rotas"));
     const QDateTime inicio = Q_ParametrosIntegracao.FieldByName(QStringLiteral("dataInicial"))->AsDateTime();
     const double idRecurso = Q_ParametrosIntegracao.FieldByName(QStringLiteral("id_integracao_recurso"))->AsFloat();
     Chamada c;
@@ -1082,9 +1074,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString&
 bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QString& ARecurso, const QString& APlaca,
                                                       double idRetornoRoterizador)
 {
-    exibirLog(QStringLiteral("Localizando Ítens Rotas..."), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("obterItensRotas")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("obterItensRotas"), QStringLiteral("Localizando Ítens Rotas..."));
     Chamada c;
     c.url = recurso().replace(QStringLiteral(":id_rota"), vIdRota);
     db::Database& banco = frame::Data_Base();

@@ -184,9 +184,7 @@ void TF_IntegracaoMonitoramentoViagens::preparaTrafegus()
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Buscando veículo"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("BuscarVeiculo")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("BuscarVeiculo"), QStringLiteral("Buscando veículo"));
     const QString placa = campo(Q_Romaneio, "placa_veiculo");
     const QString identificador = QStringLiteral("BuscarVeiculo Placa: ") + placa;
     Chamada c;
@@ -221,9 +219,7 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, con
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Buscando motorista"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("BuscarMotorista")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("BuscarMotorista"), QStringLiteral("Buscando motorista"));
     const QString identificador = QStringLiteral("BuscarMotorista Romaneio: ") + romaneioTexto();
     Chamada c;
     c.url = recurso() + campo(Q_Romaneio, "cpf_cnpj_motorista");
@@ -256,9 +252,7 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(double AIdAPI, const QSt
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Buscando Ajudante"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("BuscarAjudante")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("BuscarAjudante"), QStringLiteral("Buscando Ajudante"));
     const QString identificador = QStringLiteral("BuscarAjudante Romaneio:") + romaneioTexto();
     Chamada c;
     c.url = recurso() + campo(Q_BuscaAjudanteRomaneio, "cpf_cnpj_entregador");
@@ -395,9 +389,7 @@ QString TF_IntegracaoMonitoramentoViagens::MontaJsonViagemTrafegus()
 
 bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Viagem"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("InserirViagem")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("InserirViagem"), QStringLiteral("Enviando Viagem"));
     const QString identificador = QStringLiteral("InserirViagem Romaneio: ") + romaneioTexto();
     Chamada c;
     c.method = QStringLiteral("POST");
@@ -518,9 +510,7 @@ QString corpoSimples(const QList<QPair<const char*, QString>>& pares)
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Transportador"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("EnviarTransportador")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("EnviarTransportador"), QStringLiteral("Enviando Transportador"));
     const QString documento = campo(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
     const QString identificador = QStringLiteral("EnviarTransportador Romaneio: ") + romaneioTexto();
     Chamada c;
@@ -558,9 +548,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(double AIdAPI, const
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Motorista"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("EnviarMotorista")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("EnviarMotorista"), QStringLiteral("Enviando Motorista"));
     const QString identificador = QStringLiteral("EnviarMotorista Romaneio: ") + romaneioTexto();
     const QString entidade = campo(Q_Romaneio, "id_entidade_motorista");
     Chamada c;
@@ -602,9 +590,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI, const QSt
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando ajudante"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("EnviarAjudante")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("EnviarAjudante"), QStringLiteral("Enviando ajudante"));
     const QString identificador = QStringLiteral("EnviarAjudante Romaneio: ") + romaneioTexto();
     const QString entidade = campo(Q_BuscaAjudanteRomaneio, "id_entidade_entregador");
     Chamada c;
@@ -638,9 +624,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const QStr
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando veículo"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("EnviarVeiculo")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("EnviarVeiculo"), QStringLiteral("Enviando veículo"));
     const QString placa = campo(Q_Romaneio, "placa_veiculo");
     const QString identificador = QStringLiteral("EnviarVeiculo Placa: ") + placa;
     Chamada c;
@@ -760,9 +744,7 @@ struct TF_IntegracaoMonitoramentoViagens::AtualizacaoTrafegus {
 bool TF_IntegracaoMonitoramentoViagens::atualizaTrafegus(double AIdAPI, const QString& ARecurso,
                                                         const AtualizacaoTrafegus& a)
 {
-    exibirLog(a.inicio, Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, a.rotulo))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, a.rotulo, a.inicio);
     Chamada c;
     c.method = QStringLiteral("PUT");
     c.url = recurso() + a.sufixo;
