@@ -283,8 +283,12 @@ private:
     // look-ups of an order.
     struct PassoRavex;
     bool passoRavex(double AIdAPI, const QString& ARecurso, const PassoRavex& p);
+    void veiculoRavexGravado(double AIdAPI, const QString& ARecurso, const QString& resposta, const QString& envio);
     struct BuscaIdRavex;
     bool buscaIdRavex(double AIdAPI, const QString& ARecurso, const BuscaIdRavex& b);
+    // The Trafegus look-ups of the vehicle and the driver.
+    struct BuscaTrafegus;
+    bool buscaTrafegus(double AIdAPI, const QString& ARecurso, const BuscaTrafegus& b);
     // The Trafegus updates of a registered vehicle, driver or assistant.
     struct AtualizacaoTrafegus;
     bool atualizaTrafegus(double AIdAPI, const QString& ARecurso, const AtualizacaoTrafegus& a);

@@ -494,6 +494,17 @@ bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(double AIdAPI, c
     return passoRavex(AIdAPI, ARecurso, r);
 }
 
+// A vehicle the provider took, sent or updated: its id, the green line and the row.
+void TF_IntegracaoMonitoramentoViagens::veiculoRavexGravado(double AIdAPI, const QString& ARecurso,
+                                                           const QString& resposta, const QString& envio)
+{
+    const QString id = escalar(resposta, "data");
+    executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_ravex = :id WHERE codigo_equipamento = :chave"),
+            {{QStringLiteral("id"), idOuNulo(id)}, {QStringLiteral("chave"), campo(Q_Veiculo, "CODIGO_EQUIPAMENTO")}});
+    exibirLog(QStringLiteral("Veículo enviado com sucesso..."), Qt::darkGreen);
+    GravaLogIntegracaoViagem(ARecurso, 0, id, resposta, envio, campo(Q_Veiculo, "CODIGO_EQUIPAMENTO"), 200, AIdAPI);
+}
+
 bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(double AIdAPI, const QString& ARecurso)
 {
     PassoRavex r;
@@ -514,11 +525,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(double AIdAPI, const 
         return j;
     };
     r.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
-        const QString id = escalar(resposta, "data");
-        executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_ravex = :id WHERE codigo_equipamento = :chave"),
-                {{QStringLiteral("id"), idOuNulo(id)}, {QStringLiteral("chave"), campo(Q_Veiculo, "CODIGO_EQUIPAMENTO")}});
-        exibirLog(QStringLiteral("Veículo enviado com sucesso..."), Qt::darkGreen);
-        GravaLogIntegracaoViagem(ARecurso, 0, id, resposta, envio, campo(Q_Veiculo, "CODIGO_EQUIPAMENTO"), 200, AIdAPI);
+        veiculoRavexGravado(AIdAPI, ARecurso, resposta, envio);
     };
     r.identificadorFalha = QStringLiteral("Envio de Veículo Pendente");
     r.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Veículo - ");
@@ -544,11 +551,7 @@ bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(double AIdAPI, const
         return j;
     };
     r.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
-        const QString id = escalar(resposta, "data");
-        executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_ravex = :id WHERE codigo_equipamento = :chave"),
-                {{QStringLiteral("id"), idOuNulo(id)}, {QStringLiteral("chave"), campo(Q_Veiculo, "CODIGO_EQUIPAMENTO")}});
-        exibirLog(QStringLiteral("Veículo enviado com sucesso..."), Qt::darkGreen);
-        GravaLogIntegracaoViagem(ARecurso, 0, id, resposta, envio, campo(Q_Veiculo, "CODIGO_EQUIPAMENTO"), 200, AIdAPI);
+        veiculoRavexGravado(AIdAPI, ARecurso, resposta, envio);
     };
     r.identificadorFalha = QStringLiteral("Atualização de Veículo Pendente");
     r.mensagemFalha = QStringLiteral("Atenção! Falha na Atualização do Veículo - ");

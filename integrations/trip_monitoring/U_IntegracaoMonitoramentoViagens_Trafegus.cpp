@@ -182,72 +182,90 @@ void TF_IntegracaoMonitoramentoViagens::preparaTrafegus()
              {&Q_ConhecimentoUltimaEntregaTrafegus, kConhecimentoUltimaEntrega}});
 }
 
-bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, const QString& ARecurso)
+struct TF_IntegracaoMonitoramentoViagens::BuscaTrafegus {
+    QString inicio, rotulo;         // start line; label of the checks and the failure
+    QString sufixo;                 // appended to the address: the record's key
+    QString identificador;          // of the row and the failure
+    bool limpaMensagem = false;     // the row's message starts empty once the status passed
+    QString naoEncontrado;          // black line before the registration
+    std::function<bool()> registra; // the registration of a record the provider lacks
+    QString encontrado;             // green line
+    QString chaveLog;
+    QString sql;                    // the provider's code (:codigo) onto the record (:chave)
+    std::function<QVariant()> chave;
+    QString mensagemFalha;
+};
+
+// A record looked up at Trafegus: registered when unknown, else its code stored; a failure
+// is the handler's, raised again after its red line.
+bool TF_IntegracaoMonitoramentoViagens::buscaTrafegus(double AIdAPI, const QString& ARecurso, const BuscaTrafegus& b)
 {
-    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("BuscarVeiculo"), QStringLiteral("Buscando veículo"));
-    const QString placa = campo(Q_Romaneio, "placa_veiculo");
-    const QString identificador = QStringLiteral("BuscarVeiculo Placa: ") + placa;
+    iniciaPasso(AIdAPI, ARecurso, b.rotulo, b.inicio);
     Chamada c;
-    c.url = recurso() + placa;
+    c.url = recurso() + b.sufixo;
     c.trafegus = true;
     try {
         envia(c);
         ValidaStatusRetorno(restResponse.status);
-        vMsgRetorno.clear();
+        if (b.limpaMensagem)
+            vMsgRetorno.clear();
         const QString resposta = restResponse.text();
         const QString codigo = getCamposJsonString(resposta, QStringLiteral("codigo"));
         if (codigo.isEmpty()) {
-            exibirLog(QStringLiteral("Veículo não encontrado, iniciando inclusão do veículo"), Qt::black);
-            return EnviarVeiculoTrafegus(AIdAPI, QStringLiteral("EnviarVeiculo"));
+            exibirLog(b.naoEncontrado, Qt::black);
+            return b.registra();
         }
         vMsgRetorno = QStringLiteral("Sucesso");
-        exibirLog(QStringLiteral("Veículo encontrado, iniciando atualização do veículo"), Qt::darkGreen);
-        GravaLogIntegracaoViagem(ARecurso, 2, identificador, resposta, c.url, romaneioTexto(), restResponse.status,
-                                 AIdAPI);
-        executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_trafegus = :codigo "
-                               "WHERE codigo_equipamento = :veiculo"),
-                {{QStringLiteral("codigo"), codigo},
-                 {QStringLiteral("veiculo"), Q_Romaneio.FieldByName(QStringLiteral("codigo_veiculo"))->AsFloat()}});
+        exibirLog(b.encontrado, Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 2, b.identificador, resposta, c.url, b.chaveLog, restResponse.status, AIdAPI);
+        executa(b.sql, {{QStringLiteral("codigo"), codigo}, {QStringLiteral("chave"), b.chave()}});
         return true;
     } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("BuscarVeiculo"), QString(), identificador);
+        falha(restResponse.status, b.rotulo, QString(), b.identificador);
         vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha na Busca de Veículo - ") + restResponse.text(), Qt::red);
+        exibirLog(b.mensagemFalha + restResponse.text(), Qt::red);
         throw;
     }
 }
 
+bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, const QString& ARecurso)
+{
+    const QString placa = campo(Q_Romaneio, "placa_veiculo");
+    BuscaTrafegus b;
+    b.inicio = QStringLiteral("Buscando veículo");
+    b.rotulo = QStringLiteral("BuscarVeiculo");
+    b.sufixo = placa;
+    b.identificador = QStringLiteral("BuscarVeiculo Placa: ") + placa;
+    b.limpaMensagem = true;
+    b.naoEncontrado = QStringLiteral("Veículo não encontrado, iniciando inclusão do veículo");
+    b.registra = [this, AIdAPI] { return EnviarVeiculoTrafegus(AIdAPI, QStringLiteral("EnviarVeiculo")); };
+    b.encontrado = QStringLiteral("Veículo encontrado, iniciando atualização do veículo");
+    b.chaveLog = romaneioTexto();
+    b.sql = QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_trafegus = :codigo WHERE codigo_equipamento = :chave");
+    b.chave = [this] { return QVariant(Q_Romaneio.FieldByName(QStringLiteral("codigo_veiculo"))->AsFloat()); };
+    b.mensagemFalha = QStringLiteral("Atenção! Falha na Busca de Veículo - ");
+    return buscaTrafegus(AIdAPI, ARecurso, b);
+}
+
 bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(double AIdAPI, const QString& ARecurso)
 {
-    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("BuscarMotorista"), QStringLiteral("Buscando motorista"));
-    const QString identificador = QStringLiteral("BuscarMotorista Romaneio: ") + romaneioTexto();
-    Chamada c;
-    c.url = recurso() + campo(Q_Romaneio, "cpf_cnpj_motorista");
-    c.trafegus = true;
-    try {
-        envia(c);
-        ValidaStatusRetorno(restResponse.status);
-        const QString resposta = restResponse.text();
-        const QString codigo = getCamposJsonString(resposta, QStringLiteral("codigo"));
-        if (codigo.isEmpty()) {
-            exibirLog(QStringLiteral("Motorista não encontrado, iniciando inclusão do motorista"), Qt::black);
-            EnviarMotorista(AIdAPI, QStringLiteral("EnviarMotorista"));
-            return true;
-        }
-        vMsgRetorno = QStringLiteral("Sucesso");
-        exibirLog(QStringLiteral("Motorista encontrado, iniciando atualização do motorista"), Qt::darkGreen);
-        GravaLogIntegracaoViagem(ARecurso, 2, identificador, resposta, c.url, campo(Q_Romaneio, "id_entidade_motorista"),
-                                 restResponse.status, AIdAPI);
-        executa(QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :entidade"),
-                {{QStringLiteral("codigo"), codigo},
-                 {QStringLiteral("entidade"), Q_Romaneio.FieldByName(QStringLiteral("id_entidade_motorista"))->AsFloat()}});
+    BuscaTrafegus b;
+    b.inicio = QStringLiteral("Buscando motorista");
+    b.rotulo = QStringLiteral("BuscarMotorista");
+    b.sufixo = campo(Q_Romaneio, "cpf_cnpj_motorista");
+    b.identificador = QStringLiteral("BuscarMotorista Romaneio: ") + romaneioTexto();
+    b.naoEncontrado = QStringLiteral("Motorista não encontrado, iniciando inclusão do motorista");
+    // a refused registration has said so: the look-up goes on
+    b.registra = [this, AIdAPI] {
+        EnviarMotorista(AIdAPI, QStringLiteral("EnviarMotorista"));
         return true;
-    } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("BuscarMotorista"), QString(), identificador);
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha na Busca de Motorista - ") + restResponse.text(), Qt::red);
-        throw;
-    }
+    };
+    b.encontrado = QStringLiteral("Motorista encontrado, iniciando atualização do motorista");
+    b.chaveLog = campo(Q_Romaneio, "id_entidade_motorista");
+    b.sql = QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :chave");
+    b.chave = [this] { return QVariant(Q_Romaneio.FieldByName(QStringLiteral("id_entidade_motorista"))->AsFloat()); };
+    b.mensagemFalha = QStringLiteral("Atenção! Falha na Busca de Motorista - ");
+    return buscaTrafegus(AIdAPI, ARecurso, b);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const QString& ARecurso)
