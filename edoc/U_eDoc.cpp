@@ -56,6 +56,17 @@ std::function<std::unique_ptr<IEditorObservacao>(QWidget*)> criarEditorObservaca
 std::function<EdocNativo()> criarEdocNativo TALVO_GANCHO;
 std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento TALVO_GANCHO;
 
+// The trip-monitoring window writes its progress here while this window is visible.
+[[maybe_unused]] const bool logMonitoramentoLigado = [] {
+    integrations::exibirLogNoGerenciador = [](const QString& texto, const QColor& cor) {
+        if (!F_eDoc || !F_eDoc->isVisible())
+            return false;
+        F_eDoc->exibirLog(texto, cor);
+        return true;
+    };
+    return true;
+}();
+
 namespace {
 
 const QString kCR = QStringLiteral("\r");

@@ -6,6 +6,7 @@
 // item touches a widget.
 
 #include "edoc/U_eDocManager.h"
+#include "integrations/trip_monitoring/IMonitoramentoViagem.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -178,17 +179,8 @@ QString modeloDocumentoNFe(int idNota, db::Database* banco = nullptr);
 QString retornaCNPJIntermediadorNFe(int idNota, db::Database* banco = nullptr);
 QString retornaPerfilNFe(int idNota, db::Database* banco = nullptr);
 
-// The trip-monitoring window as the hand-over drives it: given its company and load,
-// shown and sent without being displayed; viagemFaturada says whether the trip went through.
-class MonitoramentoViagem {
-public:
-    virtual ~MonitoramentoViagem() = default;
-    virtual void definirRomaneio(double codigoEmpresa, double sequencialRomaneio) = 0;
-    virtual void FormShow(QObject* Sender = nullptr) = 0;
-    virtual void btn_EnviaClick(QObject* Sender = nullptr) = 0;
-    virtual QString textoRetorno() const = 0;
-    virtual bool viagemFaturada() const = 0;
-};
+// The trip-monitoring window as the hand-over drives it (its module's interface).
+using MonitoramentoViagem = integrations::IMonitoramentoViagem;
 // Set by the trip-monitoring unit; without it nothing is handed over.
 extern std::function<std::unique_ptr<MonitoramentoViagem>()> criarMonitoramentoViagem;
 

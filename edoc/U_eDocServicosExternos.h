@@ -5,6 +5,8 @@
 // log, its current company and how a note goes back to processing. Works on the notes of
 // TALVO.CLAUSULA_IN key 1.
 
+#include "integrations/trip_monitoring/IMonitoramentoViagem.h"
+
 #include <QColor>
 #include <QString>
 
@@ -20,15 +22,8 @@ class ISafeTrace;
 
 namespace talvo::edoc {
 
-// The trip-monitoring service of layout "R" as these steps call it.
-class IViagemMonitoramentoSoap {
-public:
-    virtual ~IViagemMonitoramentoSoap() = default;
-    virtual void EnviarViagemMonitoramento(double sequencialRomaneio, double codigoEmpresa, bool gravar, QString& xmlEnvio,
-                                           QString& xmlRetorno, int& codigoRetorno, QString& mensagemRetorno) = 0;
-    virtual void CancelarViagemMonitoramento(int idViagem, const QString& romaneio, const QString& cnpj, double codigoEmpresa,
-                                             bool gravar, QString& xmlRetorno, int& codigoRetorno, QString& mensagemRetorno) = 0;
-};
+// The trip-monitoring service of layout "R" as these steps call it (its module's interface).
+using IViagemMonitoramentoSoap = integrations::IViagemMonitoramentoSoap;
 // Set by the trip-monitoring unit; without it a load that should go raises for itself.
 extern std::function<std::unique_ptr<IViagemMonitoramentoSoap>()> criarViagemMonitoramentoSoap;
 

@@ -1,8 +1,8 @@
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramentoViagens.h"
 
 #include "integrations/checkout/Cielo_API_Checkout.h"
+#include "integrations/registry/RegistroIntegracao.h"
 
-#include "edoc/U_eDoc.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "integrations/trip_monitoring/U_IntegracaoMonitoramento.h"
@@ -269,7 +269,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* ow
         codigoAppTrafegus = env.isEmpty() ? settings.value(QStringLiteral("integracoes/trafegus_app_codigo")).toString() : env;
     }
 
-    for (auto [q, sql] : std::initializer_list<std::pair<db::Query*, const char*>>{
+    preparaConsultas({
              {&Q_Parametros, kParametros},
              {&Q_ParametrosIntegracao, kParametrosIntegracao},
              {&Q_ValidaToken, kValidaToken},
@@ -279,8 +279,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* ow
              {&Q_ValidaRotaIdRomaneio, kValidaRotaIdRomaneio},
              {&Q_ValidaRotaMonitoramentoPOI, kValidaRotaMonitoramentoPOI},
              {&Q_Pedido, kPedido},
-             {&Q_ValidaClienteRavex, kValidaClienteRavex}})
-        prepara(*q, sql);
+             {&Q_ValidaClienteRavex, kValidaClienteRavex}});
     preparaTrafegus();
     preparaRavex();
     preparaApisul();
@@ -348,6 +347,13 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* ow
     liga(btnProcessaRetorno, &TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick);
     liga(btnCancelaRota, &TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick);
     liga(btnEnviaPedidos, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick);
+}
+
+void TF_IntegracaoMonitoramentoViagens::preparaConsultas(
+    std::initializer_list<std::pair<db::Query*, const char*>> consultas)
+{
+    for (auto [q, sql] : consultas)
+        prepara(*q, sql);
 }
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens()
@@ -443,8 +449,10 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString& vProcesso)
 
 QString TF_IntegracaoMonitoramentoViagens::motivoFalha() const
 {
-    return !restResponse.transportOk() && !restResponse.error.message.isEmpty() ? restResponse.error.message
-                                                                               : restResponse.text();
+    if (!restResponse.transportOk() && !restResponse.error.message.isEmpty())
+        return restResponse.error.message;
+    // A huge reply goes to the red line and the row only as far as a log copy goes.
+    return TextoParaLog(restResponse.text());
 }
 
 void TF_IntegracaoMonitoramentoViagens::tratarFalhaHandler(const std::exception& e, bool textoStatus, bool sem404,
@@ -740,10 +748,8 @@ double TF_IntegracaoMonitoramentoViagens::Sequence(const QString& ANome)
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& texto, const QColor& cor)
 {
-    if (edoc::F_eDoc && edoc::F_eDoc->isVisible()) {
-        edoc::F_eDoc->exibirLog(texto, cor);
+    if (exibirLogNoGerenciador && exibirLogNoGerenciador(texto, cor))
         return;
-    }
     memoRetorno->AddLine(texto + QStringLiteral("\n"), corTColor(cor), corTColor(cor) != 0);
     memoRetorno->repaint();
     QApplication::processEvents();
@@ -863,6 +869,18 @@ bool TF_IntegracaoMonitoramentoViagens::verificaRecurso(double AIdAPI, const QSt
     return ok;
 }
 
+bool TF_IntegracaoMonitoramentoViagens::iniciaPasso(double AIdAPI, const QString& ARecurso, const QString& ARotulo,
+                                                    const QString& inicio, bool aborta)
+{
+    if (!inicio.isEmpty())
+        exibirLog(inicio, Qt::black);
+    if (verificaRecurso(AIdAPI, ARecurso, ARotulo))
+        return true;
+    if (aborta)
+        ui::Abort();
+    return false;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QString& ARecurso, const QString& AIntegracao)
 {
     exibirLog(QStringLiteral("Executando Autenticação"), Qt::black);
@@ -942,11 +960,12 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
     } catch (const std::exception&) {
         falha(status >= 0 ? status : vStatusCode, QStringLiteral("Authenticate"), envio,
               QStringLiteral("Validação Token Pendente"));
-        exibirLog(QStringLiteral("Erro ao executar ") + MascaraSegredosJson(retorno, {chave}), Qt::red);
+        // The reply, or why none came (a refused redirect, a time-out).
+        const QString motivo = MascaraSegredosJson(motivoFalha(), {chave});
+        exibirLog(QStringLiteral("Erro ao executar ") + motivo, Qt::red);
         vErro = true;
         // A failed request keeps the resource's time: the older token must not live on for it.
-        gravaLog(ARecurso, 0, QStringLiteral("Atualização Token Falha"), MascaraSegredosJson(retorno, {chave}), envio,
-                 romaneioTexto(), 999, AIdAPI, false);
+        gravaLog(ARecurso, 0, QStringLiteral("Atualização Token Falha"), motivo, envio, romaneioTexto(), 999, AIdAPI, false);
     }
     autenticador_ = net::HttpAuth::bearer(accessToken);
     return ok;
@@ -990,7 +1009,7 @@ QString TF_IntegracaoMonitoramentoViagens::textoRetorno() const
 namespace {
 
 // The document window's client of the layout "R" service.
-class ViagemMonitoramentoSoap : public edoc::IViagemMonitoramentoSoap {
+class ViagemMonitoramentoSoap : public IViagemMonitoramentoSoap {
 public:
     void EnviarViagemMonitoramento(double sequencialRomaneio, double codigoEmpresa, bool gravar, QString& xmlEnvio,
                                    QString& xmlRetorno, int& codigoRetorno, QString& mensagemRetorno) override
@@ -1008,14 +1027,14 @@ public:
 
 } // namespace
 
-void registrarMonitoramentoViagem()
+std::unique_ptr<IViagemMonitoramentoSoap> criarClienteViagemMonitoramentoSoap()
 {
-    edoc::criarViagemMonitoramentoSoap = [] {
-        return std::unique_ptr<edoc::IViagemMonitoramentoSoap>(std::make_unique<ViagemMonitoramentoSoap>());
-    };
-    edoc::criarMonitoramentoViagem = [] {
-        return std::unique_ptr<edoc::MonitoramentoViagem>(std::make_unique<TF_IntegracaoMonitoramentoViagens>());
-    };
+    return std::make_unique<ViagemMonitoramentoSoap>();
+}
+
+std::unique_ptr<IMonitoramentoViagem> criarJanelaMonitoramentoViagem()
+{
+    return std::make_unique<TF_IntegracaoMonitoramentoViagens>();
 }
 
 } // namespace talvo::integrations

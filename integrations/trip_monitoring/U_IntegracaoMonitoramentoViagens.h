@@ -6,7 +6,7 @@
 // memoRetorno's text and vViagemFaturada. Each provider's calls live in a unit of their own
 // (U_IntegracaoMonitoramentoViagens_<Provider>.cpp).
 
-#include "edoc/U_eDocServicos.h"
+#include "integrations/trip_monitoring/IMonitoramentoViagem.h"
 #include "platform/dataaware/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/net/HttpClient.h"
@@ -50,7 +50,7 @@ QString SituacaoLogIntegracaoViagem(int status, int& resolve);
 // "********" (anything that is no JSON object comes back unchanged).
 QString MascaraSegredosJson(const QString& json, const QStringList& membros);
 
-class TF_IntegracaoMonitoramentoViagens : public QDialog, public edoc::MonitoramentoViagem {
+class TF_IntegracaoMonitoramentoViagens : public QDialog, public IMonitoramentoViagem {
 public:
     explicit TF_IntegracaoMonitoramentoViagens(QWidget* owner = nullptr);
     ~TF_IntegracaoMonitoramentoViagens() override;
@@ -120,7 +120,7 @@ public:
     // Code of the integration that Trafegus assigned (setting integracoes/trafegus_app_codigo).
     QString codigoAppTrafegus;
 
-    // The document window's hand-over (edoc::MonitoramentoViagem).
+    // The document window's hand-over (IMonitoramentoViagem).
     void definirRomaneio(double codigoEmpresa, double sequencialRomaneio) override;
     QString textoRetorno() const override;
     bool viagemFaturada() const override { return vViagemFaturada; }
@@ -260,6 +260,10 @@ private:
     // Credential and resource checks of a resource call; false when one failed (record and
     // red line written).
     bool verificaRecurso(double AIdAPI, const QString& ARecurso, const QString& ARotulo);
+    // The start line of a resource call (none when empty) and its registry checks; a failed
+    // check aborts, or gives false when aborta is false.
+    bool iniciaPasso(double AIdAPI, const QString& ARecurso, const QString& ARotulo, const QString& inicio,
+                     bool aborta = true);
     // Sends on the reset client; no reply or a status of 500 and above raise.
     const net::HttpResponse& envia(const Chamada& chamada);
     QString recurso();
@@ -267,16 +271,27 @@ private:
     void abreRomaneio(db::Query& q);
     void gravaLog(const QString& ARecurso, int ATipo, const QString& AIdentificador, const QString& AJsonRetorno,
                   const QString& AJsonEnvio, const QString& AChave, int AStatus, double AIdApi, bool carimba);
+    // Each query on the data module's database with its statement.
+    static void preparaConsultas(std::initializer_list<std::pair<db::Query*, const char*>> consultas);
     void preparaTrafegus();
     void gravaIdRavex(const char* coluna, const QString& id);
     void preparaRavex();
     void preparaApisul();
     // The registry's token of the current resource row as an integer (into token).
     int tokenApisul();
-    struct RegistroRavex;
-    bool registraRavex(double AIdAPI, const QString& ARecurso, const RegistroRavex& r);
-    struct PassoViagemRavex;
-    bool passoViagemRavex(double AIdAPI, const QString& ARecurso, const PassoViagemRavex& p);
+    // One Ravex call as the registrations and the invoiced trip make it; the state and city
+    // look-ups of an order.
+    struct PassoRavex;
+    bool passoRavex(double AIdAPI, const QString& ARecurso, const PassoRavex& p);
+    void veiculoRavexGravado(double AIdAPI, const QString& ARecurso, const QString& resposta, const QString& envio);
+    struct BuscaIdRavex;
+    bool buscaIdRavex(double AIdAPI, const QString& ARecurso, const BuscaIdRavex& b);
+    // The Trafegus look-ups of the vehicle and the driver.
+    struct BuscaTrafegus;
+    bool buscaTrafegus(double AIdAPI, const QString& ARecurso, const BuscaTrafegus& b);
+    // The Trafegus updates of a registered vehicle, driver or assistant.
+    struct AtualizacaoTrafegus;
+    bool atualizaTrafegus(double AIdAPI, const QString& ARecurso, const AtualizacaoTrafegus& a);
     // The reply of a failed call, or why none came (a refused redirect, a time-out).
     QString motivoFalha() const;
     // A Ravex call that failed and ends with false, where no handler sees it: its red line
@@ -291,7 +306,5 @@ private:
 
 extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
 
-// The document window creates this window for its trip hand-over.
-void registrarMonitoramentoViagem();
 
 } // namespace talvo::integrations

@@ -151,16 +151,13 @@ QString semToken(const QString& request)
 
 void TF_IntegracaoMonitoramentoViagens::preparaApisul()
 {
-    for (auto [q, sql] : std::initializer_list<std::pair<db::Query*, const char*>>{
+    preparaConsultas({
              {&Q_RomaneioApisul, kRomaneioApisul},
              {&Q_TipoOPeracaoApisul, kTipoOperacaoApisul},
              {&Q_VeiculoApisul, kVeiculoApisul},
              {&Q_MotoristaApisul, kMotoristaApisul},
              {&Q_LocalEntregaApisul, kLocalEntregaApisul},
-             {&Q_CargaApisul, kCargaApisul}}) {
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL().SetText(QString::fromUtf8(sql));
-    }
+             {&Q_CargaApisul, kCargaApisul}});
     HTTPRIO.OnBeforeExecute = [this](const QString& metodo, QByteArray& request) { HTTPRIOBeforeExecute(metodo, request); };
 }
 

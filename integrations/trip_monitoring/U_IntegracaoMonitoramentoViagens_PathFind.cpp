@@ -29,9 +29,7 @@ QString statusResposta(const QString& resposta)
 
 bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Carregamento dos Pedidos"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("confirmarCarregamento")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("confirmarCarregamento"), QStringLiteral("Enviando Carregamento dos Pedidos"));
     Chamada c;
     c.method = QStringLiteral("POST");
     c.url = recurso();
@@ -65,9 +63,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, con
 
 bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Liberação de Viagem"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("liberarViagem")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("liberarViagem"), QStringLiteral("Enviando Liberação de Viagem"));
     Q_Romaneio.First();
     Chamada c;
     c.method = QStringLiteral("POST");
@@ -95,9 +91,7 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QStri
 
 bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Consultando Liberação de Viagem"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("ConsultarLiberacaoViagem")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("ConsultarLiberacaoViagem"), QStringLiteral("Consultando Liberação de Viagem"));
     Q_Romaneio.First();
     Chamada c;
     c.url = recurso().replace(QStringLiteral(":idRoute"), campo(Q_Romaneio, "rota_monitoramento_id"));
@@ -129,15 +123,17 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, 
 
 bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Cancelando Liberação de Viagem"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("ReverterLiberacaoViagem")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("ReverterLiberacaoViagem"), QStringLiteral("Cancelando Liberação de Viagem"));
     Q_Romaneio.First();
     Chamada c;
     c.method = QStringLiteral("POST");
     c.url = recurso().replace(QStringLiteral(":idRoute"), campo(Q_Romaneio, "rota_monitoramento_id"));
     try {
         envia(c);
+        // As for the release's state, only an answer with a success code tells it: an error
+        // page saying "REVERTED" reverts nothing.
+        if (restResponse.status < 200 || restResponse.status > 299)
+            throw std::runtime_error("status");
         const QString resposta = restResponse.text();
         if (statusResposta(resposta) != u"REVERTED") {
             exibirLog(QStringLiteral("statuscode: ") + QString::number(restResponse.status) + QStringLiteral(" error: ")
@@ -154,11 +150,14 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, c
                                  c.url, romaneioTexto(), restResponse.status, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = restResponse.status;
-        vJsonEnvio = QStringLiteral("Apenas url: ") + c.url;
-        vIdentificador = QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + restResponse.text(),
-                  Qt::red);
+        falha(restResponse.status, QStringLiteral("ReverterLiberacaoViagem"), QStringLiteral("Apenas url: ") + c.url,
+              QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"));
+        const QString motivo = motivoFalha();
+        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + motivo, Qt::red);
+        // Nothing is raised, so no handler writes it: the failure's own row awaits resolution,
+        // as a failed release's does.
+        const int status = vStatusCode >= 200 && vStatusCode <= 299 ? 999 : vStatusCode;
+        GravaLogIntegracaoViagem(ARecurso, 0, vIdentificador, motivo, vJsonEnvio, romaneioTexto(), status, AIdAPI);
         return false;
     }
 }

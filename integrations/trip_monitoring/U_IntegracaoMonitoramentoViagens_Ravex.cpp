@@ -35,77 +35,88 @@ void TF_IntegracaoMonitoramentoViagens::gravaIdRavex(const char* coluna, const Q
              {QStringLiteral("chave"), campo(Q_Pedido, local ? "sequencial_local_entrega" : "codigo_cliente")}});
 }
 
-bool TF_IntegracaoMonitoramentoViagens::ObterEstado(double AIdAPI, const QString& ARecurso)
+struct TF_IntegracaoMonitoramentoViagens::BuscaIdRavex {
+    QString inicio;                 // start line, black
+    bool inicioAntes = true;        // before the registry checks, else once they passed
+    QString rotulo;                 // label of the checks
+    QList<QPair<QString, QString>> trocas;  // placeholders of the address
+    const char* coluna;             // where the reply's "id" goes (gravaIdRavex)
+    QString encontrado, identificador, naoEncontrado;
+    QString recursoFalha, identificadorFalha, mensagemFalha;
+};
+
+// A look-up never raises after the checks: a failure gives false and sets vErro, which
+// stops the rest of the order send, with its own red line and row.
+bool TF_IntegracaoMonitoramentoViagens::buscaIdRavex(double AIdAPI, const QString& ARecurso, const BuscaIdRavex& b)
 {
-    exibirLog(QStringLiteral("Buscando Estado..."), Qt::black);
+    if (b.inicioAntes)
+        exibirLog(b.inicio, Qt::black);
     bool resultado = true;
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("ObterEstado"))) {
+    if (!verificaRecurso(AIdAPI, ARecurso, b.rotulo)) {
         resultado = false;
         vErro = true;
     }
     if (vErro)
         return resultado;
+    if (!b.inicioAntes)
+        exibirLog(b.inicio, Qt::black);
     Chamada c;
-    c.url = recurso().replace(QStringLiteral(":sigla"), campo(Q_Pedido, "UF")).replace(QStringLiteral(":pais"),
-                                                                                       QStringLiteral("Brasil"));
+    c.url = recurso();
+    for (const auto& [de, para] : b.trocas)
+        c.url.replace(de, para);
     try {
         envia(c);
         const QString resposta = restResponse.text();
         if (restResponse.status == 200 && getCamposJsonString(resposta, QStringLiteral("success")) == u"true") {
             vStatusCode = 200;
-            gravaIdRavex("id_uf_ravex", getCamposJsonString(resposta, QStringLiteral("id")));
-            exibirLog(QStringLiteral("Estado encontrado com sucesso..."), Qt::darkGreen);
-            GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("ObterEstado"), resposta, c.body,
-                                     campo(Q_Pedido, "sequencial_pedido"), 200, AIdAPI);
+            gravaIdRavex(b.coluna, getCamposJsonString(resposta, QStringLiteral("id")));
+            exibirLog(b.encontrado, Qt::darkGreen);
+            GravaLogIntegracaoViagem(ARecurso, 0, b.identificador, resposta, c.body, campo(Q_Pedido, "sequencial_pedido"),
+                                     200, AIdAPI);
         } else {
-            exibirLog(QStringLiteral("Estado não encontrada"), corDestaque);
+            exibirLog(b.naoEncontrado, corDestaque);
         }
         return true;
     } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("ObterEstado"), c.body, QStringLiteral("Localiza ObterEstado Pendente"));
-        exibirLog(QStringLiteral("Atenção! Falha no ObterEstado - ") + restResponse.text()
-                      + QStringLiteral(", verifique no console de integração"),
-                  Qt::red);
+        falha(restResponse.status, b.recursoFalha, c.body, b.identificadorFalha);
+        falhaRavexSemHandler(AIdAPI, ARecurso, b.identificadorFalha, b.mensagemFalha,
+                             QStringLiteral(", verifique no console de integração"), c.body);
         vErro = true;
         return false;
     }
 }
 
+bool TF_IntegracaoMonitoramentoViagens::ObterEstado(double AIdAPI, const QString& ARecurso)
+{
+    BuscaIdRavex b;
+    b.inicio = QStringLiteral("Buscando Estado...");
+    b.rotulo = QStringLiteral("ObterEstado");
+    b.trocas = {{QStringLiteral(":sigla"), campo(Q_Pedido, "UF")}, {QStringLiteral(":pais"), QStringLiteral("Brasil")}};
+    b.coluna = "id_uf_ravex";
+    b.encontrado = QStringLiteral("Estado encontrado com sucesso...");
+    b.identificador = QStringLiteral("ObterEstado");
+    b.naoEncontrado = QStringLiteral("Estado não encontrada");
+    b.recursoFalha = QStringLiteral("ObterEstado");
+    b.identificadorFalha = QStringLiteral("Localiza ObterEstado Pendente");
+    b.mensagemFalha = QStringLiteral("Atenção! Falha no ObterEstado - ");
+    return buscaIdRavex(AIdAPI, ARecurso, b);
+}
+
 bool TF_IntegracaoMonitoramentoViagens::ObterCidade(double AIdAPI, const QString& ARecurso)
 {
-    bool resultado = true;
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("obterCidade"))) {
-        resultado = false;
-        vErro = true;
-    }
-    if (vErro)
-        return resultado;
-    exibirLog(QStringLiteral("Buscando Cidade..."), Qt::black);
-    Chamada c;
-    c.url = recurso()
-                .replace(QStringLiteral(":estadoId"), campo(Q_Pedido, "id_uf_ravex"))
-                .replace(QStringLiteral(":nome"), campo(Q_Pedido, "cidade"));
-    try {
-        envia(c);
-        const QString resposta = restResponse.text();
-        if (restResponse.status == 200 && getCamposJsonString(resposta, QStringLiteral("success")) == u"true") {
-            vStatusCode = 200;
-            gravaIdRavex("id_cidade_ravex", getCamposJsonString(resposta, QStringLiteral("id")));
-            exibirLog(QStringLiteral("Cidade encontrado com sucesso..."), Qt::darkGreen);
-            GravaLogIntegracaoViagem(ARecurso, 0, QStringLiteral("ObterCidade"), resposta, c.body,
-                                     campo(Q_Pedido, "sequencial_pedido"), 200, AIdAPI);
-        } else {
-            exibirLog(QStringLiteral("Cidade não encontrada"), corDestaque);
-        }
-        return true;
-    } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("BuscarEstado"), c.body, QStringLiteral("Localiza Entrega Pendente"));
-        exibirLog(QStringLiteral("Atenção! Falha no Localiza Entrega - ") + restResponse.text()
-                      + QStringLiteral(", verifique no console de integração"),
-                  Qt::red);
-        vErro = true;
-        return false;
-    }
+    BuscaIdRavex b;
+    b.inicio = QStringLiteral("Buscando Cidade...");
+    b.inicioAntes = false;
+    b.rotulo = QStringLiteral("obterCidade");
+    b.trocas = {{QStringLiteral(":estadoId"), campo(Q_Pedido, "id_uf_ravex")}, {QStringLiteral(":nome"), campo(Q_Pedido, "cidade")}};
+    b.coluna = "id_cidade_ravex";
+    b.encontrado = QStringLiteral("Cidade encontrado com sucesso...");
+    b.identificador = QStringLiteral("ObterCidade");
+    b.naoEncontrado = QStringLiteral("Cidade não encontrada");
+    b.recursoFalha = QStringLiteral("BuscarEstado");
+    b.identificadorFalha = QStringLiteral("Localiza Entrega Pendente");
+    b.mensagemFalha = QStringLiteral("Atenção! Falha no Localiza Entrega - ");
+    return buscaIdRavex(AIdAPI, ARecurso, b);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ObtemEstadoCidadePedido(double AIdAPI)
@@ -341,24 +352,36 @@ const char* const kItensNotasFiscais = R"(select row_number() over (order by i.i
 
 } // namespace
 
-struct TF_IntegracaoMonitoramentoViagens::RegistroRavex {
+struct TF_IntegracaoMonitoramentoViagens::PassoRavex {
     QString inicio;                 // start line, black; empty: none
     QString rotulo;                 // label of the failure record and the checks
     QString metodo = QStringLiteral("POST");
     QString sufixo;                 // appended to the address
     QList<QPair<QString, QString>> trocas;  // placeholders of the address
-    std::function<json::Json()> corpo;
+    std::function<json::Json()> corpo;      // none: the empty object
     // On success: rows, green line and log entry; the reply is given.
     std::function<void(const QString& resposta, const QString& envio)> sucesso;
-    QString identificadorFalha, mensagemFalha, fimMensagem = QStringLiteral(", verifique no console de integração");
-    bool falhaDaFalso = false;      // failure path ends with false instead of the silent abort
+    std::function<void(const QString& resposta)> recusa;  // a refused reply handled by the step (result true)
     bool recusaDaFalso = false;     // a refused reply: false with no line, no record
-    std::function<void()> recusa;   // a refused reply handled by the member (result true)
+    // The failure ends with false, its red line and its own row, where no handler sees it,
+    // instead of the silent abort.
+    bool falhaDaFalso = false;
+    bool bandeira = false;          // flag style: failed checks or a failure set vErro and give false
+    QString identificadorFalha, mensagemFalha, fimMensagem = QStringLiteral(", verifique no console de integração");
+
+    // A step of the invoiced trip: every failure ends so, in that family's words.
+    static PassoRavex deViagem()
+    {
+        PassoRavex p;
+        p.falhaDaFalso = true;
+        p.fimMensagem = QStringLiteral(", verique no console de integração");
+        return p;
+    }
 };
 
 void TF_IntegracaoMonitoramentoViagens::preparaRavex()
 {
-    for (auto [q, sql] : std::initializer_list<std::pair<db::Query*, const char*>>{
+    preparaConsultas({
              {&Q_TipoVeiculo, kTipoVeiculo},
              {&Q_Veiculo, kVeiculo},
              {&Q_ItemPedido, kItemPedido},
@@ -367,48 +390,47 @@ void TF_IntegracaoMonitoramentoViagens::preparaRavex()
              {&Q_ViagemFaturada, kViagemFaturada},
              {&Q_Entregas, kEntregas},
              {&Q_NotasFiscais, kNotasFiscais},
-             {&Q_ItensNotasFiscais, kItensNotasFiscais}}) {
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL().SetText(QString::fromUtf8(sql));
-    }
+             {&Q_ItensNotasFiscais, kItensNotasFiscais}});
 }
 
-bool TF_IntegracaoMonitoramentoViagens::registraRavex(double AIdAPI, const QString& ARecurso, const RegistroRavex& r)
+bool TF_IntegracaoMonitoramentoViagens::passoRavex(double AIdAPI, const QString& ARecurso, const PassoRavex& p)
 {
-    if (!r.inicio.isEmpty())
-        exibirLog(r.inicio, Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, r.rotulo))
-        ui::Abort();
+    if (!iniciaPasso(AIdAPI, ARecurso, p.rotulo, p.inicio, !p.bandeira)) {
+        vErro = true;
+        return false;
+    }
     Chamada c;
-    c.method = r.metodo;
+    c.method = p.metodo;
     c.url = recurso();
-    for (const auto& [de, para] : r.trocas)
+    for (const auto& [de, para] : p.trocas)
         c.url.replace(de, para);
-    c.url += r.sufixo;
+    c.url += p.sufixo;
     try {
-        if (r.corpo)
-            c.body = json::toText(r.corpo());
+        if (p.corpo)
+            c.body = json::toText(p.corpo());
         envia(c);
         const QString resposta = restResponse.text();
         if (restResponse.status == 200 && getCamposJsonString(resposta, QStringLiteral("success")) == u"true") {
             vStatusCode = 200;
-            r.sucesso(resposta, c.body);
+            p.sucesso(resposta, c.body);
             return true;
         }
-        if (r.recusaDaFalso)
+        if (p.recusaDaFalso)
             return false;
-        if (r.recusa) {
-            r.recusa();
+        if (p.recusa) {
+            p.recusa(resposta);
             return true;
         }
         ui::Abort();
     } catch (const std::exception&) {
-        falha(restResponse.status, r.rotulo, c.body, r.identificadorFalha);
-        if (r.falhaDaFalso) {
-            falhaRavexSemHandler(AIdAPI, ARecurso, r.identificadorFalha, r.mensagemFalha, r.fimMensagem, c.body);
+        falha(restResponse.status, p.rotulo, c.body, p.identificadorFalha);
+        if (p.falhaDaFalso) {
+            falhaRavexSemHandler(AIdAPI, ARecurso, p.identificadorFalha, p.mensagemFalha, p.fimMensagem, c.body);
+            if (p.bandeira)
+                vErro = true;
             return false;
         }
-        exibirLog(r.mensagemFalha + motivoFalha() + r.fimMensagem, Qt::red);
+        exibirLog(p.mensagemFalha + motivoFalha() + p.fimMensagem, Qt::red);
         ui::Abort();
     }
 }
@@ -425,7 +447,7 @@ void TF_IntegracaoMonitoramentoViagens::falhaRavexSemHandler(double AIdAPI, cons
 
 bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI, const QString& ARecurso)
 {
-    RegistroRavex r;
+    PassoRavex r;
     r.inicio = QStringLiteral("Enviando Tipo Veículo...");
     r.rotulo = QStringLiteral("enviarTipoVeiculo");
     r.corpo = [this] {
@@ -448,12 +470,12 @@ bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI, const Q
     };
     r.identificadorFalha = QStringLiteral("Envio de Tipo Veículo Pendente");
     r.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Tipo Veículo - ");
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(double AIdAPI, const QString& ARecurso)
 {
-    RegistroRavex r;
+    PassoRavex r;
     r.inicio = QStringLiteral("Localizando Transportadora...");
     r.rotulo = QStringLiteral("localizarTransportadora");
     r.metodo = QStringLiteral("GET");
@@ -466,15 +488,26 @@ bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(double AIdAPI, c
         exibirLog(QStringLiteral("Atualização Transportadora enviado com sucesso..."), Qt::darkGreen);
         GravaLogIntegracaoViagem(ARecurso, 0, id, resposta, envio, campo(Q_Veiculo, "codigo_proprietario"), 200, AIdAPI);
     };
-    r.recusa = [this] { vExisteTransportadora = false; };
+    r.recusa = [this](const QString&) { vExisteTransportadora = false; };
     r.identificadorFalha = QStringLiteral("Consulta de Transportadora Pendente");
     r.mensagemFalha = QStringLiteral("Atenção! Falha na Consulta da Transportadora - ");
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
+}
+
+// A vehicle the provider took, sent or updated: its id, the green line and the row.
+void TF_IntegracaoMonitoramentoViagens::veiculoRavexGravado(double AIdAPI, const QString& ARecurso,
+                                                           const QString& resposta, const QString& envio)
+{
+    const QString id = escalar(resposta, "data");
+    executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_ravex = :id WHERE codigo_equipamento = :chave"),
+            {{QStringLiteral("id"), idOuNulo(id)}, {QStringLiteral("chave"), campo(Q_Veiculo, "CODIGO_EQUIPAMENTO")}});
+    exibirLog(QStringLiteral("Veículo enviado com sucesso..."), Qt::darkGreen);
+    GravaLogIntegracaoViagem(ARecurso, 0, id, resposta, envio, campo(Q_Veiculo, "CODIGO_EQUIPAMENTO"), 200, AIdAPI);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(double AIdAPI, const QString& ARecurso)
 {
-    RegistroRavex r;
+    PassoRavex r;
     r.inicio = QStringLiteral("Enviando Veículo");
     r.rotulo = QStringLiteral("enviarVeiculo");
     r.corpo = [this] {
@@ -492,20 +525,16 @@ bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(double AIdAPI, const 
         return j;
     };
     r.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
-        const QString id = escalar(resposta, "data");
-        executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_ravex = :id WHERE codigo_equipamento = :chave"),
-                {{QStringLiteral("id"), idOuNulo(id)}, {QStringLiteral("chave"), campo(Q_Veiculo, "CODIGO_EQUIPAMENTO")}});
-        exibirLog(QStringLiteral("Veículo enviado com sucesso..."), Qt::darkGreen);
-        GravaLogIntegracaoViagem(ARecurso, 0, id, resposta, envio, campo(Q_Veiculo, "CODIGO_EQUIPAMENTO"), 200, AIdAPI);
+        veiculoRavexGravado(AIdAPI, ARecurso, resposta, envio);
     };
     r.identificadorFalha = QStringLiteral("Envio de Veículo Pendente");
     r.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Veículo - ");
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(double AIdAPI, const QString& ARecurso)
 {
-    RegistroRavex r;
+    PassoRavex r;
     r.inicio = QStringLiteral("Enviando Atualização Veículo...");
     r.rotulo = QStringLiteral("alterarVeiculo");
     r.metodo = QStringLiteral("PUT");
@@ -522,20 +551,16 @@ bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(double AIdAPI, const
         return j;
     };
     r.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
-        const QString id = escalar(resposta, "data");
-        executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_ravex = :id WHERE codigo_equipamento = :chave"),
-                {{QStringLiteral("id"), idOuNulo(id)}, {QStringLiteral("chave"), campo(Q_Veiculo, "CODIGO_EQUIPAMENTO")}});
-        exibirLog(QStringLiteral("Veículo enviado com sucesso..."), Qt::darkGreen);
-        GravaLogIntegracaoViagem(ARecurso, 0, id, resposta, envio, campo(Q_Veiculo, "CODIGO_EQUIPAMENTO"), 200, AIdAPI);
+        veiculoRavexGravado(AIdAPI, ARecurso, resposta, envio);
     };
     r.identificadorFalha = QStringLiteral("Atualização de Veículo Pendente");
     r.mensagemFalha = QStringLiteral("Atenção! Falha na Atualização do Veículo - ");
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI, const QString& ARecurso)
 {
-    RegistroRavex r;
+    PassoRavex r;
     r.inicio = QStringLiteral("Enviando Tipo de Cliente...");
     r.rotulo = QStringLiteral("enviarGrupoReferencia");
     const QString chave = campo(Q_ValidaClienteRavex, "tipo_cliente_integracao_ravex");
@@ -570,7 +595,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI, con
     };
     r.identificadorFalha = QStringLiteral("Envio de Grupo de Referência Pendente");
     r.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - ");
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
 }
 
 namespace {
@@ -602,16 +627,14 @@ json::Json pontoReferencia(db::Query& q, bool comCidade)
 
 bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Ponto de Referencia..."), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("enviarPontoReferencia")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("enviarPontoReferencia"), QStringLiteral("Enviando Ponto de Referencia..."));
     if (campo(Q_Pedido, "id_cidade_Ravex").isEmpty()) {
         exibirLog(QStringLiteral("cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na "
                                  "plataforma Ravex e envie novamente."),
                   Qt::red);
         ui::Abort();
     }
-    RegistroRavex r;
+    PassoRavex r;
     r.rotulo = QStringLiteral("enviarPontoReferencia");
     r.corpo = [this] { return pontoReferencia(Q_Pedido, true); };
     r.sucesso = [this, ARecurso, AIdAPI](const QString& resposta, const QString& envio) {
@@ -624,12 +647,12 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, con
     };
     r.identificadorFalha = QStringLiteral("Envio de Ponto de Referência Pendente");
     r.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Ponto de Referência - ");
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(double AIdAPI, const QString& ARecurso)
 {
-    RegistroRavex r;
+    PassoRavex r;
     r.inicio = QStringLiteral("Alterando Ponto de Referência...");
     r.rotulo = QStringLiteral("AlterarPontoReferencia");
     r.metodo = QStringLiteral("PUT");
@@ -646,12 +669,12 @@ bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(double AIdAPI, co
     r.identificadorFalha = romaneioTexto();
     r.mensagemFalha = QStringLiteral("Atenção! Falha na Alteração do Ponto de Referência - ");
     r.fimMensagem.clear();
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(double AIdAPI, const QString& ARecurso)
 {
-    RegistroRavex r;
+    PassoRavex r;
     r.inicio = QStringLiteral("Enviando Produto: ") + numero(vSequencialProduto);
     r.rotulo = QStringLiteral("enviarProdutos");
     r.corpo = [this] {
@@ -674,7 +697,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(double AIdAPI, const QStr
     r.identificadorFalha = QStringLiteral("Envio de Produto Pendente");
     r.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Produto - ");
     r.falhaDaFalso = true;
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const QString& ARecurso)
@@ -683,7 +706,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const QStrin
     Q_Peso.ParamByName(QStringLiteral("codigo_empresa"))->SetAsInteger(vCodigoEmpresa);
     Q_Peso.ParamByName(QStringLiteral("sequencial_pedido"))->SetAsFloat(vSequencialPedido);
     Q_Peso.Open();
-    RegistroRavex r;
+    PassoRavex r;
     r.inicio = QStringLiteral("Enviando Pedido");
     r.rotulo = QStringLiteral("enviarPedido");
     r.corpo = [this] {
@@ -711,12 +734,12 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const QStrin
     r.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Pedido - ");
     r.fimMensagem = QStringLiteral(", verique no console de integração");
     r.falhaDaFalso = true;
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI, const QString& ARecurso)
 {
-    RegistroRavex r;
+    PassoRavex r;
     r.inicio = QStringLiteral("Enviando Item: ") + numero(vSequencialItemPedido);
     r.rotulo = QStringLiteral("enviarItensPedido");
     r.trocas = {{QStringLiteral(":id_pedido"), campo(Q_ItemPedido, "ped_integracao_ravex")}};
@@ -742,7 +765,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI, const Q
     r.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - ");
     r.falhaDaFalso = true;
     r.recusaDaFalso = true;
-    return registraRavex(AIdAPI, ARecurso, r);
+    return passoRavex(AIdAPI, ARecurso, r);
 }
 
 void TF_IntegracaoMonitoramentoViagens::EnviaCargaRavex(double AIdAPI, double codigoEquipamento)
@@ -947,9 +970,7 @@ bool TF_IntegracaoMonitoramentoViagens::PedidoCancelado(const QString&, int codi
 // follow the last route. A route already made into a load of the company is not made again.
 bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Localizando Rotas"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("obterRotas")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("obterRotas"), QStringLiteral("Localizando Rotas"));
     const QDateTime inicio = Q_ParametrosIntegracao.FieldByName(QStringLiteral("dataInicial"))->AsDateTime();
     const double idRecurso = Q_ParametrosIntegracao.FieldByName(QStringLiteral("id_integracao_recurso"))->AsFloat();
     Chamada c;
@@ -1056,9 +1077,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const QString&
 bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QString& ARecurso, const QString& APlaca,
                                                       double idRetornoRoterizador)
 {
-    exibirLog(QStringLiteral("Localizando Ítens Rotas..."), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("obterItensRotas")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("obterItensRotas"), QStringLiteral("Localizando Ítens Rotas..."));
     Chamada c;
     c.url = recurso().replace(QStringLiteral(":id_rota"), vIdRota);
     db::Database& banco = frame::Data_Base();
@@ -1116,7 +1135,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(double AIdAPI, const QStr
         return true;
     } catch (const std::exception&) {
         falha(restResponse.status, QStringLiteral("obterRotas"), c.body, QStringLiteral("Atualização de Ítens Rotas Pendente"));
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + restResponse.text()
+        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + motivoFalha()
                       + QStringLiteral(", verifique no console de integração"),
                   Qt::red);
         if (banco.InTransaction())
@@ -1158,7 +1177,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelaRotaOuPedido(double AIdAPI, const
         return true;
     } catch (const std::exception&) {
         falha(restResponse.status, rotulo, c.body, pendente);
-        exibirLog(mensagem + restResponse.text() + QStringLiteral(", verifique no console de integração"), Qt::red);
+        exibirLog(mensagem + motivoFalha() + QStringLiteral(", verifique no console de integração"), Qt::red);
         ui::Abort();
     }
 }
@@ -1200,63 +1219,9 @@ double valor(db::Query& q, const char* nome)
 
 } // namespace
 
-struct TF_IntegracaoMonitoramentoViagens::PassoViagemRavex {
-    QString inicio;                 // start line, black; empty: none
-    QString rotulo;                 // label of the failure record and the checks
-    QString metodo = QStringLiteral("POST");
-    QString sufixo;
-    QList<QPair<QString, QString>> trocas;
-    std::function<json::Json()> corpo;  // none: the empty object
-    bool bandeira = false;          // flag style: a failure sets vErro and gives false
-    std::function<void(const QString& resposta, const QString& envio)> sucesso;
-    std::function<void(const QString& resposta)> recusa;  // a refused reply (result true)
-    QString identificadorFalha, mensagemFalha, fimMensagem = QStringLiteral(", verique no console de integração");
-};
-
-bool TF_IntegracaoMonitoramentoViagens::passoViagemRavex(double AIdAPI, const QString& ARecurso,
-                                                        const PassoViagemRavex& p)
-{
-    if (!p.inicio.isEmpty())
-        exibirLog(p.inicio, Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, p.rotulo)) {
-        if (!p.bandeira)
-            ui::Abort();
-        vErro = true;
-        return false;
-    }
-    Chamada c;
-    c.method = p.metodo;
-    c.url = recurso();
-    for (const auto& [de, para] : p.trocas)
-        c.url.replace(de, para);
-    c.url += p.sufixo;
-    try {
-        if (p.corpo)
-            c.body = json::toText(p.corpo());
-        envia(c);
-        const QString resposta = restResponse.text();
-        if (restResponse.status == 200 && getCamposJsonString(resposta, QStringLiteral("success")) == u"true") {
-            vStatusCode = 200;
-            p.sucesso(resposta, c.body);
-            return true;
-        }
-        if (p.recusa) {
-            p.recusa(resposta);
-            return true;
-        }
-        ui::Abort();
-    } catch (const std::exception&) {
-        falha(restResponse.status, p.rotulo, c.body, p.identificadorFalha);
-        falhaRavexSemHandler(AIdAPI, ARecurso, p.identificadorFalha, p.mensagemFalha, p.fimMensagem, c.body);
-        if (p.bandeira)
-            vErro = true;
-        return false;
-    }
-}
-
 bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double AIdAPI, const QString& ARecurso)
 {
-    PassoViagemRavex p;
+    PassoRavex p = PassoRavex::deViagem();
     p.inicio = QStringLiteral("Localizando Viagem Faturada");
     p.rotulo = QStringLiteral("localizarViagemFaturadaIdentificador");
     p.metodo = QStringLiteral("GET");
@@ -1271,12 +1236,12 @@ bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(dou
     p.identificadorFalha = QStringLiteral("Localiza Viagem Faturada Pendente");
     p.mensagemFalha = QStringLiteral("Atenção! Falha no Localiza Viagem Faturada - ");
     p.fimMensagem = QStringLiteral(", verifique no console de integração");
-    return passoViagemRavex(AIdAPI, ARecurso, p);
+    return passoRavex(AIdAPI, ARecurso, p);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, const QString& ARecurso)
 {
-    PassoViagemRavex p;
+    PassoRavex p = PassoRavex::deViagem();
     p.inicio = QStringLiteral("Enviando Viagem Faturada");
     p.rotulo = QStringLiteral("enviarViagemFaturada");
     p.bandeira = true;
@@ -1322,12 +1287,12 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, cons
     };
     p.identificadorFalha = QStringLiteral("Envio de Viagem Faturada Pendente");
     p.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - ");
-    return passoViagemRavex(AIdAPI, ARecurso, p);
+    return passoRavex(AIdAPI, ARecurso, p);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const QString& ARecurso)
 {
-    PassoViagemRavex p;
+    PassoRavex p = PassoRavex::deViagem();
     p.rotulo = QStringLiteral("localizarEntrega");
     p.metodo = QStringLiteral("GET");
     p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_ViagemFaturada, "id_monitoramento")},
@@ -1342,12 +1307,12 @@ bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const QS
     p.identificadorFalha = QStringLiteral("Localiza Entrega Pendente");
     p.mensagemFalha = QStringLiteral("Atenção! Falha no Localiza Entrega - ");
     p.fimMensagem = QStringLiteral(", verifique no console de integração");
-    return passoViagemRavex(AIdAPI, ARecurso, p);
+    return passoRavex(AIdAPI, ARecurso, p);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QString& ARecurso)
 {
-    PassoViagemRavex p;
+    PassoRavex p = PassoRavex::deViagem();
     p.rotulo = QStringLiteral("enviarEntrega");
     p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_ViagemFaturada, "id_monitoramento")}};
     p.bandeira = true;
@@ -1383,7 +1348,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QStri
     };
     p.identificadorFalha = QStringLiteral("Envio de Entrega Pendente");
     p.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Entrega - ");
-    return passoViagemRavex(AIdAPI, ARecurso, p);
+    return passoRavex(AIdAPI, ARecurso, p);
 }
 
 void TF_IntegracaoMonitoramentoViagens::abreItensNotaFiscal()
@@ -1397,7 +1362,7 @@ void TF_IntegracaoMonitoramentoViagens::abreItensNotaFiscal()
 
 bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const QString& ARecurso)
 {
-    PassoViagemRavex p;
+    PassoRavex p = PassoRavex::deViagem();
     p.rotulo = QStringLiteral("enviarNotasFiscais");
     // The invoice goes under its own order's delivery, whichever delivery row is current.
     p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_NotasFiscais, "id_viagem_monitoramento")},
@@ -1442,7 +1407,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const 
     };
     p.identificadorFalha = QStringLiteral("Envio de Notas Fiscais Pendente");
     p.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - ");
-    if (!passoViagemRavex(AIdAPI, ARecurso, p))
+    if (!passoRavex(AIdAPI, ARecurso, p))
         return false;
 
     // Reopened with the new id, back on the invoice just sent: its items go under it and the
@@ -1470,7 +1435,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const 
 
 bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, const QString& ARecurso)
 {
-    PassoViagemRavex p;
+    PassoRavex p = PassoRavex::deViagem();
     p.rotulo = QStringLiteral("enviarItensNotasFiscais");
     // Under the item's own invoice and that invoice's delivery.
     p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_NotasFiscais, "id_viagem_monitoramento")},
@@ -1503,14 +1468,14 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, c
     p.recusa = [this](const QString& resposta) { exibirLog(resposta, Qt::red); };
     p.identificadorFalha = QStringLiteral("Envio de Itens da Nota Fiscal Pendente");
     p.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Itens da Nota Fiscal - ");
-    return passoViagemRavex(AIdAPI, ARecurso, p);
+    return passoRavex(AIdAPI, ARecurso, p);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, const QString& ARecurso)
 {
     exibirLog(QStringLiteral("Cancelando Viagem Faturada"), Qt::black);
     abreRomaneio(Q_ViagemFaturada);
-    PassoViagemRavex p;
+    PassoRavex p = PassoRavex::deViagem();
     p.rotulo = QStringLiteral("cancelarViagemFaturada");
     p.metodo = QStringLiteral("PUT");
     p.trocas = {{QStringLiteral(":id_viagem_monitoramento"), campo(Q_ViagemFaturada, "id_monitoramento")}};
@@ -1552,7 +1517,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, co
     };
     p.identificadorFalha = QStringLiteral("Envio de Viagem Faturada Pendente");
     p.mensagemFalha = QStringLiteral("Atenção! Falha no Cancelamento da Viagem Faturada - ");
-    return passoViagemRavex(AIdAPI, ARecurso, p);
+    return passoRavex(AIdAPI, ARecurso, p);
 }
 
 void TF_IntegracaoMonitoramentoViagens::EnviaViagemFaturadaRavex(double AIdAPI)

@@ -170,7 +170,7 @@ QString membroTopo(const QString& resposta, const char* nome)
 
 void TF_IntegracaoMonitoramentoViagens::preparaTrafegus()
 {
-    for (auto [q, sql] : std::initializer_list<std::pair<db::Query*, const char*>>{
+    preparaConsultas({
              {&Q_InserirViagemTrafegus, kInserirViagem},
              {&Q_VeiculoTrafegus, kVeiculo},
              {&Q_MotoristaTrafegus, kMotorista},
@@ -179,89 +179,98 @@ void TF_IntegracaoMonitoramentoViagens::preparaTrafegus()
              {&Q_ConhecimentosTrafegus, kConhecimentos},
              {&Q_NFeConhecimentosTrafegus, kNFeConhecimentos},
              {&Q_ClienteUltimaEntregaTrafegus, kClienteUltimaEntrega},
-             {&Q_ConhecimentoUltimaEntregaTrafegus, kConhecimentoUltimaEntrega}}) {
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL().SetText(QString::fromUtf8(sql));
+             {&Q_ConhecimentoUltimaEntregaTrafegus, kConhecimentoUltimaEntrega}});
+}
+
+struct TF_IntegracaoMonitoramentoViagens::BuscaTrafegus {
+    QString inicio, rotulo;         // start line; label of the checks and the failure
+    QString sufixo;                 // appended to the address: the record's key
+    QString identificador;          // of the row and the failure
+    bool limpaMensagem = false;     // the row's message starts empty once the status passed
+    QString naoEncontrado;          // black line before the registration
+    std::function<bool()> registra; // the registration of a record the provider lacks
+    QString encontrado;             // green line
+    QString chaveLog;
+    QString sql;                    // the provider's code (:codigo) onto the record (:chave)
+    std::function<QVariant()> chave;
+    QString mensagemFalha;
+};
+
+// A record looked up at Trafegus: registered when unknown, else its code stored; a failure
+// is the handler's, raised again after its red line.
+bool TF_IntegracaoMonitoramentoViagens::buscaTrafegus(double AIdAPI, const QString& ARecurso, const BuscaTrafegus& b)
+{
+    iniciaPasso(AIdAPI, ARecurso, b.rotulo, b.inicio);
+    Chamada c;
+    c.url = recurso() + b.sufixo;
+    c.trafegus = true;
+    try {
+        envia(c);
+        ValidaStatusRetorno(restResponse.status);
+        if (b.limpaMensagem)
+            vMsgRetorno.clear();
+        const QString resposta = restResponse.text();
+        const QString codigo = getCamposJsonString(resposta, QStringLiteral("codigo"));
+        if (codigo.isEmpty()) {
+            exibirLog(b.naoEncontrado, Qt::black);
+            return b.registra();
+        }
+        vMsgRetorno = QStringLiteral("Sucesso");
+        exibirLog(b.encontrado, Qt::darkGreen);
+        GravaLogIntegracaoViagem(ARecurso, 2, b.identificador, resposta, c.url, b.chaveLog, restResponse.status, AIdAPI);
+        executa(b.sql, {{QStringLiteral("codigo"), codigo}, {QStringLiteral("chave"), b.chave()}});
+        return true;
+    } catch (const std::exception&) {
+        falha(restResponse.status, b.rotulo, QString(), b.identificador);
+        vMsgRetorno = QStringLiteral("Falha");
+        exibirLog(b.mensagemFalha + restResponse.text(), Qt::red);
+        throw;
     }
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Buscando veículo"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("BuscarVeiculo")))
-        ui::Abort();
     const QString placa = campo(Q_Romaneio, "placa_veiculo");
-    const QString identificador = QStringLiteral("BuscarVeiculo Placa: ") + placa;
-    Chamada c;
-    c.url = recurso() + placa;
-    c.trafegus = true;
-    try {
-        envia(c);
-        ValidaStatusRetorno(restResponse.status);
-        vMsgRetorno.clear();
-        const QString resposta = restResponse.text();
-        const QString codigo = getCamposJsonString(resposta, QStringLiteral("codigo"));
-        if (codigo.isEmpty()) {
-            exibirLog(QStringLiteral("Veículo não encontrado, iniciando inclusão do veículo"), Qt::black);
-            return EnviarVeiculoTrafegus(AIdAPI, QStringLiteral("EnviarVeiculo"));
-        }
-        vMsgRetorno = QStringLiteral("Sucesso");
-        exibirLog(QStringLiteral("Veículo encontrado, iniciando atualização do veículo"), Qt::darkGreen);
-        GravaLogIntegracaoViagem(ARecurso, 2, identificador, resposta, c.url, romaneioTexto(), restResponse.status,
-                                 AIdAPI);
-        executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_trafegus = :codigo "
-                               "WHERE codigo_equipamento = :veiculo"),
-                {{QStringLiteral("codigo"), codigo},
-                 {QStringLiteral("veiculo"), Q_Romaneio.FieldByName(QStringLiteral("codigo_veiculo"))->AsFloat()}});
-        return true;
-    } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("BuscarVeiculo"), QString(), identificador);
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha na Busca de Veículo - ") + restResponse.text(), Qt::red);
-        throw;
-    }
+    BuscaTrafegus b;
+    b.inicio = QStringLiteral("Buscando veículo");
+    b.rotulo = QStringLiteral("BuscarVeiculo");
+    b.sufixo = placa;
+    b.identificador = QStringLiteral("BuscarVeiculo Placa: ") + placa;
+    b.limpaMensagem = true;
+    b.naoEncontrado = QStringLiteral("Veículo não encontrado, iniciando inclusão do veículo");
+    b.registra = [this, AIdAPI] { return EnviarVeiculoTrafegus(AIdAPI, QStringLiteral("EnviarVeiculo")); };
+    b.encontrado = QStringLiteral("Veículo encontrado, iniciando atualização do veículo");
+    b.chaveLog = romaneioTexto();
+    b.sql = QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_trafegus = :codigo WHERE codigo_equipamento = :chave");
+    b.chave = [this] { return QVariant(Q_Romaneio.FieldByName(QStringLiteral("codigo_veiculo"))->AsFloat()); };
+    b.mensagemFalha = QStringLiteral("Atenção! Falha na Busca de Veículo - ");
+    return buscaTrafegus(AIdAPI, ARecurso, b);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Buscando motorista"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("BuscarMotorista")))
-        ui::Abort();
-    const QString identificador = QStringLiteral("BuscarMotorista Romaneio: ") + romaneioTexto();
-    Chamada c;
-    c.url = recurso() + campo(Q_Romaneio, "cpf_cnpj_motorista");
-    c.trafegus = true;
-    try {
-        envia(c);
-        ValidaStatusRetorno(restResponse.status);
-        const QString resposta = restResponse.text();
-        const QString codigo = getCamposJsonString(resposta, QStringLiteral("codigo"));
-        if (codigo.isEmpty()) {
-            exibirLog(QStringLiteral("Motorista não encontrado, iniciando inclusão do motorista"), Qt::black);
-            EnviarMotorista(AIdAPI, QStringLiteral("EnviarMotorista"));
-            return true;
-        }
-        vMsgRetorno = QStringLiteral("Sucesso");
-        exibirLog(QStringLiteral("Motorista encontrado, iniciando atualização do motorista"), Qt::darkGreen);
-        GravaLogIntegracaoViagem(ARecurso, 2, identificador, resposta, c.url, campo(Q_Romaneio, "id_entidade_motorista"),
-                                 restResponse.status, AIdAPI);
-        executa(QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :entidade"),
-                {{QStringLiteral("codigo"), codigo},
-                 {QStringLiteral("entidade"), Q_Romaneio.FieldByName(QStringLiteral("id_entidade_motorista"))->AsFloat()}});
+    BuscaTrafegus b;
+    b.inicio = QStringLiteral("Buscando motorista");
+    b.rotulo = QStringLiteral("BuscarMotorista");
+    b.sufixo = campo(Q_Romaneio, "cpf_cnpj_motorista");
+    b.identificador = QStringLiteral("BuscarMotorista Romaneio: ") + romaneioTexto();
+    b.naoEncontrado = QStringLiteral("Motorista não encontrado, iniciando inclusão do motorista");
+    // a refused registration has said so: the look-up goes on
+    b.registra = [this, AIdAPI] {
+        EnviarMotorista(AIdAPI, QStringLiteral("EnviarMotorista"));
         return true;
-    } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("BuscarMotorista"), QString(), identificador);
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha na Busca de Motorista - ") + restResponse.text(), Qt::red);
-        throw;
-    }
+    };
+    b.encontrado = QStringLiteral("Motorista encontrado, iniciando atualização do motorista");
+    b.chaveLog = campo(Q_Romaneio, "id_entidade_motorista");
+    b.sql = QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :chave");
+    b.chave = [this] { return QVariant(Q_Romaneio.FieldByName(QStringLiteral("id_entidade_motorista"))->AsFloat()); };
+    b.mensagemFalha = QStringLiteral("Atenção! Falha na Busca de Motorista - ");
+    return buscaTrafegus(AIdAPI, ARecurso, b);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Buscando Ajudante"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("BuscarAjudante")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("BuscarAjudante"), QStringLiteral("Buscando Ajudante"));
     const QString identificador = QStringLiteral("BuscarAjudante Romaneio:") + romaneioTexto();
     Chamada c;
     c.url = recurso() + campo(Q_BuscaAjudanteRomaneio, "cpf_cnpj_entregador");
@@ -398,9 +407,7 @@ QString TF_IntegracaoMonitoramentoViagens::MontaJsonViagemTrafegus()
 
 bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Viagem"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("InserirViagem")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("InserirViagem"), QStringLiteral("Enviando Viagem"));
     const QString identificador = QStringLiteral("InserirViagem Romaneio: ") + romaneioTexto();
     Chamada c;
     c.method = QStringLiteral("POST");
@@ -521,9 +528,7 @@ QString corpoSimples(const QList<QPair<const char*, QString>>& pares)
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Transportador"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("EnviarTransportador")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("EnviarTransportador"), QStringLiteral("Enviando Transportador"));
     const QString documento = campo(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
     const QString identificador = QStringLiteral("EnviarTransportador Romaneio: ") + romaneioTexto();
     Chamada c;
@@ -561,9 +566,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(double AIdAPI, const
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando Motorista"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("EnviarMotorista")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("EnviarMotorista"), QStringLiteral("Enviando Motorista"));
     const QString identificador = QStringLiteral("EnviarMotorista Romaneio: ") + romaneioTexto();
     const QString entidade = campo(Q_Romaneio, "id_entidade_motorista");
     Chamada c;
@@ -605,9 +608,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(double AIdAPI, const QSt
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando ajudante"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("EnviarAjudante")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("EnviarAjudante"), QStringLiteral("Enviando ajudante"));
     const QString identificador = QStringLiteral("EnviarAjudante Romaneio: ") + romaneioTexto();
     const QString entidade = campo(Q_BuscaAjudanteRomaneio, "id_entidade_entregador");
     Chamada c;
@@ -641,9 +642,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const QStr
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Enviando veículo"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("EnviarVeiculo")))
-        ui::Abort();
+    iniciaPasso(AIdAPI, ARecurso, QStringLiteral("EnviarVeiculo"), QStringLiteral("Enviando veículo"));
     const QString placa = campo(Q_Romaneio, "placa_veiculo");
     const QString identificador = QStringLiteral("EnviarVeiculo Placa: ") + placa;
     Chamada c;
@@ -749,92 +748,95 @@ bool TF_IntegracaoMonitoramentoViagens::CancelarViagem(double AIdAPI, const QStr
     }
 }
 
-bool TF_IntegracaoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const QString& ARecurso)
+struct TF_IntegracaoMonitoramentoViagens::AtualizacaoTrafegus {
+    QString inicio, rotulo;         // start line; label of the checks and the failure
+    QString sufixo;                 // appended to the address: the record's key at the provider
+    QString corpo;
+    QString linha;                  // black line of an update answered 200
+    QString sql;                    // the provider's code (:codigo) onto the record (:chave)
+    std::function<QString(const QString& resposta)> codigo;
+    QVariant chave;
+    QString identificador, chaveLog, mensagemFalha;
+};
+
+bool TF_IntegracaoMonitoramentoViagens::atualizaTrafegus(double AIdAPI, const QString& ARecurso,
+                                                        const AtualizacaoTrafegus& a)
 {
-    exibirLog(QStringLiteral("Atualizando motorista"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("AtualizarMotorista")))
-        ui::Abort();
-    const QString entidade = campo(Q_Romaneio, "id_entidade_motorista");
+    iniciaPasso(AIdAPI, ARecurso, a.rotulo, a.inicio);
     Chamada c;
     c.method = QStringLiteral("PUT");
-    c.url = recurso() + campo(Q_Romaneio, "id_motorista_trafegus");
+    c.url = recurso() + a.sufixo;
     c.trafegus = true;
-    c.body = corpoSimples({{"cpf_motorista", campo(Q_Romaneio, "cpf_cnpj_motorista")}, {"nome", campo(Q_Romaneio, "nome")}});
+    c.body = a.corpo;
     try {
         envia(c);
         const QString resposta = restResponse.text();
         if (restResponse.status == 200) {
-            exibirLog(QStringLiteral("Atualizando motorista"), Qt::black);
-            executa(QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :entidade"),
-                    {{QStringLiteral("codigo"), membroTopo(resposta, "codigo")}, {QStringLiteral("entidade"), entidade}});
-            GravaLogIntegracaoViagem(ARecurso, 1, romaneioTexto(), resposta, c.body, entidade, restResponse.status, AIdAPI);
+            exibirLog(a.linha, Qt::black);
+            executa(a.sql, {{QStringLiteral("codigo"), a.codigo(resposta)}, {QStringLiteral("chave"), a.chave}});
+            GravaLogIntegracaoViagem(ARecurso, 1, a.identificador, resposta, c.body, a.chaveLog, restResponse.status, AIdAPI);
         }
         return true;
     } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("AtualizarMotorista"), c.body, romaneioTexto());
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização do Motorista - ") + restResponse.text(), Qt::red);
+        falha(restResponse.status, a.rotulo, c.body, romaneioTexto());
+        exibirLog(a.mensagemFalha + restResponse.text(), Qt::red);
         ui::Abort();
     }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::AtualizarMotorista(double AIdAPI, const QString& ARecurso)
+{
+    const QString entidade = campo(Q_Romaneio, "id_entidade_motorista");
+    AtualizacaoTrafegus a;
+    a.inicio = QStringLiteral("Atualizando motorista");
+    a.rotulo = QStringLiteral("AtualizarMotorista");
+    a.sufixo = campo(Q_Romaneio, "id_motorista_trafegus");
+    a.corpo = corpoSimples({{"cpf_motorista", campo(Q_Romaneio, "cpf_cnpj_motorista")}, {"nome", campo(Q_Romaneio, "nome")}});
+    a.linha = QStringLiteral("Atualizando motorista");
+    a.sql = QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :chave");
+    a.codigo = [](const QString& resposta) { return membroTopo(resposta, "codigo"); };
+    a.chave = entidade;
+    a.identificador = romaneioTexto();
+    a.chaveLog = entidade;
+    a.mensagemFalha = QStringLiteral("Atenção! Falha na Atualização do Motorista - ");
+    return atualizaTrafegus(AIdAPI, ARecurso, a);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::AtualizarAjudante(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Atualizando judante"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("AtualizarAjudante")))
-        ui::Abort();
     const QString entidade = campo(Q_BuscaAjudanteRomaneio, "id_entidade_entregador");
     const QString cpf = campo(Q_BuscaAjudanteRomaneio, "cpf_cnpj_entregador");
-    Chamada c;
-    c.method = QStringLiteral("PUT");
-    c.url = recurso() + cpf;
-    c.trafegus = true;
-    c.body = corpoSimples({{"cpf_ajudante", cpf}, {"nome", campo(Q_BuscaAjudanteRomaneio, "entregador_nome")}});
-    try {
-        envia(c);
-        const QString resposta = restResponse.text();
-        if (restResponse.status == 200) {
-            exibirLog(QStringLiteral("Atualizando motorista"), Qt::black);
-            executa(QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :entidade"),
-                    {{QStringLiteral("codigo"), membroTopo(resposta, "codigo_embarcador")},
-                     {QStringLiteral("entidade"), entidade}});
-            GravaLogIntegracaoViagem(ARecurso, 1, romaneioTexto(), resposta, c.body, entidade, restResponse.status, AIdAPI);
-        }
-        return true;
-    } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("AtualizarAjudante"), c.body, romaneioTexto());
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização do Ajudante - ") + restResponse.text(), Qt::red);
-        ui::Abort();
-    }
+    AtualizacaoTrafegus a;
+    a.inicio = QStringLiteral("Atualizando judante");
+    a.rotulo = QStringLiteral("AtualizarAjudante");
+    a.sufixo = cpf;
+    a.corpo = corpoSimples({{"cpf_ajudante", cpf}, {"nome", campo(Q_BuscaAjudanteRomaneio, "entregador_nome")}});
+    a.linha = QStringLiteral("Atualizando motorista");
+    a.sql = QStringLiteral("UPDATE talvo_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :chave");
+    a.codigo = [](const QString& resposta) { return membroTopo(resposta, "codigo_embarcador"); };
+    a.chave = entidade;
+    a.identificador = romaneioTexto();
+    a.chaveLog = entidade;
+    a.mensagemFalha = QStringLiteral("Atenção! Falha na Atualização do Ajudante - ");
+    return atualizaTrafegus(AIdAPI, ARecurso, a);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::AtualizarVeiculo(double AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Atualizando veículo"), Qt::black);
-    if (!verificaRecurso(AIdAPI, ARecurso, QStringLiteral("AtualizarVeiculo")))
-        ui::Abort();
     const QString placa = campo(Q_Romaneio, "placa_veiculo");
-    Chamada c;
-    c.method = QStringLiteral("PUT");
-    c.url = recurso() + placa;
-    c.trafegus = true;
-    c.body = corpoSimples({{"placa", placa}, {"tipo_veiculo", campo(Q_Romaneio, "tipo_rodado")}});
-    try {
-        envia(c);
-        const QString resposta = restResponse.text();
-        if (restResponse.status == 200) {
-            exibirLog(QStringLiteral("Atualizando veículo"), Qt::black);
-            executa(QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_trafegus = :codigo "
-                                   "WHERE codigo_equipamento = :veiculo"),
-                    {{QStringLiteral("codigo"), getCamposJsonString(resposta, QStringLiteral("codigo"))},
-                     {QStringLiteral("veiculo"), campo(Q_Romaneio, "codigo_veiculo")}});
-            GravaLogIntegracaoViagem(ARecurso, 1, placa, resposta, c.body, romaneioTexto(), restResponse.status, AIdAPI);
-        }
-        return true;
-    } catch (const std::exception&) {
-        falha(restResponse.status, QStringLiteral("AtualizarVeiculo"), c.body, romaneioTexto());
-        exibirLog(QStringLiteral("Atenção! Falha na Busca de Veículo - ") + restResponse.text(), Qt::red);
-        ui::Abort();
-    }
+    AtualizacaoTrafegus a;
+    a.inicio = QStringLiteral("Atualizando veículo");
+    a.rotulo = QStringLiteral("AtualizarVeiculo");
+    a.sufixo = placa;
+    a.corpo = corpoSimples({{"placa", placa}, {"tipo_veiculo", campo(Q_Romaneio, "tipo_rodado")}});
+    a.linha = QStringLiteral("Atualizando veículo");
+    a.sql = QStringLiteral("UPDATE talvo_fro.equipamento SET id_integracao_trafegus = :codigo WHERE codigo_equipamento = :chave");
+    a.codigo = [this](const QString& resposta) { return getCamposJsonString(resposta, QStringLiteral("codigo")); };
+    a.chave = campo(Q_Romaneio, "codigo_veiculo");
+    a.identificador = placa;
+    a.chaveLog = romaneioTexto();
+    a.mensagemFalha = QStringLiteral("Atenção! Falha na Busca de Veículo - ");
+    return atualizaTrafegus(AIdAPI, ARecurso, a);
 }
 
 } // namespace talvo::integrations

@@ -6,6 +6,7 @@
 
 #include "integrations/soap_contracts/UnidadesSOAP.h"
 #include "edoc/U_eDocServicos.h"
+#include "edoc/U_eDocServicosExternos.h"
 #include "platform/dataaware/RichEdit.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/integrations/IntegrationsFixture.h"
@@ -311,7 +312,9 @@ TEST_F(ApisulTest, DocumentWindowReportsTheSMPOutcome)
     exec("UPDATE talvo_ven.parametros SET utiliza_monitoramento_viagem = 1 WHERE codigo_empresa = 32");
     exec("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 32");
     exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 32)");
-    registrarMonitoramentoViagem();
+    // as the libraries bind them when loaded
+    edoc::criarMonitoramentoViagem = criarJanelaMonitoramentoViagem;
+    edoc::criarViagemMonitoramentoSoap = criarClienteViagemMonitoramentoSoap;
     struct Caso {
         const char* nome;
         std::string resultado;

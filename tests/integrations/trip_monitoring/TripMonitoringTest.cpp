@@ -472,6 +472,12 @@ TEST_F(TripMonitoringTest, TrafegusRegistrationsSentElsewhereEndInTheHandlersRow
              fake.queue("/trafegus/motorista/", naoEncontrado);
          },
          "BuscarMotorista Romaneio: 280 INCLUSÃO"},
+        {"assistant", "/trafegus/ajudante",
+         [&] {
+             fake.knowDriver("12345678909", "M-1");
+             fake.queue("/trafegus/ajudante/", naoEncontrado);
+         },
+         "BuscarAjudante Romaneio:280 INCLUSÃO"},
         {"carrier", "/trafegus/transportador",
          [&] {
              fake.knowDriver("12345678909", "M-1");
@@ -631,6 +637,70 @@ TEST_F(TripMonitoringTest, PathFindReleaseFailuresAwaitResolutionAndOnlyASuccess
             EXPECT_EQ(falhas, c.linha.substr(0, c.linha.find('|') + 1) + "281|"
                                   + c.linha.substr(c.linha.find('|') + 1) + "|" + endereco + "|"
                                   + (c.retorno.empty() ? "NULL" : c.retorno));
+    }
+    EXPECT_EQ(alheio.requestCount(), 0u);
+}
+
+// A reversal that fails raises nothing, yet leaves its row awaiting resolution; only a
+// success code saying "REVERTED" takes the load back, and any other state is one red line.
+TEST_F(TripMonitoringTest, PathFindReversalFailuresAwaitResolution)
+{
+    talvo::test::FakeHttpServer alheio;
+    alheio.on("*", "*", FakeReply::json(200, R"({"status":"REVERTED"})"));
+    const std::string caminho = "/pathfind/routes/R-10/revert";
+    const std::string recusado = "Redirecionamento para outro endereço recusado: " + alheio.url(caminho);
+    FakeReply redirect = FakeReply::text(307, "");
+    redirect.headers.emplace_back("Location", alheio.url(caminho));
+    FakeReply silencio = FakeReply::json(200, R"({"status":"REVERTED"})");
+    silencio.delayMs = 5000;
+    const std::string inicio = R"({"status":"REVERTED","x":")";
+    const std::uint64_t enchimento = 30ull * 1024 * 1024;
+    FakeReply grande = FakeReply::json(200, inicio);
+    grande.fillerBytes = enchimento;
+    const std::string cortado = inicio + std::string(64 * 1024 - inicio.size(), 'x') + "\n[retorno cortado no log: "
+        + std::to_string(inicio.size() + enchimento) + " bytes no total]";
+    struct Caso {
+        const char* what;
+        FakeReply reply;
+        std::string linha;     // the progress log ends so
+        std::string situacao;  // of the failure row, empty: none
+        std::string retorno;   // json_retorno of that row
+    };
+    const std::string falhou = "Atenção! Falha no Cancelamento da Liberação da Viagem - ";
+    const std::vector<Caso> casos = {
+        {"server error", FakeReply::json(500, R"({"message":"erro"})"), falhou + R"({"message":"erro"})",
+         "Integração Pendente (Servidor)", R"({"message":"erro"})"},
+        {"REVERTED on a 404", FakeReply::json(404, R"({"status":"REVERTED"})"), falhou + R"({"status":"REVERTED"})",
+         "Integração Pendente (Cliente)", R"({"status":"REVERTED"})"},
+        {"cut off", FakeReply::json(200, R"({"status":"REVER)"), falhou + R"({"status":"REVER)",
+         "Integração Pendente (Falha)", R"({"status":"REVER)"},
+        {"30 MB", grande, falhou + cortado, "Integração Pendente (Falha)", cortado.substr(0, 2000)},
+        {"sent to another port", redirect, falhou + recusado, "Integração Pendente (Cliente)", recusado},
+        {"silence", silencio, falhou + "Read timed out.", "ERRO DESCONHECIDO", "Read timed out."},
+        {"another state", FakeReply::json(200, R"({"status":"RUNNING"})"),
+         R"(statuscode: 200 error: {"status":"RUNNING"})", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM talvo_mat.integracao_log");
+        exec("UPDATE talvo_ven.romaneio SET status_monitoramento = 3 WHERE sequencial_romaneio = 281");
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes);
+        const std::size_t antes = fake.requestsTo(caminho).size();
+        fake.queue(caminho, c.reply);
+        auto w = janela(2, 281, "Cancela");
+        w->tempoLimiteMs = 1500;
+        w->btnCancelaClick(nullptr);
+        EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), "3");
+        EXPECT_EQ(fake.requestsTo(caminho).size(), antes + 1);
+        const std::string m = memo(*w);
+        EXPECT_TRUE(m.size() > c.linha.size() && m.compare(m.size() - c.linha.size() - 1, c.linha.size(), c.linha) == 0)
+            << m.substr(m.size() - std::min<std::size_t>(m.size(), 300));
+        EXPECT_EQ(rows("SELECT l.identificador, l.chave, l.situacao, l.resolve_integracao, l.json_envio, l.json_retorno "
+                       "FROM talvo_mat.integracao_log l WHERE l.resolve_integracao = 1"),
+                  c.situacao.empty() ? std::string()
+                                     : "Processo de Cancelamento da Liberação de Viagem Pendente INCLUSÃO|281|" + c.situacao
+                          + "|1|Apenas url: " + fake.baseUrl() + caminho + "|" + c.retorno);
     }
     EXPECT_EQ(alheio.requestCount(), 0u);
 }
@@ -833,6 +903,13 @@ TEST_F(RavexRegistrationTest, OrderSendStops)
     // accepts and keeps quiet past the time-out; its late success must count for nothing
     FakeReply silencio = FakeReply::json(200, R"({"success":"true","data":"RX-TARDIO"})");
     silencio.delayMs = 2500;
+    const std::string inicio = R"({"success":"true","data":")";
+    const std::uint64_t enchimento = 30ull * 1024 * 1024;
+    FakeReply grande = FakeReply::json(200, inicio);
+    grande.fillerBytes = enchimento;
+    // the log's copy of that reply: its first 64 KB and its size
+    const std::string cortado = inicio + std::string(64 * 1024 - inicio.size(), 'x') + "\n[retorno cortado no log: "
+        + std::to_string(inicio.size() + enchimento) + " bytes no total]";
     struct Caso {
         const char* nome;
         std::function<void()> prepara;
@@ -863,6 +940,16 @@ TEST_F(RavexRegistrationTest, OrderSendStops)
         {"pedido sem resposta", [&] { fake.queue("/ravex/pedido", silencio); },
          "Enviando Pedido|Atenção! Falha no Envio do Pedido - Read timed out., verique no console de integração|",
          "/ravex/pedido/", 0, "Envio de Pedido Pendente INCLUSÃO|0|ERRO DESCONHECIDO|1|Read timed out."},
+        {"pedido de 30 MB", [&] { fake.queue("/ravex/pedido", grande); },
+         "Enviando Pedido|Atenção! Falha no Envio do Pedido - " + cortado + ", verique no console de integração|",
+         "/ravex/pedido/", 0, "Envio de Pedido Pendente INCLUSÃO|0|Integração Pendente (Falha)|1|" + cortado.substr(0, 2000)},
+        // the look-ups raise nothing: their own red line and row say why no reply came
+        {"estado desviado", [&] { fake.queue("/ravex/estado/", desvio); },
+         "Buscando Estado...|Atenção! Falha no ObterEstado - " + recusado + ", verifique no console de integração|",
+         "/ravex/cidade/", 0, "Localiza ObterEstado Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1|" + recusado},
+        {"cidade desviada", [&] { fake.queue("/ravex/cidade/", desvio); },
+         "Buscando Cidade...|Atenção! Falha no Localiza Entrega - " + recusado + ", verifique no console de integração|",
+         "/ravex/ponto", 0, "Localiza Entrega Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1|" + recusado},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1004,7 +1091,9 @@ TEST_F(TripMonitoringTest, DocumentWindowHandOverDrivesTheWindow)
     fake.knowVehicle("ABC1D23", "V-9");
     exec("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 280");
     exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 280)");
-    registrarMonitoramentoViagem();
+    // as the libraries bind them when loaded
+    edoc::criarMonitoramentoViagem = criarJanelaMonitoramentoViagem;
+    edoc::criarViagemMonitoramentoSoap = criarClienteViagemMonitoramentoSoap;
     ASSERT_TRUE(edoc::criarMonitoramentoViagem);
     QStringList linhas;
     edoc::enviarMonitoramentoViagem(
@@ -1031,7 +1120,9 @@ TEST_F(TripMonitoringTest, NativeWindowRoadDrivesTheWindow)
     fake.knowVehicle("ABC1D23", "V-9");
     exec("UPDATE talvo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 280");
     exec("INSERT INTO talvo.clausula_in (chave, numero) VALUES (14, 280)");
-    registrarMonitoramentoViagem();
+    // as the libraries bind them when loaded
+    edoc::criarMonitoramentoViagem = criarJanelaMonitoramentoViagem;
+    edoc::criarViagemMonitoramentoSoap = criarClienteViagemMonitoramentoSoap;
     edoc::nativo::MonitoramentoNativo m;
     m.codigoEmpresa = 1;
     m.criarJanela = [] {
@@ -1454,6 +1545,12 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
     silencio.delayMs = 2500;
     const std::string nada = "I29001|-;I29002|-;I29011|-;I29031|KEEP;N2900|-;N2901|-;N2902|-;N2903|KEEP;"
                              "P2901|-;P2902|-;P2903|KEEP;R290|-;R291|KEEP";
+    const std::string inicio = R"({"success":"true","data":")";
+    const std::uint64_t enchimento = 30ull * 1024 * 1024;
+    FakeReply grande = FakeReply::json(200, inicio);
+    grande.fillerBytes = enchimento;
+    const std::string cortado = inicio + std::string(64 * 1024 - inicio.size(), 'x') + "\n[retorno cortado no log: "
+        + std::to_string(inicio.size() + enchimento) + " bytes no total]";
     const std::vector<Caso> casos = {
         // a refused trip shows the reply and sends nothing more
         {"viagem", [&] { fake.queue("/ravex/viagemfaturada", FakeReply::json(404, R"({"success":false})"));
@@ -1471,6 +1568,12 @@ TEST_F(RavexInvoicedTripTest, RefusalsAndFailures)
                   "console de integração|",
          nada, "Envio de Viagem Faturada Pendente",
          "Envio de Viagem Faturada Pendente INCLUSÃO|ERRO DESCONHECIDO|Read timed out."},
+        {"viagem de 30 MB", [&] { fake.queue("/ravex/viagemfaturada", FakeReply::json(404, R"({"success":false})"));
+                                  fake.queue("/ravex/viagemfaturada", grande); },
+         "Envia", "Enviando Viagem Faturada|Atenção! Falha no Envio de Viagem Faturada - " + cortado
+                      + ", verique no console de integração|",
+         nada, "Envio de Viagem Faturada Pendente",
+         "Envio de Viagem Faturada Pendente INCLUSÃO|Integração Pendente (Falha)|" + cortado.substr(0, 2000)},
         // a refused invoice ends the walk after its red line: the second invoice is not sent
         {"nota", [&] { fake.queue("/ravex/viagemfaturada/RX-101/entrega/RX-103/notafiscal",
                                   FakeReply::json(400, R"({"success":false,"message":"serie"})")); },
