@@ -804,6 +804,8 @@ TEST_F(HostWindows, AListingShowsInThePreviewOfItsListsPrint)
     QApplication::processEvents();
     lista.reset();
     QApplication::processEvents();
+}
+
 // The dialogs show opens directly stand over the demo row their opener gives them: the
 // row an editor edits, the number a box offers, the rows a list holds.
 TEST_F(HostWindows, ShowOpensTheInvoicingDialogsOverTheirDemoRow)
