@@ -1,6 +1,6 @@
-// The native document window as the host reaches it, with its kit installed beside the
-// running program as under the host (this program runs from a folder made for it alone):
-// a note of a load sent there reports the load's trip to the provider.
+// The native document window as either library's list reaches it, with its kit installed
+// beside the running program as under the host (this program runs from a folder made for it
+// alone): a note of a load sent there reports the load's trip to the provider.
 
 #include "host/Host.h"
 #include "platform/oracle/Engine.h"
@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace talvo;
 
@@ -55,13 +58,23 @@ QString valor(host::Host& h, const std::string& sql)
     return st->step() ? st->value(0).toString() : QString();
 }
 
+// How each library's list reaches the document window of note 3001.
+struct Caso {
+    const char* biblioteca;
+    const char* exportacao;
+    std::function<void(QWidget& lista)> escolheNota;
+};
+
+class EdocNativoViagem : public ::testing::TestWithParam<Caso> {};
+
 } // namespace
 
 // Load 1 of company 1 (trips monitored by Trafegus, layout "T"), the company's documents
 // sent by the native window: once NF-e 3001 is authorised by the tax authority the load's
 // trip goes to the provider through the trip window the library registered itself.
-TEST(EdocNativoViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
+TEST_P(EdocNativoViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
 {
+    const Caso& c = GetParam();
     // the kit's working folders of an earlier run go: each run starts as a fresh installation
     for (const char* tipo : {"nfe", "nfce", "cte", "mdfe"})
         QDir(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(tipo)).removeRecursively();
@@ -82,7 +95,7 @@ TEST(EdocNativoViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
     setenv("TALVO_TRAFEGUS_APP", "321", 1);
     host::HostOptions o;
     o.pluginDir = QString::fromStdString(test::buildDir() + "/plugins");
-    o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_nativo_export");
+    o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/edoc_nativo_export_") + QLatin1String(c.biblioteca);
     host::Host h(o);
     h.connection()->executeScript(
         QStringLiteral(
@@ -101,16 +114,12 @@ TEST(EdocNativoViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
             .arg(QString::fromStdString(kit.a1), QString::fromStdString(kit.a1Password),
                  QString::fromStdString(provedor.baseUrl()))
             .toStdString());
-    auto& lib = h.load(QStringLiteral("patchmod_2"));
+    auto& lib = h.load(QString::fromLatin1(c.biblioteca));
     ui::testing::ScriptedAnswerer respostas;
     QString progresso;
     QString janelaEdoc;
     respostas.driveModal([&](QWidget& lista) {
-        if (auto* caixa = lista.findChild<QCheckBox*>(QStringLiteral("CkbEmitidas")))
-            caixa->setChecked(true);
-        EXPECT_TRUE(clica(lista, QStringLiteral("B_Localiza")));
-        EXPECT_TRUE(vaiParaLinha(lista, QStringLiteral("DBGrid1"), QStringLiteral("3001")));
-        EXPECT_TRUE(clica(lista, QStringLiteral("b_eDoc")));
+        c.escolheNota(lista);
         lista.close();
     });
     respostas.driveModal([&](QWidget& edoc) {
@@ -122,7 +131,7 @@ TEST(EdocNativoViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
             progresso = log->toPlainText();
         edoc.close();
     });
-    lib.openWindow("ex_nota_avulsa", true);
+    lib.openWindow(c.exportacao, true);
     EXPECT_EQ(janelaEdoc.toStdString(), "F_eDoc_Nativo");
     EXPECT_EQ(valor(h, "SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001").toStdString(), "A")
         << progresso.toStdString();
@@ -133,3 +142,26 @@ TEST(EdocNativoViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
               "2|987");
     h.unloadAll();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bibliotecas, EdocNativoViagem,
+    ::testing::Values(Caso{"patchmod_2", "ex_nota_avulsa",
+                           [](QWidget& lista) {
+                               if (auto* caixa = lista.findChild<QCheckBox*>(QStringLiteral("CkbEmitidas")))
+                                   caixa->setChecked(true);
+                               EXPECT_TRUE(clica(lista, QStringLiteral("B_Localiza")));
+                               EXPECT_TRUE(vaiParaLinha(lista, QStringLiteral("DBGrid1"), QStringLiteral("3001")));
+                               EXPECT_TRUE(clica(lista, QStringLiteral("b_eDoc")));
+                           }},
+                      Caso{"patchmod", "Ex_F_NotasFiscais",
+                           [](QWidget& lista) {
+                               for (const char* c : {"CkbEmEmissao", "CkbEmitidas", "CkbCanceladas", "CkbDenegadas"})
+                                   if (auto* caixa = lista.findChild<QCheckBox*>(QString::fromLatin1(c)))
+                                       caixa->setChecked(true);
+                               if (auto* de = lista.findChild<QDateEdit*>(QStringLiteral("VuvoduDateTimeEdit1")))
+                                   de->setDate(QDate::currentDate().addDays(-30));
+                               EXPECT_TRUE(clica(lista, QStringLiteral("B_Localiza")));
+                               EXPECT_TRUE(vaiParaLinha(lista, QStringLiteral("cxDBTNotas"), QStringLiteral("3001")));
+                               EXPECT_TRUE(clica(lista, QStringLiteral("Btn_Edoc")));
+                           }}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.biblioteca); });
