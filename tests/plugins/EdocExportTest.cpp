@@ -304,6 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
 // (2, of note 1001) are left out.
 TEST(EdocExportBoletos, ReenviaEmailQueuesTheNotesSlipWithItsPdfForTheCustomersFinanceAddresses)
 {
+    // the run prints its merged slips through lp: to a printer no machine has
+    setenv("LPDEST", "talvo-teste-sem-impressora", 1);
+    setenv("PRINTER", "talvo-teste-sem-impressora", 1);
     test::FakeEdocManager manager;
     host::Host h(options());
     h.connection()->executeScript(
@@ -340,6 +343,8 @@ TEST(EdocExportBoletos, ReenviaEmailQueuesTheNotesSlipWithItsPdfForTheCustomersF
         EXPECT_TRUE(clica(edoc, QStringLiteral("btnReenvia")));
         if (auto* t = edoc.findChild<QTextEdit*>(QStringLiteral("RichProgresso")))
             log = t->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT"))
+            edoc.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/reenvia_boletos.png"));
         edoc.close();
     });
     lib.openWindow("ex_nota_avulsa", true);
