@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -118,6 +119,7 @@ TEST_P(EdocNativoViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
     ui::testing::ScriptedAnswerer respostas;
     QString progresso;
     QString janelaEdoc;
+    QString situacaoMostrada;
     respostas.driveModal([&](QWidget& lista) {
         c.escolheNota(lista);
         lista.close();
@@ -129,12 +131,16 @@ TEST_P(EdocNativoViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
         EXPECT_TRUE(clica(edoc, QStringLiteral("btnEnvia")));
         if (auto* log = edoc.findChild<QTextEdit*>(QStringLiteral("RichProgresso")))
             progresso = log->toPlainText();
+        if (auto* situacao = edoc.findChild<QLabel*>(QStringLiteral("DBText_SITUACAO_NOTA")))
+            situacaoMostrada = situacao->text();
         edoc.close();
     });
     lib.openWindow(c.exportacao, true);
     EXPECT_EQ(janelaEdoc.toStdString(), "F_eDoc_Nativo");
     EXPECT_EQ(valor(h, "SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001").toStdString(), "A")
         << progresso.toStdString();
+    // the note's tab shows the note as it now is
+    EXPECT_EQ(situacaoMostrada.toStdString(), "Autorizada");
     EXPECT_EQ(provedor.requestsTo("/trafegus/viagem").size(), 2u) << progresso.toStdString();
     EXPECT_EQ(valor(h, "SELECT status_monitoramento || '|' || id_viagem_trafegus FROM talvo_ven.romaneio "
                        "WHERE sequencial_romaneio = 1")
