@@ -133,6 +133,8 @@ TEST_P(EdocNativoViagem, ASentNoteOfALoadReportsTheLoadsTripToTheProvider)
             progresso = log->toPlainText();
         if (auto* situacao = edoc.findChild<QLabel*>(QStringLiteral("DBText_SITUACAO_NOTA")))
             situacaoMostrada = situacao->text();
+        if (c.biblioteca == std::string("patchmod_2") && qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT"))
+            edoc.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/envio_nativo_viagem.png"));
         edoc.close();
     });
     lib.openWindow(c.exportacao, true);
