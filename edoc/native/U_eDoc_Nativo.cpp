@@ -284,8 +284,16 @@ void TF_eDoc_Nativo::montarListas()
             if (db::Field* f = ds.FindField(QString::fromLatin1(campo)))
                 f->SetDisplayFormat(QString::fromLatin1(mascara));
     };
-    Q_NFe->AfterOpen = [formatos](db::DataSet& ds) { formatos(ds, {{"VALOR_TOTAL", "#,0.00"}}); };
-    Q_OrdemCompra->AfterOpen = Q_NFe->AfterOpen;
+    Q_OrdemCompra->AfterOpen = [formatos](db::DataSet& ds) { formatos(ds, {{"VALOR_TOTAL", "#,0.00"}}); };
+    // The one-document tabs follow their note: a send, resolve or cancellation reopens the
+    // list, and the tab shows the note as it now is.
+    Q_NFe->AfterOpen = [this, formatos](db::DataSet& ds) {
+        formatos(ds, {{"VALOR_TOTAL", "#,0.00"}});
+        preencherRotulosNFe();
+    };
+    Q_NFe->AfterScroll = [this](db::DataSet&) { preencherRotulosNFe(); };
+    Q_NotasDestinadas->AfterOpen = [this](db::DataSet&) { preencherRotulosNFe(); };
+    Q_NotasDestinadas->AfterScroll = Q_NotasDestinadas->AfterOpen;
     Q_Romaneio->AfterOpen = [this, formatos](db::DataSet& ds) {
         formatos(ds, {{"VALOR_TOTAL", "#,0.00"}, {"PESO_BRUTO", "#,0.000"}});
         v_sequencial_romaneio_selecionado = ds.IsEmpty() ? 0 : ds.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsInteger();

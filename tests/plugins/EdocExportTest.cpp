@@ -296,3 +296,72 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_TRUE(clica(lista, QStringLiteral("Btn_Edoc")));
                                  }}),
     [](const ::testing::TestParamInfo<CasoViagem>& i) { return std::string(i.param.biblioteca); });
+
+// Reenvia Email of the manager window the stand-alone list opens, with the company's slips
+// e-mailed (ENVIAR_EMAIL_BOLETO = 1) and Yes to the slips' question: the note's open title
+// gets its slip, and the slip goes to the customer's finance addresses with the slip's PDF
+// attached, queued for the database side's sender. The customer's open titles of other notes
+// (2, of note 1001) are left out.
+TEST(EdocExportBoletos, ReenviaEmailQueuesTheNotesSlipWithItsPdfForTheCustomersFinanceAddresses)
+{
+    // the run prints its merged slips through lp: to a printer no machine has
+    setenv("LPDEST", "talvo-teste-sem-impressora", 1);
+    setenv("PRINTER", "talvo-teste-sem-impressora", 1);
+    test::FakeEdocManager manager;
+    host::Host h(options());
+    h.connection()->executeScript(
+        QStringLiteral(
+            "UPDATE talvo_mat.nota_saida SET especie = 'NFe' WHERE sequencial_nota_saida = 103;"
+            "UPDATE talvo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 101;"
+            "INSERT INTO talvo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+            "VALUES (90, 1, 'FA', 'faturamento@bompreco.com.br');"
+            "INSERT INTO talvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+            "numero_titulo, numero_titulo_banco, descricao_titulo, codigo_cliente, sequencial_nota_saida, id_especie_cobranca, "
+            "codigo_banco, sequencial_conta_corrente, codigo_indice, origem, manual, data_emissao, data_vencimento, "
+            "data_vencimento_original, valor, desconto, abatimento, multa, mora_diaria, valor_fechamento_cambio, situacao, "
+            "situacao_aprovacao, usuario_criacao, data_criacao) VALUES (1103, 1, 1, '110301', '.', "
+            "'SUPERMERCADO BOM PRECO LTDA', 1, 103, 1, 237, 2, 1, 'F', 0, TRUNC(SYSDATE) - 4, TRUNC(SYSDATE) + 26, "
+            "TRUNC(SYSDATE) + 26, 2400.00, 0, 0, 2, 0.0333, 0, 'I', 'A', 'TALVO', TRUNC(SYSDATE) - 4);"
+            "INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, "
+            "sequencial_nota_saida) VALUES (1103, 1103, 103);"
+            // the slips of Bradesco's account 2 are homologated
+            "INSERT INTO talvo_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
+            "sequencial_conta_corrente, versao_patch, homologado) VALUES (1103, 1, 2, '2025.03', 1);"
+            "UPDATE talvo_nfe.parametros SET mensageiro = 'M', edoc_porta = '%1' WHERE codigo_empresa = 1;")
+            .arg(manager.porta())
+            .toStdString());
+    auto& lib = h.load(QStringLiteral("patchmod_2"));
+    ui::testing::ScriptedAnswerer respostas;
+    QStringList log;
+    respostas.driveModal([&](QWidget& lista) {
+        EXPECT_TRUE(vaiParaLinha(lista, QStringLiteral("DBGrid1"), QStringLiteral("1103")));
+        EXPECT_TRUE(clica(lista, QStringLiteral("b_eDoc")));
+        lista.close();
+    });
+    respostas.driveModal([&](QWidget& edoc) {
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrYes);
+        EXPECT_TRUE(clica(edoc, QStringLiteral("btnReenvia")));
+        if (auto* t = edoc.findChild<QTextEdit*>(QStringLiteral("RichProgresso")))
+            log = t->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        if (qEnvironmentVariableIsSet("TALVO_EDOC_SCREENSHOT"))
+            edoc.grab().save(QString::fromStdString(test::sourceDir()) + QStringLiteral("/docs/edoc/reenvia_boletos.png"));
+        edoc.close();
+    });
+    lib.openWindow("ex_nota_avulsa", true);
+    ASSERT_EQ(respostas.messages().size(), 2u);
+    EXPECT_EQ(respostas.messages()[1].text.toStdString(), "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?");
+    EXPECT_EQ(log.join(u'\n').toStdString(), "Iniciando geração e envio dos Boletos...\nGeração dos Boletos Concluída...");
+    EXPECT_EQ(valor(h, "SELECT LISTAGG(N.CHAVE || '|' || N.TABELA || '|' || N.DESTINATARIO, ';') "
+                       "WITHIN GROUP (ORDER BY N.ID_NOTIFICACAO) FROM TALVO.NOTIFICACAO N")
+                  .toStdString(),
+              "1103|TALVO_FIN.TITULO_RECEBER|financeiro@bompreco.com.br;contas.receber@bompreco.com.br");
+    auto anexo = h.connection()->prepare(
+        "SELECT A.ANEXO, B.BOLETO_IMPRESSO, A.NOME_ARQUIVO, B.NOME_ARQUIVO FROM TALVO.NOTIFICACAO_ANEXO A, "
+        "TALVO_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = 1103");
+    ASSERT_TRUE(anexo->step());
+    EXPECT_TRUE(anexo->value(0).toByteArray().startsWith("%PDF-"));
+    EXPECT_EQ(anexo->value(0).toByteArray(), anexo->value(1).toByteArray());
+    EXPECT_EQ(anexo->value(2).toString().toStdString(), anexo->value(3).toString().toStdString());
+    EXPECT_FALSE(anexo->step());
+    h.unloadAll();
+}
