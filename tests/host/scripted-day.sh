@@ -156,6 +156,14 @@ sleep 1
 shot "$previa" TF_Nota_Faturada_dia_nota.png
 keys alt+s                   # Sair
 gone "Visualização"
+# The window then asks a confirmation and gives a warning (captured black here, so unread):
+# both answered with Return.
+for titulo in "Confirmação" "Aviso"; do
+  dialogo=$(window "$titulo")
+  focus "$dialogo"
+  keys Return
+  gone "$titulo"
+done
 
 step "the day ends"
 focus "$main"
