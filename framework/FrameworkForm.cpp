@@ -26,7 +26,29 @@ FrameworkForm::FrameworkForm(QWidget* parent) : ui::Form(parent), layout_(new QV
     });
 }
 
-FrameworkForm::~FrameworkForm() = default;
+namespace {
+
+// Holds back the focus events of a window's controls once the window is torn down.
+class FocusAfterTeardown : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::FocusAboutToChange;
+    }
+};
+
+} // namespace
+
+FrameworkForm::~FrameworkForm()
+{
+    // The subclass's part is gone by now, while its controls stand until the widget below
+    // deletes them. The focus leaves them then (the window hiding, the focused control
+    // deleted): no exit step, field write-back or editingFinished the window gave them may
+    // run on what is left of it. A filter installed last sees the events first.
+    static auto* const quieto = new FocusAfterTeardown;
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(quieto);
+}
 
 void FrameworkForm::SetKeyPreview(bool on)
 {

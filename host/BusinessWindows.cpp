@@ -727,7 +727,8 @@ QWidget* detalheNotaFiscal()
 // The correction letters of the authorised NF-e 9701, as the list's "Carta Correção" opens them.
 QWidget* cartasCorrecaoDemo()
 {
-    auto* janela = new invoice_maintenance::TF_CartaCorrecaoEletronica();
+    // Registered as the letters' routine registers it: the letter's detail sends through it.
+    auto* janela = invoice_maintenance::F_CartaCorrecaoEletronica = new invoice_maintenance::TF_CartaCorrecaoEletronica();
     ui::guarded([&] {
         SemExecucaoModal semModal(*janela);
         qint16 quantidade = 0;

@@ -55,13 +55,6 @@ void trava(QLineEdit* campo, dataaware::TSpeedButton* botao, bool travado)
 
 } // namespace
 
-// A field that loses the focus while the window is torn down must not run its step on it.
-TF_Fretes_CTRC_Titulo::~TF_Fretes_CTRC_Titulo()
-{
-    for (const QPointer<QObject>& saida : saidas_)
-        delete saida.data();
-}
-
 TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC* lista) : framework::TFilter(lista), lista_(lista)
 {
     setObjectName(QStringLiteral("F_Fretes_CTRC_Titulo"));
@@ -154,17 +147,17 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC* lista) : framework:
     for (QDateEdit* d : {Vencimento_Pagar, Vencimento_Receber}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
-        saidas_.emplace_back(new SaidaCampo(d, [this, d] { ConfereVencimento(d); }));
+        new SaidaCampo(d, [this, d] { ConfereVencimento(d); });
     }
     coluna->addWidget(Panel1);
     coluna->addWidget(Panel2);
     formLayout()->addWidget(corpo, 1);
 
-    saidas_.emplace_back(new SaidaCampo(Edit1, [this] { SaiObjetoCusto(Edit1, Label2); }));
-    saidas_.emplace_back(new SaidaCampo(Edit2, [this] { SaiObjetoCusto(Edit2, Label4); }));
-    saidas_.emplace_back(new SaidaCampo(Edit3, [this] { SaiEspecie(); }));
-    saidas_.emplace_back(new SaidaCampo(Edit4, [this] { SaiConta(u'R'); }));
-    saidas_.emplace_back(new SaidaCampo(Edit5, [this] { SaiConta(u'P'); }));
+    new SaidaCampo(Edit1, [this] { SaiObjetoCusto(Edit1, Label2); });
+    new SaidaCampo(Edit2, [this] { SaiObjetoCusto(Edit2, Label4); });
+    new SaidaCampo(Edit3, [this] { SaiEspecie(); });
+    new SaidaCampo(Edit4, [this] { SaiConta(u'R'); });
+    new SaidaCampo(Edit5, [this] { SaiConta(u'P'); });
     SpeedButton17->OnClick = [this](QObject*) { PesquisaObjetoCusto(u'P'); };
     SpeedButton1->OnClick = [this](QObject*) { PesquisaObjetoCusto(u'R'); };
     SpeedButton2->OnClick = [this](QObject*) { PesquisaEspecie(); };

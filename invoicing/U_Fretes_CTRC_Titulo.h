@@ -10,11 +10,8 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-#include <vector>
 
 namespace talvo::invoicing {
 
@@ -24,7 +21,6 @@ class TF_Fretes_CTRC_Titulo : public framework::TFilter {
     Q_OBJECT
 public:
     explicit TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC* lista);
-    ~TF_Fretes_CTRC_Titulo() override;
 
     QGroupBox* Panel1; // payable
     QGroupBox* Panel2; // receivable
@@ -76,7 +72,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::vector<QPointer<QObject>> saidas_;  // the fields' focus-out steps
     TF_Fretes_CTRC* lista_;
     bool mostrado_ = false;
 };

@@ -82,13 +82,6 @@ QString FreteDaCarga(const QVariant& sequencialRomaneio)
         .toString();
 }
 
-// A field that loses the focus while the window is torn down must not run its step on it.
-TF_GerarFrete::~TF_GerarFrete()
-{
-    for (const QPointer<QObject>& saida : saidas_)
-        delete saida.data();
-}
-
 TF_GerarFrete::TF_GerarFrete(QWidget* parent) : framework::TF_Single_Form(parent)
 {
     setObjectName(QStringLiteral("F_GerarFrete"));
@@ -265,11 +258,11 @@ TF_GerarFrete::TF_GerarFrete(QWidget* parent) : framework::TF_Single_Form(parent
     B_GerarFrete->setFixedWidth(B_GerarFrete->fontMetrics().horizontalAdvance(B_GerarFrete->text()) + 24);
     ToolBar1->insertBefore(B_GerarFrete, B_Sair);
 
-    saidas_.emplace_back(new Saida(NumEdit1, [this] { SaiRemetente(); }));
-    saidas_.emplace_back(new Saida(NumEdit2, [this] { SaiPreco(); }));
-    saidas_.emplace_back(new Saida(NumEdit3, [this] { SaiNatureza(NumEdit3, LabelNatureza); }));
-    saidas_.emplace_back(new Saida(NumEdit9, [this] { SaiNatureza(NumEdit9, LabelNatureza2); }));
-    saidas_.emplace_back(new Saida(Edit1, [this] { SaiTransportadora(); }));
+    new Saida(NumEdit1, [this] { SaiRemetente(); });
+    new Saida(NumEdit2, [this] { SaiPreco(); });
+    new Saida(NumEdit3, [this] { SaiNatureza(NumEdit3, LabelNatureza); });
+    new Saida(NumEdit9, [this] { SaiNatureza(NumEdit9, LabelNatureza2); });
+    new Saida(Edit1, [this] { SaiTransportadora(); });
     B_GerarFrete->OnClick = [this](QObject* s) { B_GerarFreteClick(s); };
     B_ObservacaoPadrao->OnClick = [this](QObject*) { InsereObservacaoPadrao(); };
     B_ObservacaoTransporte->OnClick = [this](QObject*) { InsereObservacaoTransporte(); };

@@ -15,9 +15,6 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
-#include <QPointer>
-
-#include <vector>
 
 namespace talvo::invoicing {
 
@@ -37,7 +34,6 @@ class TF_GerarFrete : public framework::TF_Single_Form {
     Q_OBJECT
 public:
     explicit TF_GerarFrete(QWidget* parent = nullptr);
-    ~TF_GerarFrete() override;
 
     // Set by the opener before showing.
     QVariant sequencial_romaneio;
@@ -92,7 +88,6 @@ public:
     QVariant EmpresaNota() const;
 
 private:
-    std::vector<QPointer<QObject>> saidas_;  // the fields' focus-out steps
     bool automatico_ = false;
 };
 

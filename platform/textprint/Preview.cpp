@@ -12,8 +12,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace talvo::textprint {
 
@@ -90,6 +94,12 @@ TRDprintPreview::TRDprintPreview(TRDprint& printer, Job job, JobSettings setting
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     resize(1000, 760);
+    // On a short screen (a laptop's 768) the window takes the screen, frame and title bar
+    // included, and the page scrolls inside it.
+    if (const QScreen* tela = screen()) {
+        const int titulo = std::max(30, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        resize(size().boundedTo(tela->availableGeometry().size().shrunkBy(QMargins(4, titulo, 4, 4))));
+    }
     zoom_ = qBound(10, settings_.preview.zoom, 400);
     zoomBox_->setCurrentIndex(zoomBox_->findData(zoom_));
     refresh();

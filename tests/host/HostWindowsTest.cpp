@@ -25,6 +25,9 @@
 #include "invoicing/U_Nota_Faturada_Dialogos.h"
 #include "invoicing/U_Receituarios.h"
 #include "standalone_invoice/U_Nota_Avulsa_Cancela.h"
+#include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronica.h"
+#include "invoice_maintenance/correction_letter/U_CartaCorrecaoEletronicaDetalhe.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
 #include "finance/receivables/slips/RegistroBoletos.h"
@@ -47,6 +50,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -55,6 +60,8 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QDateEdit>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -76,6 +83,26 @@ host::HostOptions options()
     o.pluginDir = QString::fromStdString(test::buildDir() + "/plugins");
     o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_windows_%1").arg(++n);
     return o;
+}
+
+// What the windows hand to the desktop's viewer, instead of opening it.
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    Desktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abre"); }
+    ~Desktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList abertos;
+public slots:
+    void abre(const QUrl& url) { abertos << url.toLocalFile(); }
+};
+
+// The text of a PDF, spaces left out (the DANFE prints the key in groups of four).
+QString textoPdf(const QString& arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 // Messages and unhandled errors of a run, in the order they came.
@@ -1049,6 +1076,17 @@ TEST_F(HostWindows, TheDemoServicesCancelTheSentDemoNote)
         QApplication::processEvents();
         ASSERT_EQ(valor("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"), QStringLiteral("A"));
 
+        // "Preview" under DANFE: the manager's PDF is the note's DANFE.
+        {
+            Desktop desktop;
+            janela->findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+            QApplication::processEvents();
+            ASSERT_EQ(desktop.abertos.size(), 1) << rec.messages.join(u'\n').toStdString();
+            const QString texto = textoPdf(desktop.abertos.front());
+            EXPECT_TRUE(texto.contains(QStringLiteral("50261212345678000195550010000030011000030015"))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QStringLiteral("DANFE"))) << texto.toStdString();
+        }
+
         QStringList modais;
         rec.dialogs.onModal = [&](QWidget& w) {
             modais << w.objectName();
@@ -1112,3 +1150,141 @@ TEST(HostProgram, CancelsTheDemoNoteHeadlessWithItsDemoServices)
     ASSERT_TRUE(st->step());
     EXPECT_EQ(st->value(0).toString(), QStringLiteral("C|") + justificativa);
 }
+
+// The demo services know the demo's authorised notes: a correction letter goes on today's
+// note 9701 through the host's letter window, as the clerk types it, and is registered;
+// the manager's PDF of that note is its DANFE.
+TEST_F(HostWindows, TheDemoServicesTakeACorrectionLetterOnADemoNote)
+{
+    Recorder rec;
+    oracle::Connection& c = *host_->connection();
+    const auto valor = [&](const char* sql) {
+        auto st = c.prepare(sql);
+        return st->step() ? st->value(0).toString() : QString();
+    };
+    const QString portaAntes = valor("SELECT edoc_porta FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+    const QString hostAntes = valor("SELECT edoc_host FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+    const QString pdvAntes = valor("SELECT edoc_porta FROM talvo_pdv.parametros");
+    const QString pdvHostAntes = valor("SELECT edoc_host FROM talvo_pdv.parametros");
+    const QString cartasAntes = valor("SELECT COUNT(*) FROM talvo_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 9701");
+    const QString ultimaAntes = valor("SELECT NVL(MAX(id_nota_fiscal_cce), 0) FROM talvo_nfe.nota_fiscal_cce");
+    const QString correcao = QStringLiteral("PESO LIQUIDO CORRETO DA CARGA 210,000 KG");
+    const QString chave = valor("SELECT chave_acesso FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 9701");
+    ASSERT_EQ(chave.size(), 44);
+    {
+        QString erro;
+        auto servicos = host::DemoServices::start(QString::fromStdString(test::buildDir() + "/bin"),
+                                                  host_->databaseFile(), erro);
+        ASSERT_NE(servicos, nullptr) << erro.toStdString();
+        host_->writeHandOver();
+        std::unique_ptr<QWidget> janela(host::createBusinessWindow(QStringLiteral("TF_CartaCorrecaoEletronica"), host_->connection()));
+        ASSERT_NE(janela, nullptr);
+        janela->show();
+        QApplication::processEvents();
+        QStringList modais;
+        QString log;
+        rec.dialogs.onModal = [&](QWidget& w) {
+            modais << w.objectName();
+            if (auto* d = qobject_cast<invoice_maintenance::TF_CartaCorrecaoEletronicaDetalhe*>(&w)) {
+                d->cxMemoTextoCorrecao->setPlainText(correcao);
+                d->B_Grava->Click();
+                log = d->logProgresso->toPlainText();
+            }
+        };
+        janela->findChild<dataaware::TSpeedButton*>(QStringLiteral("B_Novo"))->Click();
+        QApplication::processEvents();
+        rec.dialogs.onModal = nullptr;
+        EXPECT_EQ(modais, QStringList{QStringLiteral("F_CartaCorrecaoEletronicaDetalhe")});
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM talvo_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 9701"),
+                  QString::number(cartasAntes.toInt() + 1))
+            << rec.messages.join(u'\n').toStdString() << rec.errors.join(u'\n').toStdString() << log.toStdString();
+        EXPECT_EQ(valor("SELECT texto_correcao || '|' || NVL2(numero_protocolo, 'P', '-') FROM talvo_nfe.nota_fiscal_cce "
+                        "WHERE id_nota_fiscal = 9701 ORDER BY id_nota_fiscal_cce DESC"),
+                  correcao + QStringLiteral("|P"));
+        EXPECT_TRUE(rec.messages.join(u'\n').contains(QStringLiteral("Carta de Correção enviada com sucesso!")))
+            << rec.messages.join(u'\n').toStdString();
+        EXPECT_EQ(rec.errors, QStringList());
+        janela.reset();
+        host::releaseBusinessWindows();
+
+        // The manager hands the note's DANFE, drawn from what the database tells of it.
+        QProcess curl;
+        const QString porta = valor("SELECT edoc_porta FROM talvo_nfe.parametros WHERE codigo_empresa = 1");
+        const QString pdf = QString::fromStdString(test::tempDir()) + QStringLiteral("/danfe_9701.pdf");
+        curl.start(QStringLiteral("curl"), {QStringLiteral("-sf"), QStringLiteral("-o"), pdf,
+                                            QStringLiteral("http://127.0.0.1:%1/arquivos/%2.pdf").arg(porta, chave)});
+        ASSERT_TRUE(curl.waitForFinished(30000));
+        ASSERT_EQ(curl.exitCode(), 0);
+        const QString texto = textoPdf(pdf);
+        EXPECT_TRUE(texto.contains(chave)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("9.701"))) << texto.toStdString();
+    }
+    // The other cases see the demo as it was.
+    c.execute(("DELETE FROM talvo_nfe.nota_fiscal_cce WHERE id_nota_fiscal_cce > " + ultimaAntes).toStdString());
+    c.execute(("UPDATE talvo_nfe.parametros SET edoc_porta = '" + portaAntes + "', edoc_host = '" + hostAntes +
+               "' WHERE codigo_empresa = 1").toStdString());
+    c.execute(("UPDATE talvo_pdv.parametros SET edoc_porta = '" + pdvAntes + "', edoc_host = '" + pdvHostAntes + "'")
+                  .toStdString());
+}
+
+// A window destroyed while the focus is in one of its fields with an exit step: the step
+// does not run on what is left of the window (the sanitized build tells a step that did).
+// The title editor's slip page brought forward before its title is open judges nothing.
+TEST_F(HostWindows, AWindowDestroyedWithTheFocusInAFieldRunsNoStep)
+{
+    Recorder rec;
+    host_->writeHandOver();
+    const struct {
+        const char* janela;
+        const char* campo;
+    } casos[] = {
+        {"TF_Nota_Faturada_Detalhe_Impressao", "CurrencyEdit1"},
+        {"TF_GerarFrete", "NumEdit2"},
+        {"TF_Fretes_CTRC_Titulo", "Edit1"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.janela);
+        std::unique_ptr<QWidget> janela(host::createBusinessWindow(QString::fromLatin1(caso.janela), host_->connection()));
+        ASSERT_NE(janela, nullptr);
+        janela->show();
+        janela->activateWindow();
+        QApplication::setActiveWindow(janela.get());
+        QApplication::processEvents();
+        auto* campo = janela->findChild<QWidget*>(QString::fromLatin1(caso.campo));
+        ASSERT_NE(campo, nullptr);
+        campo->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), campo) << QApplication::focusWidget()->objectName().toStdString()
+                                                      << " " << campo->isEnabled();
+        if (auto* e = qobject_cast<QLineEdit*>(campo))
+            e->setText(QStringLiteral("1"));
+        janela.reset();
+        QApplication::processEvents();
+    }
+    {
+        std::unique_ptr<QWidget> janela(
+            host::createBusinessWindow(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), host_->connection()));
+        auto* editor = dynamic_cast<finance::TF_Titulo_Receber_Novo_Detalhe*>(janela.get());
+        ASSERT_NE(editor, nullptr);
+        // as the host hands it over, before anything opens its title
+        ASSERT_TRUE(!editor->MainTable || !editor->MainTable->Active());
+        editor->show();
+        QApplication::processEvents();
+        // The clerk clicks the slip page's tab.
+        QTabBar* abas = editor->PageControl1->tabBar();
+        const QPoint em = abas->tabRect(editor->PageControl1->indexOf(editor->TabBoleto)).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent clique(tipo, QPointF(em), abas->mapToGlobal(QPointF(em)), Qt::LeftButton,
+                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(abas, &clique);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(editor->PageControl1->currentWidget(), editor->TabBoleto)
+            << (editor->MainTable ? "table" : "null") << rec.messages.join(u'\n').toStdString();
+        EXPECT_EQ(rec.messages.join(u'\n').toStdString(), "");
+    }
+    EXPECT_EQ(rec.errors, QStringList());
+    host::releaseBusinessWindows();
+}
+
+#include "HostWindowsTest.moc"

@@ -174,6 +174,9 @@ bool TF_Titulo_Receber_Novo_Detalhe::PossuiRecebimento(double chave)
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaBotoesBoleto()
 {
+    // The slip page can come forward before the window's title is open: nothing to judge yet.
+    if (!MainTable || !MainTable->Active())
+        return;
     const db::Query& t = *MainTable;
     const QVariant especie = t.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->Value();
     SituacaoBotoesBoleto s;

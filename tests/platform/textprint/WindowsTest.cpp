@@ -7,7 +7,9 @@
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -89,6 +91,21 @@ TEST(Preview, NavigatesPagesAndZooms)
     preview.setZoom(200);
     EXPECT_NEAR(image->pixmap().width(), 2 * width100, 2);
     EXPECT_EQ(child<QComboBox>(preview, "CB_Zoom")->currentText(), QStringLiteral("200%"));
+}
+
+// A screen smaller than the window's designed 1000 x 760 (the test's offscreen one, or a
+// laptop's 1366 x 768 less its panel) takes it whole, with room for its title bar and frame.
+TEST(Preview, OpensInsideASmallScreen)
+{
+    TRDprint printer;
+    TRDprintPreview preview(printer, threePages(printer), printer.settings());
+    preview.show();
+    QApplication::processEvents();
+    const QRect tela = preview.screen()->availableGeometry();
+    ASSERT_TRUE(tela.width() < 1000 + 8 || tela.height() < 760 + 34);
+    EXPECT_LE(preview.width() + 8, tela.width());
+    EXPECT_LE(preview.height() + 34, tela.height());
+    EXPECT_TRUE(tela.contains(preview.frameGeometry()));
 }
 
 TEST(Preview, PrintButtonPrintsTheJobAsFecharWould)

@@ -585,8 +585,11 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
     }
     FakeReply resposta = [&]() -> FakeReply {
         std::lock_guard l(m_);
-        if (caminho.startsWith(QStringLiteral("/arquivos/")) && caminho.endsWith(QStringLiteral(".pdf")))
+        if (caminho.startsWith(QStringLiteral("/arquivos/")) && caminho.endsWith(QStringLiteral(".pdf"))) {
+            if (auto pdf = danfe(caminho))
+                return *pdf;
             return FakeReply::text(200, pdfMinimo(caminho.toStdString()), "application/pdf");
+        }
         if (caminho.startsWith(QStringLiteral("/arquivos/")) && caminho.endsWith(QStringLiteral(".xml")))
             return FakeReply::text(200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ConsultarNfseResposta><Numero>"
                                             + caminho.mid(10).chopped(4).toStdString()

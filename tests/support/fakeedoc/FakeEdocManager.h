@@ -215,13 +215,16 @@ private:
 public:
     // Printing (<kind>/imprime): every query received, decoded, in order; a key whose
     // print answers this text instead of "OK"; a key whose url=1 reply names this address;
-    // mdfe/imprime answers like cte/imprime.
+    // mdfe/imprime answers like cte/imprime. The PDF an NF-e's address names is the note's
+    // DANFE, drawn by the fiscal kit (a key the manager holds no note of gets a blank page).
     QStringList impressoes() const;
     void falhaImpressao(const QString& chave, const QString& resposta);
     void enderecoImpressao(const QString& chave, const QString& endereco);
 
 private:
     std::optional<FakeReply> responderImpressao(const QString& op, const QString& consulta);
+    // The DANFE of a /arquivos/<key>.pdf the manager holds the note of.
+    std::optional<FakeReply> danfe(const QString& caminho) const;
     QStringList impressoes_;
     QMap<QString, QString> falhasImpressao_;
     QMap<QString, QString> enderecosImpressao_;

@@ -1,8 +1,14 @@
 // The fake manager's printing: every <kind>/imprime query is kept; a key can be made to fail
-// or to name another address; mdfe/imprime answers as the CT-e one does.
+// or to name another address; mdfe/imprime answers as the CT-e one does. The PDF of an NF-e
+// the manager holds is its DANFE, drawn by the fiscal kit from the authorised note.
 
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
+#include "platform/fiscalkit/Components.h"
+#include "platform/fiscalkit/KitError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 namespace talvo::test {
@@ -59,6 +65,28 @@ std::optional<FakeReply> FakeEdocManager::responderImpressao(const QString& op, 
         return textoImpressao(QStringLiteral("OK"));
     }
     return std::nullopt;
+}
+
+// Called with the lock held.
+std::optional<FakeReply> FakeEdocManager::danfe(const QString& caminho) const
+{
+    const QString chave = caminho.section(u'/', -1).chopped(4);
+    if (chave.mid(20, 2) != QLatin1String("55") || !documentos_.contains(chave) || documentos_.value(chave).xml.isEmpty())
+        return std::nullopt;
+    const DocumentoManager& d = documentos_[chave];
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(chave + QStringLiteral(".pdf"));
+    try {
+        fiscalkit::KitNFe kit;
+        kit.ExportarDanfe(QString(), processada(chave, d.protocolo.isEmpty() ? QStringLiteral("1") + chave.mid(25, 14) : d.protocolo),
+                          QStringLiteral("retrato.rtm"), 1, pdf);
+    } catch (const fiscalkit::KitError& e) {
+        return FakeReply::text(500, e.text().toStdString(), "text/plain; charset=utf-8");
+    }
+    QFile f(pdf);
+    if (!f.open(QIODevice::ReadOnly))
+        return FakeReply::text(500, "DANFE não gerado", "text/plain; charset=utf-8");
+    return FakeReply::text(200, f.readAll().toStdString(), "application/pdf");
 }
 
 } // namespace talvo::test

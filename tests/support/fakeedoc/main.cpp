@@ -12,6 +12,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QString>
 
 #include <csignal>
@@ -83,10 +85,90 @@ void apontarSAT(const QString& arquivo, talvo::test::FakeSatManager& sat)
         sat.dispositivo().registrar(v);
     }
 }
+QString xmlTexto(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
+
+// The signed NFe a stored authorised note holds (ARQUIVO_NFE); empty when it holds none.
+QString nfeGuardada(const QString& arquivo)
+{
+    const int de = arquivo.indexOf(QStringLiteral("<NFe"));
+    const int ate = arquivo.indexOf(QStringLiteral("</NFe>"));
+    if (de < 0 || ate < de || !arquivo.mid(de, ate - de).contains(QStringLiteral("<ide>")))
+        return {};
+    return arquivo.mid(de, ate + 6 - de);
+}
+
+// The note as far as the database tells it, for a note whose XML the database did not keep:
+// what the key holds (state, issuer, model, series, number, emission form, code), the issue
+// date, the recipient and the total, in homologation.
+QString nfeDoBanco(const QString& chave, const QDateTime& emissao, const QString& emitente, const QString& destinatario,
+                   const QString& documentoDestinatario, const QString& total)
+{
+    const QString doc = documentoDestinatario.size() == 11 ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
+    return QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe%1\"><ide>"
+                          "<cUF>%2</cUF><cNF>%3</cNF><natOp>VENDA</natOp><mod>%4</mod><serie>%5</serie><nNF>%6</nNF>"
+                          "<dhEmi>%7</dhEmi><tpNF>1</tpNF><tpImp>1</tpImp><tpEmis>%8</tpEmis><cDV>%9</cDV><tpAmb>2</tpAmb>"
+                          "</ide><emit><CNPJ>%10</CNPJ><xNome>%11</xNome></emit><dest><%12>%13</%12><xNome>%14</xNome></dest>"
+                          "<total><ICMSTot><vNF>%15</vNF></ICMSTot></total></infNFe></NFe>")
+        .arg(chave, chave.left(2), chave.mid(35, 8), chave.mid(20, 2), QString::number(chave.mid(22, 3).toInt()),
+             QString::number(chave.mid(25, 9).toLongLong()), emissao.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss-03:00")),
+             chave.mid(34, 1), chave.right(1))
+        .arg(chave.mid(6, 14), xmlTexto(emitente), doc, documentoDestinatario, xmlTexto(destinatario), total);
+}
+
+// The NF-e the authority authorised or cancelled for the companies that send through the
+// manager: the manager sent them, so it knows them, with the XML the database kept or, where
+// it kept none, the note the database tells.
+int carregarNotas(const QString& arquivo, talvo::test::FakeEdocManager& manager)
+{
+    talvo::db::Database banco;
+    banco.SetDatabaseName(QStringLiteral("Data_Base"));
+    banco.Params() << QStringLiteral("SERVER NAME=") + arquivo << QStringLiteral("USER NAME=TALVO");
+    banco.Open();
+    talvo::db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT NF.CHAVE_ACESSO, NF.SITUACAO, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.NUMERO_PROTOCOLO,"),
+                      QStringLiteral("       NF.DATA_AUTORIZACAO, NF.DATA_EMISSAO, NF.VALOR_TOTAL, NF.ARQUIVO_NFE,"),
+                      QStringLiteral("       E.RAZAO_SOCIAL EMITENTE, D.NOME DESTINATARIO, D.CPF_CNPJ"),
+                      QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL NF, TALVO_NFE.PARAMETROS P, TALVO_FIS.EMPRESA E, TALVO_VEN.ENTIDADE D"),
+                      QStringLiteral(" WHERE P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND P.MENSAGEIRO = 'M'"),
+                      QStringLiteral("   AND E.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA AND D.ID_ENTIDADE (+) = NF.ID_ENTIDADE_DEST"),
+                      QStringLiteral("   AND NF.SITUACAO IN ('A', 'C') AND LENGTH(NF.CHAVE_ACESSO) = 44"),
+                      QStringLiteral("   AND SUBSTR(NF.CHAVE_ACESSO, 21, 2) = '55'")});
+    int notas = 0;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const auto campo = [&](const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); };
+        const QString chave = campo("CHAVE_ACESSO")->AsString();
+        talvo::test::DocumentoManager d;
+        if (campo("SITUACAO")->AsString() == QLatin1String("C")) {
+            d.situacao = QStringLiteral("CANCELADA");
+            d.cstat = QStringLiteral("101");
+            d.motivo = QStringLiteral("Cancelamento de NF-e homologado");
+        }
+        d.protocolo = campo("NUMERO_PROTOCOLO")->AsString();
+        if (!campo("DATA_AUTORIZACAO")->IsNull())
+            d.dataAutorizacao = campo("DATA_AUTORIZACAO")->AsDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        d.numero = campo("NUMERO_DOCUMENTO")->AsString();
+        d.serie = campo("SERIE")->AsString();
+        d.xml = nfeGuardada(campo("ARQUIVO_NFE")->AsString());
+        if (d.xml.isEmpty())
+            d.xml = nfeDoBanco(chave, campo("DATA_EMISSAO")->AsDateTime(), campo("EMITENTE")->AsString(),
+                               campo("DESTINATARIO")->AsString(), campo("CPF_CNPJ")->AsString().remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]"))),
+                               QString::number(campo("VALOR_TOTAL")->AsFloat(), 'f', 2));
+        manager.definir(chave, d);
+        ++notas;
+    }
+    return notas;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The DANFEs are drawn with Qt's fonts; nothing is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacao(argc, argv);
     std::signal(SIGINT, aoSinal);
     std::signal(SIGTERM, aoSinal);
     talvo::test::FakeEdocManager manager;
@@ -106,6 +188,7 @@ int main(int argc, char** argv)
         try {
             apontarBanco(arquivo, porta);
             apontarSAT(arquivo, sat);
+            std::printf("%d NF-e do banco conhecidas.\n", carregarNotas(arquivo, manager));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "Não foi possível gravar a porta em %s: %s\n", argv[1], e.what());
             return 2;
