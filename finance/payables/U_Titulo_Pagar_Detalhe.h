@@ -6,8 +6,7 @@
 // fields may be edited from the title's state, approval and origin, and saves only
 // the title row; the child rows are saved by their own dialogs.
 
-#include "finance/payables/EditorCusto.h"
-#include "finance/payables/EditorModalidade.h"
+#include "finance/payables/EditorTituloPagar.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DBGrid.h"
@@ -28,7 +27,7 @@ class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_Titulo_Pagar_Detalhe_Anexos;
 
-class TF_Titulo_Pagar_Detalhe : public framework::TF_DetailGrid2, public EditorModalidade, public EditorCusto {
+class TF_Titulo_Pagar_Detalhe : public framework::TF_DetailGrid2, public EditorTituloPagar {
     Q_OBJECT
 public:
     explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista);
@@ -194,7 +193,7 @@ public:
     // The opening shows the title only: nothing of it is ever written.
     bool SomenteVisualizacao() const;
 
-    // The faces the modality and cost split dialogs see.
+    // The face the modality and cost split dialogs see.
     QWidget* janelaEditor() override { return this; }
     db::Query* tituloEditado() const override { return MainTable; }
     dataaware::DataSource* fonteTitulo() const override { return DS_TituloPagar; }

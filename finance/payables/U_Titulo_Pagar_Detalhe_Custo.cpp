@@ -24,7 +24,7 @@ QString numero(double v)
 
 } // namespace
 
-TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(EditorCusto* editor)
+TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(EditorTituloPagar* editor)
     : framework::TF_DetailGrid2(editor->janelaEditor()), editor_(editor)
 {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Custo"));

@@ -4,7 +4,7 @@
 // dataset, checks its commitment, cost object and history codes, shows the ledger
 // account it books to and keeps that account's facts for the editor's validation.
 
-#include "finance/payables/EditorCusto.h"
+#include "finance/payables/EditorTituloPagar.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DataSource.h"
@@ -16,7 +16,7 @@ namespace talvo::finance::payables {
 class TF_Titulo_Pagar_Detalhe_Custo : public framework::TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Titulo_Pagar_Detalhe_Custo(EditorCusto* editor);
+    explicit TF_Titulo_Pagar_Detalhe_Custo(EditorTituloPagar* editor);
 
     // The configuration's unified chart of accounts, read at every show (1 = on).
     int plano_contas_unificado = 0;
@@ -65,7 +65,7 @@ private:
     // The query of a check, bound with the title's company, the row's commitment and object.
     bool existe(const QStringList& sql) const;
 
-    EditorCusto* editor_;
+    EditorTituloPagar* editor_;
 };
 
 } // namespace talvo::finance::payables

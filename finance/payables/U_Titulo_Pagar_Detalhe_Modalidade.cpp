@@ -489,7 +489,7 @@ std::pair<QStringList, QStringList> itensEscolha(const QString& nome)
 
 } // namespace
 
-TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(EditorModalidade* editor)
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(EditorTituloPagar* editor)
     : framework::TF_DetailGrid2(editor->janelaEditor()), editor_(editor)
 {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
