@@ -119,41 +119,13 @@ QString AlinhaDireita(const QString& texto, int n)
     return texto.size() >= n ? texto : QString(n - texto.size(), u' ') + texto;
 }
 
-class NotaTremora {
+class NotaTremora : FormularioTremora {
 public:
-    NotaTremora(plugin::PrintForm& forma, const PlantaTremora& planta)
-        : forma_(forma)
-        , p_(planta)
-        , rd_(Componente(forma, QStringLiteral("RDprint")))
-        , notas_(Consulta(forma, QStringLiteral("Q_Imprime_Nota")))
-        , itens_(Consulta(forma, QStringLiteral("Q_Item_Nota")))
-    {
-    }
+    NotaTremora(plugin::PrintForm& forma, const PlantaTremora& planta) : FormularioTremora(forma), p_(planta) {}
 
-    void imprime()
-    {
-        rd_.TamanhoQteLinhas = 66;
-        rd_.TamanhoQteColunas = p_.colunas;
-        rd_.TamanhoQteLPP = Seis;
-        rd_.FonteTamanhoPadrao = S20cpp;
-        rd_.UsaGerenciadorImpr = p_.gerenciador;
-        AbreNotas(forma_, Canal::Tabela);
-        while (!notas_.Eof())
-            ImprimeDocumento(rd_, [this] { nota(); });
-        notas_.Close();
-    }
+    void imprime() { imprimeNotas(p_.colunas, p_.gerenciador, [this] { nota(); }); }
 
 private:
-    QString texto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsString(); }
-    double valor(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsFloat(); }
-    QVariant bruto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->Value(); }
-    db::Field* item(const char* campo) const { return itens_.FieldByName(QString::fromLatin1(campo)); }
-    QString numero() const
-    {
-        return Mascara(QStringLiteral("000000"), forma_.field(QStringLiteral("numero_nota_inicial")).toDouble());
-    }
-    QString montante(const char* campo) const { return Mascara(kValor, valor(campo)); }
-
     void imprimeTresLinhas(const QString& t, int& linha)
     {
         const QString s = frame::JuntaLinhas(t);
@@ -174,26 +146,10 @@ private:
             rd_.Setup();
         forma_.setField(QStringLiteral("numero_nota_inicial"), valor("nota_saida"));
         cabecalho(true);
-        auto ncm = ConsultaPropria({QStringLiteral(" SELECT %1 DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ").arg(p_.programa),
-                                    QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-                                    QStringLiteral("   FROM Talvo_Fis.Classificacao_Fiscal CF, "),
-                                    QStringLiteral("        TALVO_VEN.PRODUTO P, "),
-                                    QStringLiteral("        TALVO_VEN.ITEM_SAIDA_PRODUTO NS "),
-                                    QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-                                    QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-                                    QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA ")});
-        ncm->ParamByName(QStringLiteral("SEQ_NOTA"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-        ncm->Open();
-        itens_.Close();
-        itens_.SQL().setLines(Consulta(forma_, QStringLiteral("Q_Item_Nota_Frig")).SQL().lines());
-        itens_.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-        itens_.Open();
+        auto ncm = abreItens(p_.programa);
         int linha = corpo();
         ++linha;
-        QStringList codigos;
-        for (ncm->First(); !ncm->Eof(); ncm->Next())
-            codigos << ncm->FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString();
-        rd_.Imp(linha, 2, QStringLiteral("NCM: ") + codigos.join(QStringLiteral(" / ")));
+        linhaNcm(*ncm, linha);
         linha = 34 + p_.desceBlocos;
         AbreObservacao(forma_, bruto("SEQUENCIAL_NOTA_SAIDA"));
         db::Query& obs = Consulta(forma_, QStringLiteral("Q_Observacao"));
@@ -222,7 +178,7 @@ private:
                                                       + ncm->FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString());
         ncm.reset();
         rodape(p_.rotuloTotal);
-        atualiza();
+        atualiza(p_.programa);
         notas_.Next();
         rd_.Fechar();
     }
@@ -467,65 +423,123 @@ private:
                 if (nota.size() > i * 73)
                     rd_.Imp(50 + d + i, 2, nota.mid(i * 73, 73));
         }
-        auto cotacao = ConsultaPropria({QStringLiteral("           SELECT %1 ").arg(p_.programa),
-                                        QStringLiteral("                  'COTACAO ' || m.descricao || ' R$' desc_cotacao,   "),
-                                        QStringLiteral("                                   C.valor_taxa_cambio valor_cotacao   "),
-                                        QStringLiteral("                              FROM talvo_ven.container_produto CP,     "),
-                                        QStringLiteral("                                   talvo_ven.invoice I,                "),
-                                        QStringLiteral("                                   talvo_ven.container C,               "),
-                                        QStringLiteral("                                   talvo_ven.ordem_venda O,             "),
-                                        QStringLiteral("                                   talvo_fin.indice m                   "),
-                                        QStringLiteral("                             WHERE CP.id_container       = C.id_container  "),
-                                        QStringLiteral("                               AND I.id_invoice          = C.id_invoice    "),
-                                        QStringLiteral("                               AND i.id_ordem_venda      = O.id_ordem_venda "),
-                                        QStringLiteral("                               AND o.codigo_moeda        = m.codigo_indice   "),
-                                        QStringLiteral("                               AND C.sequencial_pedido   = :sequencial_pedido ")});
-        cotacao->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
-        cotacao->Open();
-        if (!cotacao->Eof())
-            rd_.Imp(p_.linhaCotacao, 2, cotacao->FieldByName(QStringLiteral("desc_cotacao"))->AsString()
-                               + format::FormatFloat(QStringLiteral("###,###,##0.000"),
-                                                     cotacao->FieldByName(QStringLiteral("valor_cotacao"))->AsFloat()));
+        cotacao(p_.programa, p_.linhaCotacao);
         linha = p_.fimExterior;
     }
 
-    // Every print marks the invoice printed with its company's series and stamps the
-    // order's print date; a company without a series stops the run before the update.
-    void atualiza()
-    {
-        auto serie = ConsultaPropria({QStringLiteral("select %1 controla_numeracao_nota, serie from talvo_ven.parametros ").arg(p_.programa),
-                                      QStringLiteral(" where codigo_empresa = :empresa ")});
-        serie->ParamByName(QStringLiteral("empresa"))->SetValue(bruto("codigo_empresa"));
-        serie->Open();
-        if (serie->Eof() || serie->FieldByName(QStringLiteral("serie"))->IsNull()) {
-            ui::MessageDlg(QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, "
-                                          "para a empresa ")
-                               + format::FormatFloat(QStringLiteral("0"), valor("codigo_empresa")) + QStringLiteral("."),
-                           ui::mtWarning, {ui::mbOK});
-            ui::Abort();
-        }
-        auto bloco = ConsultaPropria({QStringLiteral(" BEGIN "), QStringLiteral(" UPDATE %1 TALVO_MAT.NOTA_SAIDA ").arg(p_.programa),
-                                      QStringLiteral("    SET SITUACAO = 'I', "), QStringLiteral("        SERIE    = :serie  "),
-                                      QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
-                                      QStringLiteral(" UPDATE %1 TALVO_VEN.PEDIDO ").arg(p_.programa),
-                                      QStringLiteral("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
-                                      QStringLiteral("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "), QStringLiteral(" COMMIT; "),
-                                      QStringLiteral(" END; ")});
-        bloco->ParamByName(QStringLiteral("serie"))->SetAsString(serie->FieldByName(QStringLiteral("serie"))->AsString());
-        bloco->ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
-        bloco->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
-        bloco->ExecSQL();
-    }
-
-    plugin::PrintForm& forma_;
     const PlantaTremora& p_;
-    TRDprint& rd_;
-    db::Query& notas_;
-    db::Query& itens_;
-    int paginas_ = 0;
 };
 
 } // namespace
+
+FormularioTremora::FormularioTremora(plugin::PrintForm& forma)
+    : forma_(forma)
+    , rd_(Componente(forma, QStringLiteral("RDprint")))
+    , notas_(Consulta(forma, QStringLiteral("Q_Imprime_Nota")))
+    , itens_(Consulta(forma, QStringLiteral("Q_Item_Nota")))
+{
+}
+
+void FormularioTremora::imprimeNotas(int colunas, bool gerenciador, const std::function<void()>& nota)
+{
+    rd_.TamanhoQteLinhas = 66;
+    rd_.TamanhoQteColunas = colunas;
+    rd_.TamanhoQteLPP = Seis;
+    rd_.FonteTamanhoPadrao = S20cpp;
+    rd_.UsaGerenciadorImpr = gerenciador;
+    AbreNotas(forma_, Canal::Tabela);
+    while (!notas_.Eof())
+        ImprimeDocumento(rd_, nota);
+    notas_.Close();
+}
+
+QString FormularioTremora::texto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsString(); }
+double FormularioTremora::valor(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsFloat(); }
+QVariant FormularioTremora::bruto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->Value(); }
+db::Field* FormularioTremora::item(const char* campo) const { return itens_.FieldByName(QString::fromLatin1(campo)); }
+
+QString FormularioTremora::numero() const
+{
+    return Mascara(QStringLiteral("000000"), forma_.field(QStringLiteral("numero_nota_inicial")).toDouble());
+}
+
+QString FormularioTremora::montante(const char* campo) const { return Mascara(kValor, valor(campo)); }
+
+std::unique_ptr<db::Query> FormularioTremora::abreItens(const QString& programa)
+{
+    auto ncm = ConsultaPropria({QStringLiteral(" SELECT %1 DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ").arg(programa),
+                                QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
+                                QStringLiteral("   FROM Talvo_Fis.Classificacao_Fiscal CF, "),
+                                QStringLiteral("        TALVO_VEN.PRODUTO P, "),
+                                QStringLiteral("        TALVO_VEN.ITEM_SAIDA_PRODUTO NS "),
+                                QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
+                                QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
+                                QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA ")});
+    ncm->ParamByName(QStringLiteral("SEQ_NOTA"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
+    ncm->Open();
+    itens_.Close();
+    itens_.SQL().setLines(Consulta(forma_, QStringLiteral("Q_Item_Nota_Frig")).SQL().lines());
+    itens_.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
+    itens_.Open();
+    return ncm;
+}
+
+void FormularioTremora::linhaNcm(db::Query& ncm, int linha)
+{
+    QStringList codigos;
+    for (ncm.First(); !ncm.Eof(); ncm.Next())
+        codigos << ncm.FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString();
+    rd_.Imp(linha, 2, QStringLiteral("NCM: ") + codigos.join(QStringLiteral(" / ")));
+}
+
+void FormularioTremora::cotacao(const QString& programa, int linha)
+{
+    auto cotacao = ConsultaPropria({QStringLiteral("           SELECT %1 ").arg(programa),
+                                    QStringLiteral("                  'COTACAO ' || m.descricao || ' R$' desc_cotacao,   "),
+                                    QStringLiteral("                                   C.valor_taxa_cambio valor_cotacao   "),
+                                    QStringLiteral("                              FROM talvo_ven.container_produto CP,     "),
+                                    QStringLiteral("                                   talvo_ven.invoice I,                "),
+                                    QStringLiteral("                                   talvo_ven.container C,               "),
+                                    QStringLiteral("                                   talvo_ven.ordem_venda O,             "),
+                                    QStringLiteral("                                   talvo_fin.indice m                   "),
+                                    QStringLiteral("                             WHERE CP.id_container       = C.id_container  "),
+                                    QStringLiteral("                               AND I.id_invoice          = C.id_invoice    "),
+                                    QStringLiteral("                               AND i.id_ordem_venda      = O.id_ordem_venda "),
+                                    QStringLiteral("                               AND o.codigo_moeda        = m.codigo_indice   "),
+                                    QStringLiteral("                               AND C.sequencial_pedido   = :sequencial_pedido ")});
+    cotacao->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
+    cotacao->Open();
+    if (!cotacao->Eof())
+        rd_.Imp(linha, 2, cotacao->FieldByName(QStringLiteral("desc_cotacao"))->AsString()
+                           + format::FormatFloat(QStringLiteral("###,###,##0.000"),
+                                                 cotacao->FieldByName(QStringLiteral("valor_cotacao"))->AsFloat()));
+}
+
+void FormularioTremora::atualiza(const QString& programa)
+{
+    auto serie = ConsultaPropria({QStringLiteral("select %1 controla_numeracao_nota, serie from talvo_ven.parametros ").arg(programa),
+                                  QStringLiteral(" where codigo_empresa = :empresa ")});
+    serie->ParamByName(QStringLiteral("empresa"))->SetValue(bruto("codigo_empresa"));
+    serie->Open();
+    if (serie->Eof() || serie->FieldByName(QStringLiteral("serie"))->IsNull()) {
+        ui::MessageDlg(QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, "
+                                      "para a empresa ")
+                           + format::FormatFloat(QStringLiteral("0"), valor("codigo_empresa")) + QStringLiteral("."),
+                       ui::mtWarning, {ui::mbOK});
+        ui::Abort();
+    }
+    auto bloco = ConsultaPropria({QStringLiteral(" BEGIN "), QStringLiteral(" UPDATE %1 TALVO_MAT.NOTA_SAIDA ").arg(programa),
+                                  QStringLiteral("    SET SITUACAO = 'I', "), QStringLiteral("        SERIE    = :serie  "),
+                                  QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
+                                  QStringLiteral(" UPDATE %1 TALVO_VEN.PEDIDO ").arg(programa),
+                                  QStringLiteral("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
+                                  QStringLiteral("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "), QStringLiteral(" COMMIT; "),
+                                  QStringLiteral(" END; ")});
+    bloco->ParamByName(QStringLiteral("serie"))->SetAsString(serie->FieldByName(QStringLiteral("serie"))->AsString());
+    bloco->ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
+    bloco->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
+    bloco->ExecSQL();
+}
 
 void ImprimeNotaTremora(plugin::PrintForm& forma, const PlantaTremora& planta)
 {

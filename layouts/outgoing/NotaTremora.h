@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace talvo::plugin {
 class PrintForm;
@@ -18,6 +19,7 @@ namespace talvo::textprint {
 class TRDprint;
 }
 namespace talvo::db {
+class Field;
 class Query;
 }
 
@@ -69,6 +71,40 @@ void ResumoIcms(plugin::PrintForm& forma, textprint::TRDprint& rd, const QVarian
 // its unit price, up to row `ultima`.
 void PautaFiscal(plugin::PrintForm& forma, textprint::TRDprint& rd, db::Query& itens, const QVariant& sequencialPedido,
                  const QString& programa, int primeira, int ultima, int& linha);
+
+// What both of the firm's forms read of the window: its printer, the invoices of the
+// selection and their items.
+class FormularioTremora {
+protected:
+    explicit FormularioTremora(plugin::PrintForm& forma);
+    // The job's sheets (66 lines at six a inch, 20 cpi), then each invoice of the selection
+    // through `nota`.
+    void imprimeNotas(int colunas, bool gerenciador, const std::function<void()>& nota);
+
+    QString texto(const char* campo) const;
+    double valor(const char* campo) const;
+    QVariant bruto(const char* campo) const;
+    db::Field* item(const char* campo) const;
+    // The invoice's form number, and an amount of the invoice as the forms print it.
+    QString numero() const;
+    QString montante(const char* campo) const;
+    // The invoice's distinct classifications (code and NCM), open, and its items reread with
+    // the meat plants' item statement.
+    std::unique_ptr<db::Query> abreItens(const QString& programa);
+    // The line under the items that lists every NCM of the invoice.
+    void linhaNcm(db::Query& ncm, int linha);
+    // An export invoice's exchange rate of its order's containers, on row `linha`.
+    void cotacao(const QString& programa, int linha);
+    // Every print marks the invoice printed with its company's series and stamps the
+    // order's print date; a company without a series stops the run before the update.
+    void atualiza(const QString& programa);
+
+    plugin::PrintForm& forma_;
+    textprint::TRDprint& rd_;
+    db::Query& notas_;
+    db::Query& itens_;
+    int paginas_ = 0;
+};
 
 // Every invoice of the selection on the plant's form, each on the printer port of its
 // billing type.

@@ -24,42 +24,18 @@ const QString kValor = QStringLiteral("###,###,##0.00");
 const QString kLacreSemNumero = QStringLiteral("NUMERO DO LACRE..........:  .");
 
 // The company-six form: 15 item rows from row 20, 14 on every page after a carried total.
-class NotaTremoraSeis {
+class NotaTremoraSeis : FormularioTremora {
 public:
-    explicit NotaTremoraSeis(plugin::PrintForm& forma)
-        : forma_(forma)
-        , rd_(Componente(forma, QStringLiteral("RDprint")))
-        , notas_(Consulta(forma, QStringLiteral("Q_Imprime_Nota")))
-        , itens_(Consulta(forma, QStringLiteral("Q_Item_Nota")))
-    {
-    }
+    explicit NotaTremoraSeis(plugin::PrintForm& forma) : FormularioTremora(forma) {}
 
     void imprime()
     {
         if (!DialogoImpressora(forma_, QStringLiteral("PrintDialog1")).Execute())
             return;
-        rd_.TamanhoQteLinhas = 66;
-        rd_.TamanhoQteColunas = 166;
-        rd_.TamanhoQteLPP = Seis;
-        rd_.FonteTamanhoPadrao = S20cpp;
-        rd_.UsaGerenciadorImpr = true;
-        AbreNotas(forma_, Canal::Tabela);
-        while (!notas_.Eof())
-            ImprimeDocumento(rd_, [this] { nota(); });
-        notas_.Close();
+        imprimeNotas(166, true, [this] { nota(); });
     }
 
 private:
-    QString texto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsString(); }
-    double valor(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsFloat(); }
-    QVariant bruto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->Value(); }
-    db::Field* item(const char* campo) const { return itens_.FieldByName(QString::fromLatin1(campo)); }
-    QString numero() const
-    {
-        return Mascara(QStringLiteral("000000"), forma_.field(QStringLiteral("numero_nota_inicial")).toDouble());
-    }
-    QString montante(const char* campo) const { return Mascara(kValor, valor(campo)); }
-
     // Pieces 1-150 and 151-295 at column 3, 296-445 at column 6.
     void imprimeTresLinhas(const QString& t, int& linha)
     {
@@ -81,26 +57,10 @@ private:
         rd_.Abrir();
         forma_.setField(QStringLiteral("numero_nota_inicial"), valor("nota_saida"));
         cabecalho();
-        auto ncm = ConsultaPropria({QStringLiteral(" SELECT /*PRG#6811*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
-                                    QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-                                    QStringLiteral("   FROM Talvo_Fis.Classificacao_Fiscal CF, "),
-                                    QStringLiteral("        TALVO_VEN.PRODUTO P, "),
-                                    QStringLiteral("        TALVO_VEN.ITEM_SAIDA_PRODUTO NS "),
-                                    QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-                                    QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-                                    QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA ")});
-        ncm->ParamByName(QStringLiteral("SEQ_NOTA"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-        ncm->Open();
-        itens_.Close();
-        itens_.SQL().setLines(Consulta(forma_, QStringLiteral("Q_Item_Nota_Frig")).SQL().lines());
-        itens_.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-        itens_.Open();
+        auto ncm = abreItens(QStringLiteral("/*PRG#6811*/"));
         int linha = corpo();
         ++linha;
-        QStringList codigos;
-        for (ncm->First(); !ncm->Eof(); ncm->Next())
-            codigos << ncm->FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString();
-        rd_.Imp(linha, 2, QStringLiteral("NCM: ") + codigos.join(QStringLiteral(" / ")));
+        linhaNcm(*ncm, linha);
         linha = 36;
         observacoes(linha);
         notaPedido(linha);
@@ -122,7 +82,7 @@ private:
                                                       + ncm->FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString());
         ncm.reset();
         rodape();
-        atualiza();
+        atualiza(QStringLiteral("/*PRG#6811*/"));
         notas_.Next();
         rd_.Fechar();
     }
@@ -458,60 +418,8 @@ private:
             if (nota.size() > 73)
                 rd_.Imp(52, 2, nota.mid(73, 73));
         }
-        auto cotacao = ConsultaPropria({QStringLiteral("           SELECT /*PRG#6811*/ "),
-                                        QStringLiteral("                  'COTACAO ' || m.descricao || ' R$' desc_cotacao,   "),
-                                        QStringLiteral("                                   C.valor_taxa_cambio valor_cotacao   "),
-                                        QStringLiteral("                              FROM talvo_ven.container_produto CP,     "),
-                                        QStringLiteral("                                   talvo_ven.invoice I,                "),
-                                        QStringLiteral("                                   talvo_ven.container C,               "),
-                                        QStringLiteral("                                   talvo_ven.ordem_venda O,             "),
-                                        QStringLiteral("                                   talvo_fin.indice m                   "),
-                                        QStringLiteral("                             WHERE CP.id_container       = C.id_container  "),
-                                        QStringLiteral("                               AND I.id_invoice          = C.id_invoice    "),
-                                        QStringLiteral("                               AND i.id_ordem_venda      = O.id_ordem_venda "),
-                                        QStringLiteral("                               AND o.codigo_moeda        = m.codigo_indice   "),
-                                        QStringLiteral("                               AND C.sequencial_pedido   = :sequencial_pedido ")});
-        cotacao->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
-        cotacao->Open();
-        if (!cotacao->Eof())
-            rd_.Imp(53, 2, cotacao->FieldByName(QStringLiteral("desc_cotacao"))->AsString()
-                               + format::FormatFloat(QStringLiteral("###,###,##0.000"),
-                                                     cotacao->FieldByName(QStringLiteral("valor_cotacao"))->AsFloat()));
+        cotacao(QStringLiteral("/*PRG#6811*/"), 53);
     }
-
-    // Every print marks the invoice printed with its company's series and stamps the
-    // order's print date; a company without a series stops the run before the update.
-    void atualiza()
-    {
-        auto serie = ConsultaPropria({QStringLiteral("select /*PRG#6811*/ controla_numeracao_nota, serie from talvo_ven.parametros "),
-                                      QStringLiteral(" where codigo_empresa = :empresa ")});
-        serie->ParamByName(QStringLiteral("empresa"))->SetValue(bruto("codigo_empresa"));
-        serie->Open();
-        if (serie->Eof() || serie->FieldByName(QStringLiteral("serie"))->IsNull()) {
-            ui::MessageDlg(QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, "
-                                          "para a empresa ")
-                               + format::FormatFloat(QStringLiteral("0"), valor("codigo_empresa")) + QStringLiteral("."),
-                           ui::mtWarning, {ui::mbOK});
-            ui::Abort();
-        }
-        auto bloco = ConsultaPropria({QStringLiteral(" BEGIN "), QStringLiteral(" UPDATE /*PRG#6811*/ TALVO_MAT.NOTA_SAIDA "),
-                                      QStringLiteral("    SET SITUACAO = 'I', "), QStringLiteral("        SERIE    = :serie  "),
-                                      QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
-                                      QStringLiteral(" UPDATE /*PRG#6811*/ TALVO_VEN.PEDIDO "),
-                                      QStringLiteral("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
-                                      QStringLiteral("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "), QStringLiteral(" COMMIT; "),
-                                      QStringLiteral(" END; ")});
-        bloco->ParamByName(QStringLiteral("serie"))->SetAsString(serie->FieldByName(QStringLiteral("serie"))->AsString());
-        bloco->ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
-        bloco->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
-        bloco->ExecSQL();
-    }
-
-    plugin::PrintForm& forma_;
-    TRDprint& rd_;
-    db::Query& notas_;
-    db::Query& itens_;
-    int paginas_ = 0;
 };
 
 } // namespace
