@@ -54,12 +54,6 @@ EditorNotaSaida& editorNotaSaida()
     return editor;
 }
 
-FabricaBoletos& fabricaBoletos()
-{
-    static FabricaBoletos fabrica;
-    return fabrica;
-}
-
 namespace {
 
 db::Query* consulta(QObject* dono, const char* nome, const QStringList& linhas)

@@ -3,6 +3,7 @@
 // its current-row rules per activity branch, delete, release for a new print, and the
 // fields the print routines read from the window (the print context).
 
+#include "finance/receivables/slips/DialogoBoletos.h"
 #include "frame/Extenso.h"
 #include "framework/C_EntryGrid2.h"
 #include "platform/dataaware/DataSource.h"
@@ -39,25 +40,10 @@ class TF_Nota_Faturada;
 using EditorNotaSaida = std::function<void(TF_Nota_Faturada& notas, bool novo)>;
 EditorNotaSaida& editorNotaSaida();
 
-// The bank-slip dialog of the receivables area, as this window drives it; the area
-// registers its factory. Unset, the command reports that the dialog is missing.
-class DialogoBoletos {
-public:
-    virtual ~DialogoBoletos() = default;
-    virtual void setEmpresa(double empresa) = 0;
-    // Q_Nota's SQL replaced by Q_NotaMarchant's (dealer or distribution load).
-    virtual void usaNotasMarchant() = 0;
-    // Q_Nota for the load, then Q_Indice; true when Q_Indice has a row.
-    virtual bool abreNotas(double romaneio) = 0;
-    // The stand-alone form: Q_Nota from Q_Nota_Avulsa for one invoice, then Q_Indice
-    // with no load and kind 'A'; true when Q_Indice has a row.
-    virtual bool abreNotaAvulsa(double sequencialNotaSaida) = 0;
-    // The date edit enabled with the server date, or disabled.
-    virtual void habilitaData(bool habilita, const QDate& data) = 0;
-    virtual void showModal() = 0;
-};
-using FabricaBoletos = std::function<std::unique_ptr<DialogoBoletos>()>;
-FabricaBoletos& fabricaBoletos();
+// The bank-slip dialog of the receivables area, as this window drives it.
+using finance::DialogoBoletos;
+using finance::FabricaBoletos;
+using finance::fabricaBoletos;
 
 class TF_Receituarios;
 class TF_Nota_Faturada_Volumes;

@@ -6,6 +6,7 @@
 // fields may be edited from the title's state, approval and origin, and saves only
 // the title row; the child rows are saved by their own dialogs.
 
+#include "finance/payables/EditorTituloPagar.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DBGrid.h"
@@ -26,7 +27,7 @@ class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_Titulo_Pagar_Detalhe_Anexos;
 
-class TF_Titulo_Pagar_Detalhe : public framework::TF_DetailGrid2 {
+class TF_Titulo_Pagar_Detalhe : public framework::TF_DetailGrid2, public EditorTituloPagar {
     Q_OBJECT
 public:
     explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista);
@@ -191,6 +192,17 @@ public:
     bool ModoDevolucao() const;
     // The opening shows the title only: nothing of it is ever written.
     bool SomenteVisualizacao() const;
+
+    // The face the modality and cost split dialogs see.
+    QWidget* janelaEditor() override { return this; }
+    db::Query* tituloEditado() const override { return MainTable; }
+    dataaware::DataSource* fonteTitulo() const override { return DS_TituloPagar; }
+    db::Query* modalidadesTitulo() const override { return Q_Titulo_Modalidade; }
+    dataaware::DataSource* fonteModalidades() const override { return DS_Titulo_Modalidade; }
+    db::Query* custosTitulo() const override { return Q_Custo_Titulo_Pagar; }
+    dataaware::DataSource* fonteTotalCusto() const override { return DS_Total_Custo; }
+    void reabreTotalCusto() override { ReabreTotalCusto(); }
+    bool editaDevolucao() const override { return ModoDevolucao(); }
 
     // ---- header fields and the favoured party ----
     dataaware::TDBEdit* DBText2; // supplier name

@@ -2,7 +2,6 @@
 
 #include "finance/payables/DetalheApoio.h"
 #include "finance/payables/TituloPagarDetalheSql.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -25,14 +24,14 @@ QString numero(double v)
 
 } // namespace
 
-TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TF_Titulo_Pagar_Detalhe* editor)
-    : framework::TF_DetailGrid2(editor), editor_(editor)
+TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(EditorTituloPagar* editor)
+    : framework::TF_DetailGrid2(editor->janelaEditor()), editor_(editor)
 {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Custo"));
     SetCaption(QStringLiteral("Distribuição Financeira"));
     DS_Custo = new dataaware::DataSource(this);
     DS_Custo->setObjectName(QStringLiteral("DS_Custo"));
-    DS_Custo->SetDataSet(editor->Q_Custo_Titulo_Pagar);
+    DS_Custo->SetDataSet(editor->custosTitulo());
     auto edit = [](QWidget* dono, const char* nome, const char* campo, dataaware::DataSource* ds, bool leitura) {
         if (leitura)
             return texto(dono, nome, ds, campo);
@@ -48,8 +47,8 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TF_Titulo_Pagar_Det
     auto* corpo = new QWidget(this);
     auto* coluna = new QVBoxLayout(corpo);
     auto* topo = new QHBoxLayout;
-    DBTextDistribuido = edit(corpo, "DBTextDistribuido", "VALOR_DISTRIBUIDO", editor->DS_Total_Custo, true);
-    DBTextADistribuir = edit(corpo, "DBTextADistribuir", "A_DISTRIBUIR", editor->DS_Total_Custo, true);
+    DBTextDistribuido = edit(corpo, "DBTextDistribuido", "VALOR_DISTRIBUIDO", editor->fonteTotalCusto(), true);
+    DBTextADistribuir = edit(corpo, "DBTextADistribuir", "A_DISTRIBUIR", editor->fonteTotalCusto(), true);
     DBEdit1 = edit(corpo, "DBEdit1", "VALOR", DS_Custo, false);
     topo->addWidget(new QLabel(QStringLiteral("Valor"), corpo));
     topo->addWidget(DBEdit1);
@@ -121,12 +120,12 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TF_Titulo_Pagar_Det
 
 db::Query* TF_Titulo_Pagar_Detalhe_Custo::custo() const
 {
-    return editor_->Q_Custo_Titulo_Pagar;
+    return editor_->custosTitulo();
 }
 
 double TF_Titulo_Pagar_Detalhe_Custo::empresaTitulo() const
 {
-    return editor_->MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
+    return editor_->tituloEditado()->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
 }
 
 double TF_Titulo_Pagar_Detalhe_Custo::FatoConta(const char* coluna) const
@@ -397,7 +396,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(QObject* Sender)
     TF_DetailGrid2::FormShow(Sender);
     B_Grava->SetEnabled(true);
     Grava1->SetEnabled(true);
-    B_Novo->SetEnabled(!editor_->ModoDevolucao());
+    B_Novo->SetEnabled(!editor_->editaDevolucao());
     plano_contas_unificado = frame::ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
     const bool livre = c->FieldByName(QStringLiteral("ORIGEM"))->AsString() != QLatin1String("A");
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit3, DBEdit2, b_empenho, b_objeto})
@@ -424,7 +423,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(QObject* Sender)
         DBEdit3->setFocus(Qt::OtherFocusReason);
         ui::Abort();
     }
-    if (!editor_->ModoDevolucao()) {
+    if (!editor_->editaDevolucao()) {
         TF_DetailGrid2::B_GravaClick(Sender);
         return;
     }
@@ -446,7 +445,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(QObject* Sender)
 void TF_Titulo_Pagar_Detalhe_Custo::FormClose(QObject* Sender, framework::TCloseAction& Action)
 {
     db::Query* c = custo();
-    if (!editor_->ModoDevolucao()) {
+    if (!editor_->editaDevolucao()) {
         TF_DetailGrid2::FormClose(Sender, Action);
         if (Action == framework::caNone)
             return;
@@ -459,7 +458,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormClose(QObject* Sender, framework::TClose
         c->ApplyUpdates();
         c->CommitUpdates();
     }
-    editor_->ReabreTotalCusto();
+    editor_->reabreTotalCusto();
 }
 
 } // namespace talvo::finance::payables

@@ -4,6 +4,7 @@
 // dataset, checks its commitment, cost object and history codes, shows the ledger
 // account it books to and keeps that account's facts for the editor's validation.
 
+#include "finance/payables/EditorTituloPagar.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/DataSource.h"
@@ -12,12 +13,10 @@
 
 namespace talvo::finance::payables {
 
-class TF_Titulo_Pagar_Detalhe;
-
 class TF_Titulo_Pagar_Detalhe_Custo : public framework::TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Titulo_Pagar_Detalhe_Custo(TF_Titulo_Pagar_Detalhe* editor);
+    explicit TF_Titulo_Pagar_Detalhe_Custo(EditorTituloPagar* editor);
 
     // The configuration's unified chart of accounts, read at every show (1 = on).
     int plano_contas_unificado = 0;
@@ -66,7 +65,7 @@ private:
     // The query of a check, bound with the title's company, the row's commitment and object.
     bool existe(const QStringList& sql) const;
 
-    TF_Titulo_Pagar_Detalhe* editor_;
+    EditorTituloPagar* editor_;
 };
 
 } // namespace talvo::finance::payables

@@ -4,7 +4,6 @@
 #include "finance/payables/FormaLancamentoRegras.h"
 #include "finance/payables/PaginaModalidadeBancos.h"
 #include "finance/payables/TituloPagarModalidade.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/dataaware/DBCtrlGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -490,12 +489,12 @@ std::pair<QStringList, QStringList> itensEscolha(const QString& nome)
 
 } // namespace
 
-TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo_Pagar_Detalhe* editor)
-    : framework::TF_DetailGrid2(editor), editor_(editor)
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(EditorTituloPagar* editor)
+    : framework::TF_DetailGrid2(editor->janelaEditor()), editor_(editor)
 {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
     SetCaption(QStringLiteral("Modalidade de Pagamento"));
-    ds_ = editor->DS_Titulo_Modalidade;
+    ds_ = editor->fonteModalidades();
     B_AtualizaCadForn = new dataaware::TSpeedButton(
         QStringLiteral("B_AtualizaCadForn"), QStringLiteral("&Atualizar Fornecedor"),
         QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"), ToolBar1);
@@ -757,7 +756,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
             auto* lo = new QHBoxLayout(obs);
             lo->setContentsMargins(0, 0, 0, 0);
             lo->addWidget(new QLabel(QStringLiteral("Observação"), obs));
-            auto* e = texto(obs, "edtObservacaoPagFor", editor_->DS_TituloPagar, "OBSERVACAO_PAGFOR");
+            auto* e = texto(obs, "edtObservacaoPagFor", editor_->fonteTitulo(), "OBSERVACAO_PAGFOR");
             lo->addWidget(e, 1);
             g->addWidget(obs, 2, 0, 1, 6);
         }
@@ -893,12 +892,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
 
 db::Query* TF_Titulo_Pagar_Detalhe_Modalidade::modalidade() const
 {
-    return editor_->Q_Titulo_Modalidade;
+    return editor_->modalidadesTitulo();
 }
 
 db::Query* TF_Titulo_Pagar_Detalhe_Modalidade::titulo() const
 {
-    return editor_->MainTable;
+    return editor_->tituloEditado();
 }
 
 EntradaPaginaModalidade TF_Titulo_Pagar_Detalhe_Modalidade::entrada() const
@@ -1130,7 +1129,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     db::Query* ti = titulo();
     FirstTabField = DBEdit2;
     MainTable = m;
-    B_Novo->SetEnabled(!editor_->ModoDevolucao());
+    B_Novo->SetEnabled(!editor_->editaDevolucao());
     if (m->State() == db::dsEdit)
         leiaute_pagfor = m->FieldByName(QStringLiteral("LEIAUTE_PAGFOR"))->AsString();
     findChild<QWidget*>(QStringLiteral("pnlPagadorItau"))->setVisible(false);
@@ -1203,7 +1202,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject* Sender)
 {
     db::Query* m = modalidade();
-    if (!editor_->ModoDevolucao()) {
+    if (!editor_->editaDevolucao()) {
         TF_DetailGrid2::B_GravaClick(Sender);
         return;
     }
@@ -1287,7 +1286,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaineis()
     }
     // The DOC purpose of the older Bradesco page is the title's own.
     if (auto* g = findChild<dataaware::TDBRadioGroup*>(QStringLiteral("VuvoduRadioGroup4"))) {
-        g->SetDataSource(editor_->DS_TituloPagar);
+        g->SetDataSource(editor_->fonteTitulo());
         g->SetDataField(QStringLiteral("FINALIDADE_DOC"));
     }
 }
@@ -1472,7 +1471,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheForma(const QString& combo, int 
         c.tipoChaveFornecedor = buscaCampo(QStringLiteral("TALVO_MAT.Fornecedor"), QStringLiteral("TIPO_CHAVE"),
                                            QStringLiteral("Codigo_Fornecedor"), fornecedor);
     }
-    if (db::Field* o = editor_->MainTable->FindField(QStringLiteral("OBSERVACAO_PAGFOR")))
+    if (db::Field* o = editor_->tituloEditado()->FindField(QStringLiteral("OBSERVACAO_PAGFOR")))
         c.observacaoPagfor = o->AsString();
     if (combo == QLatin1String("dbFormaLancamentoSantander") && posicao != 0
         && m->FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"))->AsFloat() == 33) {

@@ -4,6 +4,7 @@
 // Q_Titulo_Modalidade. A page per paying bank with its sub-pages; which of them, which
 // panels and which fields show follow the page rules, applied here by control name.
 
+#include "finance/payables/EditorTituloPagar.h"
 #include "finance/payables/PaginaModalidadeRegras.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/dataaware/DBControls.h"
@@ -19,12 +20,10 @@
 
 namespace talvo::finance::payables {
 
-class TF_Titulo_Pagar_Detalhe;
-
 class TF_Titulo_Pagar_Detalhe_Modalidade : public framework::TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo_Pagar_Detalhe* editor);
+    explicit TF_Titulo_Pagar_Detalhe_Modalidade(EditorTituloPagar* editor);
 
     // The paying bank's remittance layout ("CNAB 240"), which the row's checks read.
     QString leiaute_pagfor;
@@ -150,7 +149,7 @@ private:
     void chavePixKeyPress(const QString& escolha, QChar& tecla);
     void chavePixExit(const QString& escolha, const QString& chave);
 
-    TF_Titulo_Pagar_Detalhe* editor_;
+    EditorTituloPagar* editor_;
     dataaware::DataSource* ds_;
     QString V_ModalidadePagamento;
     QString SQL_Boleto;

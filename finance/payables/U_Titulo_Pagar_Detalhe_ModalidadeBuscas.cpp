@@ -6,7 +6,6 @@
 
 #include "finance/payables/DetalheApoio.h"
 #include "finance/payables/ModalidadeBuscas.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/receivables/banks/U_Banco.h"
 #include "frame/U_DataModule_Library.h"

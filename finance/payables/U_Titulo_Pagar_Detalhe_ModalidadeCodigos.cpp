@@ -4,7 +4,6 @@
 #include "finance/payables/CodigoBarrasModalidade.h"
 #include "finance/payables/DetalheApoio.h"
 #include "finance/payables/PaginaModalidadeBancos.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "frame/U_Desktop.h"
 #include "frame/U_RotinasBanco.h"

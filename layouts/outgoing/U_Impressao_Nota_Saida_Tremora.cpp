@@ -1,6 +1,7 @@
 #include "layouts/outgoing/U_Impressao_Nota_Saida_Tremora.h"
 
 #include "layouts/outgoing/NotaSaidaFrame.h"
+#include "layouts/outgoing/NotaTremora.h"
 
 #include "frame/U_Rotinas.h"
 #include "frame/U_RotinasBanco.h"
@@ -20,46 +21,21 @@ using namespace textprint;
 namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
-const QString kResumo = QStringLiteral("#,###,##0.00");
 const QString kLacreSemNumero = QStringLiteral("NUMERO DO LACRE..........:  .");
 
 // The company-six form: 15 item rows from row 20, 14 on every page after a carried total.
-class NotaTremoraSeis {
+class NotaTremoraSeis : FormularioTremora {
 public:
-    explicit NotaTremoraSeis(plugin::PrintForm& forma)
-        : forma_(forma)
-        , rd_(Componente(forma, QStringLiteral("RDprint")))
-        , notas_(Consulta(forma, QStringLiteral("Q_Imprime_Nota")))
-        , itens_(Consulta(forma, QStringLiteral("Q_Item_Nota")))
-    {
-    }
+    explicit NotaTremoraSeis(plugin::PrintForm& forma) : FormularioTremora(forma) {}
 
     void imprime()
     {
         if (!DialogoImpressora(forma_, QStringLiteral("PrintDialog1")).Execute())
             return;
-        rd_.TamanhoQteLinhas = 66;
-        rd_.TamanhoQteColunas = 166;
-        rd_.TamanhoQteLPP = Seis;
-        rd_.FonteTamanhoPadrao = S20cpp;
-        rd_.UsaGerenciadorImpr = true;
-        AbreNotas(forma_, Canal::Tabela);
-        while (!notas_.Eof())
-            ImprimeDocumento(rd_, [this] { nota(); });
-        notas_.Close();
+        imprimeNotas(166, true, [this] { nota(); });
     }
 
 private:
-    QString texto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsString(); }
-    double valor(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsFloat(); }
-    QVariant bruto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->Value(); }
-    db::Field* item(const char* campo) const { return itens_.FieldByName(QString::fromLatin1(campo)); }
-    QString numero() const
-    {
-        return Mascara(QStringLiteral("000000"), forma_.field(QStringLiteral("numero_nota_inicial")).toDouble());
-    }
-    QString montante(const char* campo) const { return Mascara(kValor, valor(campo)); }
-
     // Pieces 1-150 and 151-295 at column 3, 296-445 at column 6.
     void imprimeTresLinhas(const QString& t, int& linha)
     {
@@ -81,26 +57,10 @@ private:
         rd_.Abrir();
         forma_.setField(QStringLiteral("numero_nota_inicial"), valor("nota_saida"));
         cabecalho();
-        auto ncm = ConsultaPropria({QStringLiteral(" SELECT /*PRG#6811*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
-                                    QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-                                    QStringLiteral("   FROM Talvo_Fis.Classificacao_Fiscal CF, "),
-                                    QStringLiteral("        TALVO_VEN.PRODUTO P, "),
-                                    QStringLiteral("        TALVO_VEN.ITEM_SAIDA_PRODUTO NS "),
-                                    QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-                                    QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-                                    QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA ")});
-        ncm->ParamByName(QStringLiteral("SEQ_NOTA"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-        ncm->Open();
-        itens_.Close();
-        itens_.SQL().setLines(Consulta(forma_, QStringLiteral("Q_Item_Nota_Frig")).SQL().lines());
-        itens_.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-        itens_.Open();
+        auto ncm = abreItens(QStringLiteral("/*PRG#6811*/"));
         int linha = corpo();
         ++linha;
-        QStringList codigos;
-        for (ncm->First(); !ncm->Eof(); ncm->Next())
-            codigos << ncm->FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString();
-        rd_.Imp(linha, 2, QStringLiteral("NCM: ") + codigos.join(QStringLiteral(" / ")));
+        linhaNcm(*ncm, linha);
         linha = 36;
         observacoes(linha);
         notaPedido(linha);
@@ -122,7 +82,7 @@ private:
                                                       + ncm->FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString());
         ncm.reset();
         rodape();
-        atualiza();
+        atualiza(QStringLiteral("/*PRG#6811*/"));
         notas_.Next();
         rd_.Fechar();
     }
@@ -410,60 +370,9 @@ private:
 
     void domestico(int& linha)
     {
-        db::Query& parametros = Consulta(forma_, QStringLiteral("Q_Parametros"));
-        if (parametros.FieldByName(QStringLiteral("PERCENTUAL_BASE"))->AsFloat() == 0) {
-            rd_.Imp(51, 3, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
-            linha = 51;
-            db::Query& resumo = Consulta(forma_, QStringLiteral("Q_Resumo"));
-            resumo.Close();
-            resumo.ParamByName(QStringLiteral("Sequencial_nota_saida"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-            resumo.Open();
-            const auto campo = [&resumo](const char* nome) { return resumo.FieldByName(QString::fromLatin1(nome)); };
-            for (resumo.First(); !resumo.Eof(); resumo.Next()) {
-                ++linha;
-                rd_.Imp(linha, 2, frame::PreencheEsquerda(campo("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
-                rd_.Imp(linha, 11, frame::PreencheEsquerda(Mascara(kResumo, campo("BASE_CALCULO")->AsFloat()), 12));
-                rd_.Imp(linha, 24, frame::PreencheDireita(campo("OBSERVACAO")->AsString(), 22));
-                rd_.Imp(linha, 49, frame::PreencheEsquerda(Mascara(kResumo, campo("IMPOSTO_DEBITADO")->AsFloat()), 12));
-                rd_.Imp(linha, 66, Mascara(QStringLiteral("##0.00"), campo("Aliquota")->AsFloat()));
-            }
-        }
-        const int cabeca = linha == 52 ? 53 : 52;
-        linha = cabeca;
-        auto tabela = ConsultaPropria({QStringLiteral("SELECT /*PRG#6811*/ C.tabela_pauta  "), QStringLiteral("  FROM talvo.config_talvo C")});
-        tabela->Open();
-        const QVariant tabelaPauta = tabela->FieldByName(QStringLiteral("tabela_pauta"))->Value();
-        const int ultima = paginas_ > 1 ? 55 : 56;
-        db::Query& reducao = Consulta(forma_, QStringLiteral("Q_VerificaReducao"));
-        db::Query& pauta = Consulta(forma_, QStringLiteral("Q_VerificaPauta"));
-        for (itens_.First(); !itens_.Eof(); itens_.Next()) {
-            reducao.Close();
-            reducao.ParamByName(QStringLiteral("Sequencial_Produto"))->SetValue(item("Sequencial_Produto")->Value());
-            reducao.ParamByName(QStringLiteral("Sequencial_Pedido"))->SetValue(bruto("Sequencial_Pedido"));
-            reducao.Open();
-            pauta.Close();
-            pauta.ParamByName(QStringLiteral("Sequencial_Produto"))->SetValue(item("Sequencial_Produto")->Value());
-            pauta.ParamByName(QStringLiteral("Sequencial_Tabela_Preco"))->SetValue(tabelaPauta);
-            pauta.Open();
-            if (pauta.Eof() || pauta.FieldByName(QStringLiteral("PRECO"))->AsFloat() <= item("VALOR_UNITARIO")->AsFloat()
-                || linha >= ultima)
-                continue;
-            ++linha;
-            const double preco = pauta.FieldByName(QStringLiteral("PRECO"))->AsFloat();
-            const double diferenca = item("PESO_LIQUIDO")->AsFloat() * preco - item("TOTAL_ITEM")->AsFloat();
-            double r = 0, a = 0;
-            if (!reducao.Eof() && !reducao.FieldByName(QStringLiteral("reducao"))->IsNull()
-                && !reducao.FieldByName(QStringLiteral("aliquota"))->IsNull()) {
-                r = reducao.FieldByName(QStringLiteral("reducao"))->AsFloat() / 100;
-                a = reducao.FieldByName(QStringLiteral("aliquota"))->AsFloat() / 100;
-            }
-            const double base = diferenca - diferenca * r;
-            if (linha - 1 == cabeca)
-                rd_.Imp(cabeca, 2, QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS"));
-            rd_.Imp(linha, 16, frame::PreencheEsquerda(item("CODIGO_PRODUTO")->AsString(), 7));
-            rd_.Imp(linha, 28, frame::PreencheEsquerda(Mascara(kResumo, base), 12));
-            rd_.Imp(linha, 35, frame::PreencheEsquerda(Mascara(kResumo, base * a), 12));
-        }
+        ResumoIcms(forma_, rd_, bruto("SEQUENCIAL_NOTA_SAIDA"), 51, 3, linha);
+        PautaFiscal(forma_, rd_, itens_, bruto("Sequencial_Pedido"), QStringLiteral("/*PRG#6811*/"), 52, paginas_ > 1 ? 55 : 56,
+                    linha);
         vencimentos();
     }
 
@@ -509,530 +418,8 @@ private:
             if (nota.size() > 73)
                 rd_.Imp(52, 2, nota.mid(73, 73));
         }
-        auto cotacao = ConsultaPropria({QStringLiteral("           SELECT /*PRG#6811*/ "),
-                                        QStringLiteral("                  'COTACAO ' || m.descricao || ' R$' desc_cotacao,   "),
-                                        QStringLiteral("                                   C.valor_taxa_cambio valor_cotacao   "),
-                                        QStringLiteral("                              FROM talvo_ven.container_produto CP,     "),
-                                        QStringLiteral("                                   talvo_ven.invoice I,                "),
-                                        QStringLiteral("                                   talvo_ven.container C,               "),
-                                        QStringLiteral("                                   talvo_ven.ordem_venda O,             "),
-                                        QStringLiteral("                                   talvo_fin.indice m                   "),
-                                        QStringLiteral("                             WHERE CP.id_container       = C.id_container  "),
-                                        QStringLiteral("                               AND I.id_invoice          = C.id_invoice    "),
-                                        QStringLiteral("                               AND i.id_ordem_venda      = O.id_ordem_venda "),
-                                        QStringLiteral("                               AND o.codigo_moeda        = m.codigo_indice   "),
-                                        QStringLiteral("                               AND C.sequencial_pedido   = :sequencial_pedido ")});
-        cotacao->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
-        cotacao->Open();
-        if (!cotacao->Eof())
-            rd_.Imp(53, 2, cotacao->FieldByName(QStringLiteral("desc_cotacao"))->AsString()
-                               + format::FormatFloat(QStringLiteral("###,###,##0.000"),
-                                                     cotacao->FieldByName(QStringLiteral("valor_cotacao"))->AsFloat()));
+        cotacao(QStringLiteral("/*PRG#6811*/"), 53);
     }
-
-    // Every print marks the invoice printed with its company's series and stamps the
-    // order's print date; a company without a series stops the run before the update.
-    void atualiza()
-    {
-        auto serie = ConsultaPropria({QStringLiteral("select /*PRG#6811*/ controla_numeracao_nota, serie from talvo_ven.parametros "),
-                                      QStringLiteral(" where codigo_empresa = :empresa ")});
-        serie->ParamByName(QStringLiteral("empresa"))->SetValue(bruto("codigo_empresa"));
-        serie->Open();
-        if (serie->Eof() || serie->FieldByName(QStringLiteral("serie"))->IsNull()) {
-            ui::MessageDlg(QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, "
-                                          "para a empresa ")
-                               + format::FormatFloat(QStringLiteral("0"), valor("codigo_empresa")) + QStringLiteral("."),
-                           ui::mtWarning, {ui::mbOK});
-            ui::Abort();
-        }
-        auto bloco = ConsultaPropria({QStringLiteral(" BEGIN "), QStringLiteral(" UPDATE /*PRG#6811*/ TALVO_MAT.NOTA_SAIDA "),
-                                      QStringLiteral("    SET SITUACAO = 'I', "), QStringLiteral("        SERIE    = :serie  "),
-                                      QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
-                                      QStringLiteral(" UPDATE /*PRG#6811*/ TALVO_VEN.PEDIDO "),
-                                      QStringLiteral("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
-                                      QStringLiteral("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "), QStringLiteral(" COMMIT; "),
-                                      QStringLiteral(" END; ")});
-        bloco->ParamByName(QStringLiteral("serie"))->SetAsString(serie->FieldByName(QStringLiteral("serie"))->AsString());
-        bloco->ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
-        bloco->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
-        bloco->ExecSQL();
-    }
-
-    plugin::PrintForm& forma_;
-    TRDprint& rd_;
-    db::Query& notas_;
-    db::Query& itens_;
-    int paginas_ = 0;
-};
-
-// The printer port of the invoice's billing type; no port row stops the run before the
-// invoice's job opens.
-void EscolhePorta(TRDprint& rd, const db::Query& notas, const QString& tag)
-{
-    const QString especie = notas.FieldByName(QStringLiteral("ESPECIE"))->AsString();
-    const QString categoria = notas.FieldByName(QStringLiteral("CATEGORIA_PEDIDO_NOTA"))->AsString();
-    int tipo = 3;
-    if (especie == u"NS" && categoria == u"99")
-        tipo = 4;
-    else if (especie == u"NA" && categoria == u"150")
-        tipo = 5;
-    auto porta = ConsultaPropria({QStringLiteral(" SELECT %1 porta_impressora FROM TALVO_VEN.TIPO_FATURAMENTO ").arg(tag),
-                                  QStringLiteral("  WHERE id_tipo_faturamento = :tipo_faturamento ")});
-    porta->ParamByName(QStringLiteral("tipo_faturamento"))->SetValue(tipo);
-    porta->Open();
-    if (porta->Eof()) {
-        ui::MessageDlg(QStringLiteral("Não há cadastro de porta para impressão para o tipo de faturamento."), ui::mtWarning,
-                       {ui::mbOK});
-        ui::Abort();
-    }
-    rd.PortaComunicacao = porta->FieldByName(QStringLiteral("porta_impressora"))->AsString();
-}
-
-QString AlinhaDireita(const QString& texto, int n)
-{
-    return texto.size() >= n ? texto : QString(n - texto.size(), u' ') + texto;
-}
-
-// The main form: 14 item rows from row 20, 13 on every page after a carried total.
-class NotaTremora {
-public:
-    explicit NotaTremora(plugin::PrintForm& forma)
-        : forma_(forma)
-        , rd_(Componente(forma, QStringLiteral("RDprint")))
-        , notas_(Consulta(forma, QStringLiteral("Q_Imprime_Nota")))
-        , itens_(Consulta(forma, QStringLiteral("Q_Item_Nota")))
-    {
-    }
-
-    void imprime()
-    {
-        rd_.TamanhoQteLinhas = 66;
-        // Set up for 96 columns, the form's cells reach column 157 (the dates at 148).
-        rd_.TamanhoQteColunas = 157;
-        rd_.TamanhoQteLPP = Seis;
-        rd_.FonteTamanhoPadrao = S20cpp;
-        rd_.UsaGerenciadorImpr = false;
-        AbreNotas(forma_, Canal::Tabela);
-        while (!notas_.Eof())
-            ImprimeDocumento(rd_, [this] { nota(); });
-        notas_.Close();
-    }
-
-private:
-    QString texto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsString(); }
-    double valor(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->AsFloat(); }
-    QVariant bruto(const char* campo) const { return notas_.FieldByName(QString::fromLatin1(campo))->Value(); }
-    db::Field* item(const char* campo) const { return itens_.FieldByName(QString::fromLatin1(campo)); }
-    QString numero() const
-    {
-        return Mascara(QStringLiteral("000000"), forma_.field(QStringLiteral("numero_nota_inicial")).toDouble());
-    }
-    QString montante(const char* campo) const { return Mascara(kValor, valor(campo)); }
-
-    void imprimeTresLinhas(const QString& t, int& linha)
-    {
-        const QString s = frame::JuntaLinhas(t);
-        for (int inicio : {0, 143, 286}) {
-            const QString pedaco = s.mid(inicio, 143);
-            if (pedaco.isEmpty())
-                continue;
-            rd_.Imp(linha, 2, pedaco);
-            ++linha;
-        }
-    }
-
-    void nota()
-    {
-        EscolhePorta(rd_, notas_, QStringLiteral("/*PRG#6197*/"));
-        rd_.Abrir();
-        forma_.setField(QStringLiteral("numero_nota_inicial"), valor("nota_saida"));
-        cabecalho(true);
-        auto ncm = ConsultaPropria({QStringLiteral(" SELECT /*PRG#6197*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
-                                    QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-                                    QStringLiteral("   FROM Talvo_Fis.Classificacao_Fiscal CF, "),
-                                    QStringLiteral("        TALVO_VEN.PRODUTO P, "),
-                                    QStringLiteral("        TALVO_VEN.ITEM_SAIDA_PRODUTO NS "),
-                                    QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-                                    QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-                                    QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA ")});
-        ncm->ParamByName(QStringLiteral("SEQ_NOTA"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-        ncm->Open();
-        itens_.Close();
-        itens_.SQL().setLines(Consulta(forma_, QStringLiteral("Q_Item_Nota_Frig")).SQL().lines());
-        itens_.ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-        itens_.Open();
-        int linha = corpo();
-        ++linha;
-        QStringList codigos;
-        for (ncm->First(); !ncm->Eof(); ncm->Next())
-            codigos << ncm->FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString();
-        rd_.Imp(linha, 2, QStringLiteral("NCM: ") + codigos.join(QStringLiteral(" / ")));
-        linha = 34;
-        AbreObservacao(forma_, bruto("SEQUENCIAL_NOTA_SAIDA"));
-        db::Query& obs = Consulta(forma_, QStringLiteral("Q_Observacao"));
-        if (valor("TOTAL_PRODUTOS") != valor("BASE_ICMS"))
-            for (obs.First(); !obs.Eof(); obs.Next())
-                imprimeTresLinhas(obs.FieldByName(QStringLiteral("OBSERVACAO"))->AsString(), linha);
-        notaPedido(linha);
-        if (paginas_ > 1)
-            rd_.Imp(36, 88, QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
-        ReabreParametrosEFrete(forma_, bruto("SEQUENCIAL_NOTA_SAIDA"), item("tipo_frete")->AsString());
-        totais();
-        if (!texto("UF_CLIENTE").isEmpty())
-            domestico(linha);
-        else
-            exterior(linha);
-        if (paginas_ > 1)
-            rd_.Imp(linha, 2, QStringLiteral("Folha ") + Mascara(QStringLiteral("00"), paginas_) + QStringLiteral(" / ")
-                                  + Mascara(QStringLiteral("00"), paginas_));
-        ++linha;
-        int n = 0;
-        static const int colunas[] = {2, 18, 34, 50};
-        for (ncm->First(); !ncm->Eof() && n < 8; ncm->Next(), ++n)
-            rd_.Imp(linha + n / 4, colunas[n % 4], ncm->FieldByName(QStringLiteral("Codigo_Classificacao"))->AsString()
-                                                      + QStringLiteral("-")
-                                                      + ncm->FieldByName(QStringLiteral("Classificacao_Fiscal"))->AsString());
-        ncm.reset();
-        rodape();
-        atualiza();
-        notas_.Next();
-        rd_.Fechar();
-    }
-
-    void cabecalho(bool primeira)
-    {
-        const bool estrangeiro = texto("tipo_pessoa") == u"E";
-        rd_.Imp(4, 106, QStringLiteral("XX"));
-        rd_.ImpF(4, 144, numero(), expandido);
-        rd_.ImpF(9, 2, texto("DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
-        rd_.Imp(9, 49, Cfop(texto("CODIGO_NATUREZA_OPERACAO")));
-        rd_.Imp(12, 2, texto("NOME_CLIENTE"));
-        rd_.Imp(12, 104, estrangeiro ? QStringLiteral("00.000.000/0000-00")
-                                     : DocumentoCliente(texto("tipo_pessoa"), texto("CGC_CLIENTE")));
-        rd_.Imp(12, 148, texto("DATA_EMISSAO"));
-        rd_.Imp(14, 4, texto("ENDERECO_CLIENTE"));
-        rd_.Imp(14, 90, texto("BAIRRO_CLIENTE"));
-        rd_.Imp(14, 124, texto("CEP_CLIENTE"));
-        rd_.Imp(14, 148, texto("DATA_SAIDA"));
-        rd_.Imp(16, 4, texto("CIDADE_CLIENTE"));
-        rd_.Imp(16, 66, texto("FONE_CLIENTE"));
-        rd_.Imp(16, 95, texto("UF_CLIENTE"));
-        rd_.Imp(16, 106, estrangeiro ? QStringLiteral("ISENTO") : texto("INSCRICAO_ESTADUAL_CLIENTE"));
-        if (primeira && UtilizaSeloFiscal(forma_))
-            rd_.Imp(17, 10, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + texto("SELO_FISCAL"));
-    }
-
-    // The sheets the breaks make: 14 rows, 13 once a carried total has been printed, and a
-    // break only when a further row follows.
-    static int simulaPaginas(const std::vector<double>& totais)
-    {
-        const int k = int(totais.size());
-        if (k == 0)
-            return 0;
-        int paginas = 1, naPagina = 0;
-        double transportado = 0;
-        bool encurta = false, transporta = false;
-        for (int i = 0; i < k; ++i) {
-            if (transporta && transportado > 0)
-                encurta = true;
-            transporta = false;
-            ++naPagina;
-            transportado += totais[size_t(i)];
-            if (naPagina >= (encurta ? 13 : 14) && k > 14 && i + 1 < k) {
-                transporta = true;
-                ++paginas;
-                naPagina = 0;
-            }
-        }
-        return paginas;
-    }
-
-    int corpo()
-    {
-        std::vector<double> totais;
-        for (itens_.First(); !itens_.Eof(); itens_.Next())
-            totais.push_back(item("TOTAL_ITEM")->AsFloat());
-        const int k = int(totais.size());
-        paginas_ = simulaPaginas(totais);
-        int linha = 19, naPagina = 0, pagina = 0, feitas = 0;
-        double transportado = 0;
-        bool transporta = false, encurta = false;
-        for (itens_.First(); !itens_.Eof(); itens_.Next()) {
-            ++linha;
-            if (transporta && transportado > 0) {
-                rd_.Imp(linha, 10, QStringLiteral("DE TRANSPORTE .....  ") + format::FormatFloat(kValor, transportado));
-                encurta = true;
-                ++linha;
-            }
-            transporta = false;
-            ++naPagina;
-            ++feitas;
-            linhaItem(linha);
-            transportado += item("TOTAL_ITEM")->AsFloat();
-            if (naPagina >= (encurta ? 13 : 14) && k > 14 && feitas < k) {
-                transporta = true;
-                ++linha;
-                rd_.Imp(linha, 28, QStringLiteral("A TRANSPORTAR....    ")
-                                       + format::FormatFloat(QStringLiteral("##,###,##0.00"), transportado));
-                ++pagina;
-                fimDePagina(pagina);
-                rd_.Novapagina();
-                cabecalho(false);
-                linha = 19;
-                naPagina = 0;
-            }
-        }
-        return linha;
-    }
-
-    void linhaItem(int& linha)
-    {
-        if (!item("codigo_produto")->IsNull()) {
-            rd_.Imp(linha, 2, Mascara(QStringLiteral("#######"), item("CODIGO_PRODUTO")->AsFloat(), 7));
-            rd_.Imp(linha, 12, item("DESCRICAO")->AsString().left(40));
-            rd_.Imp(linha, 58, AlinhaDireita(Mascara(QStringLiteral("#####.00"), item("PESO_LIQUIDO")->AsFloat()), 7));
-            rd_.Imp(linha, 70, item("CODIGO_CLASSIFICACAO")->AsString().left(4));
-            rd_.Imp(linha, 75, item("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
-            rd_.Imp(linha, 81, item("CODIGO_UNIDADE_MEDIDA")->AsString().left(3));
-            if (item("QUANTIDADE")->AsFloat() != 0)
-                rd_.Imp(linha, 87, Mascara(QStringLiteral("00#.###"), item("QUANTIDADE")->AsFloat(), 7));
-            rd_.Imp(linha, 100, Mascara(kValor, item("VALOR_UNITARIO")->AsFloat(), 10));
-            rd_.Imp(linha, 120, Mascara(kValor, item("TOTAL_ITEM")->AsFloat(), 10));
-            rd_.Imp(linha, 136, Mascara(QStringLiteral("#0.0"), item("ALIQUOTA_ICMS")->AsFloat()));
-        } else if (!item("observacao_corpo")->IsNull()) {
-            ImprimeQuebrandoLinhas(rd_, item("observacao_corpo")->AsString(), linha, 2);
-        } else {
-            rd_.Imp(linha, 12, item("DESCRICAO")->AsString().left(40));
-            if (item("TOTAL_ITEM")->AsFloat() > 0)
-                rd_.Imp(linha, 120, Mascara(kValor, item("TOTAL_ITEM")->AsFloat(), 10));
-        }
-    }
-
-    void fimDePagina(int pagina)
-    {
-        rd_.Imp(36, 12, QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
-        const QString seis(6, u'*');
-        for (int linha : {39, 41})
-            for (int coluna : {12, 44, 80, 110, 138})
-                rd_.Imp(linha, coluna, seis);
-        rd_.Imp(44, 2, QString(16, u'*'));
-        rd_.Imp(44, 98, QStringLiteral("**"));
-        rd_.Imp(44, 102, QString(8, u'*'));
-        rd_.Imp(44, 128, QString(8, u'*'));
-        rd_.Imp(46, 2, QString(16, u'*'));
-        rd_.Imp(46, 82, QString(16, u'*'));
-        rd_.Imp(46, 120, QStringLiteral("***"));
-        rd_.Imp(46, 128, QString(9, u'*'));
-        rd_.Imp(48, 12, QStringLiteral("***"));
-        rd_.Imp(48, 20, QString(5, u'*'));
-        rd_.Imp(48, 116, QString(7, u'*'));
-        rd_.Imp(48, 142, QString(7, u'*'));
-        rd_.Imp(56, 2, QStringLiteral("Folha ") + Mascara(QStringLiteral("00"), pagina) + QStringLiteral(" / ")
-                           + Mascara(QStringLiteral("00"), paginas_) + QStringLiteral(" - Continua..."));
-        rodape();
-    }
-
-    void rodape()
-    {
-        rd_.Imp(61, 30, (QStringLiteral("Cliente: ") + texto("NOME_CLIENTE")).left(60));
-        rd_.Imp(61, 95, QStringLiteral("Valor Total: ") + montante("valor_total"));
-        if (!notas_.FieldByName(QStringLiteral("FILIAL_LOCAL_ENTREGA"))->IsNull())
-            rd_.Imp(62, 30, frame::RemoveAcentos((QStringLiteral("Local de Entrega: ") + texto("FILIAL_LOCAL_ENTREGA")).left(70)));
-        rd_.ImpF(62, 144, numero(), expandido);
-    }
-
-    // The order's body note is a courtesy line: a failure to read it leaves it out.
-    void notaPedido(int& linha)
-    {
-        try {
-            auto q = ConsultaPropria({QStringLiteral(
-                "SELECT /*PRG#6197*/ SUBSTR(REPLACE(PEDIDO.OBSERVACAO_CORPO_NOTA,CHR(13),''),1,85) OBSERVACAO   FROM "
-                "TALVO_VEN.PEDIDO                                                 , TALVO_MAT.NOTA_SAIDA                  "
-                "                       WHERE NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO        AND "
-                "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida   ")});
-            q->ParamByName(QStringLiteral("Sequencial_Nota_Saida"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-            q->Open();
-            if (q->Eof())
-                return;
-            linha = 36;
-            for (q->First(); !q->Eof(); q->Next())
-                imprimeTresLinhas(q->FieldByName(QStringLiteral("OBSERVACAO"))->AsString(), linha);
-        } catch (const ui::SilentAbort&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-    }
-
-    void totais()
-    {
-        const QString zero = QStringLiteral("0,00");
-        if (!notas_.FieldByName(QStringLiteral("observacoes"))->IsNull())
-            rd_.Imp(38, 40, texto("observacoes"));
-        rd_.Imp(39, 12, montante("BASE_ICMS"));
-        rd_.Imp(39, 44, montante("IMPOSTO_ICMS"));
-        rd_.Imp(39, 80, zero);
-        rd_.Imp(39, 110, zero);
-        rd_.Imp(39, 138, montante("total_produtos"));
-        rd_.Imp(41, 12, FreteEmBranco(forma_) ? zero : montante("frete"));
-        rd_.Imp(41, 44, zero);
-        rd_.Imp(41, 80, montante("despesas_acessorias"));
-        rd_.Imp(41, 110, montante("VALOR_TOTAL_IPI"));
-        rd_.Imp(41, 138, montante("valor_total"));
-        rd_.Imp(44, 2, texto("razao_social_transportadora"));
-        rd_.Imp(44, 99, texto("tipo_frete"));
-        rd_.ImpF(44, 102, texto("PLACA_VEICULO"), comp12);
-        rd_.Imp(44, 128, texto("cgc_transportadora"));
-        rd_.Imp(46, 2, texto("endereco_transportadora"));
-        rd_.Imp(46, 82, texto("cidade_transportadora"));
-        rd_.Imp(46, 120, texto("uf_transportadora"));
-        rd_.Imp(46, 128, texto("inscricao_estadual_transp"));
-        if (valor("quantidade_volumes") != 0)
-            rd_.Imp(48, 12, texto("quantidade_volumes"));
-        rd_.Imp(48, 20, texto("especie_volumes"));
-        const QString especie = texto("ESPECIE");
-        const double categoria = valor("CATEGORIA_PEDIDO_NOTA");
-        if (especie != u"NS" && especie != u"NA" && categoria != 99 && categoria != 150)
-            rd_.Imp(48, 50, texto("marca"));
-        rd_.Imp(48, 116, Mascara(QStringLiteral("###.00"), valor("peso_bruto")));
-        rd_.Imp(48, 142, Mascara(QStringLiteral("###.00"), valor("peso_liquido")));
-        rd_.Imp(49, 30, QStringLiteral("Pedido No. - ") + texto("Numero_Pedido"));
-    }
-
-    void domestico(int& linha)
-    {
-        db::Query& parametros = Consulta(forma_, QStringLiteral("Q_Parametros"));
-        if (parametros.FieldByName(QStringLiteral("PERCENTUAL_BASE"))->AsFloat() == 0) {
-            rd_.Imp(50, 2, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
-            linha = 50;
-            db::Query& resumo = Consulta(forma_, QStringLiteral("Q_Resumo"));
-            resumo.Close();
-            resumo.ParamByName(QStringLiteral("Sequencial_nota_saida"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-            resumo.Open();
-            const auto campo = [&resumo](const char* nome) { return resumo.FieldByName(QString::fromLatin1(nome)); };
-            for (resumo.First(); !resumo.Eof(); resumo.Next()) {
-                ++linha;
-                rd_.Imp(linha, 2, frame::PreencheEsquerda(campo("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
-                rd_.Imp(linha, 11, frame::PreencheEsquerda(Mascara(kResumo, campo("BASE_CALCULO")->AsFloat()), 12));
-                rd_.Imp(linha, 24, frame::PreencheDireita(campo("OBSERVACAO")->AsString(), 22));
-                rd_.Imp(linha, 49, frame::PreencheEsquerda(Mascara(kResumo, campo("IMPOSTO_DEBITADO")->AsFloat()), 12));
-                rd_.Imp(linha, 66, Mascara(QStringLiteral("##0.00"), campo("Aliquota")->AsFloat()));
-            }
-        }
-        const int cabeca = linha == 52 ? 53 : 52;
-        linha = cabeca;
-        auto tabela = ConsultaPropria({QStringLiteral("SELECT /*PRG#6197*/ C.tabela_pauta  "), QStringLiteral("  FROM talvo.config_talvo C")});
-        tabela->Open();
-        const QVariant tabelaPauta = tabela->FieldByName(QStringLiteral("tabela_pauta"))->Value();
-        const int ultima = paginas_ > 1 ? 55 : 56;
-        db::Query& reducao = Consulta(forma_, QStringLiteral("Q_VerificaReducao"));
-        db::Query& pauta = Consulta(forma_, QStringLiteral("Q_VerificaPauta"));
-        for (itens_.First(); !itens_.Eof(); itens_.Next()) {
-            reducao.Close();
-            reducao.ParamByName(QStringLiteral("Sequencial_Produto"))->SetValue(item("Sequencial_Produto")->Value());
-            reducao.ParamByName(QStringLiteral("Sequencial_Pedido"))->SetValue(bruto("Sequencial_Pedido"));
-            reducao.Open();
-            pauta.Close();
-            pauta.ParamByName(QStringLiteral("Sequencial_Produto"))->SetValue(item("Sequencial_Produto")->Value());
-            pauta.ParamByName(QStringLiteral("Sequencial_Tabela_Preco"))->SetValue(tabelaPauta);
-            pauta.Open();
-            if (pauta.Eof() || pauta.FieldByName(QStringLiteral("PRECO"))->AsFloat() <= item("VALOR_UNITARIO")->AsFloat()
-                || linha >= ultima)
-                continue;
-            ++linha;
-            const double preco = pauta.FieldByName(QStringLiteral("PRECO"))->AsFloat();
-            const double diferenca = item("PESO_LIQUIDO")->AsFloat() * preco - item("TOTAL_ITEM")->AsFloat();
-            double r = 0, a = 0;
-            if (!reducao.Eof() && !reducao.FieldByName(QStringLiteral("reducao"))->IsNull()
-                && !reducao.FieldByName(QStringLiteral("aliquota"))->IsNull()) {
-                r = reducao.FieldByName(QStringLiteral("reducao"))->AsFloat() / 100;
-                a = reducao.FieldByName(QStringLiteral("aliquota"))->AsFloat() / 100;
-            }
-            const double base = diferenca - diferenca * r;
-            if (linha - 1 == cabeca)
-                rd_.Imp(cabeca, 2, QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS"));
-            rd_.Imp(linha, 16, frame::PreencheEsquerda(item("CODIGO_PRODUTO")->AsString(), 7));
-            rd_.Imp(linha, 28, frame::PreencheEsquerda(Mascara(kResumo, base), 12));
-            rd_.Imp(linha, 35, frame::PreencheEsquerda(Mascara(kResumo, base * a), 12));
-        }
-        linha = 56;
-    }
-
-    void exterior(int& linha)
-    {
-        linha = 50;
-        auto contrato = ConsultaPropria({QStringLiteral("SELECT /*PRG#6197*/ TALVO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO "),
-                                         QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA N"),
-                                         QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida")});
-        contrato->ParamByName(QStringLiteral("seq_nota_saida"))->SetValue(bruto("SEQUENCIAL_NOTA_SAIDA"));
-        contrato->Open();
-        rd_.Imp(49, 60, contrato->FieldByName(QStringLiteral("Numero_Contrato"))->AsString());
-        auto pedido = ConsultaPropria({QStringLiteral(" select /*PRG#6197*/ REPLACE(observacao_nota,CHR(13),'') observacao from talvo_ven.pedido "),
-                                       QStringLiteral("  where sequencial_pedido = :sequencial ")});
-        pedido->ParamByName(QStringLiteral("sequencial"))->SetValue(bruto("sequencial_pedido"));
-        pedido->Open();
-        if (!pedido->Eof()) {
-            const QString nota = pedido->FieldByName(QStringLiteral("observacao"))->AsString();
-            rd_.Imp(50, 2, nota.left(73));
-            if (nota.size() > 73)
-                rd_.Imp(51, 2, nota.mid(73, 73));
-            if (nota.size() > 146)
-                rd_.Imp(52, 2, nota.mid(146, 73));
-        }
-        auto cotacao = ConsultaPropria({QStringLiteral("           SELECT /*PRG#6197*/ "),
-                                        QStringLiteral("                  'COTACAO ' || m.descricao || ' R$' desc_cotacao,   "),
-                                        QStringLiteral("                                   C.valor_taxa_cambio valor_cotacao   "),
-                                        QStringLiteral("                              FROM talvo_ven.container_produto CP,     "),
-                                        QStringLiteral("                                   talvo_ven.invoice I,                "),
-                                        QStringLiteral("                                   talvo_ven.container C,               "),
-                                        QStringLiteral("                                   talvo_ven.ordem_venda O,             "),
-                                        QStringLiteral("                                   talvo_fin.indice m                   "),
-                                        QStringLiteral("                             WHERE CP.id_container       = C.id_container  "),
-                                        QStringLiteral("                               AND I.id_invoice          = C.id_invoice    "),
-                                        QStringLiteral("                               AND i.id_ordem_venda      = O.id_ordem_venda "),
-                                        QStringLiteral("                               AND o.codigo_moeda        = m.codigo_indice   "),
-                                        QStringLiteral("                               AND C.sequencial_pedido   = :sequencial_pedido ")});
-        cotacao->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
-        cotacao->Open();
-        if (!cotacao->Eof())
-            rd_.Imp(53, 2, cotacao->FieldByName(QStringLiteral("desc_cotacao"))->AsString()
-                               + format::FormatFloat(QStringLiteral("###,###,##0.000"),
-                                                     cotacao->FieldByName(QStringLiteral("valor_cotacao"))->AsFloat()));
-        linha = 58;
-    }
-
-    // Every print marks the invoice printed with its company's series and stamps the
-    // order's print date; a company without a series stops the run before the update.
-    void atualiza()
-    {
-        auto serie = ConsultaPropria({QStringLiteral("select /*PRG#6197*/ controla_numeracao_nota, serie from talvo_ven.parametros "),
-                                      QStringLiteral(" where codigo_empresa = :empresa ")});
-        serie->ParamByName(QStringLiteral("empresa"))->SetValue(bruto("codigo_empresa"));
-        serie->Open();
-        if (serie->Eof() || serie->FieldByName(QStringLiteral("serie"))->IsNull()) {
-            ui::MessageDlg(QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, "
-                                          "para a empresa ")
-                               + format::FormatFloat(QStringLiteral("0"), valor("codigo_empresa")) + QStringLiteral("."),
-                           ui::mtWarning, {ui::mbOK});
-            ui::Abort();
-        }
-        auto bloco = ConsultaPropria({QStringLiteral(" BEGIN "), QStringLiteral(" UPDATE /*PRG#6197*/ TALVO_MAT.NOTA_SAIDA "),
-                                      QStringLiteral("    SET SITUACAO = 'I', "), QStringLiteral("        SERIE    = :serie  "),
-                                      QStringLiteral("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
-                                      QStringLiteral(" UPDATE /*PRG#6197*/ TALVO_VEN.PEDIDO "),
-                                      QStringLiteral("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
-                                      QStringLiteral("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "), QStringLiteral(" COMMIT; "),
-                                      QStringLiteral(" END; ")});
-        bloco->ParamByName(QStringLiteral("serie"))->SetAsString(serie->FieldByName(QStringLiteral("serie"))->AsString());
-        bloco->ParamByName(QStringLiteral("sequencial_nota_saida"))->SetValue(bruto("sequencial_nota_saida"));
-        bloco->ParamByName(QStringLiteral("sequencial_pedido"))->SetValue(bruto("sequencial_pedido"));
-        bloco->ExecSQL();
-    }
-
-    plugin::PrintForm& forma_;
-    TRDprint& rd_;
-    db::Query& notas_;
-    db::Query& itens_;
-    int paginas_ = 0;
 };
 
 } // namespace
@@ -1055,7 +442,7 @@ void ImprimeNotaSaidaTremora(void* formVariable)
         ImprimeNotaSaidaTremoraAlternativa(formVariable);
         ui::Abort();
     }
-    NotaTremora(forma).imprime();
+    ImprimeNotaTremora(forma, PlantaTremora{});
 }
 
 } // namespace talvo::layouts

@@ -1,7 +1,7 @@
 #include "finance/receivables/slips/RegistroBoletos.h"
 
+#include "finance/receivables/slips/DialogoBoletos.h"
 #include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
-#include "invoicing/U_Nota_Faturada.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ namespace talvo::finance {
 namespace {
 
 // The window as the invoiced-notes window drives it, for one load.
-class DialogoBoletosNotas : public invoicing::DialogoBoletos {
+class DialogoBoletosNotas : public DialogoBoletos {
 public:
     DialogoBoletosNotas() : janela_(std::make_unique<TF_Nota_Faturada_Detalhe_Impressao>()) {}
     void setEmpresa(double empresa) override { janela_->Empresa = empresa; }
@@ -44,7 +44,7 @@ private:
 
 void RegistraJanelaBoletos()
 {
-    invoicing::fabricaBoletos() = [] { return std::make_unique<DialogoBoletosNotas>(); };
+    fabricaBoletos() = [] { return std::make_unique<DialogoBoletosNotas>(); };
 }
 
 } // namespace talvo::finance

@@ -3,7 +3,7 @@
 
 namespace talvo::finance {
 
-// Sets invoicing::fabricaBoletos() to open TF_Nota_Faturada_Detalhe_Impressao.
+// Sets fabricaBoletos() (DialogoBoletos.h) to open TF_Nota_Faturada_Detalhe_Impressao.
 void RegistraJanelaBoletos();
 
 } // namespace talvo::finance
