@@ -1079,22 +1079,7 @@ const std::map<QString, Factory>& factories()
         // The cancellation dialog of the load-list tab over the authorised notes of demo
         // load list 30, with the selection and parameters of a manager window.
         {"TF_eDocNFeCancelamento", []() -> QWidget* {
-             auto* dono = new edoc::TF_eDoc();
-             frame::LimpaClausulaIn(1);
-             db::Query notas;
-             notas.SetDatabase(&frame::Data_Base());
-             notas.SQL().setLines({QStringLiteral(
-                 "SELECT nf.id_nota_fiscal FROM talvo_nfe.nota_fiscal nf, talvo_mat.nota_saida ns, talvo_ven.pedido p"
-                 " WHERE nf.origem = 'NS' AND nf.sequencial_nota = ns.sequencial_nota_saida"
-                 "   AND ns.sequencial_pedido = p.sequencial_pedido AND p.sequencial_romaneio = 30 AND nf.situacao = 'A'")});
-             notas.Open();
-             for (; !notas.Eof(); notas.Next())
-                 frame::InsereClausulaIn(1, notas.Fields()[0]->AsInteger());
-             dono->Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
-             dono->Q_NFeSelecionada->Open();
-             dono->Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
-             dono->Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(1);
-             dono->Q_ParametrosVendas->Open();
+             auto* dono = demoEdocWithLoadList30Selected();
              return presoA(edoc::TF_eDocNFeCancelamento::create(nullptr, dono->Q_NFeSelecionada, dono->Q_ParametrosVendas,
                                                                 true, nullptr),
                            dono);
@@ -1165,6 +1150,29 @@ void bindHostFrame(void* sessionHandle)
 bool hostFrameBound()
 {
     return bound;
+}
+
+// The manager-mode window with the authorised notes of demo load list 30 selected (key 1)
+// and company 1's sales parameters, as a cancellation reads them.
+edoc::TF_eDoc* demoEdocWithLoadList30Selected()
+{
+    auto* dono = new edoc::TF_eDoc();
+    frame::LimpaClausulaIn(1);
+    db::Query notas;
+    notas.SetDatabase(&frame::Data_Base());
+    notas.SQL().setLines({QStringLiteral(
+        "SELECT nf.id_nota_fiscal FROM talvo_nfe.nota_fiscal nf, talvo_mat.nota_saida ns, talvo_ven.pedido p"
+        " WHERE nf.origem = 'NS' AND nf.sequencial_nota = ns.sequencial_nota_saida"
+        "   AND ns.sequencial_pedido = p.sequencial_pedido AND p.sequencial_romaneio = 30 AND nf.situacao = 'A'")});
+    notas.Open();
+    for (; !notas.Eof(); notas.Next())
+        frame::InsereClausulaIn(1, notas.Fields()[0]->AsInteger());
+    dono->Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
+    dono->Q_NFeSelecionada->Open();
+    dono->Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
+    dono->Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(1);
+    dono->Q_ParametrosVendas->Open();
+    return dono;
 }
 
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle)

@@ -16,6 +16,10 @@ namespace talvo::plugin {
 class BillingContext;
 class PrintForm;
 }
+namespace talvo::edoc {
+class TF_eDoc;
+}
+
 namespace talvo::layouts::certificates {
 class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 }
@@ -30,6 +34,10 @@ QStringList businessWindowNames();
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle);
 
 class Host;
+
+// The manager-mode document window with the authorised notes of demo load list 30 selected
+// and company 1's sales parameters open, as the cancellation dialogs read them; the caller's.
+edoc::TF_eDoc* demoEdocWithLoadList30Selected();
 
 // The host whose loaded plug-ins' print exports the windows of the host's copy call
 // when they print through a configured routine (null: none, every such print fails

@@ -359,33 +359,10 @@ QWidget* nfeMsg()
     return sobre(msg, lista);
 }
 
-// The manager-mode window with the authorised notes of demo load list 30 selected (key 1)
-// and company 1's sales parameters, as a cancellation reads them.
-edoc::TF_eDoc* edocComSelecao()
-{
-    auto* dono = new edoc::TF_eDoc();
-    frame::LimpaClausulaIn(1);
-    db::Query notas;
-    notas.SetDatabase(&frame::Data_Base());
-    notas.SQL().setLines({QStringLiteral(
-        "SELECT nf.id_nota_fiscal FROM talvo_nfe.nota_fiscal nf, talvo_mat.nota_saida ns, talvo_ven.pedido p"
-        " WHERE nf.origem = 'NS' AND nf.sequencial_nota = ns.sequencial_nota_saida"
-        "   AND ns.sequencial_pedido = p.sequencial_pedido AND p.sequencial_romaneio = 30 AND nf.situacao = 'A'")});
-    notas.Open();
-    for (; !notas.Eof(); notas.Next())
-        frame::InsereClausulaIn(1, notas.Fields()[0]->AsInteger());
-    dono->Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
-    dono->Q_NFeSelecionada->Open();
-    dono->Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
-    dono->Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(1);
-    dono->Q_ParametrosVendas->Open();
-    return dono;
-}
-
 // The cancellation dialog of the manager window over its selection, as a cancel opens it.
 QWidget* cancelamento()
 {
-    auto* dono = edocComSelecao();
+    auto* dono = demoEdocWithLoadList30Selected();
     edoc::TF_eDoc* anterior = edoc::F_eDoc;
     edoc::F_eDoc = dono;
     auto* dialogo = new edoc::TF_eDocCancelamento(dono);
