@@ -1,8 +1,6 @@
 #include "host/PontoVendaNFCe.h"
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
-#include "host/ShowFinanceDialogs.h"
-#include "host/ShowInvoicingDialogs.h"
 
 #include "edoc/U_eDoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
@@ -1121,12 +1119,11 @@ bool bound = false;
 
 } // namespace
 
-QStringList businessWindowNames()
+QStringList hostWindowNames()
 {
     QStringList names;
     for (const auto& [name, factory] : factories())
         names << name;
-    names << invoicingDialogNames();
     return names;
 }
 
@@ -1175,14 +1172,13 @@ edoc::TF_eDoc* demoEdocWithLoadList30Selected()
     return dono;
 }
 
-QWidget* createBusinessWindow(const QString& className, void* sessionHandle)
+QWidget* createHostWindow(const QString& className, void* sessionHandle)
 {
     const auto found = factories().find(className);
-    const auto dialog = found == factories().end() ? invoicingDialog(className) : found->second;
-    if (!dialog)
-        return createFinanceDialog(className, sessionHandle);
+    if (found == factories().end())
+        return nullptr;
     bindHostFrame(sessionHandle);
-    return dialog();
+    return found->second();
 }
 
 void printThroughPlugins(Host* host)

@@ -33,6 +33,11 @@ QStringList businessWindowNames();
 // window; null when the name is unknown. The caller owns the window.
 QWidget* createBusinessWindow(const QString& className, void* sessionHandle);
 
+// The same for the host's own windows alone, without the dialogs `show` opens directly
+// (which make their openers through createBusinessWindow).
+QStringList hostWindowNames();
+QWidget* createHostWindow(const QString& className, void* sessionHandle);
+
 class Host;
 
 // The manager-mode document window with the authorised notes of demo load list 30 selected
