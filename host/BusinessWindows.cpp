@@ -1,6 +1,7 @@
 #include "host/PontoVendaNFCe.h"
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
+#include "host/RepasseDialogos.h"
 
 #include "edoc/U_eDoc.h"
 #include "edoc/U_Inutilizacao_CTe.h"
@@ -666,32 +667,17 @@ private:
 
 // Forwards every dialog to the back end in use, but leaves one window's modal run out:
 // the window stays as its opener filled it, for the host to put on screen instead.
-class SemExecucaoModal : public ui::DialogBackend {
+class SemExecucaoModal : public RepasseDialogos {
 public:
-    explicit SemExecucaoModal(QWidget& janela)
-        : janela_(janela), destino_(ui::dialogBackend()), anterior_(ui::installDialogBackend(this))
-    {
-    }
-    ~SemExecucaoModal() override { ui::installDialogBackend(anterior_); }
-    int messageWithCheckBox(const ui::Message& m, ui::CheckBoxRequest& b) override
-    {
-        return destino_.messageWithCheckBox(m, b);
-    }
-    int message(const ui::Message& m) override { return destino_.message(m); }
-    std::optional<QString> input(const ui::InputRequest& r) override { return destino_.input(r); }
-    std::optional<QString> file(const ui::FileRequest& r) override { return destino_.file(r); }
-    std::optional<QString> folder(const ui::FolderRequest& r) override { return destino_.folder(r); }
-    std::optional<ui::PrintChoice> print(const ui::PrintRequest& r) override { return destino_.print(r); }
+    explicit SemExecucaoModal(QWidget& janela) : janela_(janela) {}
     void runModal(QWidget& w) override
     {
         if (&w != &janela_)
-            destino_.runModal(w);
+            anterior_.runModal(w);
     }
 
 private:
     QWidget& janela_;
-    ui::DialogBackend& destino_;
-    ui::DialogBackend* anterior_;
 };
 
 // The invoice-maintenance list over today's emitted notes, on the authorised note 9701,

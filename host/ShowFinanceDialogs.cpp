@@ -1,6 +1,7 @@
 #include "host/ShowFinanceDialogs.h"
 
 #include "host/BusinessWindows.h"
+#include "host/RepasseDialogos.h"
 
 #include "finance/payables/DetalheApoio.h"
 #include "finance/payables/ReciboPagarSql.h"
@@ -79,33 +80,18 @@ using Factory = std::function<QWidget*()>;
 struct NaExecucaoModal {};
 
 template <class Dialogo>
-class ParaNoModal : public ui::DialogBackend {
+class ParaNoModal : public RepasseDialogos {
 public:
-    ParaNoModal() : destino_(ui::dialogBackend()), anterior_(ui::installDialogBackend(this)) {}
-    ~ParaNoModal() override { ui::installDialogBackend(anterior_); }
-    int messageWithCheckBox(const ui::Message& m, ui::CheckBoxRequest& b) override
-    {
-        return destino_.messageWithCheckBox(m, b);
-    }
-    int message(const ui::Message& m) override { return destino_.message(m); }
-    std::optional<QString> input(const ui::InputRequest& r) override { return destino_.input(r); }
-    std::optional<QString> file(const ui::FileRequest& r) override { return destino_.file(r); }
-    std::optional<QString> folder(const ui::FolderRequest& r) override { return destino_.folder(r); }
-    std::optional<ui::PrintChoice> print(const ui::PrintRequest& r) override { return destino_.print(r); }
     void runModal(QWidget& w) override
     {
         if (auto* d = dynamic_cast<Dialogo*>(&w); d && !aberto) {
             aberto = d;
             throw NaExecucaoModal{};
         }
-        destino_.runModal(w);
+        anterior_.runModal(w);
     }
 
     Dialogo* aberto = nullptr;
-
-private:
-    ui::DialogBackend& destino_;
-    ui::DialogBackend* anterior_;
 };
 
 // Runs the opener's step (a button's) up to the modal run of the dialog it opens.
@@ -348,25 +334,10 @@ QWidget* notificacaoBoleto()
             if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 arquivo.write(boletos->FieldByName(QStringLiteral("BOLETO_IMPRESSO"))->AsBytes());
         }
-        const db::Query& t = *editor->MainTable;
-        auto valor = [&](const char* c) { return t.FieldByName(QString::fromLatin1(c))->Value(); };
-        auto entidade = std::make_shared<frame::TEntidade>();
-        entidade->idEntidade = valor("ID_ENTIDADE");
-        for (const char* c : {"EMPRESA_CNPJ", "EMPRESA_RAZAO_SOCIAL", "EMPRESA_ENDERECO", "EMPRESA_CEP", "EMPRESA_UF", "EMPRESA_CIDADE"})
-            entidade->adicionarTag(QStringLiteral("<%1>").arg(QString::fromLatin1(c)), valor(c));
-        entidade->adicionarTag(QStringLiteral("<LISTA_ANEXO>"), nome);
-        entidade->adicionarTag(QStringLiteral("<CLIENTE_CNPJ>"), valor("CLIENTE_CNPJ"));
-        entidade->adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), valor("RAZAO_SOCIAL_CLIENTE"));
-        entidade->adicionarTag(QStringLiteral("<RAZAO_SOCIAL_REPRESENTANTE>"), valor("RAZAO_SOCIAL_REPRESENTANTE"));
-        entidade->adicionarTag(QStringLiteral("<TITULO_NUMERO_NOTA>"), valor("NOTA_SAIDA"));
-        entidade->adicionarTag(QStringLiteral("<TITULO_DATA_VENCIMENTO>"), t.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->AsString());
-        for (const char* c : {"CLIENTE_LISTA_ATRASADOS", "CLIENTE_TOTAL_ATRASADOS", "CLIENTE_LISTA_VENCER", "CLIENTE_TOTAL_VENCER",
-                              "CLIENTE_LISTA_ABERTOS", "CLIENTE_TOTAL_ABERTOS", "CLIENTE_LIMITE_CREDITO",
-                              "CLIENTE_SALDO_LIMITE_CREDITO", "DATA_REMESSA", "CONTA_REMESSA", "AGENCIA_REMESSA",
-                              "CLIENTE_TITULOS_VENCIMENTO_DIA"})
-            entidade->adicionarTag(QStringLiteral("<%1>").arg(QString::fromLatin1(c)), QString());
         notifica = new frame::TF_Notify(editor);
-        notifica->gerenciarNotificacoes(1, QStringLiteral("TALVO_VEN.ENTIDADE"), {entidade}, valor("CODIGO_EMPRESA").toDouble(), true);
+        notifica->gerenciarNotificacoes(1, QStringLiteral("TALVO_VEN.ENTIDADE"), {editor->EntidadeAvisoBoleto(nome)},
+                                        editor->MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value().toDouble(),
+                                        true);
         frame::TAnexo anexo;
         anexo.caminhoArquivo = caminho;
         anexo.nomeArquivo = nome;

@@ -1,6 +1,7 @@
 #include "host/ShowInvoicingDialogs.h"
 
 #include "host/BusinessWindows.h"
+#include "host/RepasseDialogos.h"
 #include "host/ReturnWindow.h"
 
 #include "edoc/U_NFe.h"
@@ -84,23 +85,9 @@ Editor* alterando(Editor* editor, db::Query* q)
 
 // Runs the opener's own step with every window it runs modally shown and left standing
 // (the answers to its messages come from the back end in use).
-class ModalDeixadoAberto : public ui::DialogBackend {
+class ModalDeixadoAberto : public RepasseDialogos {
 public:
-    ModalDeixadoAberto() : anterior_(ui::dialogBackend()), escopo_(*this) {}
-    int message(const ui::Message& m) override { return anterior_.message(m); }
-    int messageWithCheckBox(const ui::Message& m, ui::CheckBoxRequest& b) override
-    {
-        return anterior_.messageWithCheckBox(m, b);
-    }
-    std::optional<QString> input(const ui::InputRequest& r) override { return anterior_.input(r); }
-    std::optional<QString> file(const ui::FileRequest& r) override { return anterior_.file(r); }
-    std::optional<QString> folder(const ui::FolderRequest& r) override { return anterior_.folder(r); }
-    std::optional<ui::PrintChoice> print(const ui::PrintRequest& r) override { return anterior_.print(r); }
     void runModal(QWidget& window) override { window.show(); }
-
-private:
-    ui::DialogBackend& anterior_;
-    ui::ScopedDialogBackend escopo_;
 };
 
 QVariant campo(const char* tabela, const char* coluna, const char* chave, double valor)

@@ -25,6 +25,10 @@
 
 #include <memory>
 
+namespace talvo::frame {
+class TEntidade;
+}
+
 namespace talvo::finance {
 
 class TF_Titulo_Receber_Novo;
@@ -322,6 +326,9 @@ public:
     // Passes when the title's electronic invoice is authorised (or it has none);
     // otherwise raises in a batch run, tells the user and aborts otherwise.
     void VerificaSituacaoNota(double chave);
+    // The customer of the current title as the slip's mail notice addresses it, with the
+    // slip's file `anexo` listed.
+    std::shared_ptr<frame::TEntidade> EntidadeAvisoBoleto(const QString& anexo) const;
     // The five slip buttons for the current title, then the restrictions.
     void HabilitaBotoesBoleto();
     void RestringeBotoesBoleto();

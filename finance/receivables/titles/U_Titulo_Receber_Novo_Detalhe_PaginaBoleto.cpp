@@ -420,6 +420,28 @@ void TF_Titulo_Receber_Novo_Detalhe::atualizaBoletoLote()
     }
 }
 
+std::shared_ptr<frame::TEntidade> TF_Titulo_Receber_Novo_Detalhe::EntidadeAvisoBoleto(const QString& anexo) const
+{
+    const db::Query& t = *MainTable;
+    auto valor = [&](const char* c) { return t.FieldByName(QString::fromLatin1(c))->Value(); };
+    auto entidade = std::make_shared<frame::TEntidade>();
+    entidade->idEntidade = valor("ID_ENTIDADE");
+    for (const char* c : {"EMPRESA_CNPJ", "EMPRESA_RAZAO_SOCIAL", "EMPRESA_ENDERECO", "EMPRESA_CEP", "EMPRESA_UF", "EMPRESA_CIDADE"})
+        entidade->adicionarTag(QStringLiteral("<%1>").arg(QString::fromLatin1(c)), valor(c));
+    entidade->adicionarTag(QStringLiteral("<LISTA_ANEXO>"), anexo);
+    entidade->adicionarTag(QStringLiteral("<CLIENTE_CNPJ>"), valor("CLIENTE_CNPJ"));
+    entidade->adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), valor("RAZAO_SOCIAL_CLIENTE"));
+    entidade->adicionarTag(QStringLiteral("<RAZAO_SOCIAL_REPRESENTANTE>"), valor("RAZAO_SOCIAL_REPRESENTANTE"));
+    entidade->adicionarTag(QStringLiteral("<TITULO_NUMERO_NOTA>"), valor("NOTA_SAIDA"));
+    entidade->adicionarTag(QStringLiteral("<TITULO_DATA_VENCIMENTO>"), t.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->AsString());
+    for (const char* c : {"CLIENTE_LISTA_ATRASADOS", "CLIENTE_TOTAL_ATRASADOS", "CLIENTE_LISTA_VENCER", "CLIENTE_TOTAL_VENCER",
+                          "CLIENTE_LISTA_ABERTOS", "CLIENTE_TOTAL_ABERTOS", "CLIENTE_LIMITE_CREDITO",
+                          "CLIENTE_SALDO_LIMITE_CREDITO", "DATA_REMESSA", "CONTA_REMESSA", "AGENCIA_REMESSA",
+                          "CLIENTE_TITULOS_VENCIMENTO_DIA"})
+        entidade->adicionarTag(QStringLiteral("<%1>").arg(QString::fromLatin1(c)), QString());
+    return entidade;
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(QObject*)
 {
     if (semBoletoPergunta())
@@ -440,25 +462,9 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(QObject*)
                                          .arg(caminho, arquivo.errorString())
                                          .toStdString());
     }
-    const db::Query& t = *MainTable;
-    auto valor = [&](const char* c) { return t.FieldByName(QString::fromLatin1(c))->Value(); };
     frame::TF_Notify notifica(this);
-    auto entidade = std::make_shared<frame::TEntidade>();
-    entidade->idEntidade = valor("ID_ENTIDADE");
-    for (const char* c : {"EMPRESA_CNPJ", "EMPRESA_RAZAO_SOCIAL", "EMPRESA_ENDERECO", "EMPRESA_CEP", "EMPRESA_UF", "EMPRESA_CIDADE"})
-        entidade->adicionarTag(QStringLiteral("<%1>").arg(QString::fromLatin1(c)), valor(c));
-    entidade->adicionarTag(QStringLiteral("<LISTA_ANEXO>"), nome);
-    entidade->adicionarTag(QStringLiteral("<CLIENTE_CNPJ>"), valor("CLIENTE_CNPJ"));
-    entidade->adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), valor("RAZAO_SOCIAL_CLIENTE"));
-    entidade->adicionarTag(QStringLiteral("<RAZAO_SOCIAL_REPRESENTANTE>"), valor("RAZAO_SOCIAL_REPRESENTANTE"));
-    entidade->adicionarTag(QStringLiteral("<TITULO_NUMERO_NOTA>"), valor("NOTA_SAIDA"));
-    entidade->adicionarTag(QStringLiteral("<TITULO_DATA_VENCIMENTO>"), t.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->AsString());
-    for (const char* c : {"CLIENTE_LISTA_ATRASADOS", "CLIENTE_TOTAL_ATRASADOS", "CLIENTE_LISTA_VENCER", "CLIENTE_TOTAL_VENCER",
-                          "CLIENTE_LISTA_ABERTOS", "CLIENTE_TOTAL_ABERTOS", "CLIENTE_LIMITE_CREDITO",
-                          "CLIENTE_SALDO_LIMITE_CREDITO", "DATA_REMESSA", "CONTA_REMESSA", "AGENCIA_REMESSA",
-                          "CLIENTE_TITULOS_VENCIMENTO_DIA"})
-        entidade->adicionarTag(QStringLiteral("<%1>").arg(QString::fromLatin1(c)), QString());
-    notifica.gerenciarNotificacoes(1, QStringLiteral("TALVO_VEN.ENTIDADE"), {entidade}, valor("CODIGO_EMPRESA").toDouble(), true);
+    notifica.gerenciarNotificacoes(1, QStringLiteral("TALVO_VEN.ENTIDADE"), {EntidadeAvisoBoleto(nome)},
+                                   MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value().toDouble(), true);
     frame::TAnexo anexo;
     anexo.caminhoArquivo = caminho;
     anexo.nomeArquivo = nome;
