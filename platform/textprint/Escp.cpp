@@ -140,9 +140,9 @@ void putText(Out& out, const QString& text, int from, int n, TAcentuacao accents
     const bool cp1252 = accents == Windows1252;
     const char16_t* u = reinterpret_cast<const char16_t*>(text.constData()) + from;
     char* p = out.room(n);
-    // Latin-1 only, the most of a form's text: one table look-up per character, in
-    // the same pass that finds whether any is beyond (then written again below);
-    // eight printable ASCII characters at a time are copied as they are.
+    // Latin-1 only, the most of a form's text. Eight characters at a time: printable
+    // ASCII goes out as it is, only the others are looked up in the table; a character
+    // beyond Latin-1 marks the text for the pass below, which writes it all again.
     char16_t high = 0;
     int k = 0;
 #if defined(__SSE2__)
@@ -150,19 +150,28 @@ void putText(Out& out, const QString& text, int from, int n, TAcentuacao accents
         const __m128i first = _mm_set1_epi16(Latin1Table::kAsciiFirst);
         const __m128i span = _mm_set1_epi16(Latin1Table::kAsciiLast - Latin1Table::kAsciiFirst);
         const __m128i zero = _mm_setzero_si128();
-        for (; k + 8 <= n; k += 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + k));
+        auto eight = [&](int at) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + at));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p + at), _mm_packus_epi16(v, v));
             // c - first above span (unsigned, saturating): not printable ASCII
             const __m128i over = _mm_subs_epu16(_mm_sub_epi16(v, first), span);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, zero)) == 0xFFFF) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(p + k), _mm_packus_epi16(v, v));
-                continue;
+            unsigned others = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(over, zero))) & 0xFFFFu;
+            if (others == 0)
+                return;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_srli_epi16(v, 8), zero)) != 0xFFFF)
+                high = 0x100;
+            while (others) {
+                const int j = __builtin_ctz(others) / 2;
+                p[at + j] = table[u[at + j] & 0xFF];
+                others &= ~(3u << (2 * j));
             }
-            for (int j = k; j < k + 8; ++j) {
-                const char16_t c = u[j];
-                high |= c;
-                p[j] = table[c & 0xFF];
-            }
+        };
+        for (; k + 8 <= n; k += 8)
+            eight(k);
+        // the last few again with the ones before them: the same bytes once more
+        if (k < n && n >= 8) {
+            eight(n - 8);
+            k = n;
         }
     }
 #else
@@ -343,16 +352,18 @@ TImpressora modeloDoNome(const QString& nome, const QList<NomeImpressora>& regra
 
 QByteArray escpBytes(const Job& job, TAcentuacao accents, const SequenciasControle& sq)
 {
-    // room for every cell with its move and a full change of attributes: mostly no
-    // growing on the way
+    // room for every cell of the first page with its move and a full change of
+    // attributes, as many times as there are pages: mostly no growing on the way, and
+    // no walk over the whole job before the one that writes it
     qsizetype reserve = 4;
-    for (const Page& page : job.pages) {
-        reserve += 8;
-        for (const Row& row : page.rows) {
-            reserve += 4;
+    if (!job.pages.empty()) {
+        qsizetype first = 8;
+        for (const Row& row : job.pages.front().rows) {
+            first += 4;
             for (const Cell& cell : row.cells)
-                reserve += cell.text.size() + 18;
+                first += cell.text.size() + 18;
         }
+        reserve += first * qsizetype(job.pages.size());
     }
     Out out(reserve);
     const std::array<char, 256>& table = accents == Windows1252 ? latin1().cp1252 : latin1().folded;
@@ -361,6 +372,9 @@ QByteArray escpBytes(const Job& job, TAcentuacao accents, const SequenciasContro
     std::vector<int> owner;
     std::vector<int> columnUnits;
     int formLines = -1;
+    // style and page pitch of the last run written; none yet
+    unsigned appliedStyle = ~0u;
+    TFonteTamanho appliedPitch = S10cpp;
     put(out, sq.inicializa);
     for (const Page& page : job.pages) {
         TLPP spacing = page.rowSpacing(1);
@@ -389,7 +403,13 @@ QByteArray escpBytes(const Job& job, TAcentuacao accents, const SequenciasContro
                     moveTo(out, columnUnits[std::size_t(cell.column)]);
                 else
                     moveTo(out, unitsOf((cell.column - 1) / gridCpi + offset / cellCpi(cell, page.pitch)));
-                apply(out, st, wantOf(cell, page.pitch), sq);
+                // the printer is already as the last run left it: a run in the same style
+                // and page pitch changes nothing
+                if (cell.style.bits() != appliedStyle || page.pitch != appliedPitch) {
+                    apply(out, st, wantOf(cell, page.pitch), sq);
+                    appliedStyle = cell.style.bits();
+                    appliedPitch = page.pitch;
+                }
                 putText(out, cell.text, offset, length, accents, table, ascii);
             });
             out.put("\r\n", 2);

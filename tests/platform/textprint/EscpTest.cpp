@@ -142,9 +142,10 @@ TEST(Escp, TextOfEveryRangeReachesThePrinterInItsCodePage)
     }
 }
 
-// Plain text goes out eight characters at a time: runs of exactly eight, a run broken
-// by an accent, a control character, the edges of printable ASCII, or a character
-// beyond Latin-1 after a plain run, each as its code page gives it.
+// Plain text goes out eight characters at a time, the last few with the ones before
+// them: runs of exactly eight, a run broken by an accent, a control character, the
+// edges of printable ASCII, a character beyond Latin-1 after a plain run or among the
+// last few, each as its code page gives it.
 TEST(Escp, TextAroundRunsOfPlainCharactersKeepsEveryCharacter)
 {
     const QString texts[] = {
@@ -154,6 +155,8 @@ TEST(Escp, TextAroundRunsOfPlainCharactersKeepsEveryCharacter)
         QStringLiteral("ABCDEFGHIJKLMN\u007fP"),
         QStringLiteral("ABCDEFGH\u20acJKLMNOPQRS"),
         QStringLiteral("~ }{ABCD\u001fxyz 0123\u00ff"),
+        QStringLiteral("ABCDEFGHIJ\u00e7\u2013"),
+        QStringLiteral("\u00e3o ABCD\u20ac"),
     };
     for (const QString& text : texts) {
         TRDprint printer;
