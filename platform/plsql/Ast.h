@@ -111,6 +111,9 @@ struct Program {
     std::unique_ptr<BlockNode> root;
     std::vector<Variable> variables;
     QStringList binds;   // bind names in the order they first appear
+    // The positional form's value each bind takes: "?3" the third, ":name" binds in the
+    // order they first appear.
+    std::vector<int> positional;
 };
 
 } // namespace talvo::plsql

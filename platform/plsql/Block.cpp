@@ -579,7 +579,11 @@ public:
                 it->second.registry == registry && it->second.user == user)
                 return it->second.program;
         }
-        auto program = std::make_shared<const Program>(compile(c, given ? *given : QString::fromStdString(text)));
+        Program compiled = compile(c, given ? *given : QString::fromStdString(text));
+        int next = 0;
+        for (const QString& name : compiled.binds)
+            compiled.positional.push_back(isNumberName(name) ? name.toInt() - 1 : next++);
+        auto program = std::make_shared<const Program>(std::move(compiled));
         if (version != 0) {
             std::lock_guard lock(mutex_);
             if (programs_.size() >= kPrograms)
@@ -635,11 +639,7 @@ std::int64_t runPositional(oracle::Connection& connection, const std::string& bl
 {
     const auto compiled = programs().get(connection, blockText);
     const Program& prog = *compiled;
-    // "?3" is the third value; ":name" binds take the values in the order they first appear.
-    std::vector<int> index;
-    int next = 0;
-    for (const QString& name : prog.binds)
-        index.push_back(isNumberName(name) ? name.toInt() - 1 : next++);
+    const std::vector<int>& index = prog.positional;
     // the block's bind names are distinct and upper case already
     Binds binds;
     binds.entries_.reserve(index.size());
