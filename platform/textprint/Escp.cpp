@@ -141,8 +141,8 @@ void putText(Out& out, const QString& text, int from, int n, TAcentuacao accents
     const char16_t* u = reinterpret_cast<const char16_t*>(text.constData()) + from;
     char* p = out.room(n);
     // Latin-1 only, the most of a form's text. Eight characters at a time: printable
-    // ASCII goes out as it is, only the others are looked up in the table; a character
-    // beyond Latin-1 marks the text for the pass below, which writes it all again.
+    // ASCII goes out as it is, eight holding any other are looked up in the table; a
+    // character beyond Latin-1 marks the text for the pass below, which writes it all again.
     char16_t high = 0;
     int k = 0;
 #if defined(__SSE2__)
@@ -155,16 +155,13 @@ void putText(Out& out, const QString& text, int from, int n, TAcentuacao accents
             _mm_storel_epi64(reinterpret_cast<__m128i*>(p + at), _mm_packus_epi16(v, v));
             // c - first above span (unsigned, saturating): not printable ASCII
             const __m128i over = _mm_subs_epu16(_mm_sub_epi16(v, first), span);
-            unsigned others = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(over, zero))) & 0xFFFFu;
-            if (others == 0)
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, zero)) == 0xFFFF)
                 return;
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_srli_epi16(v, 8), zero)) != 0xFFFF)
                 high = 0x100;
-            while (others) {
-                const int j = __builtin_ctz(others) / 2;
-                p[at + j] = table[u[at + j] & 0xFF];
-                others &= ~(3u << (2 * j));
-            }
+            // the table leaves printable ASCII as it is: all eight through it
+            for (int j = at; j < at + 8; ++j)
+                p[j] = table[u[j] & 0xFF];
         };
         for (; k + 8 <= n; k += 8)
             eight(k);
