@@ -8,9 +8,9 @@ restart it, run build/bench/db_pg_load_test against it, then
     bench/db/lock-spans.py DIR/server.log
 Per invoice (a transaction that runs LOCK TABLE): the wait for the numbering lock (the
 LOCK statement's own duration), the time the lock is held (from the LOCK's end to the
-COMMIT's end), the statements the client sent before and under the lock (each parse,
-bind or execute the server logs is one message; a message without a following one of
-the same statement is a round trip), and the statements' own server time."""
+COMMIT's end), the statements the server ran before and under the lock (its "execute"
+lines, the engine's savepoints and settings among them), and the statements' own server
+time."""
 import re
 import sys
 from datetime import datetime
@@ -54,9 +54,11 @@ with open(sys.argv[1], errors='replace') as log:
                     done.append(t)
                 del open_[pid]
                 continue
+            where = 'under' if t['lock'] else 'before'
+            t[where] += 1
+            # what the engine sends around a statement: savepoints, lock settings, column look-ups
             if sql.startswith(('SAVEPOINT', 'RELEASE', 'SET ', 'SELECT c.relname')):
-                t['aux_' + ('under' if t['lock'] else 'before')] = t.get('aux_' + ('under' if t['lock'] else 'before'), 0) + 1
-            t['under' if t['lock'] else 'before'] += 1
+                t['aux_' + where] = t.get('aux_' + where, 0) + 1
 
 if not done:
     sys.exit('no invoice with LOCK TABLE and COMMIT in the log')
