@@ -187,6 +187,7 @@ void DetailGridBase::Grava()
     try {
         MainTable->Post();
         linha = MainTable->GetBookmark();
+        AntesDeAplicar();
         MainTable->ApplyUpdates();
         OnCommit(0);
         if (base.InTransaction())

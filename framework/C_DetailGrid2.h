@@ -60,8 +60,9 @@ public:
     // The query goes into insert or edit state.
     virtual void Novo();
     void Altera();
-    // Saves the row: one transaction (an open one is used and finished here), apply,
-    // OnCommit(0), commit. On error: roll back, back to edit state, raise again.
+    // Saves the row: one transaction (an open one is used and finished here), post,
+    // AntesDeAplicar, apply, OnCommit(0), commit. On error: roll back, back to edit state,
+    // raise again.
     virtual void Grava();
     void Cancela();
     // Runs the exit handler of the active data-aware edit once, with the typed text in its field.
@@ -88,6 +89,8 @@ protected:
     void excluiNaTransacao(db::Query*& MTable);
     // Gives back what a read-only opening disabled, and the OnShow handler.
     void restauraSalvos();
+    // Runs in the save's transaction after the post, right before the rows are written.
+    virtual void AntesDeAplicar() {}
 
     // Which generation: the second runs ExecutaOnExit inside Grava, the fifth before it.
     bool quintaGeracao_ = false;

@@ -94,14 +94,18 @@ double proximoNumeroNota(db::Database& db, const QString& serie)
 double numeroNotaNaGravacao(db::Database& db, const QString& serie, double proposto, double sequencialNota)
 {
     Sql(db, QStringLiteral("LOCK TABLE TALVO_MAT.NOTA_SAIDA IN EXCLUSIVE MODE")).exec();
-    const QVariant ocupado = Sql(db, QStringLiteral("SELECT /*PRG#4492*/ COUNT(1) FROM TALVO_MAT.NOTA_SAIDA "
-                                                    "WHERE SERIE = :serie AND NOTA_SAIDA = :numero "
-                                                    "AND SEQUENCIAL_NOTA_SAIDA <> :sequencial"))
-                                 .bind(QStringLiteral("serie"), serie)
-                                 .bind(QStringLiteral("numero"), proposto)
-                                 .bind(QStringLiteral("sequencial"), sequencialNota)
-                                 .valor();
-    return ocupado.toInt() > 0 ? proximoNumeroNota(db, serie) : proposto;
+    // one read under the lock: whether another note holds the number, and the series' next
+    Sql livre(db, QStringLiteral("SELECT /*PRG#4492*/ NVL(MAX(NOTA_SAIDA), 0) + 1, "
+                                 "NVL(SUM(CASE WHEN NOTA_SAIDA = :numero AND SEQUENCIAL_NOTA_SAIDA <> :sequencial THEN 1 END), 0) "
+                                 "FROM TALVO_MAT.NOTA_SAIDA WHERE SERIE = :serie"));
+    livre.bind(QStringLiteral("numero"), proposto)
+        .bind(QStringLiteral("sequencial"), sequencialNota)
+        .bind(QStringLiteral("serie"), serie);
+    livre.q.Open();
+    const double proximo = livre.q.Fields()[0]->AsFloat();
+    const bool ocupado = livre.q.Fields()[1]->AsInteger() > 0;
+    livre.q.Close();
+    return ocupado ? proximo : proposto;
 }
 
 void excluiNotaComTitulos(db::Database& db, double romaneio, double sequencialNota, bool marchantOuDistribuicao,

@@ -72,8 +72,9 @@ double proximoNumeroNota(db::Database& db, const QString& serie);
 
 // The number a new meat-plant note keeps when it is saved: the one proposed when the
 // add started while it is still free in the series, else the next free one (another
-// session may have saved a note with it meanwhile). Runs inside the save's transaction,
-// which holds the note table locked until its commit.
+// session may have saved a note with it meanwhile). Takes the note table's lock, which
+// the save's transaction holds to its commit: the caller writes the note before it
+// commits and after nothing else that commits.
 double numeroNotaNaGravacao(db::Database& db, const QString& serie, double proposto, double sequencialNota);
 
 // Deletes a meat-plant note with its load items and receivable titles, and on a dealer

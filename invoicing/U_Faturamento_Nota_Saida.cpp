@@ -761,24 +761,44 @@ void TF_Faturamento_Nota_Saida::GravaEEdita()
 void TF_Faturamento_Nota_Saida::Grava()
 {
     db::Query* nota = Nota();
-    if (nota && nota->State() == db::dsInsert && Frigorifico()) {
-        // The number proposed when the add started may have been taken meanwhile by
-        // another session; the save keeps a free one of the series.
-        db::Database& banco = frame::Data_Base();
-        const bool minha = !banco.InTransaction();
-        if (minha)
-            banco.StartTransaction();
-        try {
-            const double livre = numeroNotaNaGravacao(banco, campo(*nota, "SERIE"), numero(*nota, "NOTA_SAIDA"),
-                                                      numero(*nota, "SEQUENCIAL_NOTA_SAIDA"));
-            nota->FieldByName(QStringLiteral("NOTA_SAIDA"))->SetAsFloat(livre);
-        } catch (...) {
-            if (minha && banco.InTransaction())
-                banco.Rollback();
-            throw;
-        }
-    }
+    // a new note, also one whose earlier save failed and stays in the cache to be saved again
+    numeraNaGravacao_ = nota && (nota->State() == db::dsInsert || nota->GetUpdateStatus() == db::usInserted)
+        && Frigorifico();
+    struct Volta {
+        bool& numera;
+        ~Volta() { numera = false; }
+    } volta{numeraNaGravacao_};
     TF_DetailGrid2::Grava();
+}
+
+// The number proposed when the add started may have been taken meanwhile by another
+// session: the save keeps a free one of the series. It is settled after the post, whose
+// audit entry commits, and right before the note is written, under the note table's
+// lock that the save's commit ends.
+void TF_Faturamento_Nota_Saida::AntesDeAplicar()
+{
+    if (!numeraNaGravacao_)
+        return;
+    db::Query* nota = Nota();
+    const double proposto = numero(*nota, "NOTA_SAIDA");
+    const double livre = numeroNotaNaGravacao(nota->database(), campo(*nota, "SERIE"), proposto,
+                                              numero(*nota, "SEQUENCIAL_NOTA_SAIDA"));
+    if (livre == proposto)
+        return;
+    // The post's checks and audit entry ran for this save: the free number goes into the
+    // row without them.
+    struct Devolve {
+        db::Query* nota;
+        db::DataSet::NotifyEvent antes, depois;
+        ~Devolve()
+        {
+            nota->BeforePost = std::move(antes);
+            nota->AfterPost = std::move(depois);
+        }
+    } devolve{nota, std::exchange(nota->BeforePost, nullptr), std::exchange(nota->AfterPost, nullptr)};
+    nota->Edit();
+    nota->FieldByName(QStringLiteral("NOTA_SAIDA"))->SetAsFloat(livre);
+    nota->Post();
 }
 
 void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes()

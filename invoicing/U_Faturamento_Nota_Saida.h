@@ -195,7 +195,11 @@ public:
     // Saves the note when it is being edited or inserted and puts it back into edit.
     void GravaEEdita();
 
+protected:
+    void AntesDeAplicar() override;
+
 private:
+    bool numeraNaGravacao_ = false; // the save being run numbers a new FRIG/SOAP note
     void auditoria(const QString& texto, const QString& acao);
     void abreItens();
     void abreDescontos();

@@ -1101,13 +1101,6 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
         q.Open();
         return q.Eof() ? QVariant() : q.Fields()[0]->Value();
     };
-    if (ramoFrigorifico(ramo_) && Q_Nota_Fiscal->State() == db::dsInsert && base.InTransaction()) {
-        // Another session may have saved a note with the number proposed when the add
-        // started: the note keeps it only while it is free.
-        campo("NOTA_SAIDA")->SetAsFloat(numeroNotaNaGravacao(base, campo("SERIE")->AsString(),
-                                                             campo("NOTA_SAIDA")->AsFloat(),
-                                                             campo("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
-    }
     const QVariant pedido = campo("SEQUENCIAL_PEDIDO")->Value();
     // A representative buying for himself under a resale commission pays by the
     // condition typed in the editor.

@@ -1,7 +1,9 @@
 // A bounded load test of the shared-server target: 50 sessions over the test server's
-// socket for 10 seconds, each alternating the invoicing pattern (a block that numbers a
-// note under LOCK TABLE, writes it with its items, moves the stock and commits) and a
-// list window's query. Prints what was done, how long it took and every failure.
+// socket for 10 seconds, each alternating the invoicing pattern (a block that writes a
+// note with its items, numbers it under LOCK TABLE, moves the stock and commits) and a
+// list window's query. Prints what was done, how long it took, how long the numbering
+// lock was waited for and held, and every failure; then checks that the numbering has
+// no gap and no duplicate and that the refused invoices left nothing behind.
 //
 //   TALVO_PG_TEST="$(cat /tmp/pg-x/address)" build/bench/db_pg_load_test [sessions] [seconds]
 
@@ -26,61 +28,75 @@ using namespace talvo::oracle;
 
 constexpr int kProducts = 1000;
 constexpr int kCompanies = 5;
+// One invoice in this many (each session's third, then every 40th) asks for more stock
+// than there is: its stock move fails after it took its number, as a failed save does.
+constexpr int kRefusedEvery = 40;
+constexpr int kRefusedAt = 3;
 
+// A note is written under its own key (from a sequence) and gets its number only at
+// the end, as the product's outgoing notes do (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA).
 const char* const kSchema = R"(
     CREATE TABLE talvo_mat.produto (codigo NUMBER(10) PRIMARY KEY, descricao VARCHAR2(40), preco NUMBER(15,2),
-      saldo NUMBER(15,3));
+      saldo NUMBER(15,3), CONSTRAINT ck_produto_saldo CHECK (saldo >= 0));
     CREATE TABLE talvo_ven.numeracao (empresa NUMBER(4) PRIMARY KEY, ultimo NUMBER(10));
-    CREATE TABLE talvo_ven.nota (numero NUMBER(10), empresa NUMBER(4), cliente VARCHAR2(60), emissao DATE,
-      total NUMBER(15,2), CONSTRAINT pk_nota PRIMARY KEY (empresa, numero));
-    CREATE TABLE talvo_ven.nota_item (empresa NUMBER(4), numero NUMBER(10), item NUMBER(4), produto NUMBER(10),
-      qtde NUMBER(15,3), valor NUMBER(15,2), CONSTRAINT pk_nota_item PRIMARY KEY (empresa, numero, item));
+    CREATE SEQUENCE talvo_ven.sq_nota;
+    CREATE TABLE talvo_ven.nota (sequencial NUMBER(10) PRIMARY KEY, numero NUMBER(10), empresa NUMBER(4),
+      cliente VARCHAR2(60), emissao DATE, total NUMBER(15,2));
+    CREATE INDEX talvo_ven.ix_nota_numero ON talvo_ven.nota (empresa, numero);
+    CREATE TABLE talvo_ven.nota_item (sequencial NUMBER(10), item NUMBER(4), produto NUMBER(10),
+      qtde NUMBER(15,3), valor NUMBER(15,2), CONSTRAINT pk_nota_item PRIMARY KEY (sequencial, item));
     CREATE INDEX talvo_ven.ix_nota_item_produto ON talvo_ven.nota_item (produto);
 )";
 
-// The invoicing pattern: the note's number is the company's last one plus one, taken
-// under the numbering table's lock held to the commit; ten items, each moving a
-// product's stock.
+// The invoicing pattern: ten items, each moving a product's stock; the note's number
+// is the company's last one plus one, taken under the numbering table's lock held to
+// the commit. What does not need the number (the note, its items with their prices,
+// its total) is written before the lock, so the lock covers only the number and the
+// stock move (one statement each) and the commit. A refused invoice fails on its stock
+// move: its whole work, the number included, is undone.
 std::string invoiceBlock()
 {
-    std::string block = R"(
+    std::string items;
+    for (int i = 1; i <= 10; ++i)
+        items += std::string(i == 1 ? "" : " UNION ALL ") + "SELECT " + std::to_string(i) + " item FROM dual";
+    return R"(
 DECLARE
-  v_numero NUMBER(10);
-  v_produto NUMBER(10);
-  v_preco NUMBER(15,2);
+  v_sequencial NUMBER(10);
+  v_vezes NUMBER(10);
 BEGIN
+  SELECT talvo_ven.sq_nota.NEXTVAL, DECODE(mod(:semente, )" + std::to_string(kRefusedEvery) + R"(), )"
+        + std::to_string(kRefusedAt) + R"(, 10000000, 1)
+    INTO v_sequencial, v_vezes FROM dual;
+  INSERT INTO talvo_ven.nota_item (sequencial, item, produto, qtde, valor)
+    SELECT v_sequencial, i.item, p.codigo, i.item * v_vezes, p.preco * i.item * v_vezes
+      FROM talvo_mat.produto p, ()" + items + R"() i
+     WHERE p.codigo = mod(:semente * 7 + i.item * 13, 1000) + 1;
+  INSERT INTO talvo_ven.nota (sequencial, numero, empresa, cliente, emissao, total)
+    SELECT v_sequencial, NULL, :empresa, 'CLIENTE ' || :semente, sysdate, sum(t.valor)
+      FROM talvo_ven.nota_item t WHERE t.sequencial = v_sequencial;
   LOCK TABLE talvo_ven.numeracao IN EXCLUSIVE MODE;
-  SELECT ultimo + 1 INTO v_numero FROM talvo_ven.numeracao WHERE empresa = :empresa;
-  UPDATE talvo_ven.numeracao SET ultimo = v_numero WHERE empresa = :empresa;
-  INSERT INTO talvo_ven.nota (numero, empresa, cliente, emissao, total)
-    VALUES (v_numero, :empresa, 'CLIENTE ' || :semente, sysdate, 0);
-)";
-    for (int i = 1; i <= 10; ++i) {
-        const std::string n = std::to_string(i);
-        block += "  v_produto := mod(:semente * 7 + " + n + " * 13, 1000) + 1;\n"
-                 "  SELECT preco INTO v_preco FROM talvo_mat.produto WHERE codigo = v_produto;\n"
-                 "  INSERT INTO talvo_ven.nota_item (empresa, numero, item, produto, qtde, valor)\n"
-                 "    VALUES (:empresa, v_numero, " + n + ", v_produto, " + n + ", v_preco * " + n + ");\n"
-                 "  UPDATE talvo_mat.produto SET saldo = saldo - " + n + " WHERE codigo = v_produto;\n";
-    }
-    block += R"(  UPDATE talvo_ven.nota n SET total = (SELECT sum(valor) FROM talvo_ven.nota_item t
-    WHERE t.empresa = n.empresa AND t.numero = n.numero) WHERE empresa = :empresa AND numero = v_numero;
+  UPDATE talvo_ven.numeracao SET ultimo = ultimo + 1 WHERE empresa = :empresa;
+  UPDATE talvo_ven.nota SET numero = (SELECT ultimo FROM talvo_ven.numeracao WHERE empresa = :empresa)
+   WHERE sequencial = v_sequencial;
+  UPDATE talvo_mat.produto p SET saldo = saldo - (SELECT t.qtde FROM talvo_ven.nota_item t
+   WHERE t.sequencial = v_sequencial AND t.produto = p.codigo)
+   WHERE p.codigo IN (SELECT t.produto FROM talvo_ven.nota_item t WHERE t.sequencial = v_sequencial);
   COMMIT;
 END;
 )";
-    return block;
 }
 
 // A list window's statement: the notes of a company with their item counts, wrapped
 // as the windows wrap their statement, newest first.
 const char* const kList = "SELECT * FROM (SELECT n.numero, n.cliente, n.emissao, n.total, count(i.item) itens "
-                          "FROM talvo_ven.nota n, talvo_ven.nota_item i WHERE i.empresa(+) = n.empresa AND "
-                          "i.numero(+) = n.numero AND n.empresa = ?1 GROUP BY n.numero, n.cliente, n.emissao, "
+                          "FROM talvo_ven.nota n, talvo_ven.nota_item i WHERE i.sequencial(+) = n.sequencial "
+                          "AND n.empresa = ?1 GROUP BY n.numero, n.cliente, n.emissao, "
                           "n.total) X WHERE X.total >= 0 AND ROWNUM <= 200 ORDER BY X.numero DESC";
 
 struct Figures {
     std::vector<double> invoiceMs, listMs;
     std::vector<std::string> failures;
+    std::size_t refused = 0;
 };
 
 double percentile(std::vector<double> v, double p)
@@ -142,11 +158,23 @@ int main(int argc, char** argv)
                     t.start();
                     try {
                         if (round % 4 == s % 4) {
-                            auto block = c->prepare(invoice);
-                            block->bind(1, company);
-                            block->bind(2, ++seed);
-                            while (block->step()) {}
-                            mine.invoiceMs.push_back(double(t.nsecsElapsed()) / 1e6);
+                            const bool refuse = ++seed % kRefusedEvery == kRefusedAt;
+                            try {
+                                auto block = c->prepare(invoice);
+                                // by position, in the order the names first appear
+                                block->bind(1, seed);
+                                block->bind(2, company);
+                                while (block->step()) {}
+                            } catch (const OracleError& e) {
+                                if (!refuse || e.code() != 2290)
+                                    throw;
+                                ++mine.refused;
+                                continue;
+                            }
+                            if (refuse)
+                                mine.failures.push_back("invoice " + std::to_string(seed) + " was not refused");
+                            else
+                                mine.invoiceMs.push_back(double(t.nsecsElapsed()) / 1e6);
                         } else {
                             auto list = c->prepare(kList);
                             list->bind(1, company);
@@ -168,6 +196,7 @@ int main(int argc, char** argv)
             all.invoiceMs.insert(all.invoiceMs.end(), mine.invoiceMs.begin(), mine.invoiceMs.end());
             all.listMs.insert(all.listMs.end(), mine.listMs.begin(), mine.listMs.end());
             all.failures.insert(all.failures.end(), mine.failures.begin(), mine.failures.end());
+            all.refused += mine.refused;
         });
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     stop = true;
@@ -175,17 +204,32 @@ int main(int argc, char** argv)
         t.join();
     const double elapsed = double(run.elapsed()) / 1000;
 
-    // what the notes say must add up: every note numbered once per company, its total its items'
+    // What the notes say must add up: per company the numbers run from 1 to the last one
+    // taken, each once; every note is numbered and totals its items; the stock moved is
+    // the items' quantity; a refused invoice left nothing.
     auto c = Connection::open(options);
     auto one = [&](const std::string& sql) {
         auto st = c->prepare(sql);
         return st->step() ? st->value(0).toString().toStdString() : std::string("(none)");
     };
     const std::string notes = one("select count(*) from talvo_ven.nota");
-    const std::string gaps = one("select count(*) from talvo_ven.numeracao u where u.ultimo <> (select count(*) from "
-                                 "talvo_ven.nota n where n.empresa = u.empresa)");
+    const std::string gaps = one(
+        "select count(*) from talvo_ven.numeracao u where u.ultimo <> (select count(distinct n.numero) from "
+        "talvo_ven.nota n where n.empresa = u.empresa) or u.ultimo <> (select nvl(max(n.numero), 0) from "
+        "talvo_ven.nota n where n.empresa = u.empresa)");
+    const std::string duplicates = one("select count(*) from (select empresa, numero from talvo_ven.nota "
+                                       "group by empresa, numero having count(*) > 1)");
+    const std::string unnumbered = one("select count(*) from talvo_ven.nota where numero is null");
     const std::string wrongTotals = one("select count(*) from talvo_ven.nota n where total <> (select sum(valor) from "
-                                        "talvo_ven.nota_item t where t.empresa = n.empresa and t.numero = n.numero)");
+                                        "talvo_ven.nota_item t where t.sequencial = n.sequencial)");
+    const std::string leftOver = one(
+        "select (select count(*) from talvo_ven.nota_item t where not exists (select 1 from talvo_ven.nota n "
+        "where n.sequencial = t.sequencial)) + (select count(*) from talvo_ven.nota "
+        "where mod(to_number(substr(cliente, 9)), " + std::to_string(kRefusedEvery) + ") = "
+        + std::to_string(kRefusedAt) + ") from dual");
+    const std::string wrongStock = one(
+        "select count(*) from talvo_mat.produto p where 1000000 - p.saldo <> (select nvl(sum(t.qtde), 0) from "
+        "talvo_ven.nota_item t where t.produto = p.codigo)");
 
     std::printf("sessions %d, %.1f s\n", sessions, elapsed);
     std::printf("invoice blocks: %zu (%.1f/s), ms p50 %.1f p95 %.1f max %.1f\n", all.invoiceMs.size(),
@@ -194,10 +238,15 @@ int main(int argc, char** argv)
     std::printf("list queries:   %zu (%.1f/s), ms p50 %.1f p95 %.1f max %.1f\n", all.listMs.size(),
                 double(all.listMs.size()) / elapsed, percentile(all.listMs, 0.5), percentile(all.listMs, 0.95),
                 percentile(all.listMs, 1));
-    std::printf("notes %s, companies whose numbering has gaps %s, notes whose total is wrong %s\n", notes.c_str(),
-                gaps.c_str(), wrongTotals.c_str());
+    std::printf("notes %s, refused %zu; companies whose numbering has gaps %s, duplicate numbers %s, notes "
+                "without a number %s, notes whose total is wrong %s, rows a refused invoice left %s, products "
+                "whose stock is wrong %s\n",
+                notes.c_str(), all.refused, gaps.c_str(), duplicates.c_str(), unnumbered.c_str(), wrongTotals.c_str(),
+                leftOver.c_str(), wrongStock.c_str());
     std::printf("failures: %zu\n", all.failures.size());
     for (std::size_t i = 0; i < all.failures.size() && i < 10; ++i)
         std::printf("  %s\n", all.failures[i].c_str());
-    return all.failures.empty() && gaps == "0" && wrongTotals == "0" ? 0 : 1;
+    const bool sound = gaps == "0" && duplicates == "0" && unnumbered == "0" && wrongTotals == "0" && leftOver == "0"
+        && wrongStock == "0";
+    return all.failures.empty() && sound ? 0 : 1;
 }

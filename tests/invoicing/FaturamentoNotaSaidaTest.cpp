@@ -10,6 +10,7 @@
 #include "tests/invoicing/FreteFixture.h"
 
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace talvo::test {
 namespace {
@@ -402,6 +403,67 @@ TEST_F(NotaSaida, NotaNovaDoFrigorificoGuardaUmNumeroLivreDaSerie)
         EXPECT_EQ(rows(QStringLiteral("SELECT NOTA_SAIDA FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = %1")
                            .arg(c.chave)),
                   QString::number(c.gravado));
+    }
+}
+
+// Another session saves a note with the number a new meat-plant note was offered, at a
+// point of that note's save where it has not been written yet: the note takes the
+// series' next number, and its row shows it.
+TEST_F(NotaSaida, NotaNovaDoFrigorificoNaoRepeteONumeroQueOutraSessaoGravou)
+{
+    struct Caso {
+        const char* nome;
+        bool falhaAntes; // true: the first save fails after its post and the other session saves before the second
+    };
+    double chave = 9103;
+    for (const Caso& c : {Caso{"during the post, whose audit entry commits", false},
+                          Caso{"between a failed save and the next", true}}) {
+        SCOPED_TRACE(c.nome);
+        const double proximo =
+            rows(QStringLiteral("SELECT MAX(NOTA_SAIDA) + 1 FROM talvo_mat.nota_saida WHERE serie = '1'")).toDouble();
+        const double minha = chave++, dela = chave++;
+        auto outra = abre(QStringLiteral("Outra_Sessao"));
+        auto outraGrava = [&] {
+            outra->Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, "
+                                          "codigo_empresa, situacao) VALUES (%1, %2, '1', 1, 'G')")
+                               .arg(dela)
+                               .arg(proximo));
+        };
+        notas->Insert();
+        for (auto [campo, valor] : {std::pair{"SEQUENCIAL_NOTA_SAIDA", minha}, std::pair{"NOTA_SAIDA", proximo},
+                                    std::pair{"CODIGO_EMPRESA", 1.0}, std::pair{"CODIGO_CLIENTE", 2.0},
+                                    std::pair{"SEQUENCIAL_ROMANEIO", 1.0}})
+            notas->FieldByName(QString::fromLatin1(campo))->SetAsFloat(valor);
+        notas->FieldByName(QStringLiteral("SERIE"))->SetAsString(QStringLiteral("1"));
+        int auditorias = 0;
+        notas->AfterPost = [&](db::DataSet&) {
+            ++auditorias;
+            if (c.falhaAntes && auditorias == 1)
+                throw std::runtime_error("falha depois do post");
+            exec(QStringLiteral("BEGIN COMMIT; END;"));
+            if (!c.falhaAntes)
+                outraGrava();
+        };
+        CargaNotaSaida carga;
+        carga.Q_Nota_Fiscal = notas.get();
+        carga.sequencial_romaneio = 1;
+        carga.codigo_empresa = 1;
+        TF_Faturamento_Nota_Saida e(nullptr, carga);
+        e.FormShow(&e);
+        if (c.falhaAntes) {
+            EXPECT_THROW(e.Grava(), std::runtime_error);
+            outraGrava();
+        }
+        e.Grava();
+        notas->AfterPost = nullptr;
+        EXPECT_EQ(rows(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA FROM talvo_mat.nota_saida "
+                                      "WHERE SEQUENCIAL_NOTA_SAIDA IN (%1, %2) ORDER BY 1")
+                           .arg(minha)
+                           .arg(dela)),
+                  QStringLiteral("%1|%2;%3|%4").arg(minha).arg(proximo + 1).arg(dela).arg(proximo));
+        EXPECT_EQ(notas->FieldByName(QStringLiteral("NOTA_SAIDA"))->AsFloat(), proximo + 1);
+        EXPECT_EQ(auditorias, c.falhaAntes ? 2 : 1);
+        EXPECT_FALSE(db->InTransaction());
     }
 }
 
