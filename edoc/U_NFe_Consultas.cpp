@@ -201,24 +201,26 @@ void colunasTotaisSaida(Coluna&& col, const QString& desconto, const QString& fr
     col(QStringLiteral("DECODE(%1.TIPO_FRETE, 'C', '0', '1')").arg(frete), "modFrete");
 }
 
-// The same of the kinds written on an incoming note NE ("DS", "ES", "EC").
+// The same of the kinds written on an incoming note (`nota`: NE for "DS", "ES" and "EC", N
+// for "FE"), its taxes as `creditado` (%1: the type) gives them.
 template <class Coluna>
-void colunasTotaisEntrada(Coluna&& col, const QString& frete)
+void colunasTotaisEntrada(Coluna&& col, const QString& nota, const QString& creditado, const QString& frete)
 {
-    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBC_ICMS");
-    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vICMS");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBCST_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vST");
-    col(din(QStringLiteral("NVL(NE.TOTAL_PRODUTOS, 0)")), "vProd");
+    const QString sequencial = nota + QStringLiteral(".SEQUENCIAL_NOTA_ENTRADA");
+    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(%1)").arg(sequencial)), "vBC_ICMS");
+    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(%1)").arg(sequencial)), "vICMS");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(%1)").arg(sequencial)), "vBCST_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(%1)").arg(sequencial)), "vST");
+    col(din(QStringLiteral("NVL(%1.TOTAL_PRODUTOS, 0)").arg(nota)), "vProd");
     col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', '0.00')"), "vFrete");
     col(QStringLiteral("' '"), "vSeg");
-    col(din(QStringLiteral("NVL(NE.DESCONTOS, 0)")), "vDesc");
+    col(din(QStringLiteral("NVL(%1.DESCONTOS, 0)").arg(nota)), "vDesc");
     col(QStringLiteral("' '"), "vII");
-    col(din(kCreditadoEntrada.arg(2)), "vIPI");
-    col(din(kCreditadoEntrada.arg(3)), "vPIS");
-    col(din(kCreditadoEntrada.arg(4)), "vCOFINS");
+    col(din(creditado.arg(2)), "vIPI");
+    col(din(creditado.arg(3)), "vPIS");
+    col(din(creditado.arg(4)), "vCOFINS");
     col(QStringLiteral("'0.00'"), "vOutro");
-    col(din(QStringLiteral("NVL(NE.VALOR_TOTAL, 0)")), "vNF");
+    col(din(QStringLiteral("NVL(%1.VALOR_TOTAL, 0)").arg(nota)), "vNF");
     col(QStringLiteral("DECODE(%1.TIPO_FRETE, 'C', '0', '1')").arg(frete), "modFrete");
 }
 
@@ -687,7 +689,7 @@ QStringList cabecalhoDevolucaoSaida()
     col(QStringLiteral("'0'"), "tpNF");
     colunasIdentificacaoEmitente(col, chave, QStringLiteral("'1'"));
     colunasDestinatarioCliente(col);
-    colunasTotaisEntrada(col, QStringLiteral("DC"));
+    colunasTotaisEntrada(col, QStringLiteral("NE"), kCreditadoEntrada, QStringLiteral("DC"));
     colunasTransportadora(col, transporte, QStringLiteral("'X05|'"));
     col(QStringLiteral("' '"), "placa");
     col(QStringLiteral("' '"), "UF_placa");
@@ -1030,7 +1032,7 @@ QStringList cabecalhoEntradaSuprimento(bool cooperado)
     col(QStringLiteral("'1058'"), "cPaisdest");
     col(QStringLiteral("'BRASIL'"), "xPaisdest");
     col(fone(cooperado ? QStringLiteral("NVL(PP.FONE, ENT.FONE)") : QStringLiteral("ENT.FONE")), "fonedest");
-    colunasTotaisEntrada(col, QStringLiteral("NE"));
+    colunasTotaisEntrada(col, QStringLiteral("NE"), kCreditadoEntrada, QStringLiteral("NE"));
     colunasTransportadora(col, transporte, QStringLiteral("'X05|'"));
     col(cooperado ? QStringLiteral("' '") : QStringLiteral("NVL(REPLACE(REPLACE(NE.PLACA_VEICULO, '-', ''), ' ', ''), ' ')"), "placa");
     col(cooperado ? QStringLiteral("' '") : QStringLiteral("NVL(NE.UF_PLACA, ' ')"), "UF_placa");
@@ -1265,21 +1267,7 @@ QStringList cabecalhoFaturamentoEntrada()
     col(QStringLiteral("'1058'"), "cPaisdest");
     col(QStringLiteral("'BRASIL'"), "xPaisdest");
     col(fone(QStringLiteral("ENT.FONE")), "fonedest");
-    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)")), "vBC_ICMS");
-    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)")), "vICMS");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)")), "vBCST_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)")), "vST");
-    col(din(QStringLiteral("NVL(N.TOTAL_PRODUTOS, 0)")), "vProd");
-    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', '0.00')"), "vFrete");
-    col(QStringLiteral("' '"), "vSeg");
-    col(din(QStringLiteral("NVL(N.DESCONTOS, 0)")), "vDesc");
-    col(QStringLiteral("' '"), "vII");
-    col(din(creditado.arg(2)), "vIPI");
-    col(din(creditado.arg(3)), "vPIS");
-    col(din(creditado.arg(4)), "vCOFINS");
-    col(QStringLiteral("'0.00'"), "vOutro");
-    col(din(QStringLiteral("NVL(N.VALOR_TOTAL, 0)")), "vNF");
-    col(QStringLiteral("DECODE(N.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
+    colunasTotaisEntrada(col, QStringLiteral("N"), creditado, QStringLiteral("N"));
     colunasTransportadora(col, transporte, QStringLiteral("'X05| '"));
     col(QStringLiteral("NVL(REPLACE(REPLACE(N.PLACA_X, '-', ''), ' ', ''), ' ')"), "placa");
     col(QStringLiteral("NVL(N.UF_PLACA_X, ' ')"), "UF_placa");
