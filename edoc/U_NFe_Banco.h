@@ -3,20 +3,11 @@
 // company's NF-e parameters, the key table, the kinds' note-list statements and
 // the text archive. The kinds' field-source statements come from NFeConsultas.
 
+#include "edoc/U_NFe_Consultas.h"
 #include "edoc/U_NFe_Exportacao.h"
 
 namespace talvo::edoc {
 
-// The statements of a kind: header (over the notes under key 1), items
-// (:SEQUENCIAL_NOTA), references and instalments (:SEQUENCIAL_NOTA, :NFAT) and
-// the extra-information rows (:SEQUENCIAL_NOTA, :CODIGO_EMPRESA, :TPNF).
-struct ConsultasNFe {
-    QStringList cabecalho;
-    QStringList itens;
-    QStringList referencias;
-    QStringList titulos;
-    QStringList informacao;
-};
 // The instalments of kinds "F" and "A" (:SEQUENCIAL_NOTA, :NFAT).
 QStringList ConsultaTituloNFe();
 // The kind's statements: those registered for it, else its own (ConsultasPadraoNFe),

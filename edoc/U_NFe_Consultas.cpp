@@ -51,6 +51,14 @@ QString quandoPropriedade(const QString& daPropriedade, const QString& doCliente
     return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(kRegraPropriedade, daPropriedade, doCliente);
 }
 
+// What writes one column of a select list into `sql`: its expression and its quoted name.
+auto colunas(QString& sql)
+{
+    return [&sql](const QString& expr, const char* nome) {
+        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
+    };
+}
+
 // The emitter block (records "C", "C02", "C05"), the same for every kind: the
 // company E, its CEP's city CIE.
 template <class Coluna>
@@ -76,21 +84,198 @@ void colunasEmitente(Coluna&& col)
     col(fone(QStringLiteral("E.FONE")), "fone");
 }
 
+// The note a kind is written on: the outgoing note NS or the incoming note NE, its sequence,
+// its number, the date it leaves or enters and the routine that lists its CFOPs.
+struct NotaDoTipo {
+    const char* alias;
+    const char* sequencial;
+    const char* numero;
+    const char* data;
+    const char* cfops;
+};
+const NotaDoTipo kNotaSaida{"NS", "SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "DATA_SAIDA", "TALVO_VEN.CONCATENA_CFOP_SAIDA"};
+const NotaDoTipo kNotaEntrada{"NE", "SEQUENCIAL_NOTA_ENTRADA", "NOTA_ENTRADA", "DATA_ENTRADA", "TALVO_MAT.CONCATENA_CFOP_ENTRADA"};
+
+// The identification from versao to dSaiEnt of the kinds written on NS or NE (all but "FE"):
+// `chave` the access key, `indPag` the payment indicator, `modelo` the document's model.
+template <class Coluna>
+void colunasIdentificacao(Coluna&& col, const NotaDoTipo& nota, const QString& chave, const QString& indPag,
+                          const QString& modelo)
+{
+    const QString n = QLatin1String(nota.alias);
+    const QString sequencial = n + u'.' + QLatin1String(nota.sequencial);
+    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
+    col(QStringLiteral("'NFe' || ") + chave, "id");
+    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
+    col(QStringLiteral("LPAD(%1, 9, '0')").arg(sequencial), "cNF");
+    col(QStringLiteral("SUBSTR(%1(%2), 1, 60)").arg(QLatin1String(nota.cfops), sequencial), "natOp");
+    col(indPag, "indPag");
+    col(modelo, "mod");
+    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(%1.SERIE), '1'))").arg(n), "serie");
+    col(n + u'.' + QLatin1String(nota.numero), "nNF");
+    col(QStringLiteral("TO_CHAR(%1.DATA_EMISSAO, 'YYYY-MM-DD')").arg(n), "dEmi");
+    col(QStringLiteral("TO_CHAR(%1.%2, 'YYYY-MM-DD')").arg(n, QLatin1String(nota.data)), "dSaiEnt");
+}
+
+// The identification from cMunFG to verProc, then the emitter, as every kind but "F" writes
+// them: `chave` the access key, `finNFe` the note's purpose.
+template <class Coluna>
+void colunasIdentificacaoEmitente(Coluna&& col, const QString& chave, const QString& finNFe)
+{
+    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
+    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
+    col(QStringLiteral("'1'"), "tpEmis");
+    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
+    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
+    col(finNFe, "finNFe");
+    col(QStringLiteral("'3'"), "procEmi");
+    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
+    colunasEmitente(col);
+}
+
+// The customer's tax number, none for a foreign customer ('E').
+const QString kCnpjCliente = QStringLiteral(
+    "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), TALVO.SO_ALFANUMERICO(C.CGC, 11))");
+const QString kClienteEstrangeiro = QStringLiteral("C.TIPO_PESSOA = 'E'");
+
+// The recipient's columns (xNomedest to fonedest) of the notes to a customer (kinds "F" and
+// "DS"): the customer, or the note's rural property under the property rule; a foreign
+// customer's city and state are the exterior's.
+template <class Coluna>
+void colunasDestinatarioCliente(Coluna&& col)
+{
+    col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
+    col(quandoPropriedade(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
+                          QStringLiteral("TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)")),
+        "IEdest");
+    col(QStringLiteral("NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ')"), "ISUF");
+    col(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', '02', '03')"), "TAG_E02_03");
+    col(kCnpjCliente, "CNPJdest");
+    col(quandoPropriedade(QStringLiteral("PR.ENDERECO"), QStringLiteral("C.ENDERECO")), "xLgrdest");
+    col(quandoPropriedade(QStringLiteral("'SN'"), QStringLiteral("NVL(C.NUMERO, 'SN')")), "nrodest");
+    col(QStringLiteral("' '"), "xCpldest");
+    col(quandoPropriedade(QStringLiteral("'Sem bairro'"), QStringLiteral("C.BAIRRO")), "xBairrodest");
+    col(QStringLiteral("CASE WHEN %1 THEN '9999999' ELSE TO_CHAR(%2) END")
+            .arg(kClienteEstrangeiro, quandoPropriedade(QStringLiteral("CIPR.CODIGO_MUNICIPIO_IBGE"), QStringLiteral("CIC.CODIGO_MUNICIPIO_IBGE"))),
+        "cMundest");
+    col(QStringLiteral("INITCAP(CASE WHEN %1 THEN 'EXTERIOR' ELSE TRIM(%2) END)")
+            .arg(kClienteEstrangeiro, quandoPropriedade(QStringLiteral("CIPR.DESCRICAO"), QStringLiteral("CIC.DESCRICAO"))),
+        "xMundest");
+    col(QStringLiteral("CASE WHEN %1 THEN 'EX' ELSE %2 END").arg(kClienteEstrangeiro, quandoPropriedade(QStringLiteral("PR.UF"), QStringLiteral("C.UF"))),
+        "UFdest");
+    col(QStringLiteral("REPLACE(%1, '-', '')").arg(quandoPropriedade(QStringLiteral("PR.CEP"), QStringLiteral("C.CEP"))), "CEPdest");
+    col(QStringLiteral("NVL(DECODE(%1, '-1', NULL, %1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.CODIGO_PAIS"), QStringLiteral("PAC.CODIGO_PAIS"))),
+        "cPaisdest");
+    col(QStringLiteral("NVL(UPPER(%1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.NOME"), QStringLiteral("PAC.NOME"))), "xPaisdest");
+    col(fone(quandoPropriedade(QStringLiteral("PR.FONE"), QStringLiteral("C.FONE"))), "fonedest");
+}
+
+// The taxes of a type (%1) the outgoing note NS debits and the incoming note NE credits.
+const QString kDebitadoSaida = QStringLiteral(
+    "(SELECT NVL(SUM(X.IMPOSTO_DEBITADO), 0) FROM TALVO_FIS.TRIBUTACAO_SAIDA X"
+    " WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND X.CODIGO_TIPO_IMPOSTO = %1)");
+const QString kCreditadoEntrada = QStringLiteral(
+    "(SELECT NVL(SUM(X.IMPOSTO_CREDITADO), 0) FROM TALVO_MAT.TRIBUTACAO_ENTRADA X"
+    " WHERE X.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND X.CODIGO_TIPO_IMPOSTO = %1)");
+
+// The totals (vBC_ICMS to vNF) and modFrete of the kinds written on an outgoing note NS
+// ("F", "A", "DE"): `desconto` the kind's discount, `frete` the record whose freight type
+// the note carries.
+template <class Coluna>
+void colunasTotaisSaida(Coluna&& col, const QString& desconto, const QString& frete)
+{
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBC_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vICMS");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBCST_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vST");
+    col(din(QStringLiteral("NVL(NS.TOTAL_PRODUTOS, 0)")), "vProd");
+    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', %1)").arg(din(QStringLiteral("NVL(NS.FRETE, 0)"))), "vFrete");
+    col(QStringLiteral("' '"), "vSeg");
+    col(din(desconto), "vDesc");
+    col(QStringLiteral("' '"), "vII");
+    col(din(QStringLiteral("NVL(NS.VALOR_IPI, 0)")), "vIPI");
+    col(din(kDebitadoSaida.arg(3)), "vPIS");
+    col(din(kDebitadoSaida.arg(4)), "vCOFINS");
+    col(din(QStringLiteral("NVL(NS.DESPESAS_ACESSORIAS, 0)")), "vOutro");
+    col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
+    col(QStringLiteral("DECODE(%1.TIPO_FRETE, 'C', '0', '1')").arg(frete), "modFrete");
+}
+
+// The same of the kinds written on an incoming note (`nota`: NE for "DS", "ES" and "EC", N
+// for "FE"), its taxes as `creditado` (%1: the type) gives them.
+template <class Coluna>
+void colunasTotaisEntrada(Coluna&& col, const QString& nota, const QString& creditado, const QString& frete)
+{
+    const QString sequencial = nota + QStringLiteral(".SEQUENCIAL_NOTA_ENTRADA");
+    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(%1)").arg(sequencial)), "vBC_ICMS");
+    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(%1)").arg(sequencial)), "vICMS");
+    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(%1)").arg(sequencial)), "vBCST_ICMS");
+    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(%1)").arg(sequencial)), "vST");
+    col(din(QStringLiteral("NVL(%1.TOTAL_PRODUTOS, 0)").arg(nota)), "vProd");
+    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', '0.00')"), "vFrete");
+    col(QStringLiteral("' '"), "vSeg");
+    col(din(QStringLiteral("NVL(%1.DESCONTOS, 0)").arg(nota)), "vDesc");
+    col(QStringLiteral("' '"), "vII");
+    col(din(creditado.arg(2)), "vIPI");
+    col(din(creditado.arg(3)), "vPIS");
+    col(din(creditado.arg(4)), "vCOFINS");
+    col(QStringLiteral("'0.00'"), "vOutro");
+    col(din(QStringLiteral("NVL(%1.VALOR_TOTAL, 0)").arg(nota)), "vNF");
+    col(QStringLiteral("DECODE(%1.TIPO_FRETE, 'C', '0', '1')").arg(frete), "modFrete");
+}
+
+// A carrier whose tax number has no digits: the notes fall back on the customer or the company.
+const QString kSemDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
+
+// The carrier's columns of record "X" (CPF_CNPJ_TRANS to UF_TRANS), the same customer,
+// company and carrier values on every kind. `valor(vazio, cliente, empresa, transportadora)`
+// is the kind's choice among them; `vazio` what a note without a carrier shows (its tax
+// number `semDocumento`, else NULL).
+template <class Coluna, class Valor>
+void colunasTransportadora(Coluna&& col, const Valor& valor, const QString& semDocumento)
+{
+    const QString nulo = QStringLiteral("NULL");
+    col(valor(semDocumento,
+              QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(C.CGC, 11))"),
+              QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
+              QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
+        "CPF_CNPJ_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(valor(nulo, QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), QStringLiteral("TRIM(E.RAZAO_SOCIAL)"),
+                                                   QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
+        "xNome_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(valor(nulo, QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, 'J'))"),
+                                                   QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"),
+                                                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
+        "IE_TRANS");
+    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(valor(nulo, QStringLiteral("C.ENDERECO || ' ' || C.NUMERO"), QStringLiteral("E.ENDERECO || ' ' || E.NUMERO"),
+                                                         QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))),
+        "xEnder_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(valor(nulo, QStringLiteral("INITCAP(TRIM(CIC.DESCRICAO))"), QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"),
+                                                   QStringLiteral("TRANS.CIDADE"))),
+        "xMun_TRANS");
+    col(QStringLiteral("NVL(%1, ' ')").arg(valor(nulo, QStringLiteral("C.UF"), QStringLiteral("E.UF"), QStringLiteral("TRANS.UF"))), "UF_TRANS");
+}
+
+// The outgoing notes' carrier (kinds "F" and "A"): the carrier's, or the customer (freight
+// 'F') or the company (freight 'C') when the carrier's tax number has no digits.
+QString transporteSaida(const QString& vazio, const QString& cliente, const QString& empresa, const QString& transportadora)
+{
+    return QStringLiteral("CASE WHEN NS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN %1"
+                          " WHEN %2 AND NS.TIPO_FRETE = 'F' THEN %3 WHEN %2 THEN %4 ELSE %5 END")
+        .arg(vazio, kSemDigitos, cliente, empresa, transportadora);
+}
+
+// The kinds that write the carrier's own values only, or `vazio` for a note without one.
+auto soTransportadora(const QString& semTransportadora)
+{
+    return [semTransportadora](const QString& vazio, const QString&, const QString&, const QString& transportadora) {
+        return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(semTransportadora, vazio, transportadora);
+    };
+}
+
 QStringList cabecalhoFaturamento()
 {
     const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S')");
-    const QString cnpjDest = QStringLiteral(
-        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), TALVO.SO_ALFANUMERICO(C.CGC, 11))");
-    const QString estrangeiro = QStringLiteral("C.TIPO_PESSOA = 'E'");
-    // The carrier block: the carrier's, or the customer (freight 'F') or the
-    // company (freight 'C') when the carrier's tax number has no digits.
-    const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
-    auto transporte = [&](const QString& semTransportadora, const QString& cliente, const QString& empresa,
-                          const QString& transportadora) {
-        return QStringLiteral("CASE WHEN NS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN %1"
-                              " WHEN %2 AND NS.TIPO_FRETE = 'F' THEN %3 WHEN %2 THEN %4 ELSE %5 END")
-            .arg(semTransportadora, semDigitos, cliente, empresa, transportadora);
-    };
     const QString infCpl = QStringLiteral(
         "(SELECT 'MERCADORIA PRODUZIDA POR ' || NVL(PS.NOME_FIXO, E.RAZAO_SOCIAL) || ' SIF ' || E.SIF || '. '"
         " FROM TALVO_NFE.PLANTA_SIF_NFE PS WHERE PS.CNPJ = TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC)) AND E.SIF IS NOT NULL)"
@@ -109,28 +294,13 @@ QStringList cabecalhoFaturamento()
         " || CASE WHEN P.UTILIZA_SELO_FISCAL = 1 AND NS.SELO_FISCAL IS NOT NULL THEN 'Esta NF-e acompanha selo fiscal nro. ' || NS.SELO_FISCAL || '. ' END"
         " || DECODE(TRIM(NS.OBSERVACOES_ADICIONAIS), NULL, NULL, TRIM(NS.OBSERVACOES_ADICIONAIS) || '. ')")
                                .arg(br(QStringLiteral("NS.FRETE")), br(QStringLiteral("NS.FRETE * NVL(NS.ALIQUOTA_FRETE, 0) / 100")));
-    const QString impostoDebitado = QStringLiteral(
-        "(SELECT NVL(SUM(X.IMPOSTO_DEBITADO), 0) FROM TALVO_FIS.TRIBUTACAO_SAIDA X"
-        " WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND X.CODIGO_TIPO_IMPOSTO = %1)");
     const QString peso = QStringLiteral("DECODE(P.EXIBE_PESO_NFE_SAIDA, 0, ' ', TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000'))");
 
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_ROMANEIO,\n"
                                  "       NS.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA, PE.SEQUENCIAL_LOCAL_ENTREGA,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(quandoPropriedade(QStringLiteral("PR.ID_ENTIDADE"), QStringLiteral("C.ID_ENTIDADE")), "ID_ENTIDADE");
-    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
-    col(QStringLiteral("'NFe' || ") + chave, "id");
-    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
-    col(QStringLiteral("LPAD(NS.SEQUENCIAL_NOTA_SAIDA, 9, '0')"), "cNF");
-    col(QStringLiteral("SUBSTR(TALVO_VEN.CONCATENA_CFOP_SAIDA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 60)"), "natOp");
-    col(QStringLiteral("NVL(CPG.TIPO_CONDICAO, 0)"), "indPag");
-    col(QStringLiteral("'55'"), "mod");
-    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NS.SERIE), '1'))"), "serie");
-    col(QStringLiteral("NS.NOTA_SAIDA"), "nNF");
-    col(QStringLiteral("TO_CHAR(NS.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
-    col(QStringLiteral("TO_CHAR(NS.DATA_SAIDA, 'YYYY-MM-DD')"), "dSaiEnt");
+    colunasIdentificacao(col, kNotaSaida, chave, QStringLiteral("NVL(CPG.TIPO_CONDICAO, 0)"), QStringLiteral("'55'"));
     col(QStringLiteral("NS.DATA_EMISSAO"), "dtEmi");
     col(QStringLiteral("NS.DATA_SAIDA"), "dtSaiEnt");
     col(QStringLiteral("'1'"), "tpNF");
@@ -144,75 +314,17 @@ QStringList cabecalhoFaturamento()
     col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
     colunasEmitente(col);
     col(QStringLiteral("C.TIPO_PESSOA"), "TIPO_DEST");
-    col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
-    col(quandoPropriedade(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
-                          QStringLiteral("TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)")),
-        "IEdest");
-    col(QStringLiteral("NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ')"), "ISUF");
-    col(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', '02', '03')"), "TAG_E02_03");
-    col(cnpjDest, "CNPJdest");
-    col(quandoPropriedade(QStringLiteral("PR.ENDERECO"), QStringLiteral("C.ENDERECO")), "xLgrdest");
-    col(quandoPropriedade(QStringLiteral("'SN'"), QStringLiteral("NVL(C.NUMERO, 'SN')")), "nrodest");
-    col(QStringLiteral("' '"), "xCpldest");
-    col(quandoPropriedade(QStringLiteral("'Sem bairro'"), QStringLiteral("C.BAIRRO")), "xBairrodest");
-    col(QStringLiteral("CASE WHEN %1 THEN '9999999' ELSE TO_CHAR(%2) END")
-            .arg(estrangeiro, quandoPropriedade(QStringLiteral("CIPR.CODIGO_MUNICIPIO_IBGE"), QStringLiteral("CIC.CODIGO_MUNICIPIO_IBGE"))),
-        "cMundest");
-    col(QStringLiteral("INITCAP(CASE WHEN %1 THEN 'EXTERIOR' ELSE TRIM(%2) END)")
-            .arg(estrangeiro, quandoPropriedade(QStringLiteral("CIPR.DESCRICAO"), QStringLiteral("CIC.DESCRICAO"))),
-        "xMundest");
-    col(QStringLiteral("CASE WHEN %1 THEN 'EX' ELSE %2 END").arg(estrangeiro, quandoPropriedade(QStringLiteral("PR.UF"), QStringLiteral("C.UF"))),
-        "UFdest");
-    col(QStringLiteral("REPLACE(%1, '-', '')").arg(quandoPropriedade(QStringLiteral("PR.CEP"), QStringLiteral("C.CEP"))), "CEPdest");
-    col(QStringLiteral("NVL(DECODE(%1, '-1', NULL, %1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.CODIGO_PAIS"), QStringLiteral("PAC.CODIGO_PAIS"))),
-        "cPaisdest");
-    col(QStringLiteral("NVL(UPPER(%1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.NOME"), QStringLiteral("PAC.NOME"))), "xPaisdest");
-    col(fone(quandoPropriedade(QStringLiteral("PR.FONE"), QStringLiteral("C.FONE"))), "fonedest");
-    col(QStringLiteral("DECODE(PE.SEQUENCIAL_LOCAL_ENTREGA, NULL, ' ', %1)").arg(cnpjDest), "CNPJentr");
+    colunasDestinatarioCliente(col);
+    col(QStringLiteral("DECODE(PE.SEQUENCIAL_LOCAL_ENTREGA, NULL, ' ', %1)").arg(kCnpjCliente), "CNPJentr");
     col(QStringLiteral("LE.ENDERECO"), "xLgrentr");
     col(QStringLiteral("NVL(LE.NUMERO, 'SN')"), "nroentr");
     col(QStringLiteral("' '"), "xCplentr");
     col(QStringLiteral("LE.BAIRRO"), "xBairroentr");
-    col(QStringLiteral("CASE WHEN %1 THEN '9999999' ELSE TO_CHAR(CILE.CODIGO_MUNICIPIO_IBGE) END").arg(estrangeiro), "cMunentr");
-    col(QStringLiteral("CASE WHEN %1 THEN 'EXTERIOR' ELSE INITCAP(TRIM(CILE.DESCRICAO)) END").arg(estrangeiro), "xMunentr");
-    col(QStringLiteral("CASE WHEN %1 THEN 'EX' ELSE CILE.UF END").arg(estrangeiro), "UFentr");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBC_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vICMS");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBCST_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vST");
-    col(din(QStringLiteral("NVL(NS.TOTAL_PRODUTOS, 0)")), "vProd");
-    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', %1)").arg(din(QStringLiteral("NVL(NS.FRETE, 0)"))), "vFrete");
-    col(QStringLiteral("' '"), "vSeg");
-    col(din(QStringLiteral("NVL(NS.DESCONTO_VALOR, 0)")), "vDesc");
-    col(QStringLiteral("' '"), "vII");
-    col(din(QStringLiteral("NVL(NS.VALOR_IPI, 0)")), "vIPI");
-    col(din(impostoDebitado.arg(3)), "vPIS");
-    col(din(impostoDebitado.arg(4)), "vCOFINS");
-    col(din(QStringLiteral("NVL(NS.DESPESAS_ACESSORIAS, 0)")), "vOutro");
-    col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
-    col(QStringLiteral("DECODE(NS.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
-    col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(C.CGC, 11))"),
-                   QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
-        "CPF_CNPJ_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(C.RAZAO_SOCIAL)"),
-                                                        QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
-        "xNome_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
-                                                        QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, 'J'))"),
-                                                        QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"),
-                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
-        "IE_TRANS");
-    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("C.ENDERECO || ' ' || C.NUMERO"),
-                                                              QStringLiteral("E.ENDERECO || ' ' || E.NUMERO"),
-                                                              QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))),
-        "xEnder_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("INITCAP(TRIM(CIC.DESCRICAO))"),
-                                                        QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), QStringLiteral("TRANS.CIDADE"))),
-        "xMun_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("C.UF"), QStringLiteral("E.UF"), QStringLiteral("TRANS.UF"))),
-        "UF_TRANS");
+    col(QStringLiteral("CASE WHEN %1 THEN '9999999' ELSE TO_CHAR(CILE.CODIGO_MUNICIPIO_IBGE) END").arg(kClienteEstrangeiro), "cMunentr");
+    col(QStringLiteral("CASE WHEN %1 THEN 'EXTERIOR' ELSE INITCAP(TRIM(CILE.DESCRICAO)) END").arg(kClienteEstrangeiro), "xMunentr");
+    col(QStringLiteral("CASE WHEN %1 THEN 'EX' ELSE CILE.UF END").arg(kClienteEstrangeiro), "UFentr");
+    colunasTotaisSaida(col, QStringLiteral("NVL(NS.DESCONTO_VALOR, 0)"), QStringLiteral("NS"));
+    colunasTransportadora(col, transporteSaida, QStringLiteral("'X05|'"));
     col(QStringLiteral("NVL(REPLACE(REPLACE(REPLACE(R.PLACA_VEICULO, '-', ''), ' ', ''), '.', ''), ' ')"), "placa");
     col(QStringLiteral("NVL(R.UF_PLACA, ' ')"), "UF_placa");
     col(QStringLiteral("' '"), "RNTC");
@@ -285,9 +397,7 @@ QStringList itensFaturamento()
     const QString tagQ = QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')");
 
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ PR.CODIGO_MATERIAL,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(QStringLiteral("ROW_NUMBER() OVER (ORDER BY ISP.ID_ITEM_SAIDA_PRODUTO, L.ID_ITEM_SAIDA_PRODUTO_LOTE)"), "nItem");
     col(QStringLiteral("CASE WHEN ISP.VALOR_UNITARIO < %1 THEN 'Pauta Fiscal: Prod.: ' || PR.CODIGO_PRODUTO || ' Valor Pauta: ' || %2 || '.' ELSE ' ' END")
             .arg(pauta, din(pauta)),
@@ -374,16 +484,6 @@ QStringList cabecalhoAvulsa()
     };
     const QString cnpjDest = QStringLiteral(
         "DECODE(C.TIPO_PESSOA, 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), TALVO.SO_ALFANUMERICO(C.CGC, 11))");
-    const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
-    auto transporte = [&](const QString& semTransportadora, const QString& cliente, const QString& empresa,
-                          const QString& transportadora) {
-        return QStringLiteral("CASE WHEN NS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN %1"
-                              " WHEN %2 AND NS.TIPO_FRETE = 'F' THEN %3 WHEN %2 THEN %4 ELSE %5 END")
-            .arg(semTransportadora, semDigitos, cliente, empresa, transportadora);
-    };
-    const QString somaTributo = QStringLiteral(
-        "(SELECT NVL(SUM(X.IMPOSTO_DEBITADO), 0) FROM TALVO_FIS.TRIBUTACAO_SAIDA X"
-        " WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND X.CODIGO_TIPO_IMPOSTO = %1)");
     const QString peso = QStringLiteral("TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000')");
     const QString infCpl = QStringLiteral(
         "CASE WHEN NVL(NS.FRETE, 0) > 0 AND P.EXIBE_VALOR_FRETE_NFE = 1 THEN 'Vlr frete: ' || "
@@ -392,31 +492,11 @@ QStringList cabecalhoAvulsa()
         " || DECODE(TRIM(NS.OBSERVACOES_ADICIONAIS), NULL, NULL, NS.OBSERVACOES_ADICIONAIS || '. ')");
 
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(destino(QStringLiteral("PR.ID_ENTIDADE"), QStringLiteral("PP.ID_ENTIDADE"), QStringLiteral("C.ID_ENTIDADE")), "ID_ENTIDADE");
-    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
-    col(QStringLiteral("'NFe' || ") + chave, "id");
-    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
-    col(QStringLiteral("LPAD(NS.SEQUENCIAL_NOTA_SAIDA, 9, '0')"), "cNF");
-    col(QStringLiteral("SUBSTR(TALVO_VEN.CONCATENA_CFOP_SAIDA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 60)"), "natOp");
-    col(QStringLiteral("NVL(CPG.TIPO_CONDICAO, 0)"), "indPag");
-    col(QStringLiteral("'55'"), "mod");
-    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NS.SERIE), '1'))"), "serie");
-    col(QStringLiteral("NS.NOTA_SAIDA"), "nNF");
-    col(QStringLiteral("TO_CHAR(NS.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
-    col(QStringLiteral("TO_CHAR(NS.DATA_SAIDA, 'YYYY-MM-DD')"), "dSaiEnt");
+    colunasIdentificacao(col, kNotaSaida, chave, QStringLiteral("NVL(CPG.TIPO_CONDICAO, 0)"), QStringLiteral("'55'"));
     col(QStringLiteral("'1'"), "tpNF");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
-    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
-    col(QStringLiteral("'1'"), "tpEmis");
-    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
-    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
-    col(QStringLiteral("DECODE(CP.NOTA_COMPLEMENTO, 1, '2', '1')"), "finNFe");
-    col(QStringLiteral("'3'"), "procEmi");
-    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    colunasEmitente(col);
+    colunasIdentificacaoEmitente(col, chave, QStringLiteral("DECODE(CP.NOTA_COMPLEMENTO, 1, '2', '1')"));
     col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
     col(destino(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
                 QStringLiteral("TALVO.COMPLETAR_IE(PP.INSCRICAO_PRODUTOR, CIPP.UF, 'P')"),
@@ -439,45 +519,11 @@ QStringList cabecalhoAvulsa()
     col(QStringLiteral("'1058'"), "cPaisdest");
     col(QStringLiteral("'BRASIL'"), "xPaisdest");
     col(fone(destino(QStringLiteral("PR.FONE"), QStringLiteral("C.FONE"), QStringLiteral("C.FONE"))), "fonedest");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBC_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vICMS");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBCST_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vST");
-    col(din(QStringLiteral("NVL(NS.TOTAL_PRODUTOS, 0)")), "vProd");
-    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', %1)").arg(din(QStringLiteral("NVL(NS.FRETE, 0)"))), "vFrete");
-    col(QStringLiteral("' '"), "vSeg");
-    col(din(QStringLiteral("(SELECT NVL(SUM(D.VALOR), 0) FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D"
-                           " WHERE D.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)")),
-        "vDesc");
-    col(QStringLiteral("' '"), "vII");
-    col(din(QStringLiteral("NVL(NS.VALOR_IPI, 0)")), "vIPI");
-    col(din(somaTributo.arg(3)), "vPIS");
-    col(din(somaTributo.arg(4)), "vCOFINS");
-    col(din(QStringLiteral("NVL(NS.DESPESAS_ACESSORIAS, 0)")), "vOutro");
-    col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
-    col(QStringLiteral("DECODE(NS.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
-    col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(C.CGC, 11))"),
-                   QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
-        "CPF_CNPJ_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(C.RAZAO_SOCIAL)"),
-                                                        QStringLiteral("TRIM(E.RAZAO_SOCIAL)"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
-        "xNome_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
-                                                        QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, 'J'))"),
-                                                        QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"),
-                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
-        "IE_TRANS");
-    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("C.ENDERECO || ' ' || C.NUMERO"),
-                                                              QStringLiteral("E.ENDERECO || ' ' || E.NUMERO"),
-                                                              QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))),
-        "xEnder_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("INITCAP(TRIM(CIC.DESCRICAO))"),
-                                                        QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"), QStringLiteral("TRANS.CIDADE"))),
-        "xMun_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("C.UF"), QStringLiteral("E.UF"), QStringLiteral("TRANS.UF"))),
-        "UF_TRANS");
+    colunasTotaisSaida(col,
+                       QStringLiteral("(SELECT NVL(SUM(D.VALOR), 0) FROM TALVO_MAT.NOTA_SAIDA_DESCONTO D"
+                                      " WHERE D.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"),
+                       QStringLiteral("NS"));
+    colunasTransportadora(col, transporteSaida, QStringLiteral("'X05|'"));
     col(QStringLiteral("NVL(REPLACE(REPLACE(NS.PLACA_VEICULO, '-', ''), ' ', ''), ' ')"), "placa");
     col(QStringLiteral("NVL(NS.UF_PLACA, ' ')"), "UF_placa");
     col(QStringLiteral("' '"), "RNTC");
@@ -530,9 +576,7 @@ QStringList itensAvulsa()
     const QString tagQ = QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')");
 
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ INS.CODIGO_MATERIAL,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(QStringLiteral("ROW_NUMBER() OVER (ORDER BY INS.SEQUENCIAL_ITEM_NOTA_SERVICO)"), "nItem");
     col(QStringLiteral("' '"), "infAdProd");
     col(QStringLiteral("NVL(PR.CODIGO_PRODUTO, 'CFOP' || TRUNC(INS.CODIGO_NATUREZA_OPERACAO))"), "cProd");
@@ -631,102 +675,22 @@ QStringList referenciasAvulsa()
 QStringList cabecalhoDevolucaoSaida()
 {
     const QString chave = QStringLiteral("TALVO_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E')");
-    const QString cnpjDest = QStringLiteral(
-        "DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', TALVO.SO_ALFANUMERICO(C.CGC, 14), TALVO.SO_ALFANUMERICO(C.CGC, 11))");
-    const QString estrangeiro = QStringLiteral("C.TIPO_PESSOA = 'E'");
-    const QString semDigitos = QStringLiteral("TALVO.SO_NUMERO(TRANS.CGC) IS NULL");
-    auto transporte = [&](const QString& cliente, const QString& empresa, const QString& transportadora) {
+    // The return's freight decides; a return has no case without a carrier.
+    auto transporte = [](const QString&, const QString& cliente, const QString& empresa, const QString& transportadora) {
         return QStringLiteral("CASE WHEN %1 AND DC.TIPO_FRETE = 'F' THEN %2 WHEN %1 THEN %3 ELSE %4 END")
-            .arg(semDigitos, cliente, empresa, transportadora);
+            .arg(kSemDigitos, cliente, empresa, transportadora);
     };
-    const QString creditado = QStringLiteral(
-        "(SELECT NVL(SUM(X.IMPOSTO_CREDITADO), 0) FROM TALVO_MAT.TRIBUTACAO_ENTRADA X"
-        " WHERE X.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND X.CODIGO_TIPO_IMPOSTO = %1)");
     const QString peso = QStringLiteral("DECODE(P.EXIBE_PESO_NFE_ENTRADA, 0, ' ', TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000'))");
 
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ NE.ID_NOTA_FISCAL, NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(quandoPropriedade(QStringLiteral("PR.ID_ENTIDADE"), QStringLiteral("C.ID_ENTIDADE")), "ID_ENTIDADE");
-    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
-    col(QStringLiteral("'NFe' || ") + chave, "id");
-    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
-    col(QStringLiteral("LPAD(NE.SEQUENCIAL_NOTA_ENTRADA, 9, '0')"), "cNF");
-    col(QStringLiteral("SUBSTR(TALVO_MAT.CONCATENA_CFOP_ENTRADA(NE.SEQUENCIAL_NOTA_ENTRADA), 1, 60)"), "natOp");
-    col(QStringLiteral("'0'"), "indPag");
-    col(QStringLiteral("'55'"), "mod");
-    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NE.SERIE), '1'))"), "serie");
-    col(QStringLiteral("NE.NOTA_ENTRADA"), "nNF");
-    col(QStringLiteral("TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
-    col(QStringLiteral("TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD')"), "dSaiEnt");
+    colunasIdentificacao(col, kNotaEntrada, chave, QStringLiteral("'0'"), QStringLiteral("'55'"));
     col(QStringLiteral("'0'"), "tpNF");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
-    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
-    col(QStringLiteral("'1'"), "tpEmis");
-    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
-    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
-    col(QStringLiteral("'1'"), "finNFe");
-    col(QStringLiteral("'3'"), "procEmi");
-    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    colunasEmitente(col);
-    col(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), "xNomedest");
-    col(quandoPropriedade(QStringLiteral("TALVO.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PR.UF, 'J')"),
-                          QStringLiteral("TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)")),
-        "IEdest");
-    col(QStringLiteral("NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ')"), "ISUF");
-    col(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', '02', '03')"), "TAG_E02_03");
-    col(cnpjDest, "CNPJdest");
-    col(quandoPropriedade(QStringLiteral("PR.ENDERECO"), QStringLiteral("C.ENDERECO")), "xLgrdest");
-    col(quandoPropriedade(QStringLiteral("'SN'"), QStringLiteral("NVL(C.NUMERO, 'SN')")), "nrodest");
-    col(QStringLiteral("' '"), "xCpldest");
-    col(quandoPropriedade(QStringLiteral("'Sem bairro'"), QStringLiteral("C.BAIRRO")), "xBairrodest");
-    col(QStringLiteral("CASE WHEN %1 THEN '9999999' ELSE TO_CHAR(%2) END")
-            .arg(estrangeiro, quandoPropriedade(QStringLiteral("CIPR.CODIGO_MUNICIPIO_IBGE"), QStringLiteral("CIC.CODIGO_MUNICIPIO_IBGE"))),
-        "cMundest");
-    col(QStringLiteral("INITCAP(CASE WHEN %1 THEN 'EXTERIOR' ELSE TRIM(%2) END)")
-            .arg(estrangeiro, quandoPropriedade(QStringLiteral("CIPR.DESCRICAO"), QStringLiteral("CIC.DESCRICAO"))),
-        "xMundest");
-    col(QStringLiteral("CASE WHEN %1 THEN 'EX' ELSE %2 END").arg(estrangeiro, quandoPropriedade(QStringLiteral("PR.UF"), QStringLiteral("C.UF"))),
-        "UFdest");
-    col(QStringLiteral("REPLACE(%1, '-', '')").arg(quandoPropriedade(QStringLiteral("PR.CEP"), QStringLiteral("C.CEP"))), "CEPdest");
-    col(QStringLiteral("NVL(DECODE(%1, '-1', NULL, %1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.CODIGO_PAIS"), QStringLiteral("PAC.CODIGO_PAIS"))),
-        "cPaisdest");
-    col(QStringLiteral("NVL(UPPER(%1), ' ')").arg(quandoPropriedade(QStringLiteral("PAP.NOME"), QStringLiteral("PAC.NOME"))), "xPaisdest");
-    col(fone(quandoPropriedade(QStringLiteral("PR.FONE"), QStringLiteral("C.FONE"))), "fonedest");
-    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBC_ICMS");
-    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vICMS");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBCST_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vST");
-    col(din(QStringLiteral("NVL(NE.TOTAL_PRODUTOS, 0)")), "vProd");
-    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', '0.00')"), "vFrete");
-    col(QStringLiteral("' '"), "vSeg");
-    col(din(QStringLiteral("NVL(NE.DESCONTOS, 0)")), "vDesc");
-    col(QStringLiteral("' '"), "vII");
-    col(din(creditado.arg(2)), "vIPI");
-    col(din(creditado.arg(3)), "vPIS");
-    col(din(creditado.arg(4)), "vCOFINS");
-    col(QStringLiteral("'0.00'"), "vOutro");
-    col(din(QStringLiteral("NVL(NE.VALOR_TOTAL, 0)")), "vNF");
-    col(QStringLiteral("DECODE(DC.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
-    col(transporte(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(C.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(C.CGC, 11))"),
-                   QStringLiteral("'X04|' || TALVO.SO_ALFANUMERICO(NVL(E.CNPJ, E.CGC), 14)"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
-        "CPF_CNPJ_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("TRIM(C.RAZAO_SOCIAL)"), QStringLiteral("TRIM(E.RAZAO_SOCIAL)"),
-                                                        QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))),
-        "xNome_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("DECODE(C.TIPO_PESSOA, 'J', TALVO.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, 'J'))"),
-                                                        QStringLiteral("TALVO.COMPLETAR_IE(E.INSCRICAO_ESTADUAL, E.UF, E.TIPO_PESSOA)"),
-                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
-        "IE_TRANS");
-    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("C.ENDERECO || ' ' || C.NUMERO"), QStringLiteral("E.ENDERECO || ' ' || E.NUMERO"),
-                                                              QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))),
-        "xEnder_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("INITCAP(TRIM(CIC.DESCRICAO))"), QStringLiteral("INITCAP(TRIM(CIE.DESCRICAO))"),
-                                                        QStringLiteral("TRANS.CIDADE"))),
-        "xMun_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("C.UF"), QStringLiteral("E.UF"), QStringLiteral("TRANS.UF"))), "UF_TRANS");
+    colunasIdentificacaoEmitente(col, chave, QStringLiteral("'1'"));
+    colunasDestinatarioCliente(col);
+    colunasTotaisEntrada(col, QStringLiteral("NE"), kCreditadoEntrada, QStringLiteral("DC"));
+    colunasTransportadora(col, transporte, QStringLiteral("'X05|'"));
     col(QStringLiteral("' '"), "placa");
     col(QStringLiteral("' '"), "UF_placa");
     col(QStringLiteral("' '"), "RNTC");
@@ -775,9 +739,7 @@ QStringList itensDevolucaoSaida()
     const QString cofins = situacao(QStringLiteral("I.SITUACAO_TRIBUTARIA_COFINS"));
     const QString tagQ = QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')");
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ PR.CODIGO_MATERIAL,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(QStringLiteral("ROW_NUMBER() OVER (ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM)"), "nItem");
     col(QStringLiteral("' '"), "infAdProd");
     col(QStringLiteral("PR.CODIGO_PRODUTO"), "cProd");
@@ -861,41 +823,15 @@ QStringList cabecalhoDevolucaoEntrada()
             .arg(produtor, agricola, fornecedor);
     };
     const QString comPropriedade = QStringLiteral("NS.ID_PROPRIEDADE_RURAL IS NOT NULL");
-    const QString semTransportadora = QStringLiteral("ND.SEQUENCIAL_TRANSPORTADORA IS NULL");
-    auto transporte = [&](const QString& vazio, const QString& transportadora) {
-        return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(semTransportadora, vazio, transportadora);
-    };
+    const auto transporte = soTransportadora(QStringLiteral("ND.SEQUENCIAL_TRANSPORTADORA IS NULL"));
     const QString peso = QStringLiteral("DECODE(P.EXIBE_PESO_NFE_SAIDA, 0, ' ', TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000'))");
-    const QString somaTributo = QStringLiteral(
-        "(SELECT NVL(SUM(X.IMPOSTO_DEBITADO), 0) FROM TALVO_FIS.TRIBUTACAO_SAIDA X"
-        " WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND X.CODIGO_TIPO_IMPOSTO = %1)");
 
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(QStringLiteral("F.ID_ENTIDADE"), "ID_ENTIDADE");
-    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
-    col(QStringLiteral("'NFe' || ") + chave, "id");
-    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
-    col(QStringLiteral("LPAD(NS.SEQUENCIAL_NOTA_SAIDA, 9, '0')"), "cNF");
-    col(QStringLiteral("SUBSTR(TALVO_VEN.CONCATENA_CFOP_SAIDA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 60)"), "natOp");
-    col(QStringLiteral("'0'"), "indPag");
-    col(QStringLiteral("'55'"), "mod");
-    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NS.SERIE), '1'))"), "serie");
-    col(QStringLiteral("NS.NOTA_SAIDA"), "nNF");
-    col(QStringLiteral("TO_CHAR(NS.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
-    col(QStringLiteral("TO_CHAR(NS.DATA_SAIDA, 'YYYY-MM-DD')"), "dSaiEnt");
+    colunasIdentificacao(col, kNotaSaida, chave, QStringLiteral("'0'"), QStringLiteral("'55'"));
     col(QStringLiteral("'1'"), "tpNF");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
-    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
-    col(QStringLiteral("'1'"), "tpEmis");
-    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
-    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
-    col(QStringLiteral("'1'"), "finNFe");
-    col(QStringLiteral("'3'"), "procEmi");
-    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    colunasEmitente(col);
+    colunasIdentificacaoEmitente(col, chave, QStringLiteral("'1'"));
     col(QStringLiteral("TRIM(F.RAZAO_SOCIAL)"), "xNomedest");
     col(QStringLiteral("TALVO.COMPLETAR_IE(%1, CID.UF, CASE WHEN %2 THEN 'P' ELSE NVL(F.TIPO_PESSOA, FE.TIPO_ENTIDADE) END)")
             .arg(local(QStringLiteral("PP.INSCRICAO_PRODUTOR"), QStringLiteral("PA.INSCRICAO_ESTADUAL"), QStringLiteral("FE.RG_INSCRICAO")),
@@ -917,31 +853,8 @@ QStringList cabecalhoDevolucaoEntrada()
     col(QStringLiteral("'1058'"), "cPaisdest");
     col(QStringLiteral("'BRASIL'"), "xPaisdest");
     col(fone(QStringLiteral("FE.FONE")), "fonedest");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBC_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS(NS.SEQUENCIAL_NOTA_SAIDA)")), "vICMS");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vBCST_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO(NS.SEQUENCIAL_NOTA_SAIDA)")), "vST");
-    col(din(QStringLiteral("NVL(NS.TOTAL_PRODUTOS, 0)")), "vProd");
-    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', %1)").arg(din(QStringLiteral("NVL(NS.FRETE, 0)"))), "vFrete");
-    col(QStringLiteral("' '"), "vSeg");
-    col(din(QStringLiteral("NVL(NS.DESCONTO_VALOR, 0)")), "vDesc");
-    col(QStringLiteral("' '"), "vII");
-    col(din(QStringLiteral("NVL(NS.VALOR_IPI, 0)")), "vIPI");
-    col(din(somaTributo.arg(3)), "vPIS");
-    col(din(somaTributo.arg(4)), "vCOFINS");
-    col(din(QStringLiteral("NVL(NS.DESPESAS_ACESSORIAS, 0)")), "vOutro");
-    col(din(QStringLiteral("NVL(NS.VALOR_TOTAL, 0)")), "vNF");
-    col(QStringLiteral("DECODE(ND.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
-    col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
-        "CPF_CNPJ_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
-                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
-        "IE_TRANS");
-    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))), "xEnder_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.CIDADE"))), "xMun_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.UF"))), "UF_TRANS");
+    colunasTotaisSaida(col, QStringLiteral("NVL(NS.DESCONTO_VALOR, 0)"), QStringLiteral("ND"));
+    colunasTransportadora(col, transporte, QStringLiteral("'X05|'"));
     col(QStringLiteral("NVL(REPLACE(REPLACE(ND.PLACA, '-', ''), ' ', ''), ' ')"), "placa");
     col(QStringLiteral("NVL(ND.UF_PLACA, ' ')"), "UF_placa");
     col(QStringLiteral("' '"), "RNTC");
@@ -1088,41 +1001,15 @@ QStringList cabecalhoEntradaSuprimento(bool cooperado)
     const QString empresaDest = cooperado ? QStringLiteral("(PP.CNPJ IS NOT NULL OR ENT.TIPO_ENTIDADE = 'J')")
                                           : QStringLiteral("ENT.TIPO_ENTIDADE = 'J'");
     const QString documentoDest = cooperado ? QStringLiteral("NVL(PP.CNPJ, ENT.CPF_CNPJ)") : QStringLiteral("ENT.CPF_CNPJ");
-    const QString semTransportadora = QStringLiteral("NE.SEQUENCIAL_TRANSPORTADORA IS NULL");
-    auto transporte = [&](const QString& vazio, const QString& transportadora) {
-        return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(semTransportadora, vazio, transportadora);
-    };
-    const QString creditado = QStringLiteral(
-        "(SELECT NVL(SUM(X.IMPOSTO_CREDITADO), 0) FROM TALVO_MAT.TRIBUTACAO_ENTRADA X"
-        " WHERE X.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND X.CODIGO_TIPO_IMPOSTO = %1)");
+    const auto transporte = soTransportadora(QStringLiteral("NE.SEQUENCIAL_TRANSPORTADORA IS NULL"));
     const QString peso = QStringLiteral("DECODE(P.EXIBE_PESO_NFE_ENTRADA, 0, ' ', TO_CHAR(ROUND(NVL(%1, 0), NVL(P.CASA_DECIMAL_PESO_NFE, 3)), 'FM999999999990.000'))");
 
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ NE.ID_NOTA_FISCAL, NE.CODIGO_EMPRESA, NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(QStringLiteral("ENT.ID_ENTIDADE"), "ID_ENTIDADE");
-    col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
-    col(QStringLiteral("'NFe' || ") + chave, "id");
-    col(QStringLiteral("TALVO.CODIGO_UF_IBGE(E.UF)"), "cUF");
-    col(QStringLiteral("LPAD(NE.SEQUENCIAL_NOTA_ENTRADA, 9, '0')"), "cNF");
-    col(QStringLiteral("SUBSTR(TALVO_MAT.CONCATENA_CFOP_ENTRADA(NE.SEQUENCIAL_NOTA_ENTRADA), 1, 60)"), "natOp");
-    col(QStringLiteral("'0'"), "indPag");
-    col(QStringLiteral("NVL(MD.CODIGO, '55')"), "mod");
-    col(QStringLiteral("TO_NUMBER(NVL(TALVO.SO_NUMERO(NE.SERIE), '1'))"), "serie");
-    col(QStringLiteral("NE.NOTA_ENTRADA"), "nNF");
-    col(QStringLiteral("TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
-    col(QStringLiteral("TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD')"), "dSaiEnt");
+    colunasIdentificacao(col, kNotaEntrada, chave, QStringLiteral("'0'"), QStringLiteral("NVL(MD.CODIGO, '55')"));
     col(QStringLiteral("'0'"), "tpNF");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
-    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
-    col(QStringLiteral("'1'"), "tpEmis");
-    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
-    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
-    col(QStringLiteral("'1'"), "finNFe");
-    col(QStringLiteral("'3'"), "procEmi");
-    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    colunasEmitente(col);
+    colunasIdentificacaoEmitente(col, chave, QStringLiteral("'1'"));
     col(QStringLiteral("SUBSTR(TRIM(ENT.NOME), 1, 60)"), "xNomedest");
     col(cooperado ? QStringLiteral("TALVO.COMPLETAR_IE(NVL(PP.INSCRICAO_ESTADUAL, ENT.RG_INSCRICAO), CIT.UF, DECODE(PP.CNPJ, NULL, ENT.TIPO_ENTIDADE, 'J'))")
                   : QStringLiteral("CASE WHEN %1 THEN TALVO.COMPLETAR_IE(PP.INSCRICAO_PRODUTOR, CIT.UF, 'P')"
@@ -1145,31 +1032,8 @@ QStringList cabecalhoEntradaSuprimento(bool cooperado)
     col(QStringLiteral("'1058'"), "cPaisdest");
     col(QStringLiteral("'BRASIL'"), "xPaisdest");
     col(fone(cooperado ? QStringLiteral("NVL(PP.FONE, ENT.FONE)") : QStringLiteral("ENT.FONE")), "fonedest");
-    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBC_ICMS");
-    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vICMS");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vBCST_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA)")), "vST");
-    col(din(QStringLiteral("NVL(NE.TOTAL_PRODUTOS, 0)")), "vProd");
-    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', '0.00')"), "vFrete");
-    col(QStringLiteral("' '"), "vSeg");
-    col(din(QStringLiteral("NVL(NE.DESCONTOS, 0)")), "vDesc");
-    col(QStringLiteral("' '"), "vII");
-    col(din(creditado.arg(2)), "vIPI");
-    col(din(creditado.arg(3)), "vPIS");
-    col(din(creditado.arg(4)), "vCOFINS");
-    col(QStringLiteral("'0.00'"), "vOutro");
-    col(din(QStringLiteral("NVL(NE.VALOR_TOTAL, 0)")), "vNF");
-    col(QStringLiteral("DECODE(NE.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
-    col(transporte(QStringLiteral("'X05|'"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
-        "CPF_CNPJ_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
-                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
-        "IE_TRANS");
-    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))), "xEnder_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.CIDADE"))), "xMun_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.UF"))), "UF_TRANS");
+    colunasTotaisEntrada(col, QStringLiteral("NE"), kCreditadoEntrada, QStringLiteral("NE"));
+    colunasTransportadora(col, transporte, QStringLiteral("'X05|'"));
     col(cooperado ? QStringLiteral("' '") : QStringLiteral("NVL(REPLACE(REPLACE(NE.PLACA_VEICULO, '-', ''), ' ', ''), ' ')"), "placa");
     col(cooperado ? QStringLiteral("' '") : QStringLiteral("NVL(NE.UF_PLACA, ' ')"), "UF_placa");
     col(QStringLiteral("' '"), "RNTC");
@@ -1219,9 +1083,7 @@ QStringList itensEntradaSuprimento()
     const QString tagQ = QStringLiteral("DECODE(%1, '01', '02', '02', '02', '03', '03', '99', '05', '04')");
     const QString temST = QStringLiteral("I.MODALIDADE_BASE_CALCULO_ST IS NOT NULL");
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ I.CODIGO_MATERIAL,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(QStringLiteral("ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)"), "nItem");
     col(QStringLiteral("' '"), "infAdProd");
     col(QStringLiteral("TO_CHAR(I.CODIGO_MATERIAL)"), "cProd");
@@ -1278,9 +1140,7 @@ QStringList itensEntradaSuprimento()
 QStringList itensCooperados()
 {
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ ROW_NUMBER() OVER (ORDER BY IR.ID_ITEM_RECEBIMENTO) \"nItem\",\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(QStringLiteral("' '"), "infAdProd");
     col(QStringLiteral("TO_CHAR(TL.ID_TIPO_LEITE)"), "cProd");
     for (const char* branco : {"cEAN", "NCM", "EX_TIPI", "genero", "cEANtrib", "vFrete", "vSeg", "vDesc", "pRedBC", "modBCST", "pMVast",
@@ -1338,10 +1198,7 @@ QStringList cabecalhoFaturamentoEntrada()
     const QString temPropriedade = QStringLiteral("PP.ID_PROPRIEDADE_RURAL IS NOT NULL");
     const QString empresaDest = QStringLiteral("(PEC.POSSUI_CNPJ = 1 OR F.TIPO_PESSOA = 'J')");
     const QString documentoDest = QStringLiteral("CASE WHEN PEC.POSSUI_CNPJ = 1 THEN PEC.CNPJ ELSE NVL(PEC.CPF, ENT.CPF_CNPJ) END");
-    const QString semTransportadora = QStringLiteral("N.TRX IS NULL");
-    auto transporte = [&](const QString& vazio, const QString& transportadora) {
-        return QStringLiteral("CASE WHEN %1 THEN %2 ELSE %3 END").arg(semTransportadora, vazio, transportadora);
-    };
+    const auto transporte = soTransportadora(QStringLiteral("N.TRX IS NULL"));
     const QString creditado = QStringLiteral(
         "(SELECT NVL(SUM(X.IMPOSTO_CREDITADO), 0) FROM TALVO_MAT.TRIBUTACAO_ENTRADA X"
         " WHERE X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND X.CODIGO_TIPO_IMPOSTO = %1)");
@@ -1370,9 +1227,7 @@ QStringList cabecalhoFaturamentoEntrada()
 
     QString sql = QStringLiteral("SELECT /*PRG #8110*/ N.ID_NOTA_FISCAL, N.CODIGO_EMPRESA, N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA,\n"
                                  "       N.ID_ACERTO, N.ID_PROPRIEDADE_RURAL, N.ID_ORDEM_COMPRA_GADO,\n");
-    auto col = [&sql](const QString& expr, const char* nome) {
-        sql += QStringLiteral("       %1 \"%2\",\n").arg(expr, QLatin1String(nome));
-    };
+    const auto col = colunas(sql);
     col(QStringLiteral("ENT.ID_ENTIDADE"), "ID_ENTIDADE");
     col(QStringLiteral("TRIM(P.VERSAO_XML_NFE)"), "versao");
     col(QStringLiteral("'NFe' || ") + chave, "id");
@@ -1390,15 +1245,7 @@ QStringList cabecalhoFaturamentoEntrada()
     col(QStringLiteral("TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD')"), "dEmi");
     col(QStringLiteral("TO_CHAR(N.DATA_ENTRADA, 'YYYY-MM-DD')"), "dSaiEnt");
     col(QStringLiteral("'0'"), "tpNF");
-    col(QStringLiteral("CIE.CODIGO_MUNICIPIO_IBGE"), "cMunFG");
-    col(QStringLiteral("NVL(P.FORMATO_IMPRESSAO_DANFE, 1)"), "tpImp");
-    col(QStringLiteral("'1'"), "tpEmis");
-    col(QStringLiteral("SUBSTR(%1, 44, 1)").arg(chave), "cDV");
-    col(QStringLiteral("NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2)"), "tpAmb");
-    col(QStringLiteral("'1'"), "finNFe");
-    col(QStringLiteral("'3'"), "procEmi");
-    col(QStringLiteral("NVL(TRIM(P.VERSAO_PROCESSO_EMISSAO_NFE), ' ')"), "verProc");
-    colunasEmitente(col);
+    colunasIdentificacaoEmitente(col, chave, QStringLiteral("'1'"));
     col(QStringLiteral("TRIM(ENT.NOME)"), "xNomedest");
     col(QStringLiteral("CASE WHEN %1 THEN TALVO.COMPLETAR_IE(PP.INSCRICAO_PRODUTOR, CIT.UF, 'P')"
                        " ELSE TALVO.COMPLETAR_IE(ENT.RG_INSCRICAO, CIT.UF, ENT.TIPO_ENTIDADE) END")
@@ -1420,31 +1267,8 @@ QStringList cabecalhoFaturamentoEntrada()
     col(QStringLiteral("'1058'"), "cPaisdest");
     col(QStringLiteral("'BRASIL'"), "xPaisdest");
     col(fone(QStringLiteral("ENT.FONE")), "fonedest");
-    col(din(QStringLiteral("TALVO_MAT.F_BASE_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)")), "vBC_ICMS");
-    col(din(QStringLiteral("TALVO_MAT.F_VALOR_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)")), "vICMS");
-    col(din(QStringLiteral("TALVO_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)")), "vBCST_ICMS");
-    col(din(QStringLiteral("TALVO_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)")), "vST");
-    col(din(QStringLiteral("NVL(N.TOTAL_PRODUTOS, 0)")), "vProd");
-    col(QStringLiteral("DECODE(P.EXIBE_VALOR_FRETE_NFE, 0, ' ', '0.00')"), "vFrete");
-    col(QStringLiteral("' '"), "vSeg");
-    col(din(QStringLiteral("NVL(N.DESCONTOS, 0)")), "vDesc");
-    col(QStringLiteral("' '"), "vII");
-    col(din(creditado.arg(2)), "vIPI");
-    col(din(creditado.arg(3)), "vPIS");
-    col(din(creditado.arg(4)), "vCOFINS");
-    col(QStringLiteral("'0.00'"), "vOutro");
-    col(din(QStringLiteral("NVL(N.VALOR_TOTAL, 0)")), "vNF");
-    col(QStringLiteral("DECODE(N.TIPO_FRETE, 'C', '0', '1')"), "modFrete");
-    col(transporte(QStringLiteral("'X05| '"),
-                   QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', 'X04|' || TALVO.SO_ALFANUMERICO(TRANS.CGC, 14), 'X05|' || TALVO.SO_ALFANUMERICO(TE.CPF_CNPJ, 11))")),
-        "CPF_CNPJ_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRIM(TRANS.RAZAO_SOCIAL)"))), "xNome_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"),
-                                                        QStringLiteral("DECODE(TE.TIPO_ENTIDADE, 'J', TALVO.COMPLETAR_IE(TRANS.INSCRICAO_ESTADUAL, TRANS.UF, 'J'))"))),
-        "IE_TRANS");
-    col(QStringLiteral("NVL(TRIM(%1), ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.ENDERECO || ' ' || TE.NUMERO"))), "xEnder_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.CIDADE"))), "xMun_TRANS");
-    col(QStringLiteral("NVL(%1, ' ')").arg(transporte(QStringLiteral("NULL"), QStringLiteral("TRANS.UF"))), "UF_TRANS");
+    colunasTotaisEntrada(col, QStringLiteral("N"), creditado, QStringLiteral("N"));
+    colunasTransportadora(col, transporte, QStringLiteral("'X05| '"));
     col(QStringLiteral("NVL(REPLACE(REPLACE(N.PLACA_X, '-', ''), ' ', ''), ' ')"), "placa");
     col(QStringLiteral("NVL(N.UF_PLACA_X, ' ')"), "UF_placa");
     col(QStringLiteral("' '"), "RNTC");

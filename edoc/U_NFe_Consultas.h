@@ -4,9 +4,21 @@
 // and the extra-information rows (:SEQUENCIAL_NOTA, :CODIGO_EMPRESA, :TPNF). The
 // values come formatted as the import layout writes them.
 
-#include "edoc/U_NFe_Banco.h"
+#include <QString>
+#include <QStringList>
 
 namespace talvo::edoc {
+
+// The statements of a kind: header (over the notes under key 1), items
+// (:SEQUENCIAL_NOTA), references and instalments (:SEQUENCIAL_NOTA, :NFAT) and
+// the extra-information rows (:SEQUENCIAL_NOTA, :CODIGO_EMPRESA, :TPNF).
+struct ConsultasNFe {
+    QStringList cabecalho;
+    QStringList itens;
+    QStringList referencias;
+    QStringList titulos;
+    QStringList informacao;
+};
 
 // The statements the window copies into Q_NF, Q_NFItem and Q_NF_Referenciadas for
 // a kind; empty lists for a kind without statements of its own.
