@@ -2,6 +2,7 @@
 
 #include "edoc/U_NFe_Consultas.h"
 #include "edoc/U_NFe_Danfe.h"
+#include "edoc/U_eDocConferencia.h"
 
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
@@ -294,21 +295,7 @@ namespace {
 
 void carrega(report::MemoryDataSource& destino, const QStringList& sql)
 {
-    db::Query q;
-    q.SetDatabase(&frame::Data_Base());
-    q.SQL().setLines(sql);
-    q.Open();
-    QStringList campos;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        campos << q.Fields()[i]->FieldName().toUpper();
-    destino.clear();
-    destino.setFields(campos);
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantList valores;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            valores << q.Fields()[i]->Value();
-        destino.addRow(valores);
-    }
+    carregarLinhas(frame::Data_Base(), destino, sql, {});
 }
 
 } // namespace

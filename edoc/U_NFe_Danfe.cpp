@@ -1,58 +1,18 @@
 #include "edoc/U_NFe_Danfe.h"
 
+#include "edoc/U_eDocBandas.h"
+
 namespace talvo::edoc {
 
 using report::Band;
 using report::BandKind;
-using report::DBText;
 using report::HAlign;
-using report::Label;
-using report::Shape;
 
 namespace {
 
 const QString kNotasUnderKey2 = QStringLiteral("(SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 2)");
 
-QFont fonte(double pontos, bool negrito = false)
-{
-    QFont f = report::TextComponent::defaultFont();
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
-}
-
-void caixa(Band& b, double x, double y, double w, double h)
-{
-    b.add<Shape>(QString(), QRectF(x, y, w, h));
-}
-
-Label& rotulo(Band& b, const QString& texto, double x, double y, double w, double pontos = 5.5, bool negrito = false)
-{
-    auto& l = b.add<Label>(QString(), QRectF(x, y, w, 3));
-    l.text = texto;
-    l.font = fonte(pontos, negrito);
-    return l;
-}
-
-DBText& campo(Band& b, const QString& nome, const QString& field, double x, double y, double w, HAlign a = HAlign::Left,
-              const QString& formato = {})
-{
-    auto& t = b.add<DBText>(nome, QRectF(x, y, w, 4));
-    t.field = field;
-    t.font = fonte(7.5);
-    t.align = a;
-    t.displayFormat = formato;
-    return t;
-}
-
-// A boxed cell: caption on top, value below.
-void celula(Band& b, const QString& titulo, const QString& field, double x, double y, double w, HAlign a = HAlign::Left,
-            const QString& formato = {})
-{
-    caixa(b, x, y, w, 8);
-    rotulo(b, titulo, x + 0.8, y + 0.3, w - 1.6);
-    campo(b, QStringLiteral("db") + field, field, x + 0.8, y + 3.6, w - 1.6, a, formato);
-}
+using namespace bandas;
 
 const QString kValor = QStringLiteral("#,##0.00");
 
@@ -93,26 +53,12 @@ QStringList ConsultaDanfeFaturas()
 
 std::unique_ptr<report::Report> RelatorioDanfeConferencia(DadosDanfeNFe& dados, const QImage& logo)
 {
-    auto r = std::make_unique<report::Report>();
-    r->name = QStringLiteral("Relatorio");
-    r->title = QStringLiteral("DANFE de conferência");
-    r->page.setPaper(QStringLiteral("A4"));
-    r->page.setMargins(8, 8, 8, 8);
-    r->printIfEmpty = false;
-    r->body.dataSource = &dados.notas;
+    auto r = relatorioA4(QStringLiteral("Relatorio"), QStringLiteral("DANFE de conferência"), &dados.notas);
     const double w = r->page.printableWidth();
 
     // Page header: the emitter and the note's number.
     Band& cab = r->body.addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBand1"), 32);
-    caixa(cab, 0, 0, w, 30);
-    auto& imagem = cab.add<report::ImageComponent>(QStringLiteral("ppImageLogo"), QRectF(2, 2, 28, 20));
-    imagem.picture = logo;
-    imagem.visible = !logo.isNull();
-    const double xe = logo.isNull() ? 2 : 32;
-    campo(cab, QStringLiteral("dbEmitente"), QStringLiteral("EMIT_XNOME"), xe, 3, 100).font = fonte(10, true);
-    campo(cab, QStringLiteral("dbEndereco"), QStringLiteral("ENDERECO_REMETENTE"), xe, 10, 100);
-    campo(cab, QStringLiteral("dbMunicipio"), QStringLiteral("ENDERECO_MUNICIPIO"), xe, 15, 100);
-    campo(cab, QStringLiteral("dbFone"), QStringLiteral("FONE_EMITENTE"), xe, 20, 100);
+    bandas::emitente(cab, w, QStringLiteral("ppImageLogo"), logo, 100);
     caixa(cab, w - 62, 0, 62, 30);
     rotulo(cab, QStringLiteral("DANFE"), w - 60, 1.5, 58, 11, true).align = HAlign::Center;
     rotulo(cab, QStringLiteral("Saída: 1 / Entrada: 2"), w - 60, 8, 40, 7);
@@ -121,10 +67,7 @@ std::unique_ptr<report::Report> RelatorioDanfeConferencia(DadosDanfeNFe& dados, 
     campo(cab, QStringLiteral("dbNumero"), QStringLiteral("NNF"), w - 50, 13.6, 46).font = fonte(9, true);
     rotulo(cab, QStringLiteral("Série:"), w - 60, 19, 12, 8, true);
     campo(cab, QStringLiteral("dbSerie"), QStringLiteral("SERIE"), w - 46, 18.6, 40).font = fonte(9, true);
-    rotulo(cab, QStringLiteral("CNPJ: "), 2, 25.5, 10, 6);
-    campo(cab, QStringLiteral("dbCnpjEmitente"), QStringLiteral("CNPJ_EMITENTE"), 10, 25, 50);
-    rotulo(cab, QStringLiteral("I.E.: "), 62, 25.5, 10, 6);
-    campo(cab, QStringLiteral("dbIeEmitente"), QStringLiteral("EMIT_IE"), 70, 25, 40);
+    bandas::documentosEmitente(cab);
 
     report::Group& g = r->body.addGroup(QStringLiteral("ppGroup1"), QStringLiteral("ID_NOTA_FISCAL"));
     g.newPage = true;
@@ -190,56 +133,24 @@ std::unique_ptr<report::Report> RelatorioDanfeConferencia(DadosDanfeNFe& dados, 
     celula(gh, QStringLiteral("PESO BRUTO"), QStringLiteral("PESOB"), 4 * c6, y, c6, HAlign::Right, QStringLiteral("#,##0.000"));
     celula(gh, QStringLiteral("PESO LÍQUIDO"), QStringLiteral("PESOL"), 5 * c6, y, c6, HAlign::Right, QStringLiteral("#,##0.000"));
     y += 9;
-    rotulo(gh, QStringLiteral("FATURA"), 0, y, 60, 6.5, true);
+    bandas::faturas(gh, y, w, dados.faturas, kValor);
     y += 3.5;
-    auto& sf = gh.add<report::SubReport>(QStringLiteral("ppSubReportFatura"), QRectF(0, y, w, 5));
-    sf.body().dataSource = &dados.faturas;
-    sf.body().masterLinks = {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")}};
-    Band& fh = sf.body().addBand(BandKind::Title, QStringLiteral("ppTitleFatura"), 4);
-    rotulo(fh, QStringLiteral("Fatura"), 0, 0.5, 40, 6.5, true);
-    rotulo(fh, QStringLiteral("Data Vencimento"), 45, 0.5, 30, 6.5, true);
-    rotulo(fh, QStringLiteral("Valor"), 80, 0.5, 30, 6.5, true).align = HAlign::Right;
-    Band& fd = sf.body().addBand(BandKind::Detail, QStringLiteral("ppDetailFatura"), 4);
-    campo(fd, QStringLiteral("dbNDup"), QStringLiteral("NDUP"), 0, 0, 40);
-    campo(fd, QStringLiteral("dbDVenc"), QStringLiteral("DVENC"), 45, 0, 30, HAlign::Left, QStringLiteral("dd/mm/yyyy"));
-    campo(fd, QStringLiteral("dbVDup"), QStringLiteral("VDUP"), 80, 0, 30, HAlign::Right, kValor);
     y += 6;
     gh.height = y;
 
     // Detail: the note's items.
     Band& det = r->body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand2"), 12);
-    rotulo(det, QStringLiteral("DADOS DO PRODUTO / SERVIÇO"), 0, 0, 100, 6.5, true);
-    auto& si = det.add<report::SubReport>(QStringLiteral("ppSubReportItens"), QRectF(0, 3.5, w, 8));
-    si.body().dataSource = &dados.itens;
-    si.body().masterLinks = {{QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL")}};
-    struct Coluna {
-        const char* titulo;
-        const char* campo;
-        double largura;
-        HAlign alinhamento;
-        const char* formato;
-    };
-    const Coluna colunas[] = {
-        {"CÓDIGO", "CPROD", 14, HAlign::Left, ""},          {"DESCRIÇÃO DO PRODUTO", "XPROD", 44, HAlign::Left, ""},
-        {"NCM", "NCM", 13, HAlign::Left, ""},                {"CST", "CST", 7, HAlign::Left, ""},
-        {"CFOP", "CFOP", 8, HAlign::Left, ""},               {"UNID.", "UCOM", 8, HAlign::Left, ""},
-        {"QUANT.", "QCOM", 14, HAlign::Right, "#,##0.000"},  {"V. UNIT.", "VALOR_UNITARIO", 14, HAlign::Right, "#,##0.0000"},
-        {"V. TOTAL", "VPROD", 15, HAlign::Right, "#,##0.00"}, {"BC ICMS", "VBC", 15, HAlign::Right, "#,##0.00"},
-        {"V. ICMS", "VICMS", 12, HAlign::Right, "#,##0.00"}, {"V. IPI", "VIPI", 12, HAlign::Right, "#,##0.00"},
-        {"ALÍQ. ICMS", "PICMS", 9, HAlign::Right, "#,##0.00"}, {"ALÍQ. IPI", "PIPI", 9, HAlign::Right, "#,##0.00"},
-    };
-    Band& ih = si.body().addBand(BandKind::Title, QStringLiteral("ppTitleItens"), 5);
-    Band& id = si.body().addBand(BandKind::Detail, QStringLiteral("ppDetailItens"), 4);
-    double x = 0;
-    for (const Coluna& c : colunas) {
-        auto& t = rotulo(ih, QString::fromUtf8(c.titulo), x, 1, c.largura - 0.5, 4.5, true);
-        t.align = c.alinhamento;
-        campo(id, QStringLiteral("db") + QLatin1String(c.campo), QLatin1String(c.campo), x, 0, c.largura - 0.5, c.alinhamento,
-              QString::fromUtf8(c.formato))
-            .font = fonte(6);
-        x += c.largura;
-    }
-    ih.add<Shape>(QString(), QRectF(0, 4.6, w, 0.2)).shape = report::ShapeKind::HorizontalLine;
+    itens(det, w, QStringLiteral("DADOS DO PRODUTO / SERVIÇO"), dados.itens,
+                         {
+                          {"CÓDIGO", "CPROD", 14, HAlign::Left, ""},          {"DESCRIÇÃO DO PRODUTO", "XPROD", 44, HAlign::Left, ""},
+                          {"NCM", "NCM", 13, HAlign::Left, ""},                {"CST", "CST", 7, HAlign::Left, ""},
+                          {"CFOP", "CFOP", 8, HAlign::Left, ""},               {"UNID.", "UCOM", 8, HAlign::Left, ""},
+                          {"QUANT.", "QCOM", 14, HAlign::Right, "#,##0.000"},  {"V. UNIT.", "VALOR_UNITARIO", 14, HAlign::Right, "#,##0.0000"},
+                          {"V. TOTAL", "VPROD", 15, HAlign::Right, "#,##0.00"}, {"BC ICMS", "VBC", 15, HAlign::Right, "#,##0.00"},
+                          {"V. ICMS", "VICMS", 12, HAlign::Right, "#,##0.00"}, {"V. IPI", "VIPI", 12, HAlign::Right, "#,##0.00"},
+                          {"ALÍQ. ICMS", "PICMS", 9, HAlign::Right, "#,##0.00"}, {"ALÍQ. IPI", "PIPI", 9, HAlign::Right, "#,##0.00"},
+                         },
+                         4.5, 6);
 
     // Group footer: additional data.
     Band& gf = g.footer();

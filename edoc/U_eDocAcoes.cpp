@@ -28,6 +28,40 @@ QString textoDe(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// How the cancellation's checks name the documents of one kind.
+struct NomesCancelamento {
+    QString documentos; // "da(s) nota(s) "
+    QString autorizados; // "notas fiscais Autorizadas! "
+    QString um;          // "uma nota"
+    QString sigla;       // "NFe"
+};
+
+// The checks both kinds' cancellations run, in order: documents not authorised, none
+// chosen, a document sent in SCAN contingency while another form is chosen. Each warning
+// ends the run.
+void avisosCancelamento(const std::function<void(const QString&)>& aviso, const QStringList& fora, bool vazia,
+                        bool scanForaDoModo, const NomesCancelamento& n)
+{
+    if (!fora.isEmpty())
+        aviso(QStringLiteral("Não é permitido o cancelamento ") + n.documentos + fora.join(u',')
+              + QStringLiteral(" pois somente é permitido o cancelamento de ") + n.autorizados);
+    if (vazia)
+        aviso(QStringLiteral("Atenção! Selecione ") + n.um + QStringLiteral(" para prosseguir! "));
+    if (scanForaDoModo)
+        aviso(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe ") + n.sigla
+              + QStringLiteral(" selecionada transmitida em Contigência SCAN "));
+}
+
+// The warning when the note (idCte 0) or the CT-e (idNota 0) belongs to an active MDF-e:
+// `inicio` and that MDF-e's status in quotes; empty when it does not.
+QString recusaMDFeVinculado(db::Database& banco, int idCte, int idNota, const QString& inicio)
+{
+    QString descricao;
+    if (!mdfeVinculadoAtivo(banco, idCte, idNota, descricao))
+        return {};
+    return inicio + QLatin1Char('"') + descricao + QLatin1Char('"') + QStringLiteral("!");
+}
+
 void gravar(const QString& arquivo, const QByteArray& dados)
 {
     QFile f(arquivo);
@@ -144,14 +178,9 @@ bool AcoesEDoc::verificaSelecaoCancelamento(const std::vector<DocumentoAcao>& no
             scan = true;
         ++contadas;
     }
-    if (!fora.isEmpty())
-        aviso(QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + fora.join(QLatin1Char(','))
-              + QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! "));
-    if (contadas == 0)
-        aviso(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
-    if (scan && codigoModo != 3)
-        aviso(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada "
-                             "transmitida em Contigência SCAN "));
+    avisosCancelamento([this](const QString& t) { aviso(t); }, fora, contadas == 0, scan && codigoModo != 3,
+                       {QStringLiteral("da(s) nota(s) "), QStringLiteral("notas fiscais Autorizadas! "), QStringLiteral("uma nota"),
+                        QStringLiteral("NFe")});
     if (apuracaoAbateFechada)
         aviso(QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. "
                              "Caso seja necessário reabra a apuração.!"));
@@ -221,11 +250,12 @@ void AcoesEDoc::cancelarDocumentoManager(const DocumentoAcao& nota)
             avisar(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!"));
         return;
     }
-    QString mdfe;
-    if (mdfeVinculadoAtivo(conexao_, 0, nota.id, mdfe)) {
+    if (const QString recusa = recusaMDFeVinculado(
+            conexao_, 0, nota.id,
+            QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação "));
+        !recusa.isEmpty()) {
         if (avisar)
-            avisar(QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação ")
-                   + QLatin1Char('"') + mdfe + QLatin1Char('"') + QStringLiteral("!"));
+            avisar(recusa);
         return;
     }
     banco_.setarSituacaoNFeProcessamento(nota.id);
@@ -401,40 +431,11 @@ bool AcoesEDoc::verificaSelecaoExportaXMLCTe(const std::vector<DocumentoAcao>& c
     return true;
 }
 
-void AcoesEDoc::exportarXmlNFe(const DocumentoAcao& nota, const QString& pasta)
+void AcoesEDoc::exportando(bool extras, const std::function<void()>& exportar)
 {
     try {
         log(QStringLiteral("Recuperando XML"));
-        if (aba == AbaEdoc::NFSe) {
-            if (!numeroDocumentoValido(nota.numero_documento))
-                throw ErroManager(QStringLiteral("Número de documento inválido: ") + nota.numero_documento);
-            db::Query q;
-            q.SetDatabase(&conexao_);
-            q.SQL().setLines({QStringLiteral("SELECT TO_CHAR(t.data_emissao, 'dd/mm/yyyy') data_emissao"),
-                              QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL t WHERE t.id_nota_fiscal = :id_nota_fiscal")});
-            q.ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsInteger(nota.id);
-            q.Open();
-            const QString data = q.IsEmpty() ? QString() : q.Fields()[0]->AsString();
-            // the note's own number and the company's own city
-            const QString endereco = manager_.nfseExportaXml(data, data, nota.numero_documento, nota.numero_documento,
-                                                             QStringLiteral("EMISSAO"), cidade, QStringLiteral("1"), cnpj);
-            manager_.validaException(endereco);
-            // inside the chosen folder, as the NF-e files are; the bare name would land beside it
-            const QString arquivo = pasta + QLatin1Char('/') + nota.numero_documento + QStringLiteral(".xml");
-            baixarArquivo(endereco, arquivo, false);
-            QFile f(arquivo);
-            if (!f.open(QIODevice::ReadOnly))
-                throw ErroManager(QStringLiteral("Não foi possível ler o arquivo ") + arquivo);
-            const QByteArray bytes = f.readAll();
-            f.close();
-            gravar(arquivo, QString::fromUtf8(bytes).toUtf8());
-        } else {
-            if (!chaveAcessoValida(nota.chave_acesso))
-                throw ErroManager(QStringLiteral("Chave de acesso inválida: ") + nota.chave_acesso);
-            const QString xml = manager_.nfeXml(nota.chave_acesso);
-            manager_.validaException(xml);
-            gravar(pasta + QLatin1Char('/') + nota.chave_acesso + QStringLiteral(".xml"), xml.toUtf8());
-        }
+        exportar();
     } catch (const ui::SilentAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -442,32 +443,67 @@ void AcoesEDoc::exportarXmlNFe(const DocumentoAcao& nota, const QString& pasta)
         if (erro)
             erro(QStringLiteral("Problemas ao exportar XML!") + kCR + texto);
         if (habilitaBotoes)
-            habilitaBotoes(true, true);
+            habilitaBotoes(true, extras);
         throw ErroManager(texto);
     }
 }
 
+namespace {
+
+// The document's XML as the manager gave it, in `pasta` under its key (only a well-formed key
+// names a file).
+template <class Buscar>
+void gravarPorChave(ManagerEdoc& manager, const QString& chave, const QString& pasta, Buscar&& buscar)
+{
+    if (!chaveAcessoValida(chave))
+        throw ErroManager(QStringLiteral("Chave de acesso inválida: ") + chave);
+    const QString xml = buscar();
+    manager.validaException(xml);
+    gravar(pasta + QLatin1Char('/') + chave + QStringLiteral(".xml"), xml.toUtf8());
+}
+
+} // namespace
+
+void AcoesEDoc::exportarXmlNFe(const DocumentoAcao& nota, const QString& pasta)
+{
+    exportando(true, [&] {
+        if (aba != AbaEdoc::NFSe) {
+            gravarPorChave(manager_, nota.chave_acesso, pasta, [&] { return manager_.nfeXml(nota.chave_acesso); });
+            return;
+        }
+        if (!numeroDocumentoValido(nota.numero_documento))
+            throw ErroManager(QStringLiteral("Número de documento inválido: ") + nota.numero_documento);
+        db::Query q;
+        q.SetDatabase(&conexao_);
+        q.SQL().setLines({QStringLiteral("SELECT TO_CHAR(t.data_emissao, 'dd/mm/yyyy') data_emissao"),
+                          QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL t WHERE t.id_nota_fiscal = :id_nota_fiscal")});
+        q.ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsInteger(nota.id);
+        q.Open();
+        const QString data = q.IsEmpty() ? QString() : q.Fields()[0]->AsString();
+        // the note's own number and the company's own city
+        const QString endereco = manager_.nfseExportaXml(data, data, nota.numero_documento, nota.numero_documento,
+                                                         QStringLiteral("EMISSAO"), cidade, QStringLiteral("1"), cnpj);
+        manager_.validaException(endereco);
+        // inside the chosen folder, as the NF-e files are; the bare name would land beside it
+        const QString arquivo = pasta + QLatin1Char('/') + nota.numero_documento + QStringLiteral(".xml");
+        baixarArquivo(endereco, arquivo, false);
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ErroManager(QStringLiteral("Não foi possível ler o arquivo ") + arquivo);
+        const QByteArray bytes = f.readAll();
+        f.close();
+        gravar(arquivo, QString::fromUtf8(bytes).toUtf8());
+    });
+}
+
 void AcoesEDoc::exportarXmlCTe(const QString& chave, const QString& pasta)
 {
-    try {
-        log(QStringLiteral("Recuperando XML"), kCorProgresso);
-        if (!chaveAcessoValida(chave))
-            throw ErroManager(QStringLiteral("Chave de acesso inválida: ") + chave);
-        const QString xml = manager_.get(QStringLiteral("/ManagerAPIWeb/cte/xml?Grupo=") + framework::CodificaURL(grupo)
-                                         + QStringLiteral("&CNPJ=") + framework::CodificaURL(cnpj)
-                                         + QStringLiteral("&chavenota=") + chave);
-        manager_.validaException(xml);
-        gravar(pasta + QLatin1Char('/') + chave + QStringLiteral(".xml"), xml.toUtf8());
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        const QString texto = textoDe(e);
-        if (erro)
-            erro(QStringLiteral("Problemas ao exportar XML!") + kCR + texto);
-        if (habilitaBotoes)
-            habilitaBotoes(true, false);
-        throw ErroManager(texto);
-    }
+    exportando(false, [&] {
+        gravarPorChave(manager_, chave, pasta, [&] {
+            return manager_.get(QStringLiteral("/ManagerAPIWeb/cte/xml?Grupo=") + framework::CodificaURL(grupo)
+                                + QStringLiteral("&CNPJ=") + framework::CodificaURL(cnpj) + QStringLiteral("&chavenota=") + chave);
+        });
+    });
 }
 
 void AcoesEDoc::baixarArquivo(const QString& endereco, const QString& destino, bool pdf)
@@ -542,70 +578,59 @@ void AcoesEDoc::gerenciaReenvioemails(const std::vector<DocumentoAcao>& notas)
         reenviarEmailNFe(n.chave_acesso, n.nome_dest, n.numero_documento, n.id_entidade_dest);
 }
 
-void AcoesEDoc::reenviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, int entidade)
+void AcoesEDoc::reenviarEmail(const EmailDocumento& tipo, const QString& nome, const QString& numero, int entidade)
 {
     try {
-        const QString assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
-        const QString texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
         log(QStringLiteral("Configurando envio de email..."));
         log(QStringLiteral("Carregando parâmetros..."));
         const QStringList enderecos = emails(entidade);
         if (enderecos.isEmpty()) {
-            log(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero,
-                kCorErro);
+            log(tipo.semEmail + nome + tipo.rotuloSemEmail + numero, kCorErro);
             return;
         }
         for (const QString& email : enderecos) {
             log(QStringLiteral("Enviando email..."));
-            const QString r = manager_.nfeEmail(email, chave, QString(), QString(), assunto, texto, QStringLiteral("1"));
+            const QString r = tipo.enviar(email);
             log(QStringLiteral("Recuperando retorno..."));
             manager_.validaException(r);
-            log(QString(r).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :")
-                    + nome,
+            log(QString(r).remove(QStringLiteral("OK,")) + tipo.rotuloEnviado + numero + QStringLiteral(" ! Destinatário :") + nome,
                 kCorSucesso);
         }
     } catch (const ui::SilentAbort&) {
         throw;
     } catch (const std::exception& e) {
         if (habilitaBotoes)
-            habilitaBotoes(true, true);
+            habilitaBotoes(true, tipo.extras);
         log(textoDe(e), kCorErro);
     }
 }
 
+void AcoesEDoc::reenviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, int entidade)
+{
+    const QString assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
+    const QString texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
+    reenviarEmail({QStringLiteral("Não  existe email cadastrado para destinatário: "), QStringLiteral(", nota :"),
+                   QStringLiteral("! Nota: "), true,
+                   [&](const QString& email) {
+                       return manager_.nfeEmail(email, chave, QString(), QString(), assunto, texto, QStringLiteral("1"));
+                   }},
+                  nome, numero, entidade);
+}
+
 void AcoesEDoc::reenviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, int entidade)
 {
-    try {
-        const QString assunto = QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: ") + numero;
-        const QString texto = QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
-        log(QStringLiteral("Configurando envio de email..."));
-        log(QStringLiteral("Carregando parâmetros..."));
-        const QStringList enderecos = emails(entidade);
-        if (enderecos.isEmpty()) {
-            log(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", cte :") + numero,
-                kCorErro);
-            return;
-        }
-        for (const QString& email : enderecos) {
-            const QStringList campos{QStringLiteral("EmailDestinatario=") + email, QStringLiteral("ChaveNota=") + chave,
-                                     QStringLiteral("EmailCCo="),                 QStringLiteral("EmailCC="),
-                                     QStringLiteral("Assunto=") + assunto,        QStringLiteral("Texto=") + texto,
-                                     QStringLiteral("AnexaPDF=1")};
-            log(QStringLiteral("Enviando email..."));
-            const QString r = manager_.postBlob(QStringLiteral("/ManagerAPIWeb/cte/email"), campos);
-            log(QStringLiteral("Recuperando retorno..."));
-            manager_.validaException(r);
-            log(QString(r).remove(QStringLiteral("OK,")) + QStringLiteral("! CTe: ") + numero + QStringLiteral(" ! Destinatário :")
-                    + nome,
-                kCorSucesso);
-        }
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        if (habilitaBotoes)
-            habilitaBotoes(true, false);
-        log(textoDe(e), kCorErro);
-    }
+    const QString assunto = QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: ") + numero;
+    const QString texto = QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
+    reenviarEmail({QStringLiteral("Não existe email cadastrado para destinatário: "), QStringLiteral(", cte :"),
+                   QStringLiteral("! CTe: "), false,
+                   [&](const QString& email) {
+                       const QStringList campos{QStringLiteral("EmailDestinatario=") + email, QStringLiteral("ChaveNota=") + chave,
+                                                QStringLiteral("EmailCCo="),                 QStringLiteral("EmailCC="),
+                                                QStringLiteral("Assunto=") + assunto,        QStringLiteral("Texto=") + texto,
+                                                QStringLiteral("AnexaPDF=1")};
+                       return manager_.postBlob(QStringLiteral("/ManagerAPIWeb/cte/email"), campos);
+                   }},
+                  nome, numero, entidade);
 }
 
 std::optional<AcoesEDoc::XmlRecebido> AcoesEDoc::xmlMDeExportado(const QString& chave)
@@ -653,14 +678,9 @@ bool CancelamentoCTe::verificaSelecaoCancelamentoCTe(const std::vector<CTeSeleci
         if (c.forma_emissao == 3)
             scan = true;
     }
-    if (!fora.isEmpty())
-        aviso(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) ") + fora.join(u',')
-              + QStringLiteral(" pois somente é permitido o cancelamento de CTe Autorizadas! "));
-    if (ctes.empty())
-        aviso(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
-    if (scan && codigoModo != 3)
-        aviso(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida "
-                             "em Contigência SCAN "));
+    avisosCancelamento(aviso, fora, ctes.empty(), scan && codigoModo != 3,
+                       {QStringLiteral("da(s) CTe(s) "), QStringLiteral("CTe Autorizadas! "), QStringLiteral("uma CTe"),
+                        QStringLiteral("CTe")});
     return true;
 }
 
@@ -699,10 +719,11 @@ void CancelamentoCTe::cancelarCTeManager(double idCte)
         aviso(QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"));
         return;
     }
-    QString mdfe;
-    if (mdfeVinculadoAtivo(conexao_, int(idCte), 0, mdfe)) {
-        aviso(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação ")
-              + QLatin1Char('"') + mdfe + QLatin1Char('"') + QStringLiteral("!"));
+    if (const QString recusa = recusaMDFeVinculado(
+            conexao_, int(idCte), 0,
+            QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação "));
+        !recusa.isEmpty()) {
+        aviso(recusa);
         return;
     }
     if (banco_.cteComTituloRecebido(idCte)) {

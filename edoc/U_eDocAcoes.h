@@ -135,6 +135,20 @@ private:
     void aviso(const QString& texto);
     QStringList emails(int entidade);
 
+    // What an e-mail resend of one kind says and how it sends to one address.
+    struct EmailDocumento {
+        QString semEmail;       // before the recipient's name when it has no address
+        QString rotuloSemEmail; // between the name and the number then
+        QString rotuloEnviado;  // before the number in the line of a sent mail
+        bool extras;            // the buttons' extras after an error
+        std::function<QString(const QString& email)> enviar;
+    };
+    // One document's mail to each billing address of its recipient, each reply logged.
+    void reenviarEmail(const EmailDocumento& tipo, const QString& nome, const QString& numero, int entidade);
+    // An XML export's frame: its log line and, on an error, the box, the buttons and the
+    // error passed on.
+    void exportando(bool extras, const std::function<void()>& exportar);
+
     ManagerEdoc& manager_;
     BancoNFe& banco_;
     db::Database& conexao_;

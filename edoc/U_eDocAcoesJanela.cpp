@@ -45,6 +45,12 @@ bool perguntar(const QString& texto)
     return ui::MessageDlg(texto, ui::mtConfirmation, {ui::mbYes, ui::mbNo}) == ui::mrYes;
 }
 
+// The buttons on again when a facade ends, however it ends.
+struct BotoesAoFim {
+    TF_eDoc& j;
+    ~BotoesAoFim() { j.habilitaBotoes(true, false); }
+};
+
 QString valor(db::Query* q, const char* nome)
 {
     db::Field* f = q->FindField(QString::fromLatin1(nome));
@@ -188,10 +194,7 @@ void TF_eDoc::btnCancelaClick(QObject*)
 
 void TF_eDoc::cancelarFacade()
 {
-    struct Fim {
-        TF_eDoc& j;
-        ~Fim() { j.habilitaBotoes(true, false); }
-    } fim{*this};
+    const BotoesAoFim fim{*this};
     auto limparEstado = [] {
         estadoCancelamento.justificativa.clear();
         estadoCancelamento.cancelamento_nota = false;
@@ -285,10 +288,7 @@ void TF_eDoc::exportarXmlFacade()
         gerenciarNotaDestinada();
         return;
     }
-    struct Fim {
-        TF_eDoc& j;
-        ~Fim() { j.habilitaBotoes(true, false); }
-    } fim{*this};
+    const BotoesAoFim fim{*this};
     if (AbaMDFeAtiva()) {
         if (exportarXMLMDFePagina)
             exportarXMLMDFePagina(*this);
@@ -343,10 +343,7 @@ void TF_eDoc::btnReenviaClick(QObject*)
 
 void TF_eDoc::reenviarEmailFacade()
 {
-    struct Fim {
-        TF_eDoc& j;
-        ~Fim() { j.habilitaBotoes(true, false); }
-    } fim{*this};
+    const BotoesAoFim fim{*this};
     if (AbaMDFeAtiva()) {
         if (reenviarEmailMDFePagina)
             reenviarEmailMDFePagina(*this);

@@ -1,5 +1,7 @@
 #include "edoc/U_eDocConferencia.h"
 
+#include "edoc/U_eDocBandas.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -35,46 +37,21 @@ using report::Band;
 using report::BandKind;
 using report::HAlign;
 
-QFont fonte(double pontos, bool negrito = false)
-{
-    QFont f = report::TextComponent::defaultFont();
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
-}
+using bandas::caixa;
+using bandas::fonte;
+using bandas::rotulo;
 
-void caixa(Band& b, double x, double y, double w, double h)
-{
-    b.add<report::Shape>(QString(), QRectF(x, y, w, h));
-}
-
-report::Label& rotulo(Band& b, const QString& nome, const QString& texto, double x, double y, double w,
-                      double pontos = 5.5, bool negrito = false)
-{
-    auto& l = b.add<report::Label>(nome, QRectF(x, y, w, 3));
-    l.text = texto;
-    l.font = fonte(pontos, negrito);
-    return l;
-}
-
+// The DACTE's fields are named after their column.
 report::DBText& campo(Band& b, const QString& field, double x, double y, double w, HAlign a = HAlign::Left,
                       const QString& formato = {})
 {
-    auto& t = b.add<report::DBText>(QStringLiteral("ppDB") + field, QRectF(x, y, w, 4));
-    t.field = field;
-    t.font = fonte(7.5);
-    t.align = a;
-    t.displayFormat = formato;
-    return t;
+    return bandas::campo(b, QStringLiteral("ppDB") + field, field, x, y, w, a, formato);
 }
 
-// A captioned box of the form: caption on top, the field below.
 report::DBText& celula(Band& b, const QString& titulo, const QString& field, double x, double y, double w,
                        HAlign a = HAlign::Left, const QString& formato = {})
 {
-    caixa(b, x, y, w, 8);
-    rotulo(b, QString(), titulo, x + 0.8, y + 0.3, w - 1.6);
-    return campo(b, field, x + 0.8, y + 3.6, w - 1.6, a, formato);
+    return bandas::celula(b, titulo, field, x, y, w, a, formato, QStringLiteral("ppDB"));
 }
 
 const QString kValor = QStringLiteral("#,0.00");
@@ -103,13 +80,7 @@ void reabrirDetalhe(DadosDacteConferencia& d, report::MemoryDataSource& destino,
 
 std::unique_ptr<report::Report> montar(DadosDacteConferencia& dados, const Nomes& n)
 {
-    auto r = std::make_unique<report::Report>();
-    r->name = QLatin1String(n.relatorio);
-    r->title = QString::fromUtf8(n.titulo);
-    r->page.setPaper(QStringLiteral("A4"));
-    r->page.setMargins(8, 8, 8, 8);
-    r->printIfEmpty = false;
-    r->body.dataSource = &dados.ctes;
+    auto r = bandas::relatorioA4(QLatin1String(n.relatorio), QString::fromUtf8(n.titulo), &dados.ctes);
     const double w = r->page.printableWidth();
     dados.idDocumentos_ = QVariant();
     dados.idServicos_ = QVariant();

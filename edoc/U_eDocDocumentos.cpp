@@ -29,21 +29,6 @@ const QString kFontePallet = QStringLiteral("ppDBValePallet");
 const QString kDinheiro = QStringLiteral("#,0.00;-#,0.00");
 const QString kData = QStringLiteral("dd/mm/yyyy");
 
-std::unique_ptr<db::Query> consulta(db::Database* banco, const char* nome, const QStringList& linhas)
-{
-    auto q = std::make_unique<db::Query>();
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetDatabase(banco);
-    q->SQL().setLines(linhas);
-    return q;
-}
-
-void reabre(db::Query& q)
-{
-    q.Close();
-    q.Open();
-}
-
 Label& rotulo(Band& b, const QString& nome, const QString& texto, double x, double y, double w, bool negrito = false)
 {
     Label& l = b.add<Label>(nome, QRectF(x, y, w, 4.5));
@@ -204,7 +189,7 @@ DocumentosFinanceiros::DocumentosFinanceiros(BoletosPlugBoleto& boletos, db::Dat
     : boletos_(boletos), banco_(banco ? banco : &frame::Data_Base())
 {
     duplicatas = CriaConsultasDuplicata(&dono_, banco_);
-    QVoucher = consulta(banco_, "QVoucher",
+    QVoucher = consultaNomeada(banco_, "QVoucher",
                         {"SELECT /*9038*/ B.ID_BOLETIM_OCORRENCIA_DEV, NE.NOTA_ENTRADA, NE.SERIE SERIE_ENTRADA,",
                          "       NS.NOTA_SAIDA, NS.SERIE SERIE_SAIDA, NE.VALOR_TOTAL, NE.ID_NOTA_FISCAL",
                          "  FROM TALVO_VEN.BOLETIM_OCORRENCIA_DEV B, TALVO_MAT.NOTA_ENTRADA NE, TALVO_MAT.NOTA_SAIDA NS",
@@ -233,7 +218,7 @@ DocumentosFinanceiros::DocumentosFinanceiros(BoletosPlugBoleto& boletos, db::Dat
     const QString junta = QStringLiteral(
         " WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
         "   AND NF.ID_NOTA_FISCAL(+) = N.ID_NOTA_FISCAL");
-    Q_Relatorio = consulta(banco_, "Q_Relatorio", {});
+    Q_Relatorio = consultaNomeada(banco_, "Q_Relatorio", {});
     Q_Relatorio->SQL().setLines({
         QStringLiteral("SELECT /*9038*/") + colunas,
         QStringLiteral("       P.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL NOME_REPRESENTANTE, USER USUARIO"),
@@ -256,7 +241,7 @@ DocumentosFinanceiros::DocumentosFinanceiros(BoletosPlugBoleto& boletos, db::Dat
     ppRelatorio = RelatorioCanhotosPendentes();
     fonteRelatorio_ = std::make_unique<framework::RelatorioDataSet>(Q_Relatorio.get());
     ppRelatorio->setDataSource(kFonteRelatorio, fonteRelatorio_.get());
-    Q_ValePallet = consulta(banco_, "Q_ValePallet",
+    Q_ValePallet = consultaNomeada(banco_, "Q_ValePallet",
                             {"SELECT /*9038*/ VP.ID_VALE_PALLET, VP.QUANTIDADE_PALLET, NS.NOTA_SAIDA, NS.SERIE, NS.PLACA_VEICULO,",
                              "       NS.SEQUENCIAL_ROMANEIO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, E.RAZAO_SOCIAL EMPRESA",
                              "  FROM TALVO_VEN.VALE_PALLET VP, TALVO_MAT.NOTA_SAIDA NS, TALVO_FIN.CLIENTE C, TALVO_FIS.EMPRESA E",
@@ -338,7 +323,7 @@ void DocumentosFinanceiros::documentosNFe()
     documentosSelecao();
     // The pending receipts never stop the click.
     try {
-        reabre(*Q_Relatorio);
+        reabreConsulta(*Q_Relatorio);
         if (!Q_Relatorio->IsEmpty())
             visualiza(*ppRelatorio);
     } catch (...) {
@@ -402,7 +387,7 @@ void DocumentosFinanceiros::documentosSelecao()
             || devolucaoGera)
             frame::InsereClausulaIn(7, selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
     db::Query& d = *boletos_.Q_Documentos_Financeiros;
-    reabre(d);
+    reabreConsulta(d);
     escolheSqlDuplicata();
 
     frame::LimpaClausulaIn(8);
@@ -433,7 +418,7 @@ void DocumentosFinanceiros::documentosSelecao()
         const QString layout = layoutDuplicata().trimmed().toUpper();
         if (layout.isEmpty()) {
         } else if (layout == QLatin1String("PADRAO")) {
-            reabre(*janela->Q_Duplicata);
+            reabreConsulta(*janela->Q_Duplicata);
             if (!janela->Q_Duplicata->IsEmpty())
                 visualiza(*janela->ppRpDuplicata);
             janela->Q_Duplicata->Close();

@@ -168,32 +168,16 @@ QString FluxoMDFe::descricaoSituacao(const QString& situacao)
 
 QString FluxoMDFe::mdfeComNotasPendentes(const std::vector<MDFeSelecionado>& selecao)
 {
-    Comando c(db_, {QStringLiteral("SELECT M.ID_MDFE, M.NUMERO_MDFE, F.NUMERO_DOCUMENTO, F.SITUACAO"),
-                    QStringLiteral("  FROM TALVO_FIS.MDFE M, TALVO_MAT.NOTA_SAIDA N, TALVO_NFE.NOTA_FISCAL F"),
-                    QStringLiteral(" WHERE M.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO"),
-                    QStringLiteral("   AND N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL"),
-                    QStringLiteral("   AND (((F.SITUACAO NOT IN ('A','T','C')) AND (NOT(F.SITUACAO = 'D' AND F.FORMA_EMISSAO = 2))))"),
-                    QStringLiteral("   AND M.ID_MDFE = :ID_MDFE"),
-                    QStringLiteral("   AND M.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-                    QStringLiteral(" ORDER BY M.NUMERO_MDFE, F.NUMERO_DOCUMENTO")});
-    // every chosen manifest, not only the first: one unsettled load stops the whole send
-    for (const MDFeSelecionado& m : selecao) {
-        c.q.Close();
-        c.p("ID_MDFE")->SetAsInteger(m.id_mdfe);
-        c.p("SEQUENCIAL_ROMANEIO")->SetAsInteger(m.sequencial_romaneio);
-        c.q.Open();
-        if (!c.q.IsEmpty())
-            return c.q.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString();
-    }
-    return {};
+    QString numero;
+    nativo::recusaNotasPendentesMDFe(db_, selecao, &numero);
+    return numero;
 }
 
 void FluxoMDFe::enviarMDFe(const std::vector<MDFeSelecionado>& selecao)
 {
-    const QString pendente = mdfeComNotasPendentes(selecao);
-    if (!pendente.isEmpty()) {
-        aviso(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + pendente + kCR
-              + QStringLiteral("Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."));
+    const QString recusa = nativo::recusaNotasPendentesMDFe(db_, selecao);
+    if (!recusa.isEmpty()) {
+        aviso(recusa);
         ui::Abort();
     }
     try {
@@ -218,29 +202,11 @@ void FluxoMDFe::enviarMDFe(const std::vector<MDFeSelecionado>& selecao)
 
 bool FluxoMDFe::validarSelecaoMDFe(const std::vector<MDFeSelecionado>& selecao, const QString& operacao)
 {
-    bool ok = true;
-    if (selecao.empty()) {
-        aviso(QStringLiteral("Atenção! Selecione um MDFe para prosseguir! "));
-        ok = false;
-    }
-    Comando c(db_, {QStringLiteral("SELECT COUNT(*) QTDE FROM TALVO_FIS.MDFE N"),
-                    QStringLiteral(" WHERE N.ID_MDFE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)"),
-                    QStringLiteral("   AND (((:OPERACAO = 'E') AND (N.SITUACAO_MDFE <> 'D')) OR ((:OPERACAO = 'R') AND (N.SITUACAO_MDFE <> 'P')))")});
-    c.p("OPERACAO")->SetAsString(operacao);
-    c.q.Open();
-    if (c.q.FieldByName(QStringLiteral("QTDE"))->AsInteger() > 0) {
-        aviso(operacao == QLatin1String("E")
-                  ? QStringLiteral("Atenção! Somente é permitido enviar MDFe em Digitação!") + kCR
-                        + QStringLiteral("Utilize o botão resolver caso tenha MDFe em Processamento.")
-                  : QStringLiteral("Atenção! Somente é permitido resolver MDFe em Processamento!") + kCR
-                        + QStringLiteral("Utilize o botão enviar caso tenha MDFe em Digitação."));
-        ok = false;
-    }
-    if (operacao == QLatin1String("E") && forma.codigo == 2 && motivoContingencia.trimmed().isEmpty()) {
-        aviso(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
-        ok = false;
-    }
-    return ok;
+    const QStringList recusas = nativo::recusasSelecaoMDFe(db_, selecao.empty(), operacao,
+                                                           forma.codigo == 2 && motivoContingencia.trimmed().isEmpty());
+    for (const QString& r : recusas)
+        aviso(r);
+    return recusas.isEmpty();
 }
 
 double FluxoMDFe::gerarMDFeNumeroLote()

@@ -44,37 +44,6 @@ struct Consulta {
     }
 };
 
-// Q_CancelamentoMDFe: the event's date-time is the server's now with the session's zone.
-QStringList sqlCancelamento()
-{
-    return {QStringLiteral("SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO,"),
-            QStringLiteral("       M.EMITENTE_CNPJ CNPJ, NVL(M.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_MDFE,"),
-            QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO"),
-            QStringLiteral("  FROM TALVO_FIS.MDFE M"),
-            QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE")};
-}
-
-// Q_EncerramentoMDFe: the stored closing date or today; the emitter's place closes the trip.
-QStringList sqlEncerramento()
-{
-    return {QStringLiteral("SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
-            QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,"),
-            QStringLiteral("       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE,"),
-            QStringLiteral("       M.NUMERO_PROTOCOLO, M.EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO"),
-            QStringLiteral("  FROM TALVO_FIS.MDFE M"),
-            QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE")};
-}
-
-QString numeros(const std::vector<nativo::MDFeSelecionado>& selecao,
-                const std::function<bool(const nativo::MDFeSelecionado&)>& fora)
-{
-    QStringList r;
-    for (const nativo::MDFeSelecionado& m : selecao)
-        if (fora(m))
-            r << m.numero_mdfe;
-    return r.join(QLatin1Char(','));
-}
-
 QString c(const QString& v)
 {
     return framework::CodificaURL(v);
@@ -83,25 +52,10 @@ QString c(const QString& v)
 } // namespace
 
 MDFeEventosManager::MDFeEventosManager(ManagerEdoc& manager, db::Database* banco)
-    : banco(banco ? banco : &frame::Data_Base())
+    : EventosMDFe(banco ? banco : &frame::Data_Base())
+    , banco(banco ? banco : &frame::Data_Base())
     , manager_(manager)
-    , db_(banco ? banco : &frame::Data_Base())
 {
-}
-
-void MDFeEventosManager::log(const QString& texto, const QColor& cor)
-{
-    if (exibirLog)
-        exibirLog(texto, cor);
-}
-
-bool MDFeEventosManager::passaVerificacao(const QString& recusa)
-{
-    if (recusa.isEmpty())
-        return true;
-    if (aviso)
-        aviso(recusa);
-    return false;
 }
 
 std::vector<nativo::MDFeSelecionado> MDFeEventosManager::chosen(db::Query* selecao) const
@@ -109,27 +63,6 @@ std::vector<nativo::MDFeSelecionado> MDFeEventosManager::chosen(db::Query* selec
     return nativo::mdfesDaSelecao(selecao);
 }
 
-void MDFeEventosManager::iniciarTransacao()
-{
-    if (!db_->InTransaction()) {
-        db_->StartTransaction();
-        transacaoPropria_ = true;
-    }
-}
-
-void MDFeEventosManager::confirmarTransacao()
-{
-    if (transacaoPropria_ && db_->InTransaction())
-        db_->Commit();
-    transacaoPropria_ = false;
-}
-
-void MDFeEventosManager::desfazerTransacao()
-{
-    if (transacaoPropria_ && db_->InTransaction())
-        db_->Rollback();
-    transacaoPropria_ = false;
-}
 
 // ---------------------------------------------------------------- request bodies
 
@@ -196,18 +129,13 @@ void MDFeEventosManager::gerenciaCancelamentoMDFe(db::Query* selecao)
 
 void MDFeEventosManager::cancelarMDFe(double idMdfe)
 {
-    Consulta q(db_, sqlCancelamento(), idMdfe);
-    if (q.q.IsEmpty() || campo(&q.q, "SITUACAO_MDFE") != QLatin1String("A")) {
-        if (aviso)
-            aviso(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"));
+    Consulta q(db_, nativo::sqlCancelamentoMDFe(false), idMdfe);
+    if (!autorizadaPara(q.q, QStringLiteral("cancelar")))
         return;
-    }
     // In processing before the request, committed at once: a lost reply is resolved later.
     banco.setarMDFeProcessamento(idMdfe);
     mensagemCancelamento.clear();
-    try {
-        log(QStringLiteral("Configurando Cancelamento..."));
-        iniciarTransacao();
+    emTransacao(QStringLiteral("Configurando Cancelamento..."), QString(), [&] {
         const CamposForm corpo =
             corpoCancelamento(campo(&q.q, "CHAVE_ACESSO"), justificativa, campo(&q.q, "DATA_HORA_EVENTO"));
         log(QStringLiteral("Carregando dados Cancelamento..."));
@@ -216,10 +144,7 @@ void MDFeEventosManager::cancelarMDFe(double idMdfe)
         manager_.validaException(resposta);
         validaRetornoCancelamentoMDFe(resposta, idMdfe);
         confirmarTransacao();
-    } catch (const std::exception& e) {
-        desfazerTransacao();
-        throw ErroManager(textoErro(e));
-    }
+    });
 }
 
 QString MDFeEventosManager::validaRetornoCancelamentoMDFe(const QString& retorno, double idMdfe)
@@ -255,30 +180,12 @@ QString MDFeEventosManager::validaRetornoCancelamentoMDFe(const QString& retorno
 
 void MDFeEventosManager::encerrarFacade()
 {
-    if (confirmar && !confirmar(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?")))
-        return;
-    struct Fim {
-        MDFeEventosManager& m;
-        ~Fim()
-        {
-            if (m.habilitarBotoes)
-                m.habilitarBotoes(true);
-        }
-    } fim{*this};
-    if (limparLog)
-        limparLog();
-    if (habilitarBotoes)
-        habilitarBotoes(false);
-    try {
-        gerenciaEncerramentoMDFe(selecionarMDFe ? selecionarMDFe() : nullptr);
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        if (reselecionar)
-            reselecionar(selecionarMDFe ? selecionarMDFe() : nullptr);
-        log(QString(), kVermelho);
-        log(textoErro(e), kVermelho);
-    }
+    encerrarSelecao(
+        false, [this] { gerenciaEncerramentoMDFe(selecionarMDFe ? selecionarMDFe() : nullptr); },
+        [this] {
+            if (reselecionar)
+                reselecionar(selecionarMDFe ? selecionarMDFe() : nullptr);
+        });
 }
 
 void MDFeEventosManager::gerenciaEncerramentoMDFe(db::Query* selecao)
@@ -293,15 +200,10 @@ void MDFeEventosManager::gerenciaEncerramentoMDFe(db::Query* selecao)
 
 void MDFeEventosManager::encerrarMDFe(double idMdfe)
 {
-    Consulta q(db_, sqlEncerramento(), idMdfe);
-    if (q.q.IsEmpty() || campo(&q.q, "SITUACAO_MDFE") != QLatin1String("A")) {
-        if (aviso)
-            aviso(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"));
+    Consulta q(db_, nativo::sqlEncerramentoMDFe(false), idMdfe);
+    if (!autorizadaPara(q.q, QStringLiteral("encerrar")))
         return;
-    }
-    try {
-        log(QStringLiteral("Configurando Encerramento..."));
-        iniciarTransacao();
+    emTransacao(QStringLiteral("Configurando Encerramento..."), QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe."), [&] {
         const QString chave = campo(&q.q, "CHAVE_ACESSO");
         const CamposForm corpo = corpoEncerramento(chave, campo(&q.q, "DATA_HORA_EVENTO"), campo(&q.q, "NUMERO_PROTOCOLO"),
                                                    campo(&q.q, "DATA_ENCERRAMENTO_MDFE"), campo(&q.q, "EMITENTE_UF_CODIGO_IBGE"),
@@ -320,13 +222,7 @@ void MDFeEventosManager::encerrarMDFe(double idMdfe)
         banco.setarMDFeEncerrada(resultado);
         if (exibirResultado)
             exibirResultado(resultado);
-    } catch (const std::exception& e) {
-        if (erro)
-            erro(QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe.") + kCR
-                 + QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
-        desfazerTransacao();
-        throw ErroManager(textoErro(e));
-    }
+    });
 }
 
 // ---------------------------------------------------------------- driver and observations
@@ -352,8 +248,7 @@ void MDFeEventosManager::inserirCondutorMDFe()
     // Q_DadosCondutorMDFe
     db::Query dados;
     dados.SetDatabase(db_);
-    dados.SQL().setLines({QStringLiteral("SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM TALVO_RH.FUNCIONARIO F, TALVO_VEN.ENTIDADE E"),
-                          QStringLiteral(" WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND F.CODIGO_FUNCIONARIO = :CODIGO")});
+    dados.SQL().setLines(nativo::sqlDadosCondutorMDFe());
     dados.ParamByName(QStringLiteral("CODIGO"))->SetAsFloat(codigo.toDouble());
     dados.Open();
     log(QStringLiteral("Configurando a Inserção do Condutor..."));
@@ -362,18 +257,11 @@ void MDFeEventosManager::inserirCondutorMDFe()
         return;
     }
     for (const nativo::MDFeSelecionado& m : chosen(selecionarMDFe ? selecionarMDFe() : nullptr)) {
-        if (m.situacao_mdfe != QLatin1String("A")) {
-            if (aviso)
-                aviso(QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!"));
-            if (limparLog)
-                limparLog();
+        if (!condutorPermitido(m))
             return;
-        }
-        try {
-            log(QStringLiteral("Configurando a Inserção do Condutor..."));
-            iniciarTransacao();
+        incluirCondutor([&] {
             // The event is stamped now, with the zone the schema needs; the protocol is the authorisation's.
-            Consulta q(db_, sqlEncerramento(), m.id_mdfe);
+            Consulta q(db_, nativo::sqlEncerramentoMDFe(false), m.id_mdfe);
             const CamposForm corpo = corpoInclusaoCondutor(campo(&q.q, "CHAVE_ACESSO"), campo(&q.q, "DATA_HORA_EVENTO"),
                                                            campo(&q.q, "NUMERO_PROTOCOLO"), campo(&dados, "NOME"),
                                                            campo(&dados, "CPF_CNPJ"));
@@ -383,13 +271,7 @@ void MDFeEventosManager::inserirCondutorMDFe()
             manager_.validaException(resposta);
             gravarCondutorMDFe(&dados, m.id_mdfe);
             confirmarTransacao();
-        } catch (const std::exception& e) {
-            if (erro)
-                erro(QStringLiteral("Ocorreu um erro durante a Inserção do Condutor da MDFe.") + kCR
-                     + QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
-            desfazerTransacao();
-            throw ErroManager(textoErro(e));
-        }
+        });
     }
 }
 
@@ -403,7 +285,7 @@ bool MDFeEventosManager::verificaSelecaoObservacaoMDFe(db::Query* selecao)
 bool MDFeEventosManager::verificaSelecaoReenviarEmailMDFe(db::Query* selecao)
 {
     const auto s = chosen(selecao);
-    const QString fora = numeros(s, [](const nativo::MDFeSelecionado& m) {
+    const QString fora = nativo::numerosForaMDFe(s, [](const nativo::MDFeSelecionado& m) {
         return m.situacao_mdfe != QLatin1String("A") && m.situacao_mdfe != QLatin1String("C");
     });
     if (!fora.isEmpty()) {

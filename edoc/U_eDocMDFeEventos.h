@@ -24,17 +24,11 @@ class Query;
 
 namespace talvo::edoc {
 
-class MDFeEventosManager {
+class MDFeEventosManager : public nativo::EventosMDFe {
 public:
     explicit MDFeEventosManager(ManagerEdoc& manager, db::Database* banco = nullptr);
 
-    // ---- what the window hands over
-    std::function<void(const QString& texto, const QColor& cor)> exibirLog;
-    std::function<void(const QString& texto)> aviso;
-    std::function<void(const QString& texto)> erro;
-    std::function<bool(const QString& pergunta)> confirmar;
-    std::function<void()> limparLog;
-    std::function<void(bool habilitar)> habilitarBotoes;
+    // ---- what the window hands over (and the log, boxes and buttons of EventosMDFe)
     // The chosen manifests (selecionarMDFe): the ticked rows put under key 1 and read again.
     std::function<db::Query*()> selecionarMDFe;
     // The cancellation dialog, its memo cleared, shown modally: true when confirmed, with the
@@ -89,18 +83,9 @@ public:
     nativo::BancoMDFeNativo banco;
 
 private:
-    void log(const QString& texto, const QColor& cor = QColor(0, 0, 0));
-    void iniciarTransacao();
-    void confirmarTransacao();
-    void desfazerTransacao();
     std::vector<nativo::MDFeSelecionado> chosen(db::Query* selecao) const;
-    // Shows a check's warning; true when there is none.
-    bool passaVerificacao(const QString& recusa);
 
     ManagerEdoc& manager_;
-    db::Database* db_;
-    // A transaction this routine opened on the session (only that one is committed or undone).
-    bool transacaoPropria_ = false;
 };
 
 } // namespace talvo::edoc

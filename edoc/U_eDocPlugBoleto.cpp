@@ -14,9 +14,7 @@
 
 namespace talvo::edoc {
 
-namespace {
-
-std::unique_ptr<db::Query> consulta(db::Database* banco, const char* nome, const QStringList& linhas)
+std::unique_ptr<db::Query> consultaNomeada(db::Database* banco, const char* nome, const QStringList& linhas)
 {
     auto q = std::make_unique<db::Query>();
     q->setObjectName(QString::fromLatin1(nome));
@@ -25,13 +23,11 @@ std::unique_ptr<db::Query> consulta(db::Database* banco, const char* nome, const
     return q;
 }
 
-void reabre(db::Query& q)
+void reabreConsulta(db::Query& q)
 {
     q.Close();
     q.Open();
 }
-
-} // namespace
 
 QStringList TextoParametrosPlugBoletoEDoc()
 {
@@ -61,21 +57,21 @@ QStringList TextoParametrosPlugBoletoEDoc()
 
 BoletosPlugBoleto::BoletosPlugBoleto(db::Database* banco) : banco_(banco ? banco : &frame::Data_Base())
 {
-    Q_NotasPlugBoleto = consulta(banco_, "Q_NotasPlugBoleto",
+    Q_NotasPlugBoleto = consultaNomeada(banco_, "Q_NotasPlugBoleto",
                                  {"SELECT NS.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA",
                                   "  FROM TALVO_MAT.NOTA_SAIDA NS, TALVO_VEN.ROMANEIO R",
                                   " WHERE R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO",
                                   "   AND (R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 13)",
                                   "        OR R.SEQUENCIAL_ROMANEIO_MESTRE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 13))",
                                   " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA"});
-    Q_NotaSaidaPlugBoleto = consulta(banco_, "Q_NotaSaidaPlugBoleto",
+    Q_NotaSaidaPlugBoleto = consultaNomeada(banco_, "Q_NotaSaidaPlugBoleto",
                                      {"SELECT TR.SEQUENCIAL_TITULO_RECEBER",
                                       "  FROM TALVO_FIN.TITULO_RECEBER TR, TALVO_MAT.NOTA_SAIDA NS",
                                       " WHERE TR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
                                       "   AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
                                       " ORDER BY TR.SEQUENCIAL_TITULO_RECEBER"});
-    Q_ParametrosPlugBoleto = consulta(banco_, "Q_ParametrosPlugBoleto", TextoParametrosPlugBoletoEDoc());
-    Q_SolicitaPlugBoleto = consulta(
+    Q_ParametrosPlugBoleto = consultaNomeada(banco_, "Q_ParametrosPlugBoleto", TextoParametrosPlugBoletoEDoc());
+    Q_SolicitaPlugBoleto = consultaNomeada(
         banco_, "Q_SolicitaPlugBoleto",
         {"SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.VALOR, TR.ID_INTEGRACAO_PLUGBOLETO,",
          "       (SELECT E.CGC FROM TALVO_FIN.CONTA_CORRENTE C, TALVO_FIS.EMPRESA E",
@@ -84,7 +80,7 @@ BoletosPlugBoleto::BoletosPlugBoleto(db::Database* banco) : banco_(banco ? banco
          "  FROM TALVO_FIN.TITULO_RECEBER TR",
          " WHERE TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 12)",
          " ORDER BY TR.SEQUENCIAL_TITULO_RECEBER"});
-    Q_Obs_Bancos = consulta(banco_, "Q_Obs_Bancos",
+    Q_Obs_Bancos = consultaNomeada(banco_, "Q_Obs_Bancos",
                             {"SELECT NVL((SELECT CC.OBSERVACAO_BOLETO FROM TALVO_FIN.CONTA_CORRENTE CC",
                              "             WHERE CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE",
                              "               AND CC.UTILIZA_OBSERVACAO_BOLETO = 1),",
@@ -104,7 +100,7 @@ BoletosPlugBoleto::BoletosPlugBoleto(db::Database* banco) : banco_(banco ? banco
     consultarBoleto = [](db::DataSet& titulos, const QString& origem, const QString& modo, const QString& justificativa) {
         finance::ConsultarBoletoPlugBoleto(titulos, origem, modo, justificativa);
     };
-    Q_Documentos_Financeiros = consulta(
+    Q_Documentos_Financeiros = consultaNomeada(
         banco_, "Q_Documentos_Financeiros",
         {"SELECT N.CODIGO_EMPRESA, R.DISTRIBUIR,",
          "       (SELECT COUNT(1) FROM TALVO_VEN.PEDIDO P2, TALVO_FIN.CLIENTE C2, TALVO_FIN.REPRESENTANTE R2,",
@@ -210,9 +206,9 @@ void BoletosPlugBoleto::Visi(db::DataSet&)
 void BoletosPlugBoleto::reabreNotasPlugBoleto()
 {
     if (aba() == AbaBoleto::Romaneio)
-        reabre(*Q_NotasPlugBoleto);
+        reabreConsulta(*Q_NotasPlugBoleto);
     else if (aba() == AbaBoleto::NFe)
-        reabre(*Q_NotaSaidaPlugBoleto);
+        reabreConsulta(*Q_NotaSaidaPlugBoleto);
 }
 
 void BoletosPlugBoleto::restauraSQLParametrosPlugBoleto()
@@ -336,7 +332,7 @@ void BoletosPlugBoleto::incluirBoletosPlugBoleto()
 
 void BoletosPlugBoleto::imprimeBoletoPlugBoleto()
 {
-    reabre(*Q_SolicitaPlugBoleto);
+    reabreConsulta(*Q_SolicitaPlugBoleto);
     db::Query& s = *Q_SolicitaPlugBoleto;
     if (s.IsEmpty())
         return;
@@ -359,7 +355,7 @@ bool BoletosPlugBoleto::devolucaoEntradaBoleto(double codigoEmpresa)
 
 void BoletosPlugBoleto::gerenciarBoletosAposEnvio(db::Query& selecao)
 {
-    reabre(selecao);
+    reabreConsulta(selecao);
     const QString tipo = tipoRemessaContaPadrao();
     if (tipo == QLatin1String("SM")) {
         selecao.First();
@@ -394,7 +390,7 @@ void BoletosPlugBoleto::gerarEnviarBoletos(db::Query& selecao, int operacao, QSt
                 frame::InsereClausulaIn(7, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat());
         }
         db::Query& d = *Q_Documentos_Financeiros;
-        reabre(d);
+        reabreConsulta(d);
         frame::LimpaClausulaIn(9);
         bool algum = false;
         for (d.First(); !d.Eof(); d.Next())

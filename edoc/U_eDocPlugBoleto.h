@@ -8,6 +8,7 @@
 #include "finance/receivables/slips/U_PlugBoleto.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,11 @@ class Query;
 namespace talvo::edoc {
 
 enum class AbaBoleto { Romaneio, NFe, Outra };
+
+// The slips' and the financial documents' data sets: a query named `nome` over `banco`
+// with those lines, not yet open; closed and opened again so that it reads anew.
+std::unique_ptr<db::Query> consultaNomeada(db::Database* banco, const char* nome, const QStringList& linhas);
+void reabreConsulta(db::Query& q);
 
 class BoletosPlugBoleto {
 public:

@@ -395,6 +395,43 @@ void carregarFonte(report::MemoryDataSource& fonte, const QStringList& colunas, 
     fonte.first();
 }
 
+// The fuelling forms' fonts: the body's, its bold and the title's.
+struct Fontes {
+    QFont normal, negrito, titulo;
+};
+
+Fontes fontes(double pontos, double pontosTitulo)
+{
+    Fontes f;
+    f.normal = report::TextComponent::defaultFont();
+    f.normal.setPointSizeF(pontos);
+    f.negrito = f.normal;
+    f.negrito.setBold(true);
+    f.titulo = f.negrito;
+    f.titulo.setPointSizeF(pontosTitulo);
+    return f;
+}
+
+// A caption and a field of a fuelling form's band, 5 mm high; the field is named after
+// its column unless named.
+report::Label& rotuloBanda(report::Band& b, const QString& nome, const QString& texto, double x, double y, double w,
+                           const QFont& f)
+{
+    report::Label& l = b.add<report::Label>(nome, QRectF(x, y, w, 5));
+    l.text = texto;
+    l.font = f;
+    return l;
+}
+
+report::DBText& campoBanda(report::Band& b, const QString& coluna, double x, double y, double w, const QFont& f,
+                           const QString& nome = {})
+{
+    report::DBText& t = b.add<report::DBText>(nome.isEmpty() ? QStringLiteral("ppDB") + coluna : nome, QRectF(x, y, w, 5));
+    t.field = coluna;
+    t.font = f;
+    return t;
+}
+
 } // namespace
 
 RelatorioAbastecimento::RelatorioAbastecimento()
@@ -430,22 +467,12 @@ void RelatorioAbastecimento::montarVales()
     Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand12"), H);
     det.beforePrint = [this](Band&) { ppDetailBand12BeforePrint(); };
 
-    QFont normal = TextComponent::defaultFont();
-    normal.setPointSizeF(9);
-    QFont negrito = normal;
-    negrito.setBold(true);
-    QFont titulo = negrito;
-    titulo.setPointSizeF(13);
+    const auto [normal, negrito, titulo] = fontes(9, 13);
     const auto rotulo = [&](const QString& nome, const QString& texto, double x, double y, double w, const QFont& f) {
-        Label& l = det.add<Label>(nome, QRectF(x, y, w, 5));
-        l.text = texto;
-        l.font = f;
-        return &l;
+        return &rotuloBanda(det, nome, texto, x, y, w, f);
     };
     const auto campo = [&](const char* coluna, double x, double y, double w, const QString& formato = {}) {
-        DBText& t = det.add<DBText>(QStringLiteral("ppDB") + QString::fromLatin1(coluna), QRectF(x, y, w, 5));
-        t.field = QString::fromLatin1(coluna);
-        t.font = normal;
+        DBText& t = campoBanda(det, QString::fromLatin1(coluna), x, y, w, normal);
         if (!formato.isEmpty()) {
             t.displayFormat = formato;
             t.align = HAlign::Right;
@@ -499,23 +526,12 @@ void RelatorioAbastecimento::montarOrdens()
     Band& det = r.body.addBand(BandKind::Detail, QStringLiteral("ppDetailBand12"), 135.8);
     det.beforePrint = [this](Band&) { ppDetailBand12BeforePrint(); };
 
-    QFont normal = TextComponent::defaultFont();
-    normal.setPointSizeF(10);
-    QFont negrito = normal;
-    negrito.setBold(true);
-    QFont titulo = negrito;
-    titulo.setPointSizeF(14);
+    const auto [normal, negrito, titulo] = fontes(10, 14);
     const auto rotulo = [&](const char* nome, const QString& texto, double x, double y, double w, const QFont& f) -> Label& {
-        Label& l = det.add<Label>(QString::fromLatin1(nome), QRectF(x, y, w, 5));
-        l.text = texto;
-        l.font = f;
-        return l;
+        return rotuloBanda(det, QString::fromLatin1(nome), texto, x, y, w, f);
     };
     const auto campo = [&](const char* coluna, double x, double y, double w, const QFont& f) -> DBText& {
-        DBText& t = det.add<DBText>(QStringLiteral("ppDB") + QString::fromLatin1(coluna), QRectF(x, y, w, 5));
-        t.field = QString::fromLatin1(coluna);
-        t.font = f;
-        return t;
+        return campoBanda(det, QString::fromLatin1(coluna), x, y, w, f);
     };
     const auto centrado = [](TextComponent& t) { t.align = HAlign::Center; };
     det.add<ImageComponent>(QStringLiteral("ppImage1"), QRectF(0, 0, 40, 22));
@@ -552,12 +568,8 @@ void RelatorioAbastecimento::montarOrdens()
     det.add<Shape>(QStringLiteral("ppLinhaGerente"), QRectF(meia + 20, assinatura, meia, 2)).shape = ShapeKind::HorizontalLine;
     centrado(campo("DESC_NOME_MOTORISTA", 0, assinatura + 3, meia, normal));
     centrado(campo("DESC_CPF_MOTORISTA", 0, assinatura + 8, meia, normal));
-    {
-        DBText& t = det.add<DBText>(QStringLiteral("ppDBEmitenteAssinatura"), QRectF(meia + 20, assinatura + 3, meia, 5));
-        t.field = QStringLiteral("RAZAO_SOCIAL_EMITENTE");
-        t.font = normal;
-        centrado(t);
-    }
+    centrado(campoBanda(det, QStringLiteral("RAZAO_SOCIAL_EMITENTE"), meia + 20, assinatura + 3, meia, normal,
+                        QStringLiteral("ppDBEmitenteAssinatura")));
     centrado(campo("NOME_GERENTE", meia + 20, assinatura + 8, meia, normal));
     Shape& divisoria = det.add<Shape>(QStringLiteral("ppLinhaDivisoria"), QRectF(0, 133.5, W, 2));
     divisoria.shape = ShapeKind::HorizontalLine;

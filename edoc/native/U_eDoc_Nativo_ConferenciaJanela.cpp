@@ -2,6 +2,7 @@
 // holds merged into one PDF, the others in the conference DANFE.
 
 #include "edoc/native/U_eDoc_Nativo_Conferencia.h"
+#include "edoc/U_eDocConferencia.h"
 #include "edoc/native/U_eDoc_Nativo_MDFe.h"
 
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -34,20 +35,7 @@ QString texto(db::Query* q, const char* campo)
 
 void carregar(report::MemoryDataSource& destino, const QStringList& sql)
 {
-    db::Query q;
-    q.SetDatabase(&frame::Data_Base());
-    q.SQL().setLines(sql);
-    q.Open();
-    QStringList campos;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        campos << q.Fields()[i]->FieldName().toUpper();
-    destino.setFields(campos);
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantList valores;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            valores << q.Fields()[i]->Value();
-        destino.addRow(valores);
-    }
+    carregarLinhas(frame::Data_Base(), destino, sql, {});
 }
 
 void documentoNFSe(TF_eDoc_Nativo& j, db::Query* sel, const QString& pasta, QStringList& danfes, bool comLog)

@@ -262,49 +262,75 @@ double BancoMDFeNativo::proximoLoteMDFe()
 // ---------------------------------------------------------------- send and resolve
 
 MDFeNativo::MDFeNativo(fiscalkit::KitMDFe& kit, db::Database* banco)
-    : banco(banco)
+    : EventosMDFe(banco)
+    , banco(banco)
     , conversor(banco)
     , kit_(kit)
-    , db_(banco)
 {
 }
 
-void MDFeNativo::log(const QString& texto, const QColor& cor)
+QString recusaNotasPendentesMDFe(db::Database* banco, const std::vector<MDFeSelecionado>& selecao, QString* numero)
 {
-    if (exibirLog)
-        exibirLog(texto, cor);
-}
-
-QString MDFeNativo::manifestoComNotasPendentes(const std::vector<MDFeSelecionado>& selecao)
-{
-    Comando c(db_, {QStringLiteral("SELECT M.ID_MDFE, M.NUMERO_MDFE, F.NUMERO_DOCUMENTO, F.SITUACAO"),
-                    QStringLiteral("  FROM TALVO_FIS.MDFE M, TALVO_MAT.NOTA_SAIDA N, TALVO_NFE.NOTA_FISCAL F"),
-                    QStringLiteral(" WHERE M.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO"),
-                    QStringLiteral("   AND N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL"),
-                    QStringLiteral("   AND (((F.SITUACAO NOT IN ('A','T','C')) AND (NOT(F.SITUACAO = 'D' AND F.FORMA_EMISSAO = 2))))"),
-                    QStringLiteral("   AND M.ID_MDFE = :ID_MDFE"),
-                    QStringLiteral("   AND M.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-                    QStringLiteral("   AND ROWNUM = 1"),
-                    QStringLiteral(" ORDER BY M.NUMERO_MDFE, F.NUMERO_DOCUMENTO")});
+    Comando c(banco, {QStringLiteral("SELECT M.ID_MDFE, M.NUMERO_MDFE, F.NUMERO_DOCUMENTO, F.SITUACAO"),
+                      QStringLiteral("  FROM TALVO_FIS.MDFE M, TALVO_MAT.NOTA_SAIDA N, TALVO_NFE.NOTA_FISCAL F"),
+                      QStringLiteral(" WHERE M.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO"),
+                      QStringLiteral("   AND N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL"),
+                      QStringLiteral("   AND (((F.SITUACAO NOT IN ('A','T','C')) AND (NOT(F.SITUACAO = 'D' AND F.FORMA_EMISSAO = 2))))"),
+                      QStringLiteral("   AND M.ID_MDFE = :ID_MDFE"),
+                      QStringLiteral("   AND M.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+                      QStringLiteral("   AND ROWNUM = 1"),
+                      QStringLiteral(" ORDER BY M.NUMERO_MDFE, F.NUMERO_DOCUMENTO")});
     // Every selected manifest, not only the current row: one unsettled load stops the send.
     for (const MDFeSelecionado& m : selecao) {
         c.q.Close();
         c.p("ID_MDFE")->SetAsInteger(m.id_mdfe);
         c.p("SEQUENCIAL_ROMANEIO")->SetAsInteger(m.sequencial_romaneio);
         c.q.Open();
-        if (!c.q.IsEmpty())
-            return c.q.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString();
+        if (c.q.IsEmpty())
+            continue;
+        const QString pendente = c.q.FieldByName(QStringLiteral("NUMERO_MDFE"))->AsString();
+        if (numero)
+            *numero = pendente;
+        return QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + pendente + kCR
+               + QStringLiteral("Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência.");
     }
     return {};
 }
 
+QStringList recusasSelecaoMDFe(db::Database* banco, bool vazia, const QString& operacao, bool contingenciaSemMotivo)
+{
+    QStringList r;
+    if (vazia)
+        r << QStringLiteral("Atenção! Selecione um MDFe para prosseguir! ");
+    Comando c(banco, {QStringLiteral(" SELECT N.NUMERO_MDFE, N.ID_MDFE FROM TALVO_FIS.MDFE N"),
+                      QStringLiteral(" WHERE N.ID_MDFE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)"),
+                      QStringLiteral(" AND (((:OPERACAO = 'E') AND (N.SITUACAO_MDFE <> 'D')) OR ((:OPERACAO = 'R') AND (N.SITUACAO_MDFE <> 'P')))")});
+    c.p("OPERACAO")->SetAsString(operacao);
+    c.q.Open();
+    if (!c.q.IsEmpty())
+        r << (operacao == QLatin1String("E")
+                  ? QStringLiteral("Atenção! Somente é permitido enviar MDFe em Digitação!") + kCR
+                        + QStringLiteral("Utilize o botão resolver caso tenha MDFe em Processamento.")
+                  : QStringLiteral("Atenção! Somente é permitido resolver MDFe em Processamento!") + kCR
+                        + QStringLiteral("Utilize o botão enviar caso tenha MDFe em Digitação."));
+    if (operacao == QLatin1String("E") && contingenciaSemMotivo)
+        r << QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! ");
+    return r;
+}
+
+QString MDFeNativo::manifestoComNotasPendentes(const std::vector<MDFeSelecionado>& selecao)
+{
+    QString numero;
+    recusaNotasPendentesMDFe(db_, selecao, &numero);
+    return numero;
+}
+
 void MDFeNativo::enviarMDFeFacade(const std::vector<MDFeSelecionado>& selecao)
 {
-    const QString pendente = manifestoComNotasPendentes(selecao);
-    if (!pendente.isEmpty()) {
+    const QString recusa = recusaNotasPendentesMDFe(db_, selecao);
+    if (!recusa.isEmpty()) {
         if (aviso)
-            aviso(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + pendente + kCR
-                  + QStringLiteral("Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."));
+            aviso(recusa);
         ui::Abort();
     }
     try {
@@ -325,31 +351,13 @@ void MDFeNativo::enviarMDFeFacade(const std::vector<MDFeSelecionado>& selecao)
 
 bool MDFeNativo::validarSelecaoMDFe(const std::vector<MDFeSelecionado>& selecao, const QString& operacao)
 {
-    bool ok = true;
-    auto avisa = [&](const QString& t) {
-        ok = false;
-        if (aviso)
-            aviso(t);
-    };
-    if (selecao.empty())
-        avisa(QStringLiteral("Atenção! Selecione um MDFe para prosseguir! "));
-    Comando c(db_, {QStringLiteral(" SELECT N.NUMERO_MDFE, N.ID_MDFE FROM TALVO_FIS.MDFE N"),
-                    QStringLiteral(" WHERE N.ID_MDFE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)"),
-                    QStringLiteral(" AND (((:OPERACAO = 'E') AND (N.SITUACAO_MDFE <> 'D')) OR ((:OPERACAO = 'R') AND (N.SITUACAO_MDFE <> 'P')))")});
-    c.p("OPERACAO")->SetAsString(operacao);
-    c.q.Open();
-    if (!c.q.IsEmpty()) {
-        if (operacao == QLatin1String("E"))
-            avisa(QStringLiteral("Atenção! Somente é permitido enviar MDFe em Digitação!") + kCR
-                  + QStringLiteral("Utilize o botão resolver caso tenha MDFe em Processamento."));
-        else
-            avisa(QStringLiteral("Atenção! Somente é permitido resolver MDFe em Processamento!") + kCR
-                  + QStringLiteral("Utilize o botão enviar caso tenha MDFe em Digitação."));
-    }
-    if (operacao == QLatin1String("E") && modoAtualMDFe(posicaoModo ? posicaoModo() : 0).codigo == 2
-        && (motivoContingencia ? motivoContingencia() : QString()).trimmed().isEmpty())
-        avisa(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
-    return ok;
+    const bool semMotivo = operacao == QLatin1String("E") && modoAtualMDFe(posicaoModo ? posicaoModo() : 0).codigo == 2
+                           && (motivoContingencia ? motivoContingencia() : QString()).trimmed().isEmpty();
+    const QStringList recusas = recusasSelecaoMDFe(db_, selecao.empty(), operacao, semMotivo);
+    if (aviso)
+        for (const QString& r : recusas)
+            aviso(r);
+    return recusas.isEmpty();
 }
 
 TRetornoManager MDFeNativo::transmitirMDFe(const std::vector<MDFeSelecionado>& selecao)
@@ -527,12 +535,7 @@ void MDFeNativo::atualizarSelecaoMDFe(const std::vector<MDFeSelecionado>& seleca
         lista->Close();
         lista->Open();
         // Only a transaction of this operation is undone; the host's session is its own.
-        if (transacaoPropria_) {
-            db::Database* d = base(db_);
-            if (d->InTransaction())
-                d->Rollback();
-            transacaoPropria_ = false;
-        }
+        desfazerTransacao();
         try {
             for (const MDFeSelecionado& m : selecao) {
                 if (!lista->Locate(QStringLiteral("ID_MDFE"), m.id_mdfe))
@@ -567,9 +570,7 @@ void MDFeNativo::atualizarStatusMDFe()
     }
 }
 
-namespace {
-
-QString numerosFora(const std::vector<MDFeSelecionado>& selecao, const std::function<bool(const MDFeSelecionado&)>& fora)
+QString numerosForaMDFe(const std::vector<MDFeSelecionado>& selecao, const std::function<bool(const MDFeSelecionado&)>& fora)
 {
     QStringList r;
     for (const MDFeSelecionado& m : selecao)
@@ -577,6 +578,8 @@ QString numerosFora(const std::vector<MDFeSelecionado>& selecao, const std::func
             r << m.numero_mdfe;
     return r.join(QLatin1Char(','));
 }
+
+namespace {
 
 // A key names temporary files only when it is the 44 digits of an access key.
 bool chaveValida(const QString& chave)
@@ -590,44 +593,162 @@ bool chaveValida(const QString& chave)
 
 // ---------------------------------------------------------------- closing, cancellation, driver
 
-void MDFeNativo::iniciarTransacao()
+db::Database* EventosMDFe::sessao() const
 {
-    db::Database* d = base(db_);
+    return base(db_);
+}
+
+void EventosMDFe::log(const QString& texto, const QColor& cor)
+{
+    if (exibirLog)
+        exibirLog(texto, cor);
+}
+
+bool EventosMDFe::passaVerificacao(const QString& recusa)
+{
+    if (recusa.isEmpty())
+        return true;
+    if (aviso)
+        aviso(recusa);
+    return false;
+}
+
+void EventosMDFe::iniciarTransacao()
+{
+    db::Database* d = sessao();
     if (!d->InTransaction()) {
         d->StartTransaction();
         transacaoPropria_ = true;
     }
 }
 
-// Only the transaction this operation opened is committed or undone here.
-void MDFeNativo::confirmarTransacao()
+void EventosMDFe::confirmarTransacao()
 {
-    db::Database* d = base(db_);
+    db::Database* d = sessao();
     if (transacaoPropria_ && d->InTransaction())
         d->Commit();
     transacaoPropria_ = false;
 }
 
-void MDFeNativo::desfazerTransacao()
+void EventosMDFe::desfazerTransacao()
 {
-    db::Database* d = base(db_);
+    db::Database* d = sessao();
     if (transacaoPropria_ && d->InTransaction())
         d->Rollback();
     transacaoPropria_ = false;
 }
 
+void EventosMDFe::encerrarSelecao(bool reabilitaAoRecusar, const std::function<void()>& gerenciar,
+                                  const std::function<void()>& reselecionar)
+{
+    const auto reabilitar = [this] {
+        if (habilitarBotoes)
+            habilitarBotoes(true);
+    };
+    if (confirmar && !confirmar(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"))) {
+        if (reabilitaAoRecusar)
+            reabilitar();
+        return;
+    }
+    struct Fim {
+        const std::function<void()> f;
+        ~Fim() { f(); }
+    } fim{reabilitar};
+    if (limparLog)
+        limparLog();
+    if (habilitarBotoes)
+        habilitarBotoes(false);
+    try {
+        gerenciar();
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        reselecionar();
+        log(QString(), kVermelho);
+        log(textoErro(e), kVermelho);
+    }
+}
+
+bool EventosMDFe::autorizadaPara(const db::Query& q, const QString& acao)
+{
+    if (!q.IsEmpty() && campo(&q, "SITUACAO_MDFE") == QLatin1String("A"))
+        return true;
+    if (aviso)
+        aviso(QStringLiteral("Atenção! Somente é permitido ") + acao + QStringLiteral(" uma MDFe na situação \"Autorizada\"!"));
+    return false;
+}
+
+void EventosMDFe::emTransacao(const QString& configurando, const QString& falha, const std::function<void()>& corpo)
+{
+    try {
+        log(configurando);
+        iniciarTransacao();
+        corpo();
+    } catch (const std::exception& e) {
+        if (!falha.isEmpty() && erro)
+            erro(falha + kCR + QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
+        desfazerTransacao();
+        throw ErroManager(textoErro(e));
+    }
+}
+
+bool EventosMDFe::condutorPermitido(const MDFeSelecionado& m)
+{
+    if (m.situacao_mdfe == QLatin1String("A"))
+        return true;
+    if (aviso)
+        aviso(QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!"));
+    if (limparLog)
+        limparLog();
+    return false;
+}
+
+void EventosMDFe::incluirCondutor(const std::function<void()>& corpo)
+{
+    emTransacao(QStringLiteral("Configurando a Inserção do Condutor..."),
+                QStringLiteral("Ocorreu um erro durante a Inserção do Condutor da MDFe."), corpo);
+}
+
+QStringList sqlDadosCondutorMDFe()
+{
+    return {QStringLiteral("SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM TALVO_RH.FUNCIONARIO F, TALVO_VEN.ENTIDADE E"),
+            QStringLiteral(" WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND F.CODIGO_FUNCIONARIO = :CODIGO")};
+}
+
+QStringList sqlEncerramentoMDFe(bool comFuso)
+{
+    QStringList sql{QStringLiteral("SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
+                    QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,"),
+                    QStringLiteral("       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE,")};
+    if (!comFuso)
+        return sql << QStringLiteral("       M.NUMERO_PROTOCOLO, M.EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO")
+                   << QStringLiteral("  FROM TALVO_FIS.MDFE M") << QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE");
+    return sql << QStringLiteral("       M.NUMERO_PROTOCOLO, M.EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO, ES.FUSO_HORARIO")
+               << QStringLiteral("  FROM TALVO_FIS.MDFE M, TALVO_FIS.EMPRESA E, TALVO_MAT.ESTADO ES")
+               << QStringLiteral(" WHERE E.CODIGO_EMPRESA = M.CODIGO_EMPRESA") << QStringLiteral("   AND ES.UF = E.UF")
+               << QStringLiteral("   AND M.ID_MDFE = :ID_MDFE");
+}
+
+QStringList sqlCancelamentoMDFe(bool comFuso)
+{
+    QStringList sql{QStringLiteral("SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO,"),
+                    QStringLiteral("       M.EMITENTE_CNPJ CNPJ, NVL(M.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_MDFE,")};
+    if (!comFuso)
+        return sql << QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO")
+                   << QStringLiteral("  FROM TALVO_FIS.MDFE M") << QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE");
+    return sql << QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,")
+               << QStringLiteral("       ES.FUSO_HORARIO FUSO, M.NUMERO_PROTOCOLO PROTOCOLO")
+               << QStringLiteral("  FROM TALVO_FIS.MDFE M, TALVO_FIS.EMPRESA E, TALVO_MAT.ESTADO ES")
+               << QStringLiteral(" WHERE E.CODIGO_EMPRESA = M.CODIGO_EMPRESA") << QStringLiteral("   AND ES.UF(+) = E.UF")
+               << QStringLiteral("   AND M.ID_MDFE = :ID_MDFE");
+}
+
 namespace {
 
+// Q_EncerramentoMDFe of one manifest, open.
 void abrirEncerramento(db::Query& q, double idMdfe)
 {
-    q.SQL().setLines({QStringLiteral("SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
-                      QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,"),
-                      QStringLiteral("       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE,"),
-                      QStringLiteral("       M.NUMERO_PROTOCOLO, M.EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO, ES.FUSO_HORARIO"),
-                      QStringLiteral("  FROM TALVO_FIS.MDFE M, TALVO_FIS.EMPRESA E, TALVO_MAT.ESTADO ES"),
-                      QStringLiteral(" WHERE E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"),
-                      QStringLiteral("   AND ES.UF = E.UF"),
-                      QStringLiteral("   AND M.ID_MDFE = :ID_MDFE")});
+    q.SQL().setLines(sqlEncerramentoMDFe(true));
     q.ParamByName(QStringLiteral("ID_MDFE"))->SetAsFloat(idMdfe);
     q.Open();
 }
@@ -636,29 +757,9 @@ void abrirEncerramento(db::Query& q, double idMdfe)
 
 void MDFeNativo::encerrarFacade()
 {
-    struct Fim {
-        MDFeNativo& m;
-        ~Fim()
-        {
-            if (m.habilitarBotoes)
-                m.habilitarBotoes(true);
-        }
-    } fim{*this};
-    if (confirmar && !confirmar(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?")))
-        return;
-    if (limparLog)
-        limparLog();
-    if (habilitarBotoes)
-        habilitarBotoes(false);
-    try {
-        gerenciaEncerramentoMDFe(selecionarMDFe ? selecionarMDFe() : std::vector<MDFeSelecionado>());
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        atualizarSelecaoMDFe(selecionarMDFe ? selecionarMDFe() : std::vector<MDFeSelecionado>());
-        log(QString(), kVermelho);
-        log(textoErro(e), kVermelho);
-    }
+    encerrarSelecao(
+        true, [this] { gerenciaEncerramentoMDFe(selecionarMDFe ? selecionarMDFe() : std::vector<MDFeSelecionado>()); },
+        [this] { atualizarSelecaoMDFe(selecionarMDFe ? selecionarMDFe() : std::vector<MDFeSelecionado>()); });
 }
 
 void MDFeNativo::gerenciaEncerramentoMDFe(const std::vector<MDFeSelecionado>& selecao)
@@ -672,14 +773,9 @@ void MDFeNativo::enviarEncerramentoMDFe(double idMdfe)
 {
     Comando q(db_, {});
     abrirEncerramento(q.q, idMdfe);
-    if (q.q.IsEmpty() || campo(&q.q, "SITUACAO_MDFE") != QLatin1String("A")) {
-        if (aviso)
-            aviso(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"));
+    if (!autorizadaPara(q.q, QStringLiteral("encerrar")))
         return;
-    }
-    try {
-        log(QStringLiteral("Configurando Encerramento..."));
-        iniciarTransacao();
+    emTransacao(QStringLiteral("Configurando Encerramento..."), QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe."), [&] {
         log(QStringLiteral("Carregando dados Encerramento..."));
         log(QStringLiteral("Recebendo Retorno..."));
         const QString chave = campo(&q.q, "CHAVE_ACESSO");
@@ -695,27 +791,12 @@ void MDFeNativo::enviarEncerramentoMDFe(double idMdfe)
         const TRetornoManager resultado = consultarSituacaoMDFe(chave, idMdfe);
         banco.setarMDFeEncerrada(resultado);
         registrarRetornoMDFe(resultado);
-    } catch (const std::exception& e) {
-        if (erro)
-            erro(QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe.") + kCR
-                 + QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
-        desfazerTransacao();
-        throw ErroManager(textoErro(e));
-    }
-}
-
-bool MDFeNativo::passaVerificacao(const QString& recusa)
-{
-    if (recusa.isEmpty())
-        return true;
-    if (aviso)
-        aviso(recusa);
-    return false;
+    });
 }
 
 QString recusaCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao)
 {
-    const QString fora = numerosFora(selecao, [](const MDFeSelecionado& m) {
+    const QString fora = numerosForaMDFe(selecao, [](const MDFeSelecionado& m) {
         return !m.situacao_mdfe.startsWith(QLatin1Char('A')) && !m.situacao_mdfe.startsWith(QLatin1Char('E'));
     });
     if (!fora.isEmpty())
@@ -743,25 +824,13 @@ void MDFeNativo::gerenciaCancelamentoMDFe(const std::vector<MDFeSelecionado>& se
 
 void MDFeNativo::enviarCancelamentoMDFe(double idMdfe, const QString& justificativa)
 {
-    Comando q(db_, {QStringLiteral("SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO,"),
-                    QStringLiteral("       M.EMITENTE_CNPJ CNPJ, NVL(M.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_MDFE,"),
-                    QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,"),
-                    QStringLiteral("       ES.FUSO_HORARIO FUSO, M.NUMERO_PROTOCOLO PROTOCOLO"),
-                    QStringLiteral("  FROM TALVO_FIS.MDFE M, TALVO_FIS.EMPRESA E, TALVO_MAT.ESTADO ES"),
-                    QStringLiteral(" WHERE E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"),
-                    QStringLiteral("   AND ES.UF(+) = E.UF"),
-                    QStringLiteral("   AND M.ID_MDFE = :ID_MDFE")});
+    Comando q(db_, sqlCancelamentoMDFe(true));
     q.p("ID_MDFE")->SetAsFloat(idMdfe);
     q.q.Open();
-    if (q.q.IsEmpty() || campo(&q.q, "SITUACAO_MDFE") != QLatin1String("A")) {
-        if (aviso)
-            aviso(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"));
+    if (!autorizadaPara(q.q, QStringLiteral("cancelar")))
         return;
-    }
     banco.setarMDFeProcessamento(idMdfe);
-    try {
-        log(QStringLiteral("Configurando Cancelamento..."));
-        iniciarTransacao();
+    emTransacao(QStringLiteral("Configurando Cancelamento..."), QString(), [&] {
         log(QStringLiteral("Carregando dados Cancelamento..."));
         log(QStringLiteral("Recebendo Retorno..."));
         const QString resposta = kit_.CancelarMDFe(campo(&q.q, "CHAVE_ACESSO"), campo(&q.q, "PROTOCOLO"), justificativa,
@@ -772,10 +841,7 @@ void MDFeNativo::enviarCancelamentoMDFe(double idMdfe, const QString& justificat
         const QString motivo = evento.descricaoRetorno.isEmpty() ? evento.descricaoSituacao : evento.descricaoRetorno;
         validaRetornoCancelamentoMDFe(evento.protocoloCancelamento, codigo, motivo, justificativa, idMdfe, evento.dataCancelamento);
         confirmarTransacao();
-    } catch (const std::exception& e) {
-        desfazerTransacao();
-        throw ErroManager(textoErro(e));
-    }
+    });
 }
 
 QString MDFeNativo::validaRetornoCancelamentoMDFe(const QString& protocolo, const QString& codigo, const QString& mensagem,
@@ -803,8 +869,7 @@ void MDFeNativo::inserirCondutorMDFe()
     const QVariant codigo = pesquisarCondutor ? pesquisarCondutor(sqlPesquisaCondutor()) : QVariant();
     if (codigo.isNull() || !codigo.isValid())
         return;
-    Comando dados(db_, {QStringLiteral("SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM TALVO_RH.FUNCIONARIO F, TALVO_VEN.ENTIDADE E"),
-                        QStringLiteral(" WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND F.CODIGO_FUNCIONARIO = :CODIGO")});
+    Comando dados(db_, sqlDadosCondutorMDFe());
     dados.p("CODIGO")->SetAsFloat(codigo.toDouble());
     dados.q.Open();
     log(QStringLiteral("Configurando a Inserção do Condutor..."));
@@ -813,16 +878,9 @@ void MDFeNativo::inserirCondutorMDFe()
         return;
     }
     for (const MDFeSelecionado& m : selecionarMDFe ? selecionarMDFe() : std::vector<MDFeSelecionado>()) {
-        if (m.situacao_mdfe != QLatin1String("A")) {
-            if (aviso)
-                aviso(QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!"));
-            if (limparLog)
-                limparLog();
+        if (!condutorPermitido(m))
             return;
-        }
-        log(QStringLiteral("Configurando a Inserção do Condutor..."));
-        try {
-            iniciarTransacao();
+        incluirCondutor([&] {
             Comando q(db_, {});
             abrirEncerramento(q.q, m.id_mdfe);
             // Each value encoded: a name with "&" or "=" must not add or override a field.
@@ -844,13 +902,7 @@ void MDFeNativo::inserirCondutorMDFe()
             banco.gravarCondutorMDFe(m.id_mdfe, dados.q.FieldByName(QStringLiteral("ID_ENTIDADE"))->AsFloat(),
                                      campo(&dados.q, "NOME"), campo(&dados.q, "CPF_CNPJ"));
             confirmarTransacao();
-        } catch (const std::exception& e) {
-            if (erro)
-                erro(QStringLiteral("Ocorreu um erro durante a Inserção do Condutor da MDFe.") + kCR
-                     + QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
-            desfazerTransacao();
-            throw ErroManager(textoErro(e));
-        }
+        });
     }
 }
 
@@ -930,7 +982,7 @@ bool MDFeNativo::verificaSelecaoReenviarEmailMDFe(const std::vector<MDFeSelecion
 {
     if (pEnviandoAposAutorizacao)
         return true;
-    const QString fora = numerosFora(selecao, [](const MDFeSelecionado& m) { return m.situacao_mdfe != QLatin1String("A"); });
+    const QString fora = numerosForaMDFe(selecao, [](const MDFeSelecionado& m) { return m.situacao_mdfe != QLatin1String("A"); });
     if (!fora.isEmpty()) {
         if (aviso)
             aviso(QStringLiteral("Para a(s) mdfe(s) ") + fora
@@ -1041,7 +1093,7 @@ void MDFeNativo::enviarEmailMDFe(const QString& chave, int idMdfe, bool registra
 
 QString recusaExportaXMLMDFe(const std::vector<MDFeSelecionado>& selecao)
 {
-    const QString fora = numerosFora(selecao, [](const MDFeSelecionado& m) {
+    const QString fora = numerosForaMDFe(selecao, [](const MDFeSelecionado& m) {
         return !m.situacao_mdfe.startsWith(QLatin1Char('A')) && !m.situacao_mdfe.startsWith(QLatin1Char('C'));
     });
     if (!fora.isEmpty())

@@ -48,6 +48,71 @@ QString recusaCancelamentoMDFe(const std::vector<MDFeSelecionado>& selecao);
 QString recusaObservacaoMDFe(const std::vector<MDFeSelecionado>& selecao);
 QString recusaExportaXMLMDFe(const std::vector<MDFeSelecionado>& selecao);
 
+// The numbers of the chosen manifests `fora` names, joined by commas.
+QString numerosForaMDFe(const std::vector<MDFeSelecionado>& selecao, const std::function<bool(const MDFeSelecionado&)>& fora);
+
+// The send's preamble in both windows. The refusal of the first chosen manifest whose load
+// still has notes not authorised, cancelled or in contingency (empty when none; the number
+// alone in `numero`).
+QString recusaNotasPendentesMDFe(db::Database* banco, const std::vector<MDFeSelecionado>& selecao, QString* numero = nullptr);
+// The warnings of a send ("E") or resolve ("R") of the manifests under key 1, in order: none
+// chosen, one in another situation, a contingency send without its motive. Empty: it may go on.
+QStringList recusasSelecaoMDFe(db::Database* banco, bool vazia, const QString& operacao, bool contingenciaSemMotivo);
+// Q_EncerramentoMDFe and Q_CancelamentoMDFe of one manifest (:ID_MDFE): the event's time
+// stamp, protocol and places; with `comFuso`, the company state's time zone the authority's
+// own event carries (the native window signs the events itself).
+QStringList sqlEncerramentoMDFe(bool comFuso);
+QStringList sqlCancelamentoMDFe(bool comFuso);
+// Q_DadosCondutorMDFe: the employee :CODIGO's entity, CPF and name.
+QStringList sqlDadosCondutorMDFe();
+
+// What the MDF-e event routines of both windows share: the window's log, boxes and
+// buttons, the transaction they open on the session, the closing's run and the checks
+// before an event.
+class EventosMDFe {
+public:
+    std::function<void(const QString& texto, const QColor& cor)> exibirLog;
+    std::function<void(const QString& texto)> aviso;
+    std::function<void(const QString& texto)> erro;
+    std::function<bool(const QString& pergunta)> confirmar;
+    std::function<void()> limparLog;
+    // habilitaBotoes (habilitar, False) of the window.
+    std::function<void(bool habilitar)> habilitarBotoes;
+
+protected:
+    // Without a database, the session's.
+    explicit EventosMDFe(db::Database* banco) : db_(banco) {}
+    db::Database* sessao() const;
+    void log(const QString& texto, const QColor& cor = QColor(0, 0, 0));
+    // Shows a check's warning; true when there is none.
+    bool passaVerificacao(const QString& recusa);
+    // Only the transaction this operation opened is committed or undone.
+    void iniciarTransacao();
+    void confirmarTransacao();
+    void desfazerTransacao();
+    // The closing's run: the question, the buttons off for the run and on again after it
+    // (also after a refused question with `reabilitaAoRecusar`), the log cleared, `gerenciar`;
+    // an error marks the selection again and is logged in red after an empty line.
+    void encerrarSelecao(bool reabilitaAoRecusar, const std::function<void()>& gerenciar,
+                         const std::function<void()>& reselecionar);
+    // The manifest read for an event is there and authorised; else the warning for the
+    // action ("cancelar", "encerrar").
+    bool autorizadaPara(const db::Query& q, const QString& acao);
+    // An event inside the operation's own transaction, after the log line `configurando`:
+    // on an error the box `falha` with the hint to the log (when `falha` is not empty), the
+    // transaction undone and the error passed on as the manager's.
+    void emTransacao(const QString& configurando, const QString& falha, const std::function<void()>& corpo);
+    // A new driver only for an authorised manifest: else the warning, the log cleared, false.
+    bool condutorPermitido(const MDFeSelecionado& m);
+    // The driver's inclusion event of one manifest in its own transaction (emTransacao).
+    void incluirCondutor(const std::function<void()>& corpo);
+
+    db::Database* db_;
+
+private:
+    bool transacaoPropria_ = false;
+};
+
 // "MDFe" + ddmmyyyyhhmmss + ".pdf": the merged preview's name.
 QString nomeArquivoMescladoMDFe(const QDateTime& quando);
 
@@ -80,16 +145,11 @@ private:
     db::Database* banco_;
 };
 
-class MDFeNativo {
+class MDFeNativo : public EventosMDFe {
 public:
     MDFeNativo(fiscalkit::KitMDFe& kit, db::Database* banco = nullptr);
 
-    // ---- what the window hands over
-    std::function<void(const QString& texto, const QColor& cor)> exibirLog;
-    std::function<void(const QString& texto)> aviso;
-    std::function<void(const QString& texto)> erro;
-    std::function<bool(const QString& pergunta)> confirmar;
-    std::function<void()> limparLog;
+    // ---- what the window hands over (and the log, boxes and buttons of EventosMDFe)
     // Position of the mode list (comboModo).
     std::function<int()> posicaoModo;
     std::function<QString()> motivoContingencia;
@@ -129,8 +189,6 @@ public:
     void atualizarStatusMDFe();
 
     // ---- closing, cancellation, driver and observations
-    // habilitaBotoes (habilitar, False) of the window.
-    std::function<void(bool habilitar)> habilitarBotoes;
     // The cancellation dialog, shown with an empty justification: true when the user
     // confirmed, with the typed justification.
     std::function<bool(QString& justificativa)> dialogoCancelamento;
@@ -169,16 +227,7 @@ public:
     RetornoNFeNativo conversor;
 
 private:
-    void log(const QString& texto, const QColor& cor = QColor(0, 0, 0));
-    // Shows a check's warning; true when there is none.
-    bool passaVerificacao(const QString& recusa);
-    void iniciarTransacao();
-    void confirmarTransacao();
-    void desfazerTransacao();
     fiscalkit::KitMDFe& kit_;
-    db::Database* db_;
-    // A transaction this core opened on the shared session (only that one is rolled back).
-    bool transacaoPropria_ = false;
 };
 
 } // namespace talvo::edoc::nativo

@@ -46,31 +46,11 @@ const QString kGrupoUsuario = QStringLiteral("PASTA.ID_GRUPO_DOCUMENTO_PASTA = M
 const QString kTabelasModelo = QStringLiteral("TALVO.MODELO_DOCUMENTO MODELO, TALVO.GRUPO_DOCUMENTO_PASTA PASTA, "
                                               "TALVO.GRUPO_DOCUMENTO_USUARIO GRUPO");
 
-QStringList linhasSql(const QString& texto)
-{
-    QString t = texto;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t.split(QLatin1Char('\n'));
-}
+using dadosmodelo::linhasSql;
 
 int tagDe(const QObject* o)
 {
     return o->property("Tag").toInt();
-}
-
-std::unique_ptr<db::Query> consultaDados(QObject* dono, double modelo)
-{
-    auto q = std::make_unique<db::Query>(dono);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().setLines({QStringLiteral("/*PRG #7730*/ SELECT Q.ID_MODELO_DOCUMENTO_QUERY, Q.NOME, Q.COMANDO_SQL, M.NOME NOME_MASTER"),
-                       QStringLiteral("  FROM TALVO.MODELO_DOCUMENTO_QUERY Q"),
-                       QStringLiteral("  LEFT JOIN TALVO.MODELO_DOCUMENTO_QUERY M ON M.ID_MODELO_DOCUMENTO_QUERY = Q.ID_QUERY_MASTER"),
-                       QStringLiteral(" WHERE Q.ID_MODELO_DOCUMENTO = :1"),
-                       QStringLiteral("   AND NVL(Q.PESQUISA,0) = 0"),
-                       QStringLiteral(" ORDER BY NVL(Q.ID_QUERY_MASTER,0), Q.ID_MODELO_DOCUMENTO_QUERY")});
-    q->ParamByName(QStringLiteral("1"))->SetAsFloat(modelo);
-    q->Open();
-    return q;
 }
 
 [[noreturn]] void recusaModelo()
@@ -145,6 +125,74 @@ TDateEdit::TDateEdit(const QString& name, QWidget* parent) : QDateEdit(parent)
     setCalendarPopup(true);
     setFrame(true);
 }
+
+namespace dadosmodelo {
+
+QStringList linhasSql(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t.split(QLatin1Char('\n'));
+}
+
+std::unique_ptr<db::Query> consulta(QObject* dono, double modelo)
+{
+    auto q = std::make_unique<db::Query>(dono);
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().setLines({QStringLiteral("/*PRG #7730*/ SELECT Q.ID_MODELO_DOCUMENTO_QUERY, Q.NOME, Q.COMANDO_SQL, M.NOME NOME_MASTER"),
+                       QStringLiteral("  FROM TALVO.MODELO_DOCUMENTO_QUERY Q"),
+                       QStringLiteral("  LEFT JOIN TALVO.MODELO_DOCUMENTO_QUERY M ON M.ID_MODELO_DOCUMENTO_QUERY = Q.ID_QUERY_MASTER"),
+                       QStringLiteral(" WHERE Q.ID_MODELO_DOCUMENTO = :1"),
+                       QStringLiteral("   AND NVL(Q.PESQUISA,0) = 0"),
+                       QStringLiteral(" ORDER BY NVL(Q.ID_QUERY_MASTER,0), Q.ID_MODELO_DOCUMENTO_QUERY")});
+    q->ParamByName(QStringLiteral("1"))->SetAsFloat(modelo);
+    q->Open();
+    return q;
+}
+
+db::Query* novaConsulta(QObject* dono, const QString& nomeObjeto, const QString& sql)
+{
+    auto* q = new db::Query(dono);
+    q->setObjectName(nomeObjeto);
+    q->SetDatabaseName(QStringLiteral("Data_Base"));
+    q->SQL().setLines(linhasSql(sql));
+    return q;
+}
+
+void liga(QObject* dono, const QString& nome, db::Query* q, const QString& tipo, report::Report* relatorio)
+{
+    auto* ds = new dataaware::DataSource(dono);
+    ds->setObjectName(QStringLiteral("RBds_") + nome);
+    ds->SetDataSet(q);
+    if (tipo == QLatin1String("R")) {
+        auto* pp = new PipelineModelo(QStringLiteral("RBpp_") + nome, nome, q, dono);
+        if (relatorio)
+            relatorio->setDataSource(nome, pp);
+    }
+}
+
+void remove(QObject* dono, double modelo, const QString& prefixoConsulta, report::Report* relatorio,
+            const std::function<void(QObject*)>& antes)
+{
+    auto dados = consulta(dono, modelo);
+    for (dados->First(); !dados->Eof(); dados->Next()) {
+        const QString nome = dados->FieldByName(QStringLiteral("NOME"))->AsString();
+        QStringList nomes{QStringLiteral("RBpp_") + nome, QStringLiteral("RBds_") + nome, prefixoConsulta + nome};
+        if (!dados->FieldByName(QStringLiteral("NOME_MASTER"))->IsNull())
+            nomes << QStringLiteral("rbMasterDs_") + dados->FieldByName(QStringLiteral("NOME_MASTER"))->AsString();
+        for (const QString& n : nomes) {
+            while (QObject* o = dono->findChild<QObject*>(n, Qt::FindDirectChildrenOnly)) {
+                if (auto* pp = dynamic_cast<PipelineModelo*>(o); pp && relatorio)
+                    relatorio->setDataSource(pp->UserName, nullptr);
+                if (antes)
+                    antes(o);
+                delete o;
+            }
+        }
+    }
+}
+
+} // namespace dadosmodelo
 
 PipelineModelo::PipelineModelo(const QString& nome, const QString& userName, db::DataSet* dados, QObject* dono)
     : QObject(dono), framework::RelatorioDataSet(dados), UserName(userName)
@@ -587,7 +635,7 @@ void TF_ImprimeDocumento::BuscaListaValoresClick(QObject* Sender)
 
 void TF_ImprimeDocumento::CriaDadosModelo(const QString& tipo, double modelo)
 {
-    auto dados = consultaDados(this, modelo);
+    auto dados = dadosmodelo::consulta(this, modelo);
     // Every statement is checked before any is built: nothing half made on a refusal.
     for (dados->First(); !dados->Eof(); dados->Next())
         sqlConsulta(dados->FieldByName(QStringLiteral("COMANDO_SQL"))->AsString());
@@ -595,10 +643,8 @@ void TF_ImprimeDocumento::CriaDadosModelo(const QString& tipo, double modelo)
     QList<db::Query*> novas;
     for (dados->First(); !dados->Eof(); dados->Next()) {
         const QString nome = dados->FieldByName(QStringLiteral("NOME"))->AsString();
-        auto* q = new db::Query(this);
-        q->setObjectName(QStringLiteral("RBqry_") + nome);
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL().setLines(linhasSql(dados->FieldByName(QStringLiteral("COMANDO_SQL"))->AsString()));
+        auto* q = dadosmodelo::novaConsulta(this, QStringLiteral("RBqry_") + nome,
+                                            dados->FieldByName(QStringLiteral("COMANDO_SQL"))->AsString());
         novas << q;
         consultas_ << q;
     }
@@ -634,15 +680,8 @@ void TF_ImprimeDocumento::CriaDadosModelo(const QString& tipo, double modelo)
 
     for (dados->First(); !dados->Eof(); dados->Next()) {
         const QString nome = dados->FieldByName(QStringLiteral("NOME"))->AsString();
-        auto* q = findChild<db::Query*>(QStringLiteral("RBqry_") + nome, Qt::FindDirectChildrenOnly);
-        auto* ds = new dataaware::DataSource(this);
-        ds->setObjectName(QStringLiteral("RBds_") + nome);
-        ds->SetDataSet(q);
-        if (tipo == QLatin1String("R")) {
-            auto* pp = new PipelineModelo(QStringLiteral("RBpp_") + nome, nome, q, this);
-            if (CurrentReport)
-                CurrentReport->setDataSource(nome, pp);
-        }
+        dadosmodelo::liga(this, nome, findChild<db::Query*>(QStringLiteral("RBqry_") + nome, Qt::FindDirectChildrenOnly), tipo,
+                          CurrentReport.get());
     }
 }
 
@@ -653,7 +692,7 @@ db::Query* TF_ImprimeDocumento::dadosModelo(const QString& nome) const
 
 void TF_ImprimeDocumento::AtribuiParametros(double modelo)
 {
-    auto dados = consultaDados(this, modelo);
+    auto dados = dadosmodelo::consulta(this, modelo);
     for (dados->First(); !dados->Eof(); dados->Next()) {
         db::Query* q = dadosModelo(dados->FieldByName(QStringLiteral("NOME"))->AsString());
         if (!q)
@@ -681,21 +720,8 @@ void TF_ImprimeDocumento::AtribuiParametros(double modelo)
 
 void TF_ImprimeDocumento::RemoveDadosModelo(double modelo)
 {
-    auto dados = consultaDados(this, modelo);
-    for (dados->First(); !dados->Eof(); dados->Next()) {
-        const QString nome = dados->FieldByName(QStringLiteral("NOME"))->AsString();
-        QStringList nomes{QStringLiteral("RBpp_") + nome, QStringLiteral("RBds_") + nome, QStringLiteral("RBqry_") + nome};
-        if (!dados->FieldByName(QStringLiteral("NOME_MASTER"))->IsNull())
-            nomes << QStringLiteral("rbMasterDs_") + dados->FieldByName(QStringLiteral("NOME_MASTER"))->AsString();
-        for (const QString& n : nomes) {
-            while (QObject* o = findChild<QObject*>(n, Qt::FindDirectChildrenOnly)) {
-                if (auto* pp = dynamic_cast<PipelineModelo*>(o); pp && CurrentReport)
-                    CurrentReport->setDataSource(pp->UserName, nullptr);
-                consultas_.removeAll(qobject_cast<db::Query*>(o));
-                delete o;
-            }
-        }
-    }
+    dadosmodelo::remove(this, modelo, QStringLiteral("RBqry_"), CurrentReport.get(),
+                        [this](QObject* o) { consultas_.removeAll(qobject_cast<db::Query*>(o)); });
 }
 
 // ---------------------------------------------------------------- reports
@@ -766,17 +792,7 @@ void TF_ImprimeDocumento::executaModelo(QObject* Sender, bool visualiza)
         return;
     }
     // The data components last as long as this run, also when it fails.
-    struct Remove {
-        TF_ImprimeDocumento* janela;
-        double modelo;
-        ~Remove()
-        {
-            try {
-                janela->RemoveDadosModelo(modelo);
-            } catch (...) {
-            }
-        }
-    } remove{this, modelo};
+    dadosmodelo::RemoveAoFim<TF_ImprimeDocumento> remove{this, modelo};
     const bool relatorio = Q_Reports->FieldByName(QStringLiteral("TIPO"))->AsString() == QLatin1String("R");
     if (relatorio) {
         if (visualiza)

@@ -66,6 +66,41 @@ private:
     bool lido_ = false;
 };
 
+// The data components both template windows build from a template's statements: the
+// statements' query, one query, data source and (for a report) pipeline per statement,
+// and their removal when the run ends.
+namespace dadosmodelo {
+
+// The text of a statement as lines (CR-LF or LF).
+QStringList linhasSql(const QString& texto);
+// The template's data statements: name, SQL and master's name, masters first.
+std::unique_ptr<db::Query> consulta(QObject* dono, double modelo);
+// A data query named `nomeObjeto` over the session's database.
+db::Query* novaConsulta(QObject* dono, const QString& nomeObjeto, const QString& sql);
+// The data source "RBds_" + nome over the query and, for a report (kind "R"), the
+// pipeline "RBpp_" + nome the report reads.
+void liga(QObject* dono, const QString& nome, db::Query* q, const QString& tipo, report::Report* relatorio);
+// Frees each statement's pipeline, data source and query (prefixoConsulta + name) and its
+// master's "rbMasterDs_"; `antes` sees each before it goes.
+void remove(QObject* dono, double modelo, const QString& prefixoConsulta, report::Report* relatorio,
+            const std::function<void(QObject*)>& antes = {});
+
+// The window's data components last as long as one run, also when it fails.
+template <class Janela>
+struct RemoveAoFim {
+    Janela* janela;
+    double modelo;
+    ~RemoveAoFim()
+    {
+        try {
+            janela->RemoveDadosModelo(modelo);
+        } catch (...) {
+        }
+    }
+};
+
+} // namespace dadosmodelo
+
 // The date edit of a date parameter: a date without time, typed through its mask.
 class TDateEdit : public QDateEdit {
     Q_OBJECT

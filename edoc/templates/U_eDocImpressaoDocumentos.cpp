@@ -22,12 +22,7 @@ namespace {
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 const QString kProblemaModelo = QStringLiteral("Problemas ao buscar o modelo. Verifique o cadastro de modelos!");
 
-QStringList linhasSql(const QString& texto)
-{
-    QString t = texto;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t.split(QLatin1Char('\n'));
-}
+using dadosmodelo::linhasSql;
 
 // The CT-e of the selection a branch may offer.
 const QString kSelecao = QStringLiteral("   AND C.ID_CTE IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 16)\n"
@@ -100,21 +95,6 @@ public:
     db::Query* consultaMestre(const QString& nome) override { return janela.dadosModelo(nome); }
     TF_eDocImpressaoDocumentos& janela;
 };
-
-std::unique_ptr<db::Query> consultaDados(QObject* dono, double modelo)
-{
-    auto q = std::make_unique<db::Query>(dono);
-    q->SetDatabaseName(QStringLiteral("Data_Base"));
-    q->SQL().setLines({QStringLiteral("/*PRG #7730*/ SELECT Q.ID_MODELO_DOCUMENTO_QUERY, Q.NOME, Q.COMANDO_SQL, M.NOME NOME_MASTER"),
-                       QStringLiteral("  FROM TALVO.MODELO_DOCUMENTO_QUERY Q"),
-                       QStringLiteral("  LEFT JOIN TALVO.MODELO_DOCUMENTO_QUERY M ON M.ID_MODELO_DOCUMENTO_QUERY = Q.ID_QUERY_MASTER"),
-                       QStringLiteral(" WHERE Q.ID_MODELO_DOCUMENTO = :1"),
-                       QStringLiteral("   AND NVL(Q.PESQUISA,0) = 0"),
-                       QStringLiteral(" ORDER BY NVL(Q.ID_QUERY_MASTER,0), Q.ID_MODELO_DOCUMENTO_QUERY")});
-    q->ParamByName(QStringLiteral("1"))->SetAsFloat(modelo);
-    q->Open();
-    return q;
-}
 
 } // namespace
 
@@ -250,17 +230,7 @@ void TF_eDocImpressaoDocumentos::executa(QObject* Sender)
                 ui::Application->MessageBox(kProblemaModelo, kAdvertencia, ui::MB_ICONERROR);
                 continue;
             }
-            struct Remove {
-                TF_eDocImpressaoDocumentos* janela;
-                double modelo;
-                ~Remove()
-                {
-                    try {
-                        janela->RemoveDadosModelo(modelo);
-                    } catch (...) {
-                    }
-                }
-            } remove{this, modelo};
+            dadosmodelo::RemoveAoFim<TF_eDocImpressaoDocumentos> remove{this, modelo};
             if (tipoDocumento == QLatin1String("R")) {
                 if (imprimir)
                     ImprimeRelatorioModelo(modelo);
@@ -305,7 +275,7 @@ void TF_eDocImpressaoDocumentos::documentoTexto(double modelo, bool imprimir)
 
 void TF_eDocImpressaoDocumentos::CriaDadosModelo(const QString& tipo, double modelo)
 {
-    auto dados = consultaDados(this, modelo);
+    auto dados = dadosmodelo::consulta(this, modelo);
     for (dados->First(); !dados->Eof(); dados->Next())
         if (!consultaUnica(dados->FieldByName(QStringLiteral("COMANDO_SQL"))->AsString())) {
             ui::Application->MessageBox(kProblemaModelo, kAdvertencia, ui::MB_ICONERROR);
@@ -314,10 +284,8 @@ void TF_eDocImpressaoDocumentos::CriaDadosModelo(const QString& tipo, double mod
     for (dados->First(); !dados->Eof(); dados->Next()) {
         const QString nome = dados->FieldByName(QStringLiteral("NOME"))->AsString();
         const QString mestre = dados->FieldByName(QStringLiteral("NOME_MASTER"))->AsString();
-        auto* q = new db::Query(this);
-        q->setObjectName(QStringLiteral("RBspd_") + nome);
-        q->SetDatabaseName(QStringLiteral("Data_Base"));
-        q->SQL().setLines(linhasSql(dados->FieldByName(QStringLiteral("COMANDO_SQL"))->AsString()));
+        auto* q = dadosmodelo::novaConsulta(this, QStringLiteral("RBspd_") + nome,
+                                            dados->FieldByName(QStringLiteral("COMANDO_SQL"))->AsString());
         if (!mestre.isEmpty()) {
             // A detail's parameters take the master's current row, by column name.
             q->BeforeOpen = [this, mestre](db::DataSet& ds) {
@@ -335,14 +303,7 @@ void TF_eDocImpressaoDocumentos::CriaDadosModelo(const QString& tipo, double mod
         } else {
             q->AfterScroll = [this](db::DataSet& ds) { masterAfterScroll(ds); };
         }
-        auto* ds = new dataaware::DataSource(this);
-        ds->setObjectName(QStringLiteral("RBds_") + nome);
-        ds->SetDataSet(q);
-        if (tipo == QLatin1String("R")) {
-            auto* pp = new PipelineModelo(QStringLiteral("RBpp_") + nome, nome, q, this);
-            if (CurrentReport)
-                CurrentReport->setDataSource(nome, pp);
-        }
+        dadosmodelo::liga(this, nome, q, tipo, CurrentReport.get());
     }
 }
 
@@ -378,20 +339,7 @@ void TF_eDocImpressaoDocumentos::masterAfterScroll(db::DataSet& mestre)
 
 void TF_eDocImpressaoDocumentos::RemoveDadosModelo(double modelo)
 {
-    auto dados = consultaDados(this, modelo);
-    for (dados->First(); !dados->Eof(); dados->Next()) {
-        const QString nome = dados->FieldByName(QStringLiteral("NOME"))->AsString();
-        QStringList nomes{QStringLiteral("RBpp_") + nome, QStringLiteral("RBds_") + nome, QStringLiteral("RBspd_") + nome};
-        if (!dados->FieldByName(QStringLiteral("NOME_MASTER"))->IsNull())
-            nomes << QStringLiteral("rbMasterDs_") + dados->FieldByName(QStringLiteral("NOME_MASTER"))->AsString();
-        for (const QString& n : nomes) {
-            while (QObject* o = findChild<QObject*>(n, Qt::FindDirectChildrenOnly)) {
-                if (auto* pp = dynamic_cast<PipelineModelo*>(o); pp && CurrentReport)
-                    CurrentReport->setDataSource(pp->UserName, nullptr);
-                delete o;
-            }
-        }
-    }
+    dadosmodelo::remove(this, modelo, QStringLiteral("RBspd_"), CurrentReport.get());
 }
 
 // ---------------------------------------------------------------- reports

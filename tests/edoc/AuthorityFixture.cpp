@@ -3,11 +3,14 @@
 #include "platform/fiscalkit/Convert.h"
 #include "platform/fiscalkit/KitError.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/faketax/AuthorityRules.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace talvo::edoc::test {
 
@@ -130,6 +133,27 @@ QString errorOf(const std::function<void()>& f)
         return e.text();
     }
     return QStringLiteral("(no error)");
+}
+
+void expectWrongDigitRefused(const std::function<void()>& send, const QString& document, const QString& message)
+{
+    EXPECT_EQ(errorOf(send), message);
+    EXPECT_TRUE(fake().requests().empty());
+    const talvo::test::Refusal refusal = talvo::test::checkDocument(document.toStdString());
+    EXPECT_EQ(refusal.cStat, "253");
+    EXPECT_EQ(refusal.reason, "Digito Verificador da chave de acesso composta invalido");
+}
+
+void expectPartiesRefused(const QString& unsignedXml, std::initializer_list<PartyRefusal> parties)
+{
+    for (const PartyRefusal& p : parties) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(unsignedXml.contains(QLatin1String(p.from)));
+        const talvo::test::Refusal r =
+            talvo::test::checkDocument(QString(unsignedXml).replace(QLatin1String(p.from), QLatin1String(p.to)).toStdString());
+        EXPECT_EQ(r.cStat, p.cStat);
+        EXPECT_EQ(r.reason, p.reason);
+    }
 }
 
 } // namespace talvo::edoc::test

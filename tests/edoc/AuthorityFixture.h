@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 
 namespace talvo::edoc::test {
@@ -43,6 +44,21 @@ QString reissued(QString xml, const QString& prefix, const QString& cnpj);
 
 // The message of the kit error f raises, or "(no error)".
 QString errorOf(const std::function<void()>& f);
+
+// A document whose key's check digit is wrong: the kit refuses it before sending, with
+// `message`, and the authority's own rules would refuse it too (253).
+void expectWrongDigitRefused(const std::function<void()>& send, const QString& document, const QString& message);
+
+// A party the fixture's document has none of: `from` replaced by `to`, refused by the
+// authority's rules with its own code and reason.
+struct PartyRefusal {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* cStat;
+    const char* reason;
+};
+void expectPartiesRefused(const QString& unsignedXml, std::initializer_list<PartyRefusal> parties);
 
 } // namespace talvo::edoc::test
 

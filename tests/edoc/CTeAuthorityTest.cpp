@@ -252,20 +252,10 @@ TEST_F(CTeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
     };
     // A key whose digit is wrong the kit never sends; the authority's rules refuse it all the same.
     const QString wrongDigitDocument = signing(QString(unsignedXml).replace(key, wrongDigit));
-    EXPECT_EQ(errorOf([&] { cte.EnviarCTSincrono(wrongDigitDocument); }),
-              QStringLiteral("Chave de acesso do CT-e inválida: \"%1\".").arg(wrongDigit));
-    EXPECT_TRUE(fake().requests().empty());
-    const talvo::test::Refusal refusal = talvo::test::checkDocument(wrongDigitDocument.toStdString());
-    EXPECT_EQ(refusal.cStat, "253");
-    EXPECT_EQ(refusal.reason, "Digito Verificador da chave de acesso composta invalido");
+    expectWrongDigitRefused([&] { cte.EnviarCTSincrono(wrongDigitDocument); }, wrongDigitDocument,
+                            QStringLiteral("Chave de acesso do CT-e inválida: \"%1\".").arg(wrongDigit));
     // Parties the fixture has none of, each refused with its own code.
-    const struct {
-        const char* name;
-        const char* from;
-        const char* to;
-        const char* cStat;
-        const char* reason;
-    } parties[] = {
+    expectPartiesRefused(unsignedXml, {
         {"a dispatcher's CNPJ digits wrong", "<dest>", "<exped><CNPJ>12345678000190</CNPJ></exped><dest>", "428",
          "CNPJ do expedidor invalido"},
         {"a dispatcher's CPF digits wrong", "<dest>", "<exped><CPF>12345678900</CPF></exped><dest>", "429",
@@ -274,15 +264,7 @@ TEST_F(CTeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
          "CPF do recebedor invalido"},
         {"another payer's CNPJ digits wrong", "</ide>", "<toma4><toma>4</toma><CNPJ>12345678000190</CNPJ></toma4></ide>", "444",
          "CNPJ do tomador invalido"},
-    };
-    for (const auto& p : parties) {
-        SCOPED_TRACE(p.name);
-        ASSERT_TRUE(unsignedXml.contains(QLatin1String(p.from)));
-        const talvo::test::Refusal r =
-            talvo::test::checkDocument(QString(unsignedXml).replace(QLatin1String(p.from), QLatin1String(p.to)).toStdString());
-        EXPECT_EQ(r.cStat, p.cStat);
-        EXPECT_EQ(r.reason, p.reason);
-    }
+    });
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -216,20 +216,10 @@ TEST_F(MDFeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
     };
     // A key whose digit is wrong the kit never sends; the authority's rules refuse it all the same.
     const QString wrongDigitDocument = signing(QString(unsignedXml).replace(Key, wrongDigit));
-    EXPECT_EQ(errorOf([&] { mdfe.EnviarMDFeSincrono(wrongDigitDocument); }),
-              QStringLiteral("Chave de acesso do MDF-e inválida: \"%1\".").arg(wrongDigit));
-    EXPECT_TRUE(fake().requests().empty());
-    const talvo::test::Refusal refusal = talvo::test::checkDocument(wrongDigitDocument.toStdString());
-    EXPECT_EQ(refusal.cStat, "253");
-    EXPECT_EQ(refusal.reason, "Digito Verificador da chave de acesso composta invalido");
+    expectWrongDigitRefused([&] { mdfe.EnviarMDFeSincrono(wrongDigitDocument); }, wrongDigitDocument,
+                            QStringLiteral("Chave de acesso do MDF-e inválida: \"%1\".").arg(wrongDigit));
     // Parties the fixture has none of, each refused with its own code.
-    const struct {
-        const char* name;
-        const char* from;
-        const char* to;
-        const char* cStat;
-        const char* reason;
-    } parties[] = {
+    expectPartiesRefused(unsignedXml, {
         {"a contractor's CNPJ digits wrong", "<infPag>", "<infContratante><CNPJ>11222333000144</CNPJ></infContratante><infPag>",
          "717", "CNPJ / CPF do contratante do transporte invalido"},
         {"the truck owner's CNPJ digits wrong", "<tpRod>", "<prop><CNPJ>11222333000144</CNPJ></prop><tpRod>", "718",
@@ -241,15 +231,7 @@ TEST_F(MDFeAuthority, CraftedDocumentsGetTheAuthoritysRejection)
         {"a toll supplier's CNPJ digits wrong", "<infPag>",
          "<valePed><disp><CNPJForn>11222333000144</CNPJForn></disp></valePed><infPag>", "999",
          "Erro nao catalogado (CNPJ do fornecedor do vale-pedagio invalido)"},
-    };
-    for (const auto& p : parties) {
-        SCOPED_TRACE(p.name);
-        ASSERT_TRUE(unsignedXml.contains(QLatin1String(p.from)));
-        const talvo::test::Refusal r =
-            talvo::test::checkDocument(QString(unsignedXml).replace(QLatin1String(p.from), QLatin1String(p.to)).toStdString());
-        EXPECT_EQ(r.cStat, p.cStat);
-        EXPECT_EQ(r.reason, p.reason);
-    }
+    });
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/edoc/mdfe/BancoMDFe.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -77,7 +78,7 @@ QStringList tx2Exemplo(int numero, const QString& chave, double lote)
     return r;
 }
 
-class MDFeJanela : public ::testing::Test {
+class MDFeJanela : public talvo::test::BancoMDFe {
 protected:
     void SetUp() override
     {
@@ -104,7 +105,7 @@ protected:
         db->SetDatabaseName(QStringLiteral("Data_Base"));
         db->Params() << QStringLiteral("SERVER NAME=") + arquivo << QStringLiteral("USER NAME=TALVO");
         db->Open();
-        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1' WHERE codigo_empresa = 1")
+        executar(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1' WHERE codigo_empresa = 1")
                     .arg(fake.porta()));
         // 99101-99103 in typing on load list 99500, 99104 in processing, 99105 authorised;
         // 99106 the same number as 99101 in series 2; 99107 still open; 99108 outside key 16
@@ -117,7 +118,7 @@ protected:
                       {99104, 504, "1", "P", "F"}, {99105, 505, "1", "A", "F"}, {99106, 501, "2", "D", "F"},
                       {99107, 507, "1", "D", "A"}, {99108, 508, "1", "D", "F"}};
         for (const auto& l : linhas)
-            executa(QStringLiteral("INSERT INTO talvo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao_mdfe, "
+            executar(QStringLiteral("INSERT INTO talvo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao_mdfe, "
                                    "situacao_fechamento, chave_acesso, emitente_cnpj, emitente_razao_social, tipo_emitente, "
                                    "forma_emissao, sequencial_romaneio, modelo_codigo_documento, total_valor_mercadoria_transp, "
                                    "quantidade_cte, quantidade_nfe) VALUES (%1, 1, %2, '%3', '%4', '%5', '%6', '12345678000195', "
@@ -131,13 +132,6 @@ protected:
             frame::InsereClausulaIn(16, id);
     }
 
-    void executa(const QString& sql)
-    {
-        db::Query q;
-        q.SetDatabase(db.get());
-        q.SQL().setLines({sql});
-        q.ExecSQL();
-    }
     QString valor(const QString& sql)
     {
         db::Query q;
@@ -192,7 +186,6 @@ protected:
     QStringList linhasLog(TF_eDoc& w) { return w.RichProgresso->toPlainText().split(u'\n'); }
 
     test::FakeEdocManager fake;
-    std::unique_ptr<db::Database> db;
 };
 
 } // namespace
@@ -492,20 +485,20 @@ TEST_F(MDFeJanela, AutomaticNumberingAtTheManagerStopsTheSendInRed)
 // Every chosen manifest's load list is checked, the second one's too, naming the first that fails.
 TEST_F(MDFeJanela, PendingNotesOfAnyChosenManifestStopTheSend)
 {
-    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET sequencial_romaneio = 99501 WHERE id_mdfe = 99102"));
+    executar(QStringLiteral("UPDATE talvo_fis.mdfe SET sequencial_romaneio = 99501 WHERE id_mdfe = 99102"));
     const struct {
         const char* situacao;
         int forma;
         bool para;
     } casos[] = {{"P", 1, true}, {"G", 1, true}, {"D", 2, false}, {"A", 1, false}};
     for (const auto& c : casos) {
-        executa(QStringLiteral("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 99901"));
-        executa(QStringLiteral("DELETE FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 99901"));
-        executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, situacao, forma_emissao) "
+        executar(QStringLiteral("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 99901"));
+        executar(QStringLiteral("DELETE FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 99901"));
+        executar(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, situacao, forma_emissao) "
                                "VALUES (99901, 1, 7001, '%1', %2)")
                     .arg(QString::fromLatin1(c.situacao))
                     .arg(c.forma));
-        executa(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, id_nota_fiscal) "
+        executar(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, id_nota_fiscal) "
                                "VALUES (99901, 1, 99501, 99901)"));
         ui::testing::ScriptedAnswerer respostas;
         if (c.para)
@@ -582,7 +575,7 @@ TEST_F(MDFeJanela, ResolveOfAManifestStillPendingAtTheManagerResolvesItThere)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM talvo.log_talvo WHERE observacao LIKE 'Resolve MDFE - %'")), QStringLiteral("1"));
 
     // a resolve the manager refuses puts the manifest back in typing and discards it there
-    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 99104"));
+    executar(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 99104"));
     d.aposResolver.clear();
     fake.definir(chave(99104), d);
     fake.excecao(QStringLiteral("/ManagerAPIWeb/mdfe/resolve"), QStringLiteral("EspdManMDFeException"), QStringLiteral("Lote inválido"));
@@ -628,9 +621,9 @@ TEST_F(MDFeJanela, ResolveByTheManagersWordAndWhatFollowsARefusal)
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.situacao) + " " + c.excecao);
         test::FakeEdocManager manager;
-        executa(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1").arg(manager.porta()));
-        executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 99104"));
-        executa(QStringLiteral("DELETE FROM talvo.log_talvo"));
+        executar(QStringLiteral("UPDATE talvo_nfe.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 1").arg(manager.porta()));
+        executar(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 99104"));
+        executar(QStringLiteral("DELETE FROM talvo.log_talvo"));
         test::DocumentoManager d;
         d.situacao = QString::fromLatin1(c.situacao);
         d.motivo = QString::fromLatin1(c.motivo);
@@ -700,7 +693,7 @@ TEST_F(MDFeJanela, ResultsChangeTheRowByStatusAndDiscardFlag)
     d.xml = QStringLiteral("<mdfeProc>do manager</mdfeProc>");
     fake.definir(chave(99104), d);
     for (const auto& c : casos) {
-        executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P', arquivo_mdfe = NULL WHERE id_mdfe = 99104"));
+        executar(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = 'P', arquivo_mdfe = NULL WHERE id_mdfe = 99104"));
         TRetornoManager r;
         r.id_documento = 99104;
         r.chaveAcesso = chave(99104);
@@ -763,8 +756,8 @@ TEST_F(MDFeJanela, CancelledAndClosedResultsCarryTheirDatesAndXml)
 
 TEST_F(MDFeJanela, LiveManifestOfANoteOrCTeByItsStatus)
 {
-    executa(QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_nota_fiscal) VALUES (99801, 99101, 99911)"));
-    executa(QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES (99802, 99104, 99921)"));
+    executar(QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_nota_fiscal) VALUES (99801, 99101, 99911)"));
+    executar(QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES (99802, 99104, 99921)"));
     const struct {
         const char* situacao;
         bool ativo;
@@ -772,7 +765,7 @@ TEST_F(MDFeJanela, LiveManifestOfANoteOrCTeByItsStatus)
     ui::testing::ScriptedAnswerer respostas;
     TF_eDoc w;
     for (const auto& c : casos) {
-        executa(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = '%1' WHERE id_mdfe IN (99101, 99104)")
+        executar(QStringLiteral("UPDATE talvo_fis.mdfe SET situacao_mdfe = '%1' WHERE id_mdfe IN (99101, 99104)")
                     .arg(QString::fromLatin1(c.situacao)));
         EXPECT_EQ(w.mdfeVinculadoAtivo(0, 99911), c.ativo) << c.situacao;
         EXPECT_EQ(w.mdfeVinculadoAtivo(99921, 0), c.ativo) << c.situacao;
@@ -782,9 +775,9 @@ TEST_F(MDFeJanela, LiveManifestOfANoteOrCTeByItsStatus)
 
 TEST_F(MDFeJanela, LoadListAndTripLinksSwitchTheListForGood)
 {
-    executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_romaneio_mestre) VALUES (99500, 1, NULL)"));
-    executa(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_romaneio_mestre) VALUES (99502, 1, 99500)"));
-    executa(QStringLiteral("UPDATE talvo_fis.mdfe SET sequencial_romaneio = NULL, id_cte_viagem = 99700 WHERE id_mdfe = 99105"));
+    executar(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_romaneio_mestre) VALUES (99500, 1, NULL)"));
+    executar(QStringLiteral("INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_romaneio_mestre) VALUES (99502, 1, 99500)"));
+    executar(QStringLiteral("UPDATE talvo_fis.mdfe SET sequencial_romaneio = NULL, id_cte_viagem = 99700 WHERE id_mdfe = 99105"));
     ui::testing::ScriptedAnswerer respostas;
     TF_eDoc w;
     // a load list without manifests changes nothing

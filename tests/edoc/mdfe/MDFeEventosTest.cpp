@@ -18,6 +18,7 @@
 #include "platform/db/Query.h"
 #include "platform/plsql/Block.h"
 #include "platform/ui/Guard.h"
+#include "tests/edoc/mdfe/BancoMDFe.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -44,23 +45,11 @@ QString chave(int n)
 const QColor Verde(0, 128, 0);
 const QColor Vermelho(255, 0, 0);
 
-class MDFeEventos : public ::testing::Test {
+class MDFeEventos : public talvo::test::BancoMDFe {
 protected:
     void SetUp() override
     {
-        setenv("TZ", "<-03>3", 1);
-        tzset();
-        database::registerPackages();
-        plsql::install();
-        static int n = 0;
-        pasta = QString::fromStdString(talvo::test::tempDir()) + QStringLiteral("/mdfe_eventos_%1").arg(++n);
-        QDir(pasta).removeRecursively();
-        QDir().mkpath(pasta);
-        db = std::make_unique<db::Database>();
-        db->SetDatabaseName(QStringLiteral("Data_Base"));
-        db->Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral(".db") << QStringLiteral("USER NAME=VENDAS");
-        db->Open();
-        database::applySchema(db->connection());
+        abrirBanco(QStringLiteral("mdfe_eventos"), true);
         // 3131 A, 3132 A, 3133 P, 3134 D, 3135 C, 3136 E, 3137 A with a stored closing date.
         const std::pair<int, const char*> manifestos[] = {{3131, "A"}, {3132, "A"}, {3133, "P"}, {3134, "D"},
                                                           {3135, "C"}, {3136, "E"}, {3137, "A"}};
@@ -139,23 +128,6 @@ protected:
         };
     }
 
-    void executar(const QString& sql)
-    {
-        db::Query q;
-        q.SetDatabase(db.get());
-        q.SQL().setLines({sql});
-        q.ExecSQL();
-    }
-
-    QString valor(const QString& sql)
-    {
-        db::Query q;
-        q.SetDatabase(db.get());
-        q.SQL().setLines({sql});
-        q.Open();
-        return q.Eof() || q.Fields()[0]->IsNull() ? QString() : q.Fields()[0]->AsString();
-    }
-
     QString situacao(int numero)
     {
         return valor(QStringLiteral("SELECT SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE NUMERO_MDFE = %1").arg(numero));
@@ -190,8 +162,6 @@ protected:
         return r;
     }
 
-    QString pasta;
-    std::unique_ptr<db::Database> db;
     test::FakeEdocManager fake;
     ManagerEdoc manager;
     std::unique_ptr<MDFeEventosManager> eventos;

@@ -3,6 +3,7 @@
 // check; the text converts with the kit into an MDF-e and a road modal the schemas accept.
 
 #include "tests/edoc/AuthorityFixture.h"
+#include "tests/edoc/mdfe/BancoMDFe.h"
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
@@ -32,23 +33,12 @@ namespace {
 
 const QString Chave = QStringLiteral("35240512345678000195580010000001311000131008");
 
-class MDFeTX2Manager : public ::testing::Test {
+class MDFeTX2Manager : public talvo::test::BancoMDFe {
 protected:
     void SetUp() override
     {
         // The session's time zone is the machine's: Brasília time, as the authority stamps.
-        setenv("TZ", "<-03>3", 1);
-        tzset();
-        database::registerPackages();
-        plsql::install();
-        static int n = 0;
-        const QString pasta = QString::fromStdString(talvo::test::tempDir()) + QStringLiteral("/mdfe_tx2_manager_%1").arg(++n);
-        QDir().mkpath(pasta);
-        db = std::make_unique<db::Database>();
-        db->SetDatabaseName(QStringLiteral("Data_Base"));
-        db->Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral(".db") << QStringLiteral("USER NAME=VENDAS");
-        db->Open();
-        database::applySchema(db->connection());
+        abrirBanco(QStringLiteral("mdfe_tx2_manager"));
         const QString colunas =
             QStringLiteral("id_mdfe, codigo_empresa, numero_mdfe, situacao_mdfe, modelo_codigo_documento, serie, forma_emissao, "
                            "chave_acesso, chave_acesso_digito, tipo_emitente, emitente_uf_codigo_ibge, tipo_ambiente, "
@@ -153,36 +143,6 @@ protected:
         vigencias(vigente, vigente, vigente);
     }
 
-    void executar(const QString& sql)
-    {
-        db::Query q;
-        q.SetDatabase(db.get());
-        q.SQL().setLines({sql});
-        q.ExecSQL();
-    }
-
-    QString valor(const QString& sql)
-    {
-        db::Query q;
-        q.SetDatabase(db.get());
-        q.SQL().setLines({sql});
-        q.Open();
-        return q.Eof() ? QString() : q.Fields()[0]->AsString();
-    }
-
-    // Start dates of the three notes for company 1, model 58, homologation.
-    void vigencias(const QString& d2021001, const QString& d2021002, const QString& d2022001)
-    {
-        executar(QStringLiteral("DELETE FROM talvo_pdv.nota_tecnica_vigencia"));
-        const std::pair<QString, QString> notas[] = {{QStringLiteral("'2021.001', 1.01"), d2021001},
-                                                     {QStringLiteral("'2021.002', 1.02"), d2021002},
-                                                     {QStringLiteral("'2022.001', 1.00"), d2022001}};
-        for (const auto& [nota, data] : notas)
-            executar(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, "
-                                    "ambiente, codigo_empresa, data_vigencia) VALUES (%1, '58', 'H', 1, %2)")
-                         .arg(nota, data));
-    }
-
     QStringList gerar(int id)
     {
         TMDFe mdfe;
@@ -199,7 +159,6 @@ protected:
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    std::unique_ptr<db::Database> db;
     QString chave;
 };
 

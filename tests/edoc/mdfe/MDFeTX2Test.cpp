@@ -3,6 +3,7 @@
 // manifest; the full manifest converts with the kit into an MDF-e 3.00 the schema accepts.
 
 #include "tests/edoc/AuthorityFixture.h"
+#include "tests/edoc/mdfe/BancoMDFe.h"
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
@@ -33,23 +34,12 @@ namespace {
 
 const QString Chave = QStringLiteral("35240512345678000195580010000007891000089004");
 
-class MDFeTX2 : public ::testing::Test {
+class MDFeTX2 : public talvo::test::BancoMDFe {
 protected:
     void SetUp() override
     {
         // The session's time zone is the machine's: Brasília time, as the authority stamps.
-        setenv("TZ", "<-03>3", 1);
-        tzset();
-        database::registerPackages();
-        plsql::install();
-        static int n = 0;
-        const QString pasta = QString::fromStdString(talvo::test::tempDir()) + QStringLiteral("/mdfe_tx2_%1").arg(++n);
-        QDir().mkpath(pasta);
-        db = std::make_unique<db::Database>();
-        db->SetDatabaseName(QStringLiteral("Data_Base"));
-        db->Params() << QStringLiteral("SERVER NAME=") + pasta + QStringLiteral(".db") << QStringLiteral("USER NAME=VENDAS");
-        db->Open();
-        database::applySchema(db->connection());
+        abrirBanco(QStringLiteral("mdfe_tx2"));
         const QString veiculos =
             QStringLiteral("rntrc, veiculo1_codigo, veiculo1_placa, veiculo1_tara, veiculo1_capacidadekg, veiculo1_capacidadem3, "
                            "veiculo1_outro_proprietario, veiculo1_proprietario_tipo, veiculo1_proprietario_cpf_cnpj, "
@@ -156,36 +146,6 @@ protected:
             executar(sql);
     }
 
-    void executar(const QString& sql)
-    {
-        db::Query q;
-        q.SetDatabase(db.get());
-        q.SQL().setLines({sql});
-        q.ExecSQL();
-    }
-
-    QString valor(const QString& sql)
-    {
-        db::Query q;
-        q.SetDatabase(db.get());
-        q.SQL().setLines({sql});
-        q.Open();
-        return q.Eof() ? QString() : q.Fields()[0]->AsString();
-    }
-
-    // Start dates of the three notes for company 1, model 58, homologation.
-    void vigencias(const QString& d2021001, const QString& d2021002, const QString& d2022001)
-    {
-        executar(QStringLiteral("DELETE FROM talvo_pdv.nota_tecnica_vigencia"));
-        const std::pair<QString, QString> notas[] = {{QStringLiteral("'2021.001', 1.01"), d2021001},
-                                                     {QStringLiteral("'2021.002', 1.02"), d2021002},
-                                                     {QStringLiteral("'2022.001', 1.00"), d2022001}};
-        for (const auto& [nota, data] : notas)
-            executar(QStringLiteral("INSERT INTO talvo_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, versao, modelo_documento, "
-                                    "ambiente, codigo_empresa, data_vigencia) VALUES (%1, '58', 'H', 1, %2)")
-                         .arg(nota, data));
-    }
-
     QStringList montar(int id, double lote = 15)
     {
         MontadorTX2MDFe montador(db.get(), QStringLiteral("Homologação"));
@@ -203,7 +163,6 @@ protected:
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    std::unique_ptr<db::Database> db;
     QString chave;
 };
 

@@ -12,12 +12,13 @@
 #include "tests/support/faketax/AuthorityRules.h"
 
 #include <QByteArray>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <stdexcept>
 
 namespace talvo::test {
+
+// The manager's signing certificate (FakeEdocManager.cpp).
+const fiscalkit::A1Certificate& certificadoGerenciador();
 
 namespace {
 
@@ -39,31 +40,6 @@ QString campo(const std::string& corpo, const QString& nome)
 FakeReply texto(const QString& corpo)
 {
     return FakeReply::text(200, corpo.toStdString(), "text/plain; charset=utf-8");
-}
-
-// The manager's own A1 for what it signs (made once per process with openssl).
-const fiscalkit::A1Certificate& certificadoMDFe()
-{
-    static QTemporaryDir pasta;
-    static const QString senha = QStringLiteral("gerenciador");
-    static const fiscalkit::A1Certificate a1 = [] {
-        const QString chave = pasta.filePath(QStringLiteral("a1.key")), cert = pasta.filePath(QStringLiteral("a1.crt")),
-                      pfx = pasta.filePath(QStringLiteral("a1.pfx"));
-        const QList<QStringList> passos = {
-            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", cert, "-days", "400", "-subj",
-             "/CN=GERENCIADOR DE TESTE:12345678000190"},
-            {"pkcs12", "-export", "-inkey", chave, "-in", cert, "-out", pfx, "-passout", "pass:" + senha},
-        };
-        for (const QStringList& args : passos) {
-            QProcess p;
-            p.setProcessChannelMode(QProcess::MergedChannels);
-            p.start(QStringLiteral("openssl"), args);
-            if (!p.waitForFinished(60000) || p.exitCode() != 0)
-                throw std::runtime_error("openssl: " + p.readAll().toStdString());
-        }
-        return fiscalkit::A1Certificate::open(pfx, senha);
-    }();
-    return a1;
 }
 
 QString falhaEsquemaMDFe(const QString& xml, const char* esquema)
@@ -89,7 +65,7 @@ MDFeRecebido receberUm(const QString& tx2)
     }
     opcoes.qrCodeBase = [](const std::string&) { return std::string("https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"); };
     opcoes.signKey = [](const std::string& chave) { return std::string(QByteArray::fromStdString(chave).toBase64().constData()); };
-    r.xml = QString::fromStdString(fiscalkit::signXml(fiscalkit::convertMDFe(tx2, opcoes), certificadoMDFe()));
+    r.xml = QString::fromStdString(fiscalkit::signXml(fiscalkit::convertMDFe(tx2, opcoes), certificadoGerenciador()));
     r.chave = r.xml.section(QStringLiteral("Id=\"MDFe"), 1).left(44);
     r.falhaEsquema = falhaEsquemaMDFe(r.xml, "mdfe_v3.00.xsd");
     const int de = r.xml.indexOf(QStringLiteral("<rodo>")), ate = r.xml.indexOf(QStringLiteral("</rodo>"));
