@@ -7,7 +7,6 @@
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocExpedicao.h"
 #include "edoc/U_eDocTransportadora.h"
-#include "edoc/U_eDocObservacao.h"
 #include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
@@ -49,10 +48,12 @@
 namespace talvo::edoc {
 
 TF_eDoc* F_eDoc = nullptr;
+
+IResolvedorNFe* resolvedorNFeGerenciador()
+{
+    return F_eDoc;
+}
 EstadoCancelamento estadoCancelamento;
-std::function<std::unique_ptr<IEditorObservacao>(QWidget*)> criarEditorObservacao = [](QWidget* dono) {
-    return std::unique_ptr<IEditorObservacao>(std::make_unique<TF_eDocObservacao>(dono));
-};
 std::function<EdocNativo()> criarEdocNativo TALVO_GANCHO;
 std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento TALVO_GANCHO;
 
@@ -105,59 +106,6 @@ bool pais5860()
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- widget-free rules
-
-void marcarGrade(GradeSelecao& grade, int valor, bool limitar50)
-{
-    if (limitar50) {
-        for (int i = 0; i < grade.linhas(); ++i)
-            grade.definirSel(i, 0);
-        for (int i = 0; i < grade.linhas() && i < 50; ++i)
-            grade.definirSel(i, 1);
-        return;
-    }
-    for (int i = 0; i < grade.linhas(); ++i)
-        grade.definirSel(i, valor);
-}
-
-void inverterGrade(GradeSelecao& grade)
-{
-    for (int i = 0; i < grade.linhas(); ++i)
-        grade.definirSel(i, grade.sel(i) == 1 ? 0 : 1);
-}
-
-QString verificaSelecaoObservacoes(const QStringList& situacoes)
-{
-    if (situacoes.isEmpty())
-        return QStringLiteral("Selecione uma nota para prosseguir!");
-    const bool todasD = std::all_of(situacoes.begin(), situacoes.end(), [](const QString& s) { return s == QLatin1String("D"); });
-    if (todasD || situacoes.contains(QStringLiteral("C")))
-        return {};
-    return QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!");
-}
-
-QStringList motivosContingencia(const QString& parametro)
-{
-    QStringList r;
-    for (const QString& parte : parametro.split(u';'))
-        if (!parte.trimmed().isEmpty())
-            r << parte.trimmed();
-    return r;
-}
-
-TFormaEmissao formaEmissaoDe(int item, const QString& texto)
-{
-    if (item == 1)
-        return {5, QStringLiteral("FS-DA"), {}};
-    if (texto == QLatin1String("SVC-AN"))
-        return {6, texto, {}};
-    if (texto == QLatin1String("SVC-RS"))
-        return {7, texto, {}};
-    if (texto == QLatin1String("EPEC"))
-        return {4, texto, {}};
-    return {1, QStringLiteral("Normal"), {}};
-}
 
 // ---------------------------------------------------------------- the window
 
@@ -695,7 +643,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
             [this] { ui::guarded(this, [this] { BtnCertificadosClick(BtnCertificados); }); });
     connect(BtnMonitoramento, &QPushButton::clicked, this,
             [this] { ui::guarded(this, [this] { BtnMonitoramentoClick(BtnMonitoramento); }); });
-    instalarImpressao(*this);
+    montarImpressao();
     montarEventosMDFe();
     FormCreate(this);
 }
@@ -1008,6 +956,39 @@ FluxoNFe& TF_eDoc::fluxo()
         return ValidarStatusNFeParametros(manager.get(QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente;
     };
     return *fluxo_;
+}
+
+AbaEdoc TF_eDoc::abaMostrada() const
+{
+    const QWidget* aba = PageControl1->currentWidget();
+    const std::pair<const QWidget*, AbaEdoc> abas[] = {
+        {TabSheetRomaneio, AbaEdoc::Romaneio}, {TabSheetOrdemCompra, AbaEdoc::OrdemCompra}, {TabSheetCTe, AbaEdoc::CTe},
+        {TabSheetViagem, AbaEdoc::Viagem},     {TabSheetNFSe, AbaEdoc::NFSe},               {TabSheetMDFe, AbaEdoc::MDFe},
+        {TabSheetDFe, AbaEdoc::DFe}};
+    for (const auto& [pagina, qual] : abas)
+        if (aba && aba == pagina)
+            return qual;
+    return AbaEdoc::NFe;
+}
+
+// The print buttons, the preference controls, the preference hook and the save on close.
+void TF_eDoc::montarImpressao()
+{
+    carregarPreferenciasUsuario = [](TF_eDoc& w) { edoc::carregarPreferenciasUsuario(w); };
+    connect(btnImprime, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { imprimeFacade(*this); }); });
+    connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { previewFacade(*this); }); });
+    connect(CheckUtilizaImpressaoEdoc, &QCheckBox::clicked, this,
+            [this] { ui::guarded(this, [this] { CheckUtilizaImpressaoEdocClick(*this); }); });
+    connect(ComboBoxImpressoras, &QComboBox::activated, this,
+            [this] { ui::guarded(this, [this] { ComboBoxImpressorasCloseUp(*this); }); });
+    // Every close saves the preference (errors to the error window) and clears the log.
+    auto anterior = OnClose;
+    OnClose = [this, anterior](QObject* s, framework::TCloseAction& a) {
+        ui::guarded(this, [this] { gravarPreferenciasUsuario(*this); });
+        RichProgresso->clear();
+        if (anterior)
+            anterior(s, a);
+    };
 }
 
 AbaEdoc TF_eDoc::abaAtual() const
@@ -2241,36 +2222,6 @@ void TF_eDoc::fncSetIdentificador(const QString& pIdentificador)
 void TF_eDoc::fncSetEmitenteCTe(double) {}
 
 // ---------------------------------------------------------------- factory
-
-void CarregarParametrosEdoc(double codigoEmpresa)
-{
-    TParametrosEdoc& p = ParametrosEdoc();
-    p = TParametrosEdoc{};
-    db::Query q;
-    q.SetDatabase(&frame::Data_Base());
-    q.SQL().setLines({QStringLiteral("SELECT P.MENSAGEIRO, E.CGC CNPJ, E.UF, P.CAMINHO_CERTIFICADO CaminhoCertificado,"),
-                      QStringLiteral("       P.SENHA_CERTIFICADO SenhaCertificado, P.ARQUIVO_LOGO"),
-                      QStringLiteral("  FROM TALVO_NFE.PARAMETROS P, TALVO_FIS.EMPRESA E, TALVO_MAT.ESTADO UF"),
-                      QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
-                      QStringLiteral("   AND E.UF = UF.UF(+)"),
-                      QStringLiteral("   AND P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA")});
-    q.ParamByName(QStringLiteral("P_CODIGO_EMPRESA"))->SetAsFloat(codigoEmpresa);
-    q.Open();
-    if (q.IsEmpty())
-        return;
-    p.MENSAGEIRO = q.Fields()[0]->AsString();
-    p.CNPJ = q.Fields()[1]->AsString();
-    p.UF = q.Fields()[2]->AsString();
-    p.CaminhoCertificado = q.Fields()[3]->AsString();
-    p.SenhaCertificado = q.Fields()[4]->AsString();
-    p.arquivo_logo = q.Fields()[5]->AsString();
-}
-
-QString RetornaMensageiro(qint32 codigoEmpresa)
-{
-    CarregarParametrosEdoc(codigoEmpresa);
-    return ParametrosEdoc().MENSAGEIRO;
-}
 
 void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc, const QString& pasta)
 {

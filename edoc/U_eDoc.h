@@ -6,6 +6,8 @@
 // The NF-e road itself is FluxoNFe; this class holds the window's state, its queries,
 // the manager connection, the mode combo, the timers and the EPEC indicator.
 
+#include "edoc/EditorObservacao.h"
+#include "edoc/JanelaGerenciador.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocAcoes.h"
 #include "edoc/U_eDocCTe.h"
@@ -19,6 +21,7 @@
 #include "edoc/U_eDocDocumentos.h"
 #include "edoc/U_eDocRomaneio.h"
 #include "edoc/U_eDocPlugBoleto.h"
+#include "edoc/U_eDocRegras.h"
 #include "edoc/U_eDocServicosExternos.h"
 #include "edoc/U_eDocServicos.h"
 #include "edoc/U_eDocTX2Banco.h"
@@ -68,41 +71,6 @@ namespace talvo::edoc {
 class TF_eDoc_Impressao_Comprovantes;
 struct TXMLAverbacao;
 
-// The observation editor the window opens (its five setters and its modal run).
-class IEditorObservacao {
-public:
-    virtual ~IEditorObservacao() = default;
-    virtual void setSituacao(const QString& situacao) = 0;
-    virtual void setTipo(const QString& tipo) = 0;
-    virtual void setDatabase(db::Query* consulta) = 0;
-    virtual void setDataSource(db::Query* consulta) = 0;
-    virtual void setEdoc(IImplementsEdoc* edoc) = 0;
-    virtual int ShowModal() = 0;
-};
-// Set by the editor's unit; without it the button does nothing after its checks.
-extern std::function<std::unique_ptr<IEditorObservacao>(QWidget* dono)> criarEditorObservacao;
-
-// A grid the select-all, clear and invert buttons work on: rows in the view's order.
-class GradeSelecao {
-public:
-    virtual ~GradeSelecao() = default;
-    virtual int linhas() const = 0;
-    virtual int sel(int linha) const = 0;
-    virtual void definirSel(int linha, int valor) = 0;
-    // The note of the row and whether its order is a re-delivery ("Sim").
-    virtual int idNotaFiscal(int linha) const = 0;
-    virtual bool reentrega(int) const { return false; }
-};
-// Select all (1) or clear (0); with limitar50 only the first 50 rows are selected, the
-// others cleared. Invert flips each row.
-void marcarGrade(GradeSelecao& grade, int valor, bool limitar50 = false);
-void inverterGrade(GradeSelecao& grade);
-
-// Observations are allowed for a selection all in typing, or with a cancelled note.
-// Empty text: allowed.
-QString verificaSelecaoObservacoes(const QStringList& situacoes);
-
-
 // The sanitary-certificate print window of one note as the Certificados button runs it.
 class ICertificadoInspecao {
 public:
@@ -112,12 +80,6 @@ public:
 // Set by each plug-in at start-up (the certificate window lives in the layouts); tests put a
 // recorder here.
 extern std::function<std::unique_ptr<ICertificadoInspecao>(QWidget* dono, int idNotaFiscal)> criarCertificadoInspecao;
-
-// The contingency reasons of the parameter: split at ";", blank parts dropped, trimmed.
-QStringList motivosContingencia(const QString& parametro);
-
-// The emission form of the mode combo's item and text.
-TFormaEmissao formaEmissaoDe(int item, const QString& texto);
 
 // The cancellation state of the window's unit: the answers of the cancellation dialog
 // (reset by the cancellation before each run), the outgoing-note flag and the NF-e and
@@ -138,7 +100,7 @@ struct EstadoCancelamento {
 };
 extern EstadoCancelamento estadoCancelamento;
 
-class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc, public IResolvedorNFe {
+class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc, public IResolvedorNFe, public JanelaGerenciador {
     Q_OBJECT
 public:
     explicit TF_eDoc(QWidget* parent = nullptr);
@@ -165,6 +127,15 @@ public:
     void resolverNFeFacade(db::Query* lista) override;
     db::Query* selecaoNFe() override;
     QTextEdit* progressoNFe() override { return RichProgresso; }
+
+    // JanelaGerenciador (the rest of it is the window's own routines below).
+    TF_eDoc& janela() override { return *this; }
+    QWidget* widgetJanela() override { return this; }
+    ManagerEdoc& managerEdoc() override { return manager; }
+    AbaEdoc abaMostrada() const override;
+    db::Query* parametrosEdoc() override { return Q_Parametros; }
+    QCheckBox* checkImpressaoEdoc() const override { return CheckUtilizaImpressaoEdoc; }
+    QComboBox* comboImpressoras() const override { return ComboBoxImpressoras; }
 
     // Opens the NF-e tab on a note without the modal run (the entry does both).
     bool abrirNFe(int id_nota_fiscal);
@@ -257,10 +228,10 @@ public:
     // What the one-note entry found: nothing, one of our notes, or a received document.
     enum class EntradaNFe { Vazia, Nota, Destinada };
     EntradaNFe prepararGerenciarNFe(qint32 id_nota_fiscal);
-    bool modoNotaDestinada() const;
+    bool modoNotaDestinada() const override;
 
     // State
-    QString ServerURL() const { return manager.ServerURL; }
+    QString ServerURL() const override { return manager.ServerURL; }
     QString delimitador() const { return manager.delimitador; }
     bool FSemControle = false;
     QString vIdentificador;
@@ -288,9 +259,9 @@ public:
                            int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota);
 
     // Shared routines
-    void exibirLog(const QString& texto, const QColor& cor);
+    void exibirLog(const QString& texto, const QColor& cor) override;
     db::Query* documentoAtual();
-    void habilitaBotoes(bool habilitar, bool habilitarCasoErro);
+    void habilitaBotoes(bool habilitar, bool habilitarCasoErro) override;
     // A tick in the CT-e or trip grid (the CT-e tab's handler is installed when the list opens).
     void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged();
     void cxGridDBTViagemSelPropertiesEditValueChanged();
@@ -675,6 +646,7 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
+    void montarImpressao();
     void montarAbaMDFe();
     void remarcarMDFe(const QList<double>& ids);
     std::unique_ptr<FluxoMDFe> fluxoMDFe_;
@@ -720,10 +692,6 @@ extern std::function<void(TF_eDoc& dono)> mostrarImpressaoDocumentos;
 // Set by the document-template unit: the printer of the commitment term.
 extern std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento;
 
-// The factory: the company's manager-mode window when its messenger is "M", else the
-// native-mode window (when that unit has registered its maker). Null when neither.
-void CarregarParametrosEdoc(double codigoEmpresa);
-QString RetornaMensageiro(qint32 codigoEmpresa);
 // The native window as its maker hands it over: its interface and its three kit
 // components, which the factory sets up (NF-e, CT-e, MDF-e, in this order) from the
 // settings files of `pasta`.
@@ -733,6 +701,9 @@ struct EdocNativo {
     fiscalkit::KitCTe* spdCTe = nullptr;
     fiscalkit::KitMDFe* spdMDFe = nullptr;
 };
+// The factory: the company's manager-mode window when its messenger is "M" (read by
+// CarregarParametrosEdoc, U_eDocRegras.h), else the native-mode window (when that unit has
+// registered its maker). Null when neither.
 void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc, const QString& pasta = PastaConfiguracaoEdoc());
 extern std::function<EdocNativo()> criarEdocNativo;
 
