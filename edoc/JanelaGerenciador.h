@@ -1,8 +1,9 @@
 #pragma once
-// What the print unit uses of the manager-mode window it serves, so that it knows this face
-// and not the whole window class; TF_eDoc implements it.
+// What the print unit and the MDF-e page's routines use of the manager-mode window they
+// serve, so that they know this face and not the whole window class; TF_eDoc implements it.
 
 #include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocTipos.h"
 
 #include <QString>
 
@@ -17,6 +18,7 @@ class Query;
 
 namespace talvo::edoc {
 
+class MDFeEventosManager;
 class TF_eDoc;
 
 class JanelaGerenciador {
@@ -41,6 +43,22 @@ public:
     // The user's print preference: manager printing on or off, the chosen printer.
     virtual QCheckBox* checkImpressaoEdoc() const = 0;
     virtual QComboBox* comboImpressoras() const = 0;
+
+    // The window as the observation editor takes it.
+    virtual IImplementsEdoc& interfaceEdoc() = 0;
+    // Empties the log.
+    virtual void limparLog() = 0;
+    // The folder the user picks; empty: cancelled.
+    virtual QString escolherPasta() = 0;
+    // The MDF-e page is the one in front.
+    virtual bool AbaMDFeAtiva() const = 0;
+    // The MDF-e events core, set up with the window's manager, log and boxes.
+    virtual MDFeEventosManager& eventosMDFe() = 0;
+    // The chosen MDF-e (null while the page is not built), and their ticks set again.
+    virtual db::Query* mdfeEscolhidos() = 0;
+    virtual void remarcarMDFeEscolhidos(db::Query* selecao) = 0;
+    // The MDF-e's complementary information for the observation editor.
+    virtual db::Query* observacoesMDFe() = 0;
 
 protected:
     ~JanelaGerenciador() = default;

@@ -1037,6 +1037,11 @@ void TF_eDoc::EnviarEmailTransportadora(db::Query* selecao)
     edoc::EnviarEmailTransportadora(*selecao, [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); });
 }
 
+void TF_eDoc::limparLog()
+{
+    RichProgresso->clear();
+}
+
 void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)
 {
     QTextCharFormat f;

@@ -7,6 +7,7 @@
 // the manager connection, the mode combo, the timers and the EPEC indicator.
 
 #include "edoc/EditorObservacao.h"
+#include "edoc/EstadoCancelamento.h"
 #include "edoc/JanelaGerenciador.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocAcoes.h"
@@ -81,24 +82,6 @@ public:
 // recorder here.
 extern std::function<std::unique_ptr<ICertificadoInspecao>(QWidget* dono, int idNotaFiscal)> criarCertificadoInspecao;
 
-// The cancellation state of the window's unit: the answers of the cancellation dialog
-// (reset by the cancellation before each run), the outgoing-note flag and the NF-e and
-// CT-e cancellation messages.
-struct EstadoCancelamento {
-    QString justificativa;
-    QString motivo;
-    bool cancelamento_nota = false;
-    int reimprime = 0;
-    int id_recepcao_produto = 0;
-    int sequencial_pedido_destino = 0;
-    // Several notes with reader items: each note's reception and destination order are on
-    // its row of the selection, not in the two fields above.
-    bool vVariosDocumentosComLeitor = false;
-    QString notaSaida = QStringLiteral("0");
-    QString mensagemCancelamentoNFe;
-    QString mensagemCancelamentoCTe;
-};
-extern EstadoCancelamento estadoCancelamento;
 
 class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc, public IResolvedorNFe, public JanelaGerenciador {
     Q_OBJECT
@@ -132,6 +115,12 @@ public:
     TF_eDoc& janela() override { return *this; }
     QWidget* widgetJanela() override { return this; }
     ManagerEdoc& managerEdoc() override { return manager; }
+    IImplementsEdoc& interfaceEdoc() override { return *this; }
+    void limparLog() override;
+    db::Query* mdfeEscolhidos() override;
+    void remarcarMDFeEscolhidos(db::Query* selecao) override;
+    QString escolherPasta() override;
+    db::Query* observacoesMDFe() override { return Q_ObservacoesMDFe; }
     AbaEdoc abaMostrada() const override;
     db::Query* parametrosEdoc() override { return Q_Parametros; }
     QCheckBox* checkImpressaoEdoc() const override { return CheckUtilizaImpressaoEdoc; }
@@ -329,7 +318,7 @@ public:
     // On a note that breaks the billing-date control: its error box and a silent abort.
     void ValidarDataFaturamentoRomaneio();
     void btnExportaRomaneioExcelClick(QObject* Sender);
-    bool AbaMDFeAtiva() const;
+    bool AbaMDFeAtiva() const override;
     bool DadosMDFe(double idMdfe, double& codigoEmpresa, QString& modelo);
     // The trip of the current load list and its MDF-e: the trip and MDF-e tabs fill them.
     std::function<void(TF_eDoc&, double sequencialRomaneio)> carregarViagemRomaneio;
@@ -606,7 +595,7 @@ public:
     void montarEventosMDFe();
     void gerarTX2MDFe(TMDFe& mdfe, double idLote);
     void setarTX2MDFe(const TMDFe& mdfe);
-    MDFeEventosManager& eventosMDFe();
+    MDFeEventosManager& eventosMDFe() override;
     // The checks warn and abort silently; they answer true when the run may go on.
     bool verificaSelecaoCancelamentoMDFe();
     void gerenciaCancelamentoMDFe();
