@@ -1,6 +1,7 @@
 #pragma once
-// What the print unit and the MDF-e page's routines use of the manager-mode window they
-// serve, so that they know this face and not the whole window class; TF_eDoc implements it.
+// What the print unit and the routines of the CT-e tab and the MDF-e page use of the
+// manager-mode window they serve, so that they know this face and not the whole window
+// class; TF_eDoc implements it.
 
 #include "edoc/U_eDocManager.h"
 #include "edoc/U_eDocTipos.h"
@@ -10,16 +11,37 @@
 class QCheckBox;
 class QColor;
 class QComboBox;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace talvo::db {
 class Query;
 }
+namespace talvo::dataaware {
+class TcxGridDBTableView;
+}
+namespace talvo::ui {
+class TTimer;
+}
 
 namespace talvo::edoc {
 
+class FluxoCTe;
 class MDFeEventosManager;
 class TF_eDoc;
+
+// The service status and mode panel: the mode combo, the environment, SCAN and authority
+// labels, the contingency reason's box, the status button and the timer that enables it again.
+struct PainelModoEdoc {
+    QComboBox* modo = nullptr;
+    QLabel* ambiente = nullptr;
+    QLabel* scan = nullptr;
+    QLabel* sefaz = nullptr;
+    QWidget* motivoContingencia = nullptr;
+    QPushButton* atualizaStatus = nullptr;
+    ui::TTimer* timerStatus = nullptr;
+};
 
 class JanelaGerenciador {
 public:
@@ -59,6 +81,23 @@ public:
     virtual void remarcarMDFeEscolhidos(db::Query* selecao) = 0;
     // The MDF-e's complementary information for the observation editor.
     virtual db::Query* observacoesMDFe() = 0;
+
+    // Whether the tab of `aba` is shown (made visible by the entry).
+    virtual bool abaVisivel(AbaEdoc aba) const = 0;
+    // The CT-e tabs: one of them is shown; the grid of the CT-e or the trip tab (null when
+    // not built); the chosen set (Q_CTeSelecionado); the CT-e road.
+    virtual bool telaCTeAtiva() const = 0;
+    virtual dataaware::TcxGridDBTableView* gradeCTe(AbaEdoc aba) = 0;
+    virtual db::Query* cteEscolhidos() = 0;
+    virtual FluxoCTe& fluxoCTe() = 0;
+    // The list of the tab shown.
+    virtual db::Query* documentoAtual() = 0;
+    virtual PainelModoEdoc painelModo() = 0;
+    // True, with the panel's warning, when the reply says the certificate expired.
+    virtual bool verificarCertificadoVencido(const QString& retorno) = 0;
+    // The communication failure panel, and whether the window runs without the manager.
+    virtual void exibirFalhaComunicacao(bool exibir, const QString& texto = QString()) = 0;
+    virtual void semControle(bool sem) = 0;
 
 protected:
     ~JanelaGerenciador() = default;

@@ -971,6 +971,23 @@ AbaEdoc TF_eDoc::abaMostrada() const
     return AbaEdoc::NFe;
 }
 
+bool TF_eDoc::abaVisivel(AbaEdoc aba) const
+{
+    const std::pair<AbaEdoc, QWidget*> abas[] = {
+        {AbaEdoc::NFe, TabSheetNFe},   {AbaEdoc::Romaneio, TabSheetRomaneio}, {AbaEdoc::OrdemCompra, TabSheetOrdemCompra},
+        {AbaEdoc::CTe, TabSheetCTe},   {AbaEdoc::Viagem, TabSheetViagem},     {AbaEdoc::NFSe, TabSheetNFSe},
+        {AbaEdoc::MDFe, TabSheetMDFe}, {AbaEdoc::DFe, TabSheetDFe}};
+    for (const auto& [qual, pagina] : abas)
+        if (qual == aba)
+            return PageControl1->isTabVisible(PageControl1->indexOf(pagina));
+    return false;
+}
+
+PainelModoEdoc TF_eDoc::painelModo()
+{
+    return {comboModo, lblAmbiente, lblScan, lblSefaz, GroupBoxMotivoContingencia, btnAtualizaStatus, TimerAtualizaStatus};
+}
+
 // The print buttons, the preference controls, the preference hook and the save on close.
 void TF_eDoc::montarImpressao()
 {

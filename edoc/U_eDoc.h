@@ -121,6 +121,11 @@ public:
     void remarcarMDFeEscolhidos(db::Query* selecao) override;
     QString escolherPasta() override;
     db::Query* observacoesMDFe() override { return Q_ObservacoesMDFe; }
+    bool abaVisivel(AbaEdoc aba) const override;
+    dataaware::TcxGridDBTableView* gradeCTe(AbaEdoc aba) override { return aba == AbaEdoc::Viagem ? cxGridDBTViagem : cxGridDBTCTeAvulso; }
+    db::Query* cteEscolhidos() override { return Q_CTeSelecionado; }
+    PainelModoEdoc painelModo() override;
+    void semControle(bool sem) override { FSemControle = sem; }
     AbaEdoc abaMostrada() const override;
     db::Query* parametrosEdoc() override { return Q_Parametros; }
     QCheckBox* checkImpressaoEdoc() const override { return CheckUtilizaImpressaoEdoc; }
@@ -249,7 +254,7 @@ public:
 
     // Shared routines
     void exibirLog(const QString& texto, const QColor& cor) override;
-    db::Query* documentoAtual();
+    db::Query* documentoAtual() override;
     void habilitaBotoes(bool habilitar, bool habilitarCasoErro) override;
     // A tick in the CT-e or trip grid (the CT-e tab's handler is installed when the list opens).
     void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged();
@@ -276,10 +281,10 @@ public:
     // The window's initial state (run by the constructor).
     void FormCreate(QObject* Sender);
     // The failure panel: shown with `texto`, the buttons off and the log and mode hidden.
-    void exibirFalhaComunicacao(bool exibir, const QString& texto = QString());
+    void exibirFalhaComunicacao(bool exibir, const QString& texto = QString()) override;
     // True, with the panel's warning, when the reply says the certificate expired; else
     // the panel goes away.
-    bool verificarCertificadoVencido(const QString& retorno);
+    bool verificarCertificadoVencido(const QString& retorno) override;
     // Whether the cattle purchase has batches in a closed SIGSIF apuration.
     bool apuracaoSigSifFechada(qint32 idOrdemCompraGado);
 
@@ -429,11 +434,11 @@ public:
     dataaware::TcxGridDBTableView* cxGridDBTViagem = nullptr;
     // Opens the CT-e tab on the CT-e of key 15 without the modal run; false when none.
     bool abrirCTe();
-    bool telaCTeAtiva() const;
+    bool telaCTeAtiva() const override;
     TFormaEmissao formaEmissaoCTeAtual() const;
     void carregarModosCTe();
     void carregarModosNFSe();
-    FluxoCTe& fluxoCTe();
+    FluxoCTe& fluxoCTe() override;
     std::vector<CTeSelecionado> ctesSelecionados(db::Query* selecao);
     void remarcarSelecaoCTe(const std::vector<CTeSelecionado>& selecao);
     void consultarStatusServicoCTe();
