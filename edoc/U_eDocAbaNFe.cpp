@@ -108,21 +108,7 @@ void TF_eDoc::remarcarSelecao(db::Query* processada)
 
 std::vector<NotaSelecionada> TF_eDoc::notasSelecionadas(db::Query* q)
 {
-    std::vector<NotaSelecionada> r;
-    if (!q)
-        return r;
-    for (q->First(); !q->Eof(); q->Next()) {
-        NotaSelecionada n;
-        n.id_nota_fiscal = q->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger();
-        n.numero_documento = q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
-        n.serie = q->FieldByName(QStringLiteral("SERIE"))->AsString();
-        n.situacao = q->FieldByName(QStringLiteral("SITUACAO"))->AsString();
-        n.chave_acesso = q->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
-        n.forma_emissao = q->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsString();
-        n.tipo_documento = q->FieldByName(QStringLiteral("TIPO_DOCUMENTO"))->AsInteger();
-        r.push_back(n);
-    }
-    return r;
+    return notasSelecionadasDe(q);
 }
 
 db::Query* TF_eDoc::selecionarNFe()
@@ -488,20 +474,8 @@ TF_eDoc::EntradaNFe TF_eDoc::prepararGerenciarNFe(qint32 id_nota_fiscal)
         Pnl_Impressao->hide();
         resize(width(), 605);
     }
-    if (Q_NFe->FieldByName(QStringLiteral("ORIGEM"))->AsString() == QLatin1String("FE")) {
-        db::Query q;
-        q.SetDatabase(&frame::Data_Base());
-        q.SQL().setLines({
-            QStringLiteral("SELECT A.ID_ORDEM_COMPRA_GADO"),
-            QStringLiteral("  FROM TALVO_PEC.ACERTO_NOTA_FISCAL ANF, TALVO_PEC.ACERTO A"),
-            QStringLiteral(" WHERE ANF.ID_ACERTO = A.ID_ACERTO"),
-            QStringLiteral("   AND ANF.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota"),
-        });
-        q.ParamByName(QStringLiteral("sequencial_nota"))->SetAsFloat(Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->AsFloat());
-        q.Open();
-        if (!q.IsEmpty() && !q.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->IsNull())
-            V_ExistGuiaRecolhimento = existeGuiaRecolhimento(q.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->AsFloat(), empresa);
-    }
+    if (Q_NFe->FieldByName(QStringLiteral("ORIGEM"))->AsString() == QLatin1String("FE"))
+        V_ExistGuiaRecolhimento = guiaRecolhimentoDaNotaEntrada(Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->AsFloat(), empresa);
     if (!carregarModoAtual)
         carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
     return EntradaNFe::Nota;

@@ -11,7 +11,6 @@
 namespace talvo::edoc::janela {
 
 inline const QString kCR = QStringLiteral("\r");
-inline const QString kFormatoPendentes = QStringLiteral("Documentos em Contingência não Autorizados: %s (Transmitir)");
 
 // The text of an error: the manager's own, or the exception's.
 inline QString textoErro(const std::exception& e)

@@ -129,17 +129,9 @@ void TF_eDoc::configurarManager(const QVariant& cnpj)
         Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))
             ->SetValue(doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value() : QVariant(vCodigoEmpresa));
         Q_Parametros->Open();
-        auto v = [this](const char* c) { return Q_Parametros->IsEmpty() ? QVariant() : Q_Parametros->FieldByName(QString::fromLatin1(c))->Value(); };
-        ParametrosManager p;
-        p.edoc_usuario = v("EDOC_USUARIO");
-        p.edoc_host = v("EDOC_HOST");
-        p.edoc_porta = v("EDOC_PORTA");
-        p.edoc_grupo = v("EDOC_GRUPO");
-        p.edoc_senha = v("EDOC_SENHA");
-        p.edoc_delimitador = v("EDOC_DELIMITADOR");
-        p.cnpj = v("CNPJ");
-        manager.configurar(p, cnpj);
-        carregarMotivosContingencia(v("EDOC_MOTIVOS_CONTINGENCIA").toString());
+        manager.configurar(parametrosManagerDe(Q_Parametros), cnpj);
+        carregarMotivosContingencia(
+            Q_Parametros->IsEmpty() ? QString() : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->Value().toString());
     } catch (const std::exception& e) {
         ui::MessageBox(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.") + kCR
                            + textoErro(e),
@@ -149,18 +141,7 @@ void TF_eDoc::configurarManager(const QVariant& cnpj)
 
 bool TF_eDoc::permiteContingenciaFSDA(double codigoEmpresa)
 {
-    try {
-        db::Query q;
-        q.SetDatabase(&frame::Data_Base());
-        q.SQL().setLines({QStringLiteral("SELECT nvl(permite_contigencia_FSDA,1) permite FROM talvo_ven.parametros"),
-                          QStringLiteral(" WHERE codigo_empresa = :codigo_empresa")});
-        q.ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(codigoEmpresa);
-        q.Open();
-        return q.IsEmpty() || q.Fields()[0]->AsInteger() == 1;
-    } catch (...) {
-        // companies without the column keep the default: allowed
-        return true;
-    }
+    return contingenciaFSDAPermitida(codigoEmpresa);
 }
 
 void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& forma)
@@ -172,19 +153,11 @@ void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& forma)
             && Q_Parametros->FieldByName(QStringLiteral("ATIVA_CONTROLE_EPEC"))->AsInteger() == 1;
         if (forma.codigo != 1 || !ativo)
             return;
-        db::Query q;
-        q.SetDatabase(&frame::Data_Base());
-        q.SQL().setLines({QStringLiteral("SELECT COUNT(*) qtd FROM TALVO_NFE.NOTA_FISCAL nf"),
-                          QStringLiteral(" WHERE substr(nf.chave_acesso,21,2) = '55' AND nf.chave_acesso IS NOT NULL"),
-                          QStringLiteral("   AND nf.situacao = 'P' AND nf.forma_emissao = '4'"),
-                          QStringLiteral("   AND nf.codigo_empresa = :codigo_empresa")});
-        q.ParamByName(QStringLiteral("codigo_empresa"))->SetValue(Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
-        q.Open();
-        ultimaContagemEpec_ = q.Fields()[0]->AsInteger();
+        ultimaContagemEpec_ = contarPendentesEpec(Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
     } catch (...) {
         // the indicator shows the last count it could read
     }
-    lblTextoDocumentosPendentes->setText(QString(kFormatoPendentes).replace(QStringLiteral("%s"), QString::number(ultimaContagemEpec_)));
+    lblTextoDocumentosPendentes->setText(textoDocumentosPendentes(ultimaContagemEpec_));
     pnlAlerta->setVisible(ultimaContagemEpec_ > 0);
     pnlAlerta->setEnabled(ultimaContagemEpec_ > 0);
 }
