@@ -640,6 +640,7 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
+    void montarConsultas();
     void montarImpressao();
     void montarAbaMDFe();
     void remarcarMDFe(const QList<double>& ids);
