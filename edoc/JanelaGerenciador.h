@@ -45,7 +45,8 @@ struct PainelModoEdoc {
 
 class JanelaGerenciador {
 public:
-    // The window: what the hooks of its other units take, and the owner of the unit's state.
+    // The window as the hooks of its other units take it, and as the widget that parents
+    // the dialogs and owns the print state.
     virtual TF_eDoc& janela() = 0;
     virtual QWidget* widgetJanela() = 0;
     // The manager connection and the address it was set up on.
