@@ -24,5 +24,7 @@ public:
 
 void registrarResolvedorNFeNativo(IResolvedorNFe* janela);
 IResolvedorNFe* resolvedorNFeNativo();
+// The manager window now open (F_eDoc), or null.
+IResolvedorNFe* resolvedorNFeGerenciador();
 
 } // namespace talvo::edoc

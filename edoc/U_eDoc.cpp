@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocJanelaApoio.h"
 #include "edoc/GanchoBiblioteca.h"
 #include "edoc/U_eDocGrades.h"
 #include "edoc/U_eDocImpressao.h"
@@ -7,7 +8,6 @@
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocExpedicao.h"
 #include "edoc/U_eDocTransportadora.h"
-#include "edoc/U_eDocObservacao.h"
 #include "edoc/U_eDocServicos.h"
 
 #include "frame/U_DataModule_Library.h"
@@ -48,11 +48,15 @@
 
 namespace talvo::edoc {
 
+using namespace janela;
+
 TF_eDoc* F_eDoc = nullptr;
+
+IResolvedorNFe* resolvedorNFeGerenciador()
+{
+    return F_eDoc;
+}
 EstadoCancelamento estadoCancelamento;
-std::function<std::unique_ptr<IEditorObservacao>(QWidget*)> criarEditorObservacao = [](QWidget* dono) {
-    return std::unique_ptr<IEditorObservacao>(std::make_unique<TF_eDocObservacao>(dono));
-};
 std::function<EdocNativo()> criarEdocNativo TALVO_GANCHO;
 std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento TALVO_GANCHO;
 
@@ -68,16 +72,6 @@ std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento TAL
 }();
 
 namespace {
-
-const QString kCR = QStringLiteral("\r");
-const QString kFormatoPendentes = QStringLiteral("Documentos em Contingência não Autorizados: %s (Transmitir)");
-
-QString textoErro(const std::exception& e)
-{
-    if (const auto* m = dynamic_cast<const ErroManager*>(&e))
-        return m->texto();
-    return QString::fromUtf8(e.what());
-}
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
 {
@@ -95,69 +89,7 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto)
     return l;
 }
 
-bool pais5860()
-{
-    try {
-        return frame::ValorConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace
-
-// ---------------------------------------------------------------- widget-free rules
-
-void marcarGrade(GradeSelecao& grade, int valor, bool limitar50)
-{
-    if (limitar50) {
-        for (int i = 0; i < grade.linhas(); ++i)
-            grade.definirSel(i, 0);
-        for (int i = 0; i < grade.linhas() && i < 50; ++i)
-            grade.definirSel(i, 1);
-        return;
-    }
-    for (int i = 0; i < grade.linhas(); ++i)
-        grade.definirSel(i, valor);
-}
-
-void inverterGrade(GradeSelecao& grade)
-{
-    for (int i = 0; i < grade.linhas(); ++i)
-        grade.definirSel(i, grade.sel(i) == 1 ? 0 : 1);
-}
-
-QString verificaSelecaoObservacoes(const QStringList& situacoes)
-{
-    if (situacoes.isEmpty())
-        return QStringLiteral("Selecione uma nota para prosseguir!");
-    const bool todasD = std::all_of(situacoes.begin(), situacoes.end(), [](const QString& s) { return s == QLatin1String("D"); });
-    if (todasD || situacoes.contains(QStringLiteral("C")))
-        return {};
-    return QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!");
-}
-
-QStringList motivosContingencia(const QString& parametro)
-{
-    QStringList r;
-    for (const QString& parte : parametro.split(u';'))
-        if (!parte.trimmed().isEmpty())
-            r << parte.trimmed();
-    return r;
-}
-
-TFormaEmissao formaEmissaoDe(int item, const QString& texto)
-{
-    if (item == 1)
-        return {5, QStringLiteral("FS-DA"), {}};
-    if (texto == QLatin1String("SVC-AN"))
-        return {6, texto, {}};
-    if (texto == QLatin1String("SVC-RS"))
-        return {7, texto, {}};
-    if (texto == QLatin1String("EPEC"))
-        return {4, texto, {}};
-    return {1, QStringLiteral("Normal"), {}};
-}
 
 // ---------------------------------------------------------------- the window
 
@@ -187,214 +119,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     resize(997, 607);
     FSemControle = false;
 
-    auto novaQuery = [this](const char* nome) {
-        auto* q = new db::Query(this);
-        q->setObjectName(QString::fromLatin1(nome));
-        return q;
-    };
-    Q_NFe = novaQuery("Q_NFe");
-    Q_NFe->SQL().setLines({
-        QStringLiteral("SELECT /*9038*/ 1 sel, n.id_nota_fiscal, n.codigo_empresa, n.origem, n.sequencial_nota,"),
-        QStringLiteral("       n.tipo_documento, n.especie, n.serie, n.numero_documento, n.data_emissao, n.id_entidade_dest,"),
-        QStringLiteral("       n.valor_total, n.situacao, n.forma_emissao, n.chave_acesso, n.usuario_transmissao,"),
-        QStringLiteral("       n.numero_protocolo, n.data_autorizacao, n.numero_protocolo_cancelamento, n.data_cancelamento,"),
-        QStringLiteral("       talvo.so_numero(e.cgc) cnpj_emit, d.nome nome_dest,"),
-        QStringLiteral("       DECODE(n.tipo_documento, 1, 'Saída', 'Entrada') tipo,"),
-        QStringLiteral("       SUBSTR(talvo_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) situacao_nota,"),
-        QStringLiteral("       SUBSTR(talvo_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,"),
-        QStringLiteral("       DECODE(n.numero_protocolo, NULL, NULL, n.numero_protocolo || ' - ' ||"),
-        QStringLiteral("              TO_CHAR(n.data_autorizacao, 'dd/mm/yyyy HH24:MI:SS')) protocolo,"),
-        QStringLiteral("       DECODE(n.numero_protocolo_cancelamento, NULL, NULL, n.numero_protocolo_cancelamento || ' - ' ||"),
-        QStringLiteral("              TO_CHAR(n.data_cancelamento, 'dd/mm/yyyy HH24:MI:SS')) protocolo_cancelamento,"),
-        QStringLiteral("       talvo_nfe.pkg_nota_fiscal.linha_digitavel_nota(n.sequencial_nota) linha_digitavel"),
-        QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIS.EMPRESA e, TALVO_VEN.ENTIDADE d"),
-        QStringLiteral(" WHERE n.codigo_empresa = e.codigo_empresa"),
-        QStringLiteral("   AND n.id_entidade_dest = d.id_entidade(+)"),
-        QStringLiteral("   AND n.id_nota_fiscal = :id_nota_fiscal"),
-    });
-    Q_Parametros = novaQuery("Q_Parametros");
-    Q_Parametros->SQL().setLines({
-        QStringLiteral("SELECT edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha, edoc_serie_scan,"),
-        QStringLiteral("       edoc_motivos_contingencia, edoc_delimitador, talvo.so_numero(e.cgc) cnpj, impressoras_edoc,"),
-        QStringLiteral("       versao_cte_modal,"),
-        QStringLiteral("       DECODE(e.uf, 'AC', 'SVC-AN', 'AL', 'SVC-AN', 'AP', 'SVC-AN', 'DF', 'SVC-AN', 'ES', 'SVC-AN',"),
-        QStringLiteral("              'MG', 'SVC-AN', 'PB', 'SVC-AN', 'RJ', 'SVC-AN', 'RN', 'SVC-AN', 'RO', 'SVC-AN',"),
-        QStringLiteral("              'RR', 'SVC-AN', 'RS', 'SVC-AN', 'SC', 'SVC-AN', 'SE', 'SVC-AN', 'SP', 'SVC-AN',"),
-        QStringLiteral("              'TO', 'SVC-AN', 'SVC-RS') svc,"),
-        QStringLiteral("       nvl(qtd_dias_notificacao, 50) qtd_dias_notificacao, e.cidade,"),
-        QStringLiteral("       nvl(pf.enviar_email_boleto, 0) enviar_email_boleto, p.codigo_empresa,"),
-        QStringLiteral("       nvl(p.identificacao_ambiente_nfe, 2) identificacao_ambiente_nfe, id_csrt_resp_tecnico,"),
-        QStringLiteral("       nvl(envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico,"),
-        QStringLiteral("       nvl(ativa_controle_epec, 0) ativa_controle_epec, nvl(controle_epec_intervalo, 0) controle_epec_intervalo"),
-        QStringLiteral("  FROM TALVO_NFE.PARAMETROS p, TALVO_FIS.EMPRESA e, TALVO_FIN.PARAMETROS pf"),
-        QStringLiteral(" WHERE p.codigo_empresa = e.codigo_empresa"),
-        QStringLiteral("   AND e.codigo_empresa = pf.codigo_empresa(+)"),
-        QStringLiteral("   AND p.codigo_empresa = :codigo_empresa"),
-    });
-    Q_ParametrosVendas = novaQuery("Q_ParametrosVendas");
-    Q_ParametrosVendas->SQL().setLines({
-        QStringLiteral("SELECT DECODE(P.UTILIZA_MONITORAMENTO_VIAGEM, 1, DECODE(P.LAYOUT_INTEGRACAO, 'R', 1, 0), 0)"),
-        QStringLiteral("       UTILIZA_MONITORAMENTO_VIAGEM, P.UTILIZA_NFE, E.TIPO_PESSOA, P.ID_DOCUMENTO_TERMO_COMPROMISSO,"),
-        QStringLiteral("       NVL(P.INTEGRA_SAFE_TRACE, 0) INTEGRA_SAFE_TRACE, NVL(P.IMPRIME_RECIBO_PGTO_ENTREGA, 0) IMPRIME_RECIBO_PGTO_ENTREGA"),
-        QStringLiteral("  FROM TALVO_VEN.PARAMETROS P, TALVO_FIS.EMPRESA E"),
-        QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
-        QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-    });
-    Q_NFeSelecionada = novaQuery("Q_NFeSelecionada");
-    Q_NFeSelecionada->SQL().setLines({
-        QStringLiteral("SELECT n.id_nota_fiscal, n.serie, n.especie, n.numero_documento, n.situacao, n.chave_acesso,"),
-        QStringLiteral("       SUBSTR(talvo_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) situacao_nota,"),
-        QStringLiteral("       SUBSTR(talvo_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,"),
-        QStringLiteral("       n.id_entidade_dest, d.nome nome_dest, n.sequencial_nota, n.tipo_documento, n.forma_emissao,"),
-        QStringLiteral("       e.razao_social nome_empresa, e.cidade || ' - ' || e.uf cidade, n.codigo_empresa,"),
-        QStringLiteral("       0 cte_importado_terceiro, n.origem,"),
-        QStringLiteral("       (SELECT MAX(ns.sequencial_pedido) FROM talvo_mat.nota_saida ns"),
-        QStringLiteral("         WHERE ns.sequencial_nota_saida = n.sequencial_nota) sequencial_pedido,"),
-        QStringLiteral("       (SELECT COUNT(*) FROM talvo_mat.nota_saida ns, talvo_ven.item_pedido ip"),
-        QStringLiteral("         WHERE ns.sequencial_nota_saida = n.sequencial_nota AND ip.sequencial_pedido = ns.sequencial_pedido"),
-        QStringLiteral("           AND ip.modo_embarque = 'L') qtd_itens_leitor,"),
-        QStringLiteral("       0 id_recepcao_produto, 0 sequencial_pedido_destino, 0 finalizada_tranferencia_pedido,"),
-        QStringLiteral("       0 botao_tranferencia_pedido,"),
-        QStringLiteral("       talvo_nfe.pkg_nota_fiscal.linha_digitavel_nota(n.sequencial_nota) linha_digitavel"),
-        QStringLiteral("  FROM TALVO_NFE.NOTA_FISCAL n, TALVO_FIS.EMPRESA e, TALVO_VEN.ENTIDADE d"),
-        QStringLiteral(" WHERE n.codigo_empresa = e.codigo_empresa"),
-        QStringLiteral("   AND n.id_entidade_dest = d.id_entidade(+)"),
-        QStringLiteral("   AND n.id_nota_fiscal IN (SELECT numero FROM talvo.clausula_in WHERE chave = 1)"),
-        QStringLiteral(" ORDER BY n.data_criacao, n.serie, n.especie, n.numero_documento"),
-    });
-    // The cancellation dialog fills some columns in memory; nothing is ever applied.
-    Q_NFeSelecionada->SetUpdateObject(new db::UpdateSQL(Q_NFeSelecionada));
-    Q_NFeSelecionada->SetCachedUpdates(true);
-    Q_Observacoes = novaQuery("Q_Observacoes");
-    Q_Observacoes->SQL().setLines({
-        QStringLiteral("SELECT /*30823*/ 'ne' TIPO, OBSERVACOES_ADICIONAIS OBSERVACOES, ID_NOTA_FISCAL ID_DOCUMENTO"),
-        QStringLiteral("  FROM TALVO_MAT.NOTA_ENTRADA WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT 'ns' TIPO, OBSERVACOES_CORPO OBSERVACOES, ID_NOTA_FISCAL ID_DOCUMENTO"),
-        QStringLiteral("  FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT 'ct' TIPO, OBSERVACOES_GERAIS OBSERVACOES, ID_CTE ID_DOCUMENTO"),
-        QStringLiteral("  FROM TALVO_FIS.CTE WHERE ID_CTE = :ID_NOTA_FISCAL"),
-    });
-    Q_Romaneio = novaQuery("Q_Romaneio");
-    Q_Romaneio->SQL().setLines({
-        QStringLiteral("SELECT /*9038*/ DECODE(nf.situacao, 'P', 1, 'D', 1, 0) sel, NVL(mod_nfe.codigo, '55') modelo,"),
-        QStringLiteral("       nf.especie, nf.serie, nf.numero_documento,"),
-        QStringLiteral("       SUBSTR(talvo_nfe.descricao_situacao(nf.situacao, 'NF'), 1, 100) situacao_nota,"),
-        QStringLiteral("       SUBSTR(talvo_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) modo,"),
-        QStringLiteral("       cat.descricao categoria, nf.id_entidade_dest, ent.nome nome_dest, nf.data_emissao,"),
-        QStringLiteral("       TO_CHAR(nf.data_saida_entrada, 'dd/mm/yyyy') data_saida_entrada, nf.valor_total,"),
-        QStringLiteral("       ec.descricao especie_cobranca, bc.nome banco, nf.usuario_criacao criacao, nf.id_nota_fiscal,"),
-        QStringLiteral("       nf.chave_acesso, nf.situacao, nf.codigo_empresa, nf.tipo_documento, nf.forma_emissao,"),
-        QStringLiteral("       n.peso_bruto, t.sequencial_romaneio, t.distribuir,"),
-        QStringLiteral("       (SELECT COUNT(1) FROM talvo_ven.pedido p2, talvo_fin.cliente c2, talvo_fin.representante r2,"),
-        QStringLiteral("               talvo_fin.representante_comissao rc2, talvo_fin.tipo_comissao tc2"),
-        QStringLiteral("         WHERE p2.sequencial_romaneio = t.sequencial_romaneio"),
-        QStringLiteral("           AND c2.codigo_cliente = p2.codigo_cliente"),
-        QStringLiteral("           AND r2.codigo_representante = p2.codigo_representante"),
-        QStringLiteral("           AND r2.id_entidade = c2.id_entidade"),
-        QStringLiteral("           AND rc2.codigo_representante = r2.codigo_representante"),
-        QStringLiteral("           AND tc2.codigo_tipo_comissao = rc2.codigo_tipo_comissao"),
-        QStringLiteral("           AND tc2.composicao = 'R') marchant,"),
-        QStringLiteral("       DECODE(ec.tipo, 'CA', 'S', 'N') duplicata, n.sequencial_nota_saida, n.sequencial_pedido,"),
-        QStringLiteral("       emp.razao_social razao, tr.razao_social nome_transportadora,"),
-        QStringLiteral("       DECODE(NVL(ped.reentrega, 0), 1, 'Sim', 'Não') reentrega,"),
-        QStringLiteral("       (SELECT COUNT(1) FROM talvo_mat.nota_saida n3, talvo_ven.pedido p3"),
-        QStringLiteral("         WHERE n3.sequencial_romaneio IN (SELECT numero FROM talvo.clausula_in WHERE chave = 14)"),
-        QStringLiteral("           AND p3.sequencial_pedido = NVL(n3.sq_pedido_remessa_conta_ordem, n3.sequencial_pedido)"),
-        QStringLiteral("           AND NVL(p3.reentrega, 0) = 1) qtde_reentrega,"),
-        QStringLiteral("       ped.numero_pedido"),
-        QStringLiteral("  FROM TALVO_VEN.ROMANEIO t, TALVO_MAT.NOTA_SAIDA n, TALVO_NFE.NOTA_FISCAL nf, TALVO_VEN.PEDIDO ped,"),
-        QStringLiteral("       TALVO_FIN.ESPECIE_COBRANCA ec, TALVO_FIN.BANCO bc, talvo_fis.modelo_documento_efd mod_nfe,"),
-        QStringLiteral("       TALVO_VEN.CATEGORIA_PEDIDO cat, TALVO_VEN.ENTIDADE ent, TALVO_VEN.TRANSPORTADORA tr,"),
-        QStringLiteral("       TALVO_FIS.EMPRESA emp"),
-        QStringLiteral(" WHERE t.sequencial_romaneio IN (SELECT numero FROM talvo.clausula_in WHERE chave = 14)"),
-        QStringLiteral("   AND n.sequencial_romaneio = t.sequencial_romaneio"),
-        QStringLiteral("   AND nf.id_nota_fiscal = n.id_nota_fiscal"),
-        QStringLiteral("   AND ped.sequencial_pedido = NVL(n.sq_pedido_remessa_conta_ordem, n.sequencial_pedido)"),
-        QStringLiteral("   AND (NVL(ped.reentrega, 0) = 0"),
-        QStringLiteral("        OR EXISTS (SELECT 1 FROM talvo_ven.controle_pedido_entregas ce"),
-        QStringLiteral("                    WHERE ce.sequencial_pedido = ped.sequencial_pedido"),
-        QStringLiteral("                      AND ce.sequencial_romaneio_reentrega = t.sequencial_romaneio"),
-        QStringLiteral("                      AND ce.situacao = 'F'))"),
-        QStringLiteral("   AND ec.id_especie_cobranca(+) = n.id_especie_cobranca"),
-        QStringLiteral("   AND bc.codigo_banco(+) = ec.codigo_banco"),
-        QStringLiteral("   AND mod_nfe.id_modelo_documento_efd(+) = nf.id_modelo_documento_efd"),
-        QStringLiteral("   AND cat.sequencial_categoria_pedido(+) = n.sequencial_categoria_pedido"),
-        QStringLiteral("   AND ent.id_entidade(+) = nf.id_entidade_dest"),
-        QStringLiteral("   AND tr.sequencial_transportadora(+) = t.sequencial_transportadora"),
-        QStringLiteral("   AND emp.codigo_empresa = nf.codigo_empresa"),
-        QStringLiteral(" ORDER BY nf.numero_documento"),
-    });
-    // The grid's ticks live in memory only.
-    Q_Romaneio->SetUpdateObject(new db::UpdateSQL(Q_Romaneio));
-    Q_Romaneio->UpdateObject()->setObjectName(QStringLiteral("upd_Romaneio"));
-    Q_Romaneio->SetCachedUpdates(true);
-    Q_OrdemCompra = novaQuery("Q_OrdemCompra");
-    {
-        // one select per kind of note of the order's settlements; the situation and mode
-        // columns are the same in each
-        const QString colunas = QStringLiteral(
-            "SELECT /*9038*/ DECODE(nf.situacao, 'P', 1, 'D', 1, 0) sel, '%1' tipo, NVL(mod_nfe.codigo, '55') modelo,"
-            " nf.especie, nf.serie, nf.numero_documento,"
-            " SUBSTR(talvo_nfe.descricao_situacao(nf.situacao, 'NF'), 1, 100) situacao_nota,"
-            " SUBSTR(talvo_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) modo,"
-            " NULL categoria, nf.id_entidade_dest, ent.nome nome_dest, nf.data_emissao,"
-            " TO_CHAR(nf.data_saida_entrada, 'dd/mm/yyyy') data_saida_entrada, nf.valor_total,"
-            " nf.usuario_criacao criacao, nf.id_nota_fiscal, nf.chave_acesso, nf.situacao, nf.codigo_empresa,"
-            " nf.tipo_documento, nf.forma_emissao");
-        const QString de = QStringLiteral(
-            "  FROM talvo_pec.acerto a, %1 talvo_nfe.nota_fiscal nf, talvo_fis.modelo_documento_efd mod_nfe, talvo_ven.entidade ent"
-            " WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado"
-            "   AND (NVL(a.encerrado, 0) = 1 OR nf.situacao IN ('A', 'C', 'G'))"
-            "   AND mod_nfe.id_modelo_documento_efd(+) = nf.id_modelo_documento_efd"
-            "   AND ent.id_entidade(+) = nf.id_entidade_dest");
-        Q_OrdemCompra->SQL().setLines({
-            colunas.arg(QStringLiteral("E")),
-            de.arg(QStringLiteral("talvo_pec.acerto_nota_fiscal anf,")),
-            QStringLiteral("   AND anf.id_acerto = a.id_acerto AND anf.tipo IN ('F', 'P')"),
-            QStringLiteral("   AND nf.sequencial_nota = anf.sequencial_nota_entrada AND nf.tipo_documento = 0"),
-            QStringLiteral("UNION"),
-            colunas.arg(QStringLiteral("E")),
-            de.arg(QString()),
-            QStringLiteral("   AND nf.sequencial_nota = a.sequencial_nota_entrada_devolucao AND nf.tipo_documento = 0"),
-            QStringLiteral("UNION"),
-            colunas.arg(QStringLiteral("S")),
-            de.arg(QString()),
-            QStringLiteral("   AND nf.sequencial_nota = a.sequencial_nota_saida_devolucao AND nf.tipo_documento = 1"),
-            QStringLiteral(" ORDER BY 2, 16"),
-        });
-    }
-    Q_OrdemCompra->SetUpdateObject(new db::UpdateSQL(Q_OrdemCompra));
-    Q_OrdemCompra->UpdateObject()->setObjectName(QStringLiteral("upd_OrdemCompra"));
-    Q_OrdemCompra->SetCachedUpdates(true);
-    DS_OrdemCompra = new dataaware::DataSource(this);
-    DS_OrdemCompra->setObjectName(QStringLiteral("DS_OrdemCompra"));
-    DS_OrdemCompra->SetDataSet(Q_OrdemCompra);
-    Q_NotasDestinadas = novaQuery("Q_NotasDestinadas");
-    Q_NotasDestinadas->SQL().setLines({
-        QStringLiteral("SELECT 1 sel, n.importada, n.id_nota_fiscal, n.especie, n.nota_entrada, n.chave_acesso_nfe,"),
-        QStringLiteral("       DECODE(f.cgc, NULL, c.codigo_cliente, f.codigo_fornecedor) codigo,"),
-        QStringLiteral("       DECODE(f.cgc, NULL, c.razao_social, f.razao_social) razao_social,"),
-        QStringLiteral("       n.data_emissao, n.valor_total,"),
-        QStringLiteral("       DECODE(n.situacao, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada',"),
-        QStringLiteral("              'D', 'Divergencias', 'V', 'Advertencias', 'O', 'Ag. Análise', 'L', 'Análisado',"),
-        QStringLiteral("              'Desconhecida') situacao,"),
-        QStringLiteral("       'Importação DFe' modo, '-' protocolo, n.usuario, n.codigo_empresa"),
-        QStringLiteral("  FROM TALVO_MAT.NOTA_ENTRADA n"),
-        QStringLiteral("  LEFT JOIN TALVO_MAT.FORNECEDOR f ON f.codigo_fornecedor = n.codigo_fornecedor"),
-        QStringLiteral("  LEFT JOIN TALVO_FIN.CLIENTE c ON c.codigo_cliente = n.codigo_cliente"),
-        QStringLiteral("  JOIN TALVO_FIS.EMPRESA e ON e.codigo_empresa = n.codigo_empresa"),
-        QStringLiteral(" WHERE n.id_nota_fiscal = :id_nota_fiscal"),
-        QStringLiteral("   AND n.codigo_empresa IN (SELECT codigo_empresa FROM TALVO.EMPRESAS_PERMITIDAS)"),
-    });
-    Q_NotasDestinadas->SetCachedUpdates(true);
-    DS_NotasDestinadas = new dataaware::DataSource(this);
-    DS_NotasDestinadas->setObjectName(QStringLiteral("DS_NotasDestinadas"));
-    DS_NotasDestinadas->SetDataSet(Q_NotasDestinadas);
-    DS_Romaneio = new dataaware::DataSource(this);
-    DS_Romaneio->setObjectName(QStringLiteral("DS_Romaneio"));
-    DS_Romaneio->SetDataSet(Q_Romaneio);
+    montarConsultas();
 
     // Layout: the alert strip, the tabs and the selection buttons on the left; the
     // operations panel on the right.
@@ -695,27 +420,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
             [this] { ui::guarded(this, [this] { BtnCertificadosClick(BtnCertificados); }); });
     connect(BtnMonitoramento, &QPushButton::clicked, this,
             [this] { ui::guarded(this, [this] { BtnMonitoramentoClick(BtnMonitoramento); }); });
-    instalarImpressao(*this);
+    montarImpressao();
     montarEventosMDFe();
     FormCreate(this);
-}
-
-void TF_eDoc::copiarNumeracaoNota(const NotaSelecionada& nota)
-{
-    // the list's row (a list that cannot be edited is reopened after the send anyway) and
-    // the selection's row of the note
-    for (db::Query* q : {documentoAtual(), Q_NFeSelecionada}) {
-        if (!q || !q->Active() || !q->CanModify())
-            continue;
-        if (!q->Locate(QStringLiteral("ID_NOTA_FISCAL"), nota.id_nota_fiscal))
-            continue;
-        q->Edit();
-        q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->SetAsString(nota.numero_documento);
-        q->FieldByName(QStringLiteral("SERIE"))->SetAsString(nota.serie);
-        q->FieldByName(QStringLiteral("CHAVE_ACESSO"))->SetAsString(nota.chave_acesso);
-        q->Post();
-    }
-    QCoreApplication::processEvents();
 }
 
 std::function<std::unique_ptr<ICertificadoInspecao>(QWidget*, int)> criarCertificadoInspecao TALVO_GANCHO;
@@ -804,46 +511,6 @@ void TF_eDoc::CopiarChaveAcesso1Click(QObject*)
 {
     if (Q_NFe->Active() && !Q_NFe->IsEmpty())
         QGuiApplication::clipboard()->setText(Q_NFe->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString());
-}
-
-void TF_eDoc::exibirFalhaComunicacao(bool exibir, const QString& texto)
-{
-    QFont fonte = MemoMensagemFalhaComunicacao->font();
-    if (texto.length() > 99) {
-        fonte.setPointSize(8);
-        fonte.setBold(false);
-        MemoMensagemFalhaComunicacao->setFont(fonte);
-        MemoMensagemFalhaComunicacao->setPlainText(texto);
-        MemoMensagemFalhaComunicacao->setAlignment(Qt::AlignLeft);
-    } else {
-        fonte.setPointSize(12);
-        fonte.setBold(true);
-        MemoMensagemFalhaComunicacao->setFont(fonte);
-        MemoMensagemFalhaComunicacao->setPlainText(QStringLiteral("\n\n") + texto);
-        MemoMensagemFalhaComunicacao->selectAll();
-        MemoMensagemFalhaComunicacao->setAlignment(Qt::AlignHCenter);
-        MemoMensagemFalhaComunicacao->moveCursor(QTextCursor::Start);
-    }
-    pnlStatusComunicacaoManager->setVisible(exibir);
-    habilitaBotoes(!exibir, !pnlStatusComunicacaoManager->isHidden());
-    GroupBoxProgresso->setVisible(!exibir);
-    GroupBoxEdoc->setVisible(!exibir);
-}
-
-bool TF_eDoc::verificarCertificadoVencido(const QString& retorno)
-{
-    const QString aviso = textoCertificadoVencido(retorno);
-    // A valid certificate takes down only a panel that is shown, giving back the buttons it
-    // had turned off; those the window turned off itself (a status consult's, the paper
-    // form's) stay so.
-    if (!aviso.isEmpty() || !pnlStatusComunicacaoManager->isHidden())
-        exibirFalhaComunicacao(!aviso.isEmpty(), aviso);
-    return !aviso.isEmpty();
-}
-
-bool TF_eDoc::apuracaoSigSifFechada(qint32 idOrdemCompraGado)
-{
-    return edoc::apuracaoSigSifFechada(idOrdemCompraGado);
 }
 
 void TF_eDoc::btnTermoCompromissoClick(QObject*)
@@ -997,17 +664,54 @@ void TF_eDoc::montarPainelOperacoes(QWidget* painel)
     v->addWidget(pnlStatusComunicacaoManager, 1);
 }
 
-FluxoNFe& TF_eDoc::fluxo()
+AbaEdoc TF_eDoc::abaMostrada() const
 {
-    fluxo_->forma = formaEmissaoAtual();
-    fluxo_->motivoContingencia = motivoContingencia();
-    fluxo_->aba = abaAtual();
-    // The payment group takes the caption as shown and, without one, the manager's NFC-e status.
-    fonteTX2_.ambiente = lblAmbiente->text();
-    fonteTX2_.ambienteManager = [this] {
-        return ValidarStatusNFeParametros(manager.get(QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente;
+    const QWidget* aba = PageControl1->currentWidget();
+    const std::pair<const QWidget*, AbaEdoc> abas[] = {
+        {TabSheetRomaneio, AbaEdoc::Romaneio}, {TabSheetOrdemCompra, AbaEdoc::OrdemCompra}, {TabSheetCTe, AbaEdoc::CTe},
+        {TabSheetViagem, AbaEdoc::Viagem},     {TabSheetNFSe, AbaEdoc::NFSe},               {TabSheetMDFe, AbaEdoc::MDFe},
+        {TabSheetDFe, AbaEdoc::DFe}};
+    for (const auto& [pagina, qual] : abas)
+        if (aba && aba == pagina)
+            return qual;
+    return AbaEdoc::NFe;
+}
+
+bool TF_eDoc::abaVisivel(AbaEdoc aba) const
+{
+    const std::pair<AbaEdoc, QWidget*> abas[] = {
+        {AbaEdoc::NFe, TabSheetNFe},   {AbaEdoc::Romaneio, TabSheetRomaneio}, {AbaEdoc::OrdemCompra, TabSheetOrdemCompra},
+        {AbaEdoc::CTe, TabSheetCTe},   {AbaEdoc::Viagem, TabSheetViagem},     {AbaEdoc::NFSe, TabSheetNFSe},
+        {AbaEdoc::MDFe, TabSheetMDFe}, {AbaEdoc::DFe, TabSheetDFe}};
+    for (const auto& [qual, pagina] : abas)
+        if (qual == aba)
+            return PageControl1->isTabVisible(PageControl1->indexOf(pagina));
+    return false;
+}
+
+PainelModoEdoc TF_eDoc::painelModo()
+{
+    return {comboModo, lblAmbiente, lblScan, lblSefaz, GroupBoxMotivoContingencia, btnAtualizaStatus, TimerAtualizaStatus};
+}
+
+// The print buttons, the preference controls, the preference hook and the save on close.
+void TF_eDoc::montarImpressao()
+{
+    carregarPreferenciasUsuario = [](TF_eDoc& w) { edoc::carregarPreferenciasUsuario(w); };
+    connect(btnImprime, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { imprimeFacade(*this); }); });
+    connect(btnPreview, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { previewFacade(*this); }); });
+    connect(CheckUtilizaImpressaoEdoc, &QCheckBox::clicked, this,
+            [this] { ui::guarded(this, [this] { CheckUtilizaImpressaoEdocClick(*this); }); });
+    connect(ComboBoxImpressoras, &QComboBox::activated, this,
+            [this] { ui::guarded(this, [this] { ComboBoxImpressorasCloseUp(*this); }); });
+    // Every close saves the preference (errors to the error window) and clears the log.
+    auto anterior = OnClose;
+    OnClose = [this, anterior](QObject* s, framework::TCloseAction& a) {
+        ui::guarded(this, [this] { gravarPreferenciasUsuario(*this); });
+        RichProgresso->clear();
+        if (anterior)
+            anterior(s, a);
     };
-    return *fluxo_;
 }
 
 AbaEdoc TF_eDoc::abaAtual() const
@@ -1054,6 +758,11 @@ void TF_eDoc::enviarArquivosExpedicao(db::Query* selecao)
 void TF_eDoc::EnviarEmailTransportadora(db::Query* selecao)
 {
     edoc::EnviarEmailTransportadora(*selecao, [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); });
+}
+
+void TF_eDoc::limparLog()
+{
+    RichProgresso->clear();
 }
 
 void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)
@@ -1108,126 +817,6 @@ void TF_eDoc::habilitaBotoes(bool habilitar, bool habilitarCasoErro)
             b->setEnabled(true);
 }
 
-TFormaEmissao TF_eDoc::formaEmissaoAtual() const
-{
-    TFormaEmissao f = formaEmissaoDe(comboModo->currentIndex(), comboModo->currentText());
-    f.MotivoContingencia = motivoContingencia();
-    return f;
-}
-
-QString TF_eDoc::motivoContingencia() const
-{
-    return ComboBoxMotivoContingencia->currentText();
-}
-
-void TF_eDoc::carregarMotivosContingencia(const QString& motivos)
-{
-    ComboBoxMotivoContingencia->clear();
-    ComboBoxMotivoContingencia->addItems(motivosContingencia(motivos));
-    ComboBoxMotivoContingencia->setCurrentIndex(-1);
-}
-
-void TF_eDoc::carregarModosRomaneio()
-{
-    const int atual = comboModo->currentIndex();
-    const QString svc = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-        ? Q_Parametros->FieldByName(QStringLiteral("SVC"))->AsString()
-        : QStringLiteral("SVC-AN");
-    const QSignalBlocker bloqueio(comboModo);
-    comboModo->clear();
-    comboModo->addItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), svc, QStringLiteral("EPEC")});
-    comboModo->setCurrentIndex(atual < 0 ? 0 : atual);
-    desabilitaItemModo(comboModo, 1, true, vPermiteContigenciaFSDA);
-}
-
-void TF_eDoc::configurarManager(const QVariant& cnpj)
-{
-    try {
-        db::Query* doc = documentoAtual();
-        Q_Parametros->Close();
-        Q_Parametros->SetDatabase(&frame::Data_Base());
-        Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))
-            ->SetValue(doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value() : QVariant(vCodigoEmpresa));
-        Q_Parametros->Open();
-        auto v = [this](const char* c) { return Q_Parametros->IsEmpty() ? QVariant() : Q_Parametros->FieldByName(QString::fromLatin1(c))->Value(); };
-        ParametrosManager p;
-        p.edoc_usuario = v("EDOC_USUARIO");
-        p.edoc_host = v("EDOC_HOST");
-        p.edoc_porta = v("EDOC_PORTA");
-        p.edoc_grupo = v("EDOC_GRUPO");
-        p.edoc_senha = v("EDOC_SENHA");
-        p.edoc_delimitador = v("EDOC_DELIMITADOR");
-        p.cnpj = v("CNPJ");
-        manager.configurar(p, cnpj);
-        carregarMotivosContingencia(v("EDOC_MOTIVOS_CONTINGENCIA").toString());
-    } catch (const std::exception& e) {
-        ui::MessageBox(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.") + kCR
-                           + textoErro(e),
-                       Caption(), ui::MB_OK | ui::MB_ICONERROR);
-    }
-}
-
-bool TF_eDoc::permiteContingenciaFSDA(double codigoEmpresa)
-{
-    try {
-        db::Query q;
-        q.SetDatabase(&frame::Data_Base());
-        q.SQL().setLines({QStringLiteral("SELECT nvl(permite_contigencia_FSDA,1) permite FROM talvo_ven.parametros"),
-                          QStringLiteral(" WHERE codigo_empresa = :codigo_empresa")});
-        q.ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(codigoEmpresa);
-        q.Open();
-        return q.IsEmpty() || q.Fields()[0]->AsInteger() == 1;
-    } catch (...) {
-        // companies without the column keep the default: allowed
-        return true;
-    }
-}
-
-void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& forma)
-{
-    try {
-        if (!Q_Parametros->Active())
-            configurarManager();
-        const bool ativo = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-            && Q_Parametros->FieldByName(QStringLiteral("ATIVA_CONTROLE_EPEC"))->AsInteger() == 1;
-        if (forma.codigo != 1 || !ativo)
-            return;
-        db::Query q;
-        q.SetDatabase(&frame::Data_Base());
-        q.SQL().setLines({QStringLiteral("SELECT COUNT(*) qtd FROM TALVO_NFE.NOTA_FISCAL nf"),
-                          QStringLiteral(" WHERE substr(nf.chave_acesso,21,2) = '55' AND nf.chave_acesso IS NOT NULL"),
-                          QStringLiteral("   AND nf.situacao = 'P' AND nf.forma_emissao = '4'"),
-                          QStringLiteral("   AND nf.codigo_empresa = :codigo_empresa")});
-        q.ParamByName(QStringLiteral("codigo_empresa"))->SetValue(Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
-        q.Open();
-        ultimaContagemEpec_ = q.Fields()[0]->AsInteger();
-    } catch (...) {
-        // the indicator shows the last count it could read
-    }
-    lblTextoDocumentosPendentes->setText(QString(kFormatoPendentes).replace(QStringLiteral("%s"), QString::number(ultimaContagemEpec_)));
-    pnlAlerta->setVisible(ultimaContagemEpec_ > 0);
-    pnlAlerta->setEnabled(ultimaContagemEpec_ > 0);
-}
-
-void TF_eDoc::HabilitarControleContingenciaEPEC(bool habilitar)
-{
-    const bool ativo = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-        && Q_Parametros->FieldByName(QStringLiteral("ATIVA_CONTROLE_EPEC"))->AsInteger() == 1;
-    if (!habilitar || !ativo) {
-        TimerStandBy->SetEnabled(false);
-        return;
-    }
-    const int intervalo = Q_Parametros->FieldByName(QStringLiteral("CONTROLE_EPEC_INTERVALO"))->AsInteger();
-    if (intervalo == 0) {
-        TimerStandBy->SetEnabled(false);
-        ui::MessageDlg(QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!"),
-                       ui::mtWarning, {ui::mbOK});
-        return;
-    }
-    TimerStandBy->SetInterval(intervalo * 60000);
-    TimerStandBy->SetEnabled(true);
-}
-
 void TF_eDoc::FormShow(QObject* Sender)
 {
     TF_Single_Form5::FormShow(Sender);
@@ -1264,429 +853,6 @@ void TF_eDoc::FormShow(QObject* Sender)
 
 // The manager's mode at show time is read by carregarModoAtualAbas for every tab; a manager
 // that cannot be reached leaves the window without control (send, resolve and cancel refuse).
-
-void TF_eDoc::remarcarSelecao(db::Query* processada)
-{
-    try {
-        if (!processada)
-            return;
-        QSet<int> ids;
-        for (processada->First(); !processada->Eof(); processada->Next())
-            ids.insert(processada->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
-        if (db::Query* doc = documentoAtual()) {
-            doc->Close();
-            doc->Open();
-            preencherNFe();
-        }
-        // A note that left the list is simply not found.
-        if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
-            for (int i = 0; i < g->linhas(); ++i)
-                if (ids.contains(g->idNotaFiscal(i)))
-                    g->definirSel(i, 1);
-    } catch (const std::exception& e) {
-        exibirLog(textoErro(e), kCorProgresso);
-    }
-}
-
-std::vector<NotaSelecionada> TF_eDoc::notasSelecionadas(db::Query* q)
-{
-    std::vector<NotaSelecionada> r;
-    if (!q)
-        return r;
-    for (q->First(); !q->Eof(); q->Next()) {
-        NotaSelecionada n;
-        n.id_nota_fiscal = q->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger();
-        n.numero_documento = q->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
-        n.serie = q->FieldByName(QStringLiteral("SERIE"))->AsString();
-        n.situacao = q->FieldByName(QStringLiteral("SITUACAO"))->AsString();
-        n.chave_acesso = q->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
-        n.forma_emissao = q->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsString();
-        n.tipo_documento = q->FieldByName(QStringLiteral("TIPO_DOCUMENTO"))->AsInteger();
-        r.push_back(n);
-    }
-    return r;
-}
-
-db::Query* TF_eDoc::selecionarNFe()
-{
-    frame::LimpaClausulaIn(1);
-    frame::LimpaClausulaIn(10);
-    if (PageControl1->currentWidget() == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty()) {
-        frame::InsereClausulaIn(1, Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger());
-    } else if (telaNFSeAtiva()) {
-        return selecionarNFSe();
-    } else if (abaAtual() == AbaEdoc::Romaneio || abaAtual() == AbaEdoc::OrdemCompra) {
-        // The grid's rows as displayed (filtered and sorted), not the query's order.
-        V_QtdeReentradaSelecionado = 0;
-        if (GradeSelecao* g = gradeAtiva ? gradeAtiva() : nullptr)
-            for (int i = 0; i < g->linhas(); ++i) {
-                if (g->sel(i) != 1)
-                    continue;
-                frame::InsereClausulaIn(1, g->idNotaFiscal(i));
-                if (abaAtual() == AbaEdoc::Romaneio && g->reentrega(i))
-                    ++V_QtdeReentradaSelecionado;
-            }
-    }
-    Q_NFeSelecionada->Close();
-    Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
-    Q_NFeSelecionada->Open();
-    return Q_NFeSelecionada;
-}
-
-VendasCartao TF_eDoc::vendasCartao()
-{
-    VendasCartao v([this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); },
-                   [this](int idNota) { banco_.setarSituacaoNFeProcessamento(idNota); });
-    if (criarCheckout)
-        v.criarCheckout = criarCheckout;
-    return v;
-}
-
-void TF_eDoc::btnEnviaClick(QObject*)
-{
-    ValidarDataFaturamentoRomaneio();
-    if (FSemControle) {
-        ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
-                       ui::mtWarning, {ui::mbOK});
-        return;
-    }
-    if (telaNFSeAtiva()) {
-        transmitirNFSe();
-        return;
-    }
-    habilitaBotoes(false, false);
-    if (paginaMDFeAtiva()) {
-        const auto fim = qScopeGuard([this] { habilitaBotoes(true, false); });
-        enviarMDFe(selecionarMDFe());
-        return;
-    }
-    if (telaCTeAtiva()) {
-        try {
-            db::Query* selecao = selecionarCTe();
-            fluxoCTe().transmitirCTe(ctesSelecionados(selecao));
-        } catch (const std::exception& e) {
-            exibirLog(textoErro(e), kCorErro);
-        }
-        habilitaBotoes(true, false);
-        return;
-    }
-    db::Query* selecao = nullptr;
-    bool enviou = false;
-    try {
-        selecao = selecionarNFe();
-        const bool romaneio = abaAtual() == AbaEdoc::Romaneio;
-        auto notas = notasSelecionadas(selecao);
-        if (fluxo().validarOperacaoNFe(notas, QStringLiteral("E"))) {
-            RichProgresso->clear();
-            if (romaneio) {
-                // a failing pre-authorisation stops the send before anything goes
-                supplierPayValidarPreAutorizacoes();
-                // a note whose card pre-authorisation cannot pay for it waits in processing
-                vendasCartao().consultarVendasCartao();
-                selecao->Close();
-                selecao->Open();
-                notas = notasSelecionadas(selecao);
-                std::erase_if(notas, [](const NotaSelecionada& n) { return n.situacao != QLatin1String("D"); });
-            }
-            if (!notas.empty())
-                fluxo().enviarLoteNFe(notas);
-            if (romaneio) {
-                supplierPayEnviarFaturamento();
-                supplierPaySolicitarBoletos();
-                vendasCartao().capturarVendasCartao();
-            }
-            exibirLog(QString(), kCorProgresso);
-            gerenciarBoletosAposEnvio(selecao);
-            documentos_->valePalletAposEnvio(selecao);
-            remarcarSelecao(selecao);
-            if (utilizaSistemaMonitoramento)
-                enviarXMLViagemMonitoramento();
-            if (utilizaIntegracaoSafeTrace)
-                enviarXMLSafeTrace();
-            // The dispatched loads of layouts "T" and "A" (the hand-over reads the sales
-            // parameters of each load's company).
-            if (criarMonitoramentoViagem)
-                enviarMonitoramentoViagem(vCodigoEmpresa, criarMonitoramentoViagem,
-                                          [this](const QString& t, const QColor& c) { exibirLog(t, c); });
-            enviou = romaneio;
-        }
-    } catch (const std::exception& e) {
-        remarcarSelecao(selecao);
-        exibirLog(QString(), kCorErro);
-        exibirLog(textoErro(e), kCorErro);
-    }
-    if (enviou) {
-        try {
-            // the notes as the send left them: only authorised ones reach the carriers
-            selecao->Close();
-            selecao->Open();
-            EnviarEmailTransportadora(selecao);
-            enviarArquivosExpedicao(selecao);
-        } catch (const std::exception& e) {
-            exibirLog(textoErro(e), kCorErro);
-        }
-    }
-    habilitaBotoes(true, false);
-}
-
-void TF_eDoc::btnResolveClick(QObject*)
-{
-    ValidarDataFaturamentoRomaneio();
-    if (FSemControle) {
-        ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
-                       ui::mtWarning, {ui::mbOK});
-        return;
-    }
-    if (telaNFSeAtiva()) {
-        resolverNFSeSelecionadas();
-        return;
-    }
-    habilitaBotoes(false, false);
-    if (paginaMDFeAtiva()) {
-        const auto fim = qScopeGuard([this] { habilitaBotoes(true, false); });
-        resolverMDFe(selecionarMDFe());
-        return;
-    }
-    if (telaCTeAtiva()) {
-        try {
-            db::Query* selecao = selecionarCTe();
-            fluxoCTe().resolverCTeSelecionados(ctesSelecionados(selecao));
-        } catch (const std::exception& e) {
-            exibirLog(textoErro(e), kCorErro);
-        }
-        habilitaBotoes(true, false);
-        return;
-    }
-    db::Query* selecao = nullptr;
-    try {
-        RichProgresso->clear();
-        const int forma = formaEmissaoAtual().codigo;
-        if (forma != 1 && forma != 3) {
-            ui::MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), ui::mtWarning, {ui::mbOK});
-        } else {
-            selecao = selecionarNFe();
-            auto notas = notasSelecionadas(selecao);
-            if (fluxo().validarOperacaoNFe(notas, QStringLiteral("R"))) {
-                fluxo().resolverSelecao(notas);
-                supplierPayEnviarFaturamento();
-                supplierPaySolicitarBoletos();
-                if (abaAtual() == AbaEdoc::Romaneio)
-                    vendasCartao().capturarVendasCartao();
-                for (const NotaSelecionada& n : notas)
-                    supplierPayCancelarFaturamento(n.id_nota_fiscal);
-            }
-        }
-    } catch (const std::exception& e) {
-        exibirLog(textoErro(e), kCorErro);
-    }
-    remarcarSelecao(selecao);
-    habilitaBotoes(true, false);
-}
-
-void TF_eDoc::btnContingenciaClick(QObject*)
-{
-    if (formaEmissaoAtual().descricao.toUpper() != QLatin1String("NORMAL")) {
-        ui::MessageDlg(QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"),
-                       ui::mtWarning, {ui::mbOK});
-        return;
-    }
-    TF_eDocContingenciaEPEC lista(this);
-    lista.ShowModal();
-}
-
-void TF_eDoc::btnInutilizaClick(QObject*)
-{
-    RichProgresso->clear();
-    inutilizarFacade();
-}
-
-void TF_eDoc::inutilizarFacade()
-{
-    const AbaEdoc aba = abaAtual();
-    if (aba == AbaEdoc::MDFe) {
-        ui::MessageDlg(QStringLiteral("Falta Desenvolver!"), ui::mtWarning, {ui::mbOK});
-        return;
-    }
-    if (aba == AbaEdoc::CTe || aba == AbaEdoc::Viagem) {
-        TF_Inutilizacao_CTe janela(this);
-        janela.ShowModal();
-        return;
-    }
-    TF_Inutilizacao_eDoc::setarTipoInutilizacao(aba == AbaEdoc::NFSe ? 1 : 0);
-    TF_Inutilizacao_eDoc janela(this);
-    janela.ShowModal();
-}
-
-db::Query* TF_eDoc::selecaoNFe()
-{
-    Q_NFeSelecionada->SetDatabase(&frame::Data_Base());
-    return Q_NFeSelecionada;
-}
-
-void TF_eDoc::resolverNFeFacade(db::Query* lista)
-{
-    if (FSemControle) {
-        ui::MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
-                       ui::mtWarning, {ui::mbOK});
-        return;
-    }
-    habilitaBotoes(false, false);
-    try {
-        RichProgresso->clear();
-        if (formaEmissaoAtual().codigo != 1) {
-            ui::MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), ui::mtWarning, {ui::mbOK});
-        } else if (lista && fluxo().validarOperacaoNFe(notasSelecionadas(Q_NFeSelecionada), QStringLiteral("R"))) {
-            // Every note of the list from its row on; the caller counts the rows passed.
-            while (!lista->Eof()) {
-                NotaSelecionada n;
-                n.id_nota_fiscal = lista->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsInteger();
-                n.numero_documento = lista->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString();
-                n.serie = lista->FieldByName(QStringLiteral("SERIE"))->AsString();
-                n.situacao = lista->FieldByName(QStringLiteral("SITUACAO"))->AsString();
-                n.chave_acesso = lista->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString();
-                n.forma_emissao = lista->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsString();
-                n.tipo_documento = lista->FieldByName(QStringLiteral("TIPO_DOCUMENTO"))->AsInteger();
-                fluxo().resolverSelecao({n});
-                lista->Next();
-            }
-        }
-    } catch (const std::exception& e) {
-        exibirLog(textoErro(e), kCorErro);
-    }
-    remarcarSelecao(Q_NFeSelecionada);
-    habilitaBotoes(true, false);
-}
-
-void TF_eDoc::btnAtualizaStatusClick(QObject*)
-{
-    try {
-        if (paginaMDFeAtiva()) {
-            if (!pais5860())
-                consultarStatusServicoMDFe();
-            return;
-        }
-        if (telaCTeAtiva()) {
-            if (!pais5860())
-                consultarStatusServicoCTe();
-            return;
-        }
-        consultarStatusServico();
-    } catch (const std::exception& e) {
-        exibirLog(textoErro(e), kCorErro);
-        btnAtualizaStatus->setEnabled(true);
-    }
-}
-
-void TF_eDoc::consultarStatusServico()
-{
-    const TFormaEmissao forma = formaEmissaoAtual();
-    if (pais5860() || !btnAtualizaStatus->isEnabled() || forma.codigo == 5 || forma.codigo == 4)
-        return;
-    btnAtualizaStatus->setEnabled(false);
-    exibirLog(QStringLiteral("Consultando Status do Serviço..."), kCorProgresso);
-    const QString r = manager.nfeStatus();
-    if (r.toUpper().contains(QStringLiteral("CERTIFICADO VENCIDO EM"))) {
-        verificarCertificadoVencido(r);
-        return;
-    }
-    carregarModosRomaneio();
-    const StatusServico st = lerStatusServico(r);
-    lblAmbiente->setText(st.ambiente);
-    lblScan->setText(st.scan);
-    lblSefaz->setText(st.sefaz);
-    if (st.itemModo >= 0) {
-        const QSignalBlocker b(comboModo);
-        comboModo->setCurrentIndex(st.itemModo);
-        comboModo->setProperty("tag", st.itemModo);
-    }
-    GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() != 0);
-    if (st.modo.toUpper() != QLatin1String("EPEC")) {
-        manager.validaException(r);
-        TimerAtualizaStatus->SetEnabled(true);
-    } else {
-        TimerAtualizaStatus->SetEnabled(false);
-    }
-    RichProgresso->clear();
-}
-
-void TF_eDoc::TimerAtualizaStatusTimer(QObject*)
-{
-    btnAtualizaStatus->setEnabled(true);
-    TimerAtualizaStatus->SetEnabled(false);
-}
-
-void TF_eDoc::TimerStandByTimer(QObject*)
-{
-    TrataIndicadoresContingencia(formaEmissaoAtual());
-}
-
-void TF_eDoc::comboModoChange(QObject*)
-{
-    if (vPermiteContigenciaFSDA)
-        return;
-    if (comboModo->currentIndex() == 1) {
-        const QSignalBlocker b(comboModo);
-        comboModo->setCurrentIndex(comboModo->property("tag").toInt());
-    } else {
-        comboModo->setProperty("tag", comboModo->currentIndex());
-    }
-}
-
-void TF_eDoc::comboModoCloseUp(QObject*)
-{
-    if (!vPermiteContigenciaFSDA && comboModo->currentIndex() == 1) {
-        const QSignalBlocker b(comboModo);
-        comboModo->setCurrentIndex(0);
-        ui::MessageDlg(QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), ui::mtWarning, {ui::mbOK});
-        return;
-    }
-    if (ui::MessageDlg(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), ui::mtConfirmation,
-                       {ui::mbYes, ui::mbNo})
-        != ui::mrYes)
-        return;
-    if (telaCTeAtiva()) {
-        alterarModoCTe(formaEmissaoCTeAtual().descricao);
-        return;
-    }
-    if (paginaMDFeAtiva()) {
-        TFormaEmissao forma;
-        formaEmissaoMDFe(forma);
-        setarModoManagerMDFe(forma.descricao);
-        return;
-    }
-    alterarModo(formaEmissaoAtual().descricao);
-    HabilitarControleContingenciaEPEC(true);
-}
-
-void TF_eDoc::alterarModo(const QString& modo)
-{
-    try {
-        RichProgresso->clear();
-        exibirLog(QStringLiteral("Solicitando alteração de modo ..."), kCorProgresso);
-        const QString r = manager.nfeModo(textoModoManager(modo));
-        exibirLog(QStringLiteral("recuperando retorno ..."), kCorProgresso);
-        manager.validaException(r);
-        exibirLog(textoRetornoModo(r, manager.delimitador), kCorProgresso);
-        if (modo.toUpper() != QLatin1String("NORMAL")) {
-            GroupBoxMotivoContingencia->show();
-            ui::MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo + kCR
-                               + QStringLiteral("Informe o Motivo da Contingência."),
-                           ui::mtInformation, {ui::mbOK});
-        } else {
-            GroupBoxMotivoContingencia->hide();
-            ui::MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para ") + modo, ui::mtInformation, {ui::mbOK});
-        }
-    } catch (const std::exception& e) {
-        ui::MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!") + kCR
-                           + textoErro(e),
-                       ui::mtError, {ui::mbOK});
-        try {
-            consultarStatusServico();
-        } catch (const std::exception& e2) {
-            exibirLog(textoErro(e2), kCorErro);
-        }
-    }
-}
 
 void TF_eDoc::b_SelecionarTodosClick(QObject*)
 {
@@ -1773,74 +939,6 @@ void TF_eDoc::observacoes()
     editor->ShowModal();
 }
 
-void TF_eDoc::preencherNFe()
-{
-    const bool tem = Q_NFe->Active() && !Q_NFe->IsEmpty();
-    for (const auto& [campo, rotulo] : camposNFe_) {
-        QString texto;
-        if (tem) {
-            const db::Field* f = Q_NFe->FieldByName(campo);
-            texto = f->AsString();
-            if (campo == QLatin1String("VALOR_TOTAL") && !f->IsNull())
-                texto = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f->AsFloat(), 'f', 2);
-            if (campo == QLatin1String("DATA_EMISSAO") && !f->IsNull())
-                texto = f->Value().toDateTime().toString(QStringLiteral("dd/MM/yyyy"));
-        }
-        rotulo->setText(texto);
-    }
-    GroupCancelamento->setVisible(tem && Q_NFe->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("C"));
-}
-
-bool TF_eDoc::abrirNFe(int id_nota_fiscal)
-{
-    Q_NFe->Close();
-    Q_NFe->SetDatabase(&frame::Data_Base());
-    Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsInteger(id_nota_fiscal);
-    Q_NFe->Open();
-    if (Q_NFe->IsEmpty())
-        return false;
-    mostrarSomente(TabSheetNFe);
-    preencherNFe();
-    configurarManager();
-    if (!manager.ServerURL.isEmpty())
-        VerificaVencimentoCertificado(QStringLiteral("nfe"));
-    if (!carregarModoAtual)
-        carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
-    return true;
-}
-
-void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
-{
-    lblInfoCertificado->clear();
-    ParametrosCertificado p;
-    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty()) {
-        p.qtd_dias_notificacao = Q_Parametros->FieldByName(QStringLiteral("QTD_DIAS_NOTIFICACAO"))->Value();
-        p.edoc_grupo = Q_Parametros->FieldByName(QStringLiteral("EDOC_GRUPO"))->AsString();
-        p.cnpj = Q_Parametros->FieldByName(QStringLiteral("CNPJ"))->AsString();
-        p.cidade = Q_Parametros->FieldByName(QStringLiteral("CIDADE"))->AsString();
-    }
-    QDate hoje = QDate::currentDate();
-    try {
-        hoje = frame::DataServidor().date();
-    } catch (const std::exception&) {
-        // the station's date when the server's cannot be read
-    }
-    const AvisoCertificado a = edoc::VerificaVencimentoCertificado(manager, tipo, p, hoje);
-    if (!a.falhaComunicacao.isEmpty()) {
-        exibirFalhaComunicacao(true, QStringLiteral("Falha na comunicação com o Gerenciador e-Doc: ") + a.falhaComunicacao);
-        return;
-    }
-    if (!a.erro.isEmpty()) {
-        ui::MessageBox(a.erro, Caption(), ui::MB_OK | ui::MB_ICONERROR);
-        return;
-    }
-    lblInfoCertificado->setText(a.info);
-    lblInfoDataCertificado->setText(a.data);
-    lblInfoDataCertificado->setStyleSheet(a.dataVermelha ? QStringLiteral("color: red; font-weight: bold;")
-                                                         : QStringLiteral("color: navy; font-weight: bold;"));
-    pnlVerificaCertificado->setVisible(!a.info.isEmpty() || !a.data.isEmpty());
-}
-
 // ---------------------------------------------------------------- IImplementsEdoc
 
 void TF_eDoc::parametroControleDataFaturamento(qint32 p, const QString& data, qint32 empresa)
@@ -1848,261 +946,6 @@ void TF_eDoc::parametroControleDataFaturamento(qint32 p, const QString& data, qi
     vParametroDataFaturamento = p;
     vDataFaturamento = data;
     vCodigoEmpresa = empresa;
-}
-
-bool TF_eDoc::modoNotaDestinada() const
-{
-    return vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo") && Q_NotasDestinadas->Active()
-           && !Q_NotasDestinadas->IsEmpty() && Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA"))->AsInteger() == 1;
-}
-
-TF_eDoc::EntradaNFe TF_eDoc::prepararGerenciarNFe(qint32 id_nota_fiscal)
-{
-    for (int i = 0; i < PageControl1->count(); ++i)
-        PageControl1->setTabVisible(i, PageControl1->widget(i) == TabSheetNFe || PageControl1->widget(i) == TabSheetDFe);
-    PageControl1->setCurrentWidget(TabSheetNFe);
-    btnExportaRomaneioExcel->hide();
-    Panel4->hide();
-    btnComprovante->show();
-    V_ExistGuiaRecolhimento = false;
-    Q_NFe->Close();
-    Q_NFe->SetDatabase(&frame::Data_Base());
-    Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsInteger(id_nota_fiscal);
-    Q_NFe->Open();
-    Q_NotasDestinadas->Close();
-    if (vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) {
-        Q_NotasDestinadas->SetDatabase(&frame::Data_Base());
-        Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal"))->SetAsInteger(id_nota_fiscal);
-        Q_NotasDestinadas->Open();
-    }
-    // the company of the received document when the note itself is not one of ours
-    double empresa = vCodigoEmpresa;
-    if (!Q_NFe->IsEmpty())
-        empresa = Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
-    else if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
-        empresa = Q_NotasDestinadas->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
-    Q_Parametros->Close();
-    Q_Parametros->SetDatabase(&frame::Data_Base());
-    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(empresa);
-    Q_Parametros->Open();
-    Q_ParametrosVendas->Close();
-    Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
-    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(empresa);
-    Q_ParametrosVendas->Open();
-    const auto parametroVendas = [this](const char* campo) {
-        return !Q_ParametrosVendas->IsEmpty() && Q_ParametrosVendas->FieldByName(QString::fromLatin1(campo))->AsInteger() == 1;
-    };
-    utilizaSistemaMonitoramento = parametroVendas("UTILIZA_MONITORAMENTO_VIAGEM");
-    utilizaIntegracaoSafeTrace = parametroVendas("INTEGRA_SAFE_TRACE");
-    const bool utilizaNFe = parametroVendas("UTILIZA_NFE");
-
-    if (modoNotaDestinada()) {
-        mostrarSomente(TabSheetDFe);
-        comboModo->setEnabled(false);
-        GroupBoxEdoc->hide();
-        Panel1->show();
-        GroupCancelamento->hide();
-        pnlVerificaCertificado->hide();
-        // of the operations only the three that work on a received document stay
-        for (QPushButton* b : Panel1->findChildren<QPushButton*>())
-            b->setVisible(b == btnPreview || b == btnImprime || b == btnExporta);
-        const bool cte = Q_NotasDestinadas->FieldByName(QStringLiteral("ESPECIE"))->AsString().toUpper() == QLatin1String("CTE");
-        LblDanfeDacte->setText(cte ? QStringLiteral("DACTE") : QStringLiteral("DANFE"));
-        PageControl1->setTabText(PageControl1->indexOf(TabSheetDFe), cte ? QStringLiteral(" CTe ") : QStringLiteral(" NFe "));
-        if (utilizaNFe) {
-            configurarManager();
-            resize(width(), 531);
-        }
-        return EntradaNFe::Destinada;
-    }
-    if (Q_NFe->IsEmpty())
-        return EntradaNFe::Vazia;
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDFe), false);
-    preencherNFe();
-    GroupCancelamento->setVisible(Q_NFe->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("C"));
-    if (!utilizaNFe) {
-        Panel1->hide();
-        pnlVerificaCertificado->hide();
-        Pnl_Impressao->show();
-        resize(width(), 607 - Panel1->height());
-        btnImprimeNota->setEnabled(false);
-    } else {
-        configurarManager();
-        if (!manager.ServerURL.isEmpty())
-            VerificaVencimentoCertificado(QStringLiteral("nfe"));
-        pnlVerificaCertificado->show();
-        carregarMotivosContingencia(Q_Parametros->IsEmpty()
-                                        ? QString()
-                                        : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
-        Panel1->show();
-        Pnl_Impressao->hide();
-        resize(width(), 605);
-    }
-    if (Q_NFe->FieldByName(QStringLiteral("ORIGEM"))->AsString() == QLatin1String("FE")) {
-        db::Query q;
-        q.SetDatabase(&frame::Data_Base());
-        q.SQL().setLines({
-            QStringLiteral("SELECT A.ID_ORDEM_COMPRA_GADO"),
-            QStringLiteral("  FROM TALVO_PEC.ACERTO_NOTA_FISCAL ANF, TALVO_PEC.ACERTO A"),
-            QStringLiteral(" WHERE ANF.ID_ACERTO = A.ID_ACERTO"),
-            QStringLiteral("   AND ANF.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota"),
-        });
-        q.ParamByName(QStringLiteral("sequencial_nota"))->SetAsFloat(Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->AsFloat());
-        q.Open();
-        if (!q.IsEmpty() && !q.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->IsNull())
-            V_ExistGuiaRecolhimento = existeGuiaRecolhimento(q.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO"))->AsFloat(), empresa);
-    }
-    if (!carregarModoAtual)
-        carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
-    return EntradaNFe::Nota;
-}
-
-TNFe TF_eDoc::gerenciarNFe(qint32 id_nota_fiscal)
-{
-    TNFe r;
-    const auto fim = qScopeGuard([this] {
-        V_ValidaSigSifApuracaoFechamentoAbate = false;
-        V_ExistGuiaRecolhimento = false;
-    });
-    const EntradaNFe entrada = prepararGerenciarNFe(id_nota_fiscal);
-    if (entrada == EntradaNFe::Vazia) {
-        ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::mtWarning, {ui::mbOK});
-        return r;
-    }
-    ShowModal();
-    if (entrada == EntradaNFe::Destinada)
-        return r;
-    Q_NFe->Close();
-    Q_NFe->Open();
-    if (!Q_NFe->IsEmpty()) {
-        r.id_nota = id_nota_fiscal;
-        r.situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO"))->AsString();
-        r.descricao_situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO_NOTA"))->AsString();
-    }
-    return r;
-}
-
-namespace {
-
-// The load-list grid as the selection buttons see it: the rows of the view, in its order.
-class GradeRomaneio : public GradeSelecao {
-public:
-    GradeRomaneio(dataaware::TcxGridDBTableView* v, db::Query* q) : v_(v), q_(q) {}
-    int linhas() const override { return q_->Active() ? v_->RowCount() : 0; }
-    int sel(int linha) const override { return valor(linha, "SEL").toInt(); }
-    void definirSel(int linha, int valor) override
-    {
-        if (!q_->Locate(QStringLiteral("ID_NOTA_FISCAL"), this->valor(linha, "ID_NOTA_FISCAL")))
-            return;
-        q_->Edit();
-        q_->FieldByName(QStringLiteral("SEL"))->SetAsInteger(valor);
-        q_->Post();
-    }
-    int idNotaFiscal(int linha) const override { return valor(linha, "ID_NOTA_FISCAL").toInt(); }
-    bool reentrega(int linha) const override { return valor(linha, "REENTREGA").toString() == QLatin1String("Sim"); }
-
-private:
-    QVariant valor(int linha, const char* campo) const
-    {
-        return v_->RowValue(linha, v_->GetColumnByFieldName(QString::fromLatin1(campo))->Index());
-    }
-    dataaware::TcxGridDBTableView* v_;
-    db::Query* q_;
-};
-
-} // namespace
-
-bool TF_eDoc::abrirRomaneio()
-{
-    mostrarSomente(TabSheetRomaneio);
-    btnExportaRomaneioExcel->show();
-    Panel4->show();
-    btnComprovante->show();
-    if (!gradeRomaneio_)
-        gradeRomaneio_ = std::make_unique<GradeRomaneio>(cxGrid2, Q_Romaneio);
-    gradeAtiva = [this]() -> GradeSelecao* {
-        return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetRomaneio)) ? gradeRomaneio_.get() : nullptr;
-    };
-    Q_Romaneio->Close();
-    Q_Romaneio->SetDatabase(&frame::Data_Base());
-    Q_Romaneio->Open();
-    const double empresa = Q_Romaneio->IsEmpty() ? vCodigoEmpresa : Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
-    Q_Parametros->Close();
-    Q_Parametros->SetDatabase(&frame::Data_Base());
-    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(empresa);
-    Q_Parametros->Open();
-    Q_ParametrosVendas->Close();
-    Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
-    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(empresa);
-    Q_ParametrosVendas->Open();
-    utilizaSistemaMonitoramento = !Q_ParametrosVendas->IsEmpty()
-                                  && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"))->AsInteger() == 1;
-    utilizaIntegracaoSafeTrace = !Q_ParametrosVendas->IsEmpty()
-                                 && Q_ParametrosVendas->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE"))->AsInteger() == 1;
-    if (Q_Romaneio->IsEmpty())
-        return false;
-    const bool utilizaNFe = !Q_ParametrosVendas->IsEmpty()
-                            && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE"))->AsInteger() == 1;
-    if (!utilizaNFe) {
-        Panel1->hide();
-        pnlVerificaCertificado->hide();
-        Pnl_Impressao->show();
-        resize(width(), 607 - Panel1->height());
-        btnImprimeNota->setEnabled(false);
-    } else {
-        pnlVerificaCertificado->show();
-        configurarManager();
-        if (!manager.ServerURL.isEmpty())
-            VerificaVencimentoCertificado(QStringLiteral("nfe"));
-        carregarMotivosContingencia(Q_Parametros->IsEmpty()
-                                        ? QString()
-                                        : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
-        Panel1->show();
-        Pnl_Impressao->hide();
-        resize(width(), 600);
-    }
-    const double romaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
-    if (carregarViagemRomaneio)
-        carregarViagemRomaneio(*this, romaneio);
-    if (carregarViagemMDFe)
-        carregarViagemMDFe(*this, romaneio, true);
-    if (!carregarModoAtual)
-        carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
-    return true;
-}
-
-void TF_eDoc::gerenciarRomaneio()
-{
-    const auto fim = qScopeGuard([this] {
-        try {
-            frame::LimpaClausulaIn(14);
-        } catch (const std::exception&) {
-            // the window closes all the same
-        }
-        frame::FechaConsultasForm(this);
-    });
-    if (!abrirRomaneio())
-        return;
-    ShowModal();
-    if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
-        Q_Romaneio->Edit();
-    carregarModosRomaneio();
-}
-
-void TF_eDoc::ValidarDataFaturamentoRomaneio()
-{
-    if (vParametroDataFaturamento != 1)
-        return;
-    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
-        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO"))->AsString() != QLatin1String("1"))
-            continue;
-        const QString erro = validaDataFaturamento(
-            vDataFaturamento, Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA"))->AsString(), vCodigoEmpresa);
-        if (!erro.isEmpty()) {
-            ui::MessageDlg(erro, ui::mtError, {ui::mbOK});
-            ui::Abort();
-        }
-    }
 }
 
 bool TF_eDoc::AbaMDFeAtiva() const
@@ -2115,124 +958,6 @@ bool TF_eDoc::DadosMDFe(double idMdfe, double& codigoEmpresa, QString& modelo)
     return edoc::DadosMDFe(idMdfe, codigoEmpresa, modelo);
 }
 
-void TF_eDoc::btnExportaRomaneioExcelClick(QObject*)
-{
-    if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
-        frame::ExportaGridExcel(cxGrid2);
-}
-
-void TF_eDoc::btnDesfazerClick(QObject*)
-{
-    db::Query* selecao = selecionarNFe();
-    std::vector<LinhaFaturamento> linhas;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        LinhaFaturamento l;
-        l.idNotaFiscal = selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat();
-        l.situacao = selecao->FieldByName(QStringLiteral("SITUACAO"))->AsString();
-        l.cteImportadoTerceiro = selecao->FieldByName(QStringLiteral("CTE_IMPORTADO_TERCEIRO"))->AsInteger() == 1;
-        if (Q_Romaneio->Locate(QStringLiteral("ID_NOTA_FISCAL"), l.idNotaFiscal))
-            l.reentrega = Q_Romaneio->FieldByName(QStringLiteral("REENTREGA"))->AsString() == QLatin1String("Sim");
-        linhas.push_back(l);
-    }
-    const QString recusa = verificaSelecaoFaturamento(linhas, AbaFaturamento::NFe, pedidoFaturadoNota);
-    if (!recusa.isEmpty()) {
-        ui::MessageDlg(recusa, ui::mtWarning, {ui::mbOK});
-        ui::Abort();
-    }
-    if (ui::MessageDlg(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), ui::mtConfirmation,
-                       {ui::mbYes, ui::mbNo})
-        != ui::mrYes)
-        return;
-    Q_Romaneio->First();
-    const int reentregas = Q_Romaneio->IsEmpty() ? 0 : Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA"))->AsInteger();
-    if (reentregas > 0 && reentregas != V_QtdeReentradaSelecionado
-        && ui::MessageDlg(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. "
-                                         "Deseja continuar?"),
-                          ui::mtConfirmation, {ui::mbYes, ui::mbNo})
-               != ui::mrYes)
-        return;
-    habilitaBotoes(false, false);
-    // The rows of the list ticked, in its order.
-    std::vector<LinhaFaturamento> desfazer;
-    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
-        if (Q_Romaneio->FieldByName(QStringLiteral("SEL"))->AsInteger() != 1)
-            continue;
-        LinhaFaturamento l;
-        l.idNotaFiscal = Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat();
-        l.sequencialRomaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))->AsFloat();
-        l.sequencialPedido = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsFloat();
-        l.sequencialNotaSaida = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsFloat();
-        l.situacao = Q_Romaneio->FieldByName(QStringLiteral("SITUACAO"))->AsString();
-        l.reentrega = Q_Romaneio->FieldByName(QStringLiteral("REENTREGA"))->AsString() == QLatin1String("Sim");
-        desfazer.push_back(l);
-    }
-    try {
-        auto passos = criarDesfazerFaturamento ? criarDesfazerFaturamento() : std::make_unique<DesfazerFaturamento>();
-        passos->executar(desfazer);
-    } catch (...) {
-        habilitaBotoes(true, false);
-        remarcarSelecao(selecao);
-        throw;
-    }
-    ui::MessageDlg(QStringLiteral("Processamento Concluído!"), ui::mtInformation, {ui::mbOK});
-    remarcarSelecao(selecao);
-    habilitaBotoes(true, false);
-}
-
-// The other origins open their own tabs, which come with their workflows.
-bool TF_eDoc::abrirOrdemCompra(qint32 id_ordem_compra)
-{
-    mostrarSomente(TabSheetOrdemCompra);
-    Panel4->show();
-    btnExportaRomaneioExcel->hide();
-    btnComprovante->hide();
-    if (dataaware::TcxGridColumn* id = cxGridOrdemCompra->GetColumnByFieldName(QStringLiteral("ID_NOTA_FISCAL")))
-        id->SetVisible(false);
-    if (!gradeOrdemCompra_)
-        gradeOrdemCompra_ = std::make_unique<GradeRomaneio>(cxGridOrdemCompra, Q_OrdemCompra);
-    gradeAtiva = [this]() -> GradeSelecao* {
-        return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetOrdemCompra)) ? gradeOrdemCompra_.get() : nullptr;
-    };
-    Q_OrdemCompra->Close();
-    Q_OrdemCompra->SetDatabase(&frame::Data_Base());
-    Q_OrdemCompra->ParamByName(QStringLiteral("id_ordem_compra_gado"))->SetAsInteger(id_ordem_compra);
-    Q_OrdemCompra->Open();
-    V_ValidaSigSifApuracaoFechamentoAbate = false;
-    V_ExistGuiaRecolhimento = false;
-    if (Q_OrdemCompra->IsEmpty())
-        return false;
-    const double empresa = Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
-    Q_Parametros->Close();
-    Q_Parametros->SetDatabase(&frame::Data_Base());
-    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(empresa);
-    Q_Parametros->Open();
-    configurarManager();
-    if (!manager.ServerURL.isEmpty())
-        VerificaVencimentoCertificado(QStringLiteral("nfe"));
-    carregarMotivosContingencia(Q_Parametros->IsEmpty()
-                                    ? QString()
-                                    : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
-    V_ValidaSigSifApuracaoFechamentoAbate = apuracaoSigSifFechada(id_ordem_compra);
-    V_ExistGuiaRecolhimento = existeGuiaRecolhimento(id_ordem_compra, empresa);
-    return true;
-}
-
-void TF_eDoc::gerenciarOrdemCompra(qint32 id_ordem_compra)
-{
-    const auto fim = qScopeGuard([this] {
-        V_ValidaSigSifApuracaoFechamentoAbate = false;
-        V_ExistGuiaRecolhimento = false;
-    });
-    if (!abrirOrdemCompra(id_ordem_compra)) {
-        ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::mtWarning, {ui::mbOK});
-        return;
-    }
-    ShowModal();
-    if (Q_OrdemCompra->Active() && !Q_OrdemCompra->IsEmpty())
-        Q_OrdemCompra->Edit();
-    carregarModosRomaneio();
-}
-
 void TF_eDoc::fncSetIdentificador(const QString& pIdentificador)
 {
     vIdentificador = pIdentificador;
@@ -2241,36 +966,6 @@ void TF_eDoc::fncSetIdentificador(const QString& pIdentificador)
 void TF_eDoc::fncSetEmitenteCTe(double) {}
 
 // ---------------------------------------------------------------- factory
-
-void CarregarParametrosEdoc(double codigoEmpresa)
-{
-    TParametrosEdoc& p = ParametrosEdoc();
-    p = TParametrosEdoc{};
-    db::Query q;
-    q.SetDatabase(&frame::Data_Base());
-    q.SQL().setLines({QStringLiteral("SELECT P.MENSAGEIRO, E.CGC CNPJ, E.UF, P.CAMINHO_CERTIFICADO CaminhoCertificado,"),
-                      QStringLiteral("       P.SENHA_CERTIFICADO SenhaCertificado, P.ARQUIVO_LOGO"),
-                      QStringLiteral("  FROM TALVO_NFE.PARAMETROS P, TALVO_FIS.EMPRESA E, TALVO_MAT.ESTADO UF"),
-                      QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"),
-                      QStringLiteral("   AND E.UF = UF.UF(+)"),
-                      QStringLiteral("   AND P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA")});
-    q.ParamByName(QStringLiteral("P_CODIGO_EMPRESA"))->SetAsFloat(codigoEmpresa);
-    q.Open();
-    if (q.IsEmpty())
-        return;
-    p.MENSAGEIRO = q.Fields()[0]->AsString();
-    p.CNPJ = q.Fields()[1]->AsString();
-    p.UF = q.Fields()[2]->AsString();
-    p.CaminhoCertificado = q.Fields()[3]->AsString();
-    p.SenhaCertificado = q.Fields()[4]->AsString();
-    p.arquivo_logo = q.Fields()[5]->AsString();
-}
-
-QString RetornaMensageiro(qint32 codigoEmpresa)
-{
-    CarregarParametrosEdoc(codigoEmpresa);
-    return ParametrosEdoc().MENSAGEIRO;
-}
 
 void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc, const QString& pasta)
 {

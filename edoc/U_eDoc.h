@@ -6,6 +6,9 @@
 // The NF-e road itself is FluxoNFe; this class holds the window's state, its queries,
 // the manager connection, the mode combo, the timers and the EPEC indicator.
 
+#include "edoc/EditorObservacao.h"
+#include "edoc/EstadoCancelamento.h"
+#include "edoc/JanelaGerenciador.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocAcoes.h"
 #include "edoc/U_eDocCTe.h"
@@ -19,6 +22,7 @@
 #include "edoc/U_eDocDocumentos.h"
 #include "edoc/U_eDocRomaneio.h"
 #include "edoc/U_eDocPlugBoleto.h"
+#include "edoc/U_eDocRegras.h"
 #include "edoc/U_eDocServicosExternos.h"
 #include "edoc/U_eDocServicos.h"
 #include "edoc/U_eDocTX2Banco.h"
@@ -68,41 +72,6 @@ namespace talvo::edoc {
 class TF_eDoc_Impressao_Comprovantes;
 struct TXMLAverbacao;
 
-// The observation editor the window opens (its five setters and its modal run).
-class IEditorObservacao {
-public:
-    virtual ~IEditorObservacao() = default;
-    virtual void setSituacao(const QString& situacao) = 0;
-    virtual void setTipo(const QString& tipo) = 0;
-    virtual void setDatabase(db::Query* consulta) = 0;
-    virtual void setDataSource(db::Query* consulta) = 0;
-    virtual void setEdoc(IImplementsEdoc* edoc) = 0;
-    virtual int ShowModal() = 0;
-};
-// Set by the editor's unit; without it the button does nothing after its checks.
-extern std::function<std::unique_ptr<IEditorObservacao>(QWidget* dono)> criarEditorObservacao;
-
-// A grid the select-all, clear and invert buttons work on: rows in the view's order.
-class GradeSelecao {
-public:
-    virtual ~GradeSelecao() = default;
-    virtual int linhas() const = 0;
-    virtual int sel(int linha) const = 0;
-    virtual void definirSel(int linha, int valor) = 0;
-    // The note of the row and whether its order is a re-delivery ("Sim").
-    virtual int idNotaFiscal(int linha) const = 0;
-    virtual bool reentrega(int) const { return false; }
-};
-// Select all (1) or clear (0); with limitar50 only the first 50 rows are selected, the
-// others cleared. Invert flips each row.
-void marcarGrade(GradeSelecao& grade, int valor, bool limitar50 = false);
-void inverterGrade(GradeSelecao& grade);
-
-// Observations are allowed for a selection all in typing, or with a cancelled note.
-// Empty text: allowed.
-QString verificaSelecaoObservacoes(const QStringList& situacoes);
-
-
 // The sanitary-certificate print window of one note as the Certificados button runs it.
 class ICertificadoInspecao {
 public:
@@ -113,32 +82,8 @@ public:
 // recorder here.
 extern std::function<std::unique_ptr<ICertificadoInspecao>(QWidget* dono, int idNotaFiscal)> criarCertificadoInspecao;
 
-// The contingency reasons of the parameter: split at ";", blank parts dropped, trimmed.
-QStringList motivosContingencia(const QString& parametro);
 
-// The emission form of the mode combo's item and text.
-TFormaEmissao formaEmissaoDe(int item, const QString& texto);
-
-// The cancellation state of the window's unit: the answers of the cancellation dialog
-// (reset by the cancellation before each run), the outgoing-note flag and the NF-e and
-// CT-e cancellation messages.
-struct EstadoCancelamento {
-    QString justificativa;
-    QString motivo;
-    bool cancelamento_nota = false;
-    int reimprime = 0;
-    int id_recepcao_produto = 0;
-    int sequencial_pedido_destino = 0;
-    // Several notes with reader items: each note's reception and destination order are on
-    // its row of the selection, not in the two fields above.
-    bool vVariosDocumentosComLeitor = false;
-    QString notaSaida = QStringLiteral("0");
-    QString mensagemCancelamentoNFe;
-    QString mensagemCancelamentoCTe;
-};
-extern EstadoCancelamento estadoCancelamento;
-
-class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc, public IResolvedorNFe {
+class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc, public IResolvedorNFe, public JanelaGerenciador {
     Q_OBJECT
 public:
     explicit TF_eDoc(QWidget* parent = nullptr);
@@ -165,6 +110,26 @@ public:
     void resolverNFeFacade(db::Query* lista) override;
     db::Query* selecaoNFe() override;
     QTextEdit* progressoNFe() override { return RichProgresso; }
+
+    // JanelaGerenciador (the rest of it is the window's own routines below).
+    TF_eDoc& janela() override { return *this; }
+    QWidget* widgetJanela() override { return this; }
+    ManagerEdoc& managerEdoc() override { return manager; }
+    IImplementsEdoc& interfaceEdoc() override { return *this; }
+    void limparLog() override;
+    db::Query* mdfeEscolhidos() override;
+    void remarcarMDFeEscolhidos(db::Query* selecao) override;
+    QString escolherPasta() override;
+    db::Query* observacoesMDFe() override { return Q_ObservacoesMDFe; }
+    bool abaVisivel(AbaEdoc aba) const override;
+    dataaware::TcxGridDBTableView* gradeCTe(AbaEdoc aba) override { return aba == AbaEdoc::Viagem ? cxGridDBTViagem : cxGridDBTCTeAvulso; }
+    db::Query* cteEscolhidos() override { return Q_CTeSelecionado; }
+    PainelModoEdoc painelModo() override;
+    void semControle(bool sem) override { FSemControle = sem; }
+    AbaEdoc abaMostrada() const override;
+    db::Query* parametrosEdoc() override { return Q_Parametros; }
+    QCheckBox* checkImpressaoEdoc() const override { return CheckUtilizaImpressaoEdoc; }
+    QComboBox* comboImpressoras() const override { return ComboBoxImpressoras; }
 
     // Opens the NF-e tab on a note without the modal run (the entry does both).
     bool abrirNFe(int id_nota_fiscal);
@@ -257,10 +222,10 @@ public:
     // What the one-note entry found: nothing, one of our notes, or a received document.
     enum class EntradaNFe { Vazia, Nota, Destinada };
     EntradaNFe prepararGerenciarNFe(qint32 id_nota_fiscal);
-    bool modoNotaDestinada() const;
+    bool modoNotaDestinada() const override;
 
     // State
-    QString ServerURL() const { return manager.ServerURL; }
+    QString ServerURL() const override { return manager.ServerURL; }
     QString delimitador() const { return manager.delimitador; }
     bool FSemControle = false;
     QString vIdentificador;
@@ -288,9 +253,9 @@ public:
                            int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota);
 
     // Shared routines
-    void exibirLog(const QString& texto, const QColor& cor);
-    db::Query* documentoAtual();
-    void habilitaBotoes(bool habilitar, bool habilitarCasoErro);
+    void exibirLog(const QString& texto, const QColor& cor) override;
+    db::Query* documentoAtual() override;
+    void habilitaBotoes(bool habilitar, bool habilitarCasoErro) override;
     // A tick in the CT-e or trip grid (the CT-e tab's handler is installed when the list opens).
     void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged();
     void cxGridDBTViagemSelPropertiesEditValueChanged();
@@ -316,10 +281,10 @@ public:
     // The window's initial state (run by the constructor).
     void FormCreate(QObject* Sender);
     // The failure panel: shown with `texto`, the buttons off and the log and mode hidden.
-    void exibirFalhaComunicacao(bool exibir, const QString& texto = QString());
+    void exibirFalhaComunicacao(bool exibir, const QString& texto = QString()) override;
     // True, with the panel's warning, when the reply says the certificate expired; else
     // the panel goes away.
-    bool verificarCertificadoVencido(const QString& retorno);
+    bool verificarCertificadoVencido(const QString& retorno) override;
     // Whether the cattle purchase has batches in a closed SIGSIF apuration.
     bool apuracaoSigSifFechada(qint32 idOrdemCompraGado);
 
@@ -358,7 +323,7 @@ public:
     // On a note that breaks the billing-date control: its error box and a silent abort.
     void ValidarDataFaturamentoRomaneio();
     void btnExportaRomaneioExcelClick(QObject* Sender);
-    bool AbaMDFeAtiva() const;
+    bool AbaMDFeAtiva() const override;
     bool DadosMDFe(double idMdfe, double& codigoEmpresa, QString& modelo);
     // The trip of the current load list and its MDF-e: the trip and MDF-e tabs fill them.
     std::function<void(TF_eDoc&, double sequencialRomaneio)> carregarViagemRomaneio;
@@ -469,11 +434,11 @@ public:
     dataaware::TcxGridDBTableView* cxGridDBTViagem = nullptr;
     // Opens the CT-e tab on the CT-e of key 15 without the modal run; false when none.
     bool abrirCTe();
-    bool telaCTeAtiva() const;
+    bool telaCTeAtiva() const override;
     TFormaEmissao formaEmissaoCTeAtual() const;
     void carregarModosCTe();
     void carregarModosNFSe();
-    FluxoCTe& fluxoCTe();
+    FluxoCTe& fluxoCTe() override;
     std::vector<CTeSelecionado> ctesSelecionados(db::Query* selecao);
     void remarcarSelecaoCTe(const std::vector<CTeSelecionado>& selecao);
     void consultarStatusServicoCTe();
@@ -635,7 +600,7 @@ public:
     void montarEventosMDFe();
     void gerarTX2MDFe(TMDFe& mdfe, double idLote);
     void setarTX2MDFe(const TMDFe& mdfe);
-    MDFeEventosManager& eventosMDFe();
+    MDFeEventosManager& eventosMDFe() override;
     // The checks warn and abort silently; they answer true when the run may go on.
     bool verificaSelecaoCancelamentoMDFe();
     void gerenciaCancelamentoMDFe();
@@ -675,6 +640,8 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
+    void montarConsultas();
+    void montarImpressao();
     void montarAbaMDFe();
     void remarcarMDFe(const QList<double>& ids);
     std::unique_ptr<FluxoMDFe> fluxoMDFe_;
@@ -720,10 +687,6 @@ extern std::function<void(TF_eDoc& dono)> mostrarImpressaoDocumentos;
 // Set by the document-template unit: the printer of the commitment term.
 extern std::function<std::unique_ptr<ImpressaoDocumento>()> criarImpressaoDocumento;
 
-// The factory: the company's manager-mode window when its messenger is "M", else the
-// native-mode window (when that unit has registered its maker). Null when neither.
-void CarregarParametrosEdoc(double codigoEmpresa);
-QString RetornaMensageiro(qint32 codigoEmpresa);
 // The native window as its maker hands it over: its interface and its three kit
 // components, which the factory sets up (NF-e, CT-e, MDF-e, in this order) from the
 // settings files of `pasta`.
@@ -733,6 +696,9 @@ struct EdocNativo {
     fiscalkit::KitCTe* spdCTe = nullptr;
     fiscalkit::KitMDFe* spdMDFe = nullptr;
 };
+// The factory: the company's manager-mode window when its messenger is "M" (read by
+// CarregarParametrosEdoc, U_eDocRegras.h), else the native-mode window (when that unit has
+// registered its maker). Null when neither.
 void AbrirGerenciadorEdoc(double codigoEmpresa, IImplementsEdoc*& edoc, const QString& pasta = PastaConfiguracaoEdoc());
 extern std::function<EdocNativo()> criarEdocNativo;
 

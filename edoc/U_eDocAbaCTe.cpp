@@ -1,31 +1,29 @@
-// The CT-e tab of the manager-mode window: its list and selection, the entry, the mode
-// combo of the CT-e tabs and the buttons' CT-e branch over FluxoCTe.
+// The CT-e tab's routines on the manager window, over what they use of it: the chosen set of
+// the CT-e and trip grids, the ticks set again after a run, the CT-e service's status and
+// mode, the mode at show time, and what a tick in a grid enables.
 
-#include "edoc/U_eDoc.h"
-#include "edoc/U_eDocGrades.h"
+#include "edoc/U_eDocAbaCTe.h"
+
+#include "edoc/JanelaGerenciador.h"
+#include "edoc/U_eDocCTe.h"
 #include "edoc/U_eDocCTeTX2.h"
-#include "edoc/U_eDocServicos.h"
+#include "edoc/U_eDocRegras.h"
 
-#include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
+#include "frame/U_DataModule_Library.h"
 #include "platform/dataaware/CxGrid.h"
 #include "platform/dataaware/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
-#include "platform/db/UpdateSQL.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Timer.h"
 
 #include <QComboBox>
-#include <memory>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
-#include <QTabWidget>
-#include <QTextEdit>
-#include <QVBoxLayout>
+
+#include <memory>
 
 namespace talvo::edoc {
 
@@ -39,123 +37,6 @@ QString textoErroCTe(const std::exception& e)
 }
 
 } // namespace
-
-void TF_eDoc::montarAbaCTe()
-{
-    Q_Cte = new db::Query(this);
-    Q_Cte->setObjectName(QStringLiteral("Q_Cte"));
-    Q_Cte->SQL().setLines({
-        QStringLiteral("SELECT /*9038*/ n.*,"),
-        QStringLiteral("       CASE WHEN n.situacao IN ('P', 'D') AND ct.documento_manual = 0 THEN 1 ELSE 0 END sel,"),
-        QStringLiteral("       substr(talvo_fis.pkg_cte.descricao_situacao(n.situacao), 1, 100) situacao_nota,"),
-        QStringLiteral("       substr(talvo_fis.pkg_cte.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,"),
-        QStringLiteral("       decode(n.tipo_cte, 0, 'Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo') descricao_tipo_cte,"),
-        QStringLiteral("       n.numero_protocolo || ' - ' || to_char(n.data_autorizacao, 'dd/mm/yyyy HH24:MI:SS') protocolo,"),
-        QStringLiteral("       n.numero_protocolo_cancelamento || ' - ' || to_char(n.data_cancelamento, 'dd/mm/yyyy HH24:MI:SS') protocolo_cancelamento,"),
-        QStringLiteral("       e.cpf_cnpj cnpj, e.nome, nvl(n.total, 0) valor_prest_servico_total, ct.documento_manual,"),
-        QStringLiteral("       '' linha_digitavel, nvl(n.cte_importado_terceiro, 0) cte_importado_terceiro_sel,"),
-        QStringLiteral("       s.numero_averbacao, decode(s.situacao_averbacao, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc') situacao_averbacao"),
-        QStringLiteral("  FROM talvo_fis.cte n, talvo_ven.entidade e, talvo_fis.categoria_cte ct,"),
-        QStringLiteral("       (SELECT s1.id_cte, s1.numero_averbacao, s1.situacao_averbacao FROM talvo_fis.cte_seguro s1"),
-        QStringLiteral("         WHERE s1.responsavel_seguro = 4"),
-        QStringLiteral("           AND s1.id_cte_seguro = (SELECT min(s2.id_cte_seguro) FROM talvo_fis.cte_seguro s2"),
-        QStringLiteral("                                    WHERE s2.id_cte = s1.id_cte AND s2.responsavel_seguro = 4)) s"),
-        QStringLiteral(" WHERE n.id_cte IN (SELECT numero FROM talvo.clausula_in WHERE chave = 15)"),
-        QStringLiteral("   AND n.fechado = 1"),
-        QStringLiteral("   AND ct.id_categoria_cte = n.id_categoria_cte"),
-        QStringLiteral("   AND e.id_entidade(+) = n.emitente_id_entidade"),
-        QStringLiteral("   AND s.id_cte(+) = n.id_cte"),
-        QStringLiteral(" ORDER BY n.numero_documento"),
-    });
-    // the mark lives in the cached rows only: nothing of it is applied to the server
-    auto* upd = new db::UpdateSQL(Q_Cte);
-    upd->setObjectName(QStringLiteral("UpdCTe"));
-    Q_Cte->SetUpdateObject(upd);
-    Q_Cte->SetCachedUpdates(true);
-    DS_Cte = new dataaware::DataSource(this);
-    DS_Cte->setObjectName(QStringLiteral("DS_Cte"));
-    DS_Cte->SetDataSet(Q_Cte);
-
-    Q_CTeSelecionado = new db::Query(this);
-    Q_CTeSelecionado->setObjectName(QStringLiteral("Q_CTeSelecionado"));
-    Q_CTeSelecionado->SQL().setLines({
-        QStringLiteral("SELECT n.id_cte, n.serie, n.especie, n.numero_documento, n.situacao, n.chave_acesso,"),
-        QStringLiteral("       substr(talvo_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) situacao_nota,"),
-        QStringLiteral("       substr(talvo_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,"),
-        QStringLiteral("       n.destinatario_id_entidade, n.destinatario_razao_social, n.tomador_id_entidade, n.tomador_razao_social,"),
-        QStringLiteral("       n.recebedor_id_entidade, n.recebedor_razao_social, n.expedidor_id_entidade, n.expedidor_razao_social,"),
-        QStringLiteral("       n.remetente_id_entidade, n.remetente_razao_social, n.forma_emissao, n.tomador_papel,"),
-        QStringLiteral("       n.emitente_razao_social, n.emitente_cidade || ' - ' || n.emitente_uf emitente_cidade,"),
-        QStringLiteral("       decode(n.tomador_papel, 0, n.remetente_id_entidade, 1, n.expedidor_id_entidade, 2, n.recebedor_id_entidade,"),
-        QStringLiteral("              3, n.destinatario_id_entidade, 4, n.tomador_id_entidade) id_entidade_email,"),
-        QStringLiteral("       ns.id_nota_fiscal, n.emitente_id_entidade, cf.sequencial_carta_frete, ct.documento_manual,"),
-        QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM talvo_fis.cte_carta_frete_emissao cfe"),
-        QStringLiteral("                          WHERE cfe.sequencial_carta_frete = cf.sequencial_carta_frete) THEN 1 ELSE 0 END impressa,"),
-        QStringLiteral("       '' linha_digitavel, n.cte_importado_terceiro,"),
-        QStringLiteral("       NVL(ct.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema"),
-        QStringLiteral("  FROM talvo_fis.cte n, talvo_mat.nota_saida ns, talvo_fis.cte_carta_frete cf, talvo_fis.empresa em,"),
-        QStringLiteral("       talvo_fis.categoria_cte ct"),
-        QStringLiteral(" WHERE n.id_cte IN (SELECT numero FROM talvo.clausula_in WHERE chave = 1)"),
-        QStringLiteral("   AND ns.sequencial_nota_saida(+) = n.sequencial_nota_saida"),
-        QStringLiteral("   AND cf.id_cte(+) = n.id_cte"),
-        QStringLiteral("   AND em.codigo_empresa = n.codigo_empresa"),
-        QStringLiteral("   AND ct.id_categoria_cte = n.id_categoria_cte"),
-    });
-
-    cxGridDBTCTeAvulso = new dataaware::TcxGridDBTableView(TabSheetCTe);
-    cxGridDBTCTeAvulso->setObjectName(QStringLiteral("cxGridDBTCTeAvulso"));
-    cxGridDBTCTeAvulso->SetDataSource(DS_Cte);
-    std::vector<dataaware::ColumnSpec> colunas = colunasComMarca({
-        {"SERIE", QStringLiteral("Série")},
-        {"NUMERO_DOCUMENTO", QStringLiteral("Documento")},
-        {"DESCRICAO_TIPO_CTE", QStringLiteral("Tipo")},
-        {"SITUACAO_NOTA", QStringLiteral("Situação")},
-        {"MODO", QStringLiteral("Modo")},
-        {"NOME", QStringLiteral("Emitente")},
-        {"VALOR_PREST_SERVICO_TOTAL", QStringLiteral("Valor Prestação")},
-        {"PROTOCOLO", QStringLiteral("Protocolo")},
-        {"PROTOCOLO_CANCELAMENTO", QStringLiteral("Protocolo Cancelamento")},
-        {"NUMERO_AVERBACAO", QStringLiteral("Averbação")},
-        {"SITUACAO_AVERBACAO", QStringLiteral("Sit. Averbação")},
-        {"CHAVE_ACESSO", QStringLiteral("Chave de Acesso")},
-        {"ID_CTE", QStringLiteral("ID")},
-    });
-    cxGridDBTCTeAvulso->SetColumns(colunas);
-    auto* v = new QVBoxLayout(TabSheetCTe);
-    v->addWidget(cxGridDBTCTeAvulso, 1);
-    montarAverbacaoCTe();
-}
-
-bool TF_eDoc::telaCTeAtiva() const
-{
-    const auto visivel = [this](QWidget* aba) { return PageControl1->isTabVisible(PageControl1->indexOf(aba)); };
-    return visivel(TabSheetCTe) || (visivel(TabSheetViagem) && TabSheetViagem->isVisible());
-}
-
-TFormaEmissao TF_eDoc::formaEmissaoCTeAtual() const
-{
-    TFormaEmissao f = formaEmissaoCTe(comboModo->currentIndex());
-    f.MotivoContingencia = motivoContingencia();
-    return f;
-}
-
-void TF_eDoc::carregarModosCTe()
-{
-    const int atual = comboModo->currentIndex();
-    const QSignalBlocker bloqueio(comboModo);
-    comboModo->clear();
-    comboModo->addItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SVC-RS"), QStringLiteral("SVC-SP")});
-    comboModo->setCurrentIndex(atual < 0 ? 0 : atual);
-    desabilitaItemModo(comboModo, 1, true, vPermiteContigenciaFSDA);
-}
-
-void TF_eDoc::carregarModosNFSe()
-{
-    const QSignalBlocker bloqueio(comboModo);
-    comboModo->clear();
-    comboModo->addItem(QStringLiteral("Normal"));
-    comboModo->setCurrentIndex(0);
-}
 
 namespace {
 
@@ -191,51 +72,13 @@ std::shared_ptr<GradeSelecao> criarGradeCTe(dataaware::TcxGridDBTableView* grade
     return std::make_shared<GradeCTe>(grade, lista);
 }
 
-bool TF_eDoc::abrirCTe()
-{
-    mostrarSomente(TabSheetCTe);
-    for (QWidget* b : {static_cast<QWidget*>(btnExportaRomaneioExcel), static_cast<QWidget*>(BtnCertificados),
-                       static_cast<QWidget*>(btnTermoCompromisso), static_cast<QWidget*>(btnComprovante)})
-        b->hide();
-    Panel4->show();
-    btnDocumentos->show();
-    LblDanfeDacte->setText(QStringLiteral("DACTE"));
-    PageControl1->setCurrentWidget(TabSheetCTe);
-    Q_Cte->Close();
-    Q_Cte->SetDatabase(&frame::Data_Base());
-    Q_Cte->Open();
-    if (db::Field* sel = Q_Cte->FindField(QStringLiteral("SEL")))
-        sel->OnChange = [this](db::Field&) { cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(); };
-    if (Q_Cte->IsEmpty()) {
-        ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::mtWarning, {ui::mbOK});
-        return false;
-    }
-    for (const char* c : {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
-        if (db::Field* f = Q_Cte->FindField(QString::fromLatin1(c)))
-            f->SetDisplayFormat(QStringLiteral("#,0.00"));
-    configurarManager(Q_Cte->FieldByName(QStringLiteral("CNPJ"))->Value());
-    VerificaVencimentoCertificado(QStringLiteral("cte"));
-    carregarMotivosContingencia(Q_Parametros->IsEmpty()
-                                    ? QString()
-                                    : Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA"))->AsString());
-    carregarModosCTe();
-    carregarModoAtual = [](TF_eDoc& w) { w.carregarModoAtualAbas(); };
-    auto grade = std::make_shared<GradeCTe>(cxGridDBTCTeAvulso, Q_Cte);
-    gradeAtiva = [this, grade]() -> GradeSelecao* { return telaCTeAtiva() ? grade.get() : nullptr; };
-    return true;
-}
+namespace paginaCTe {
 
-void TF_eDoc::gerenciarCTe()
-{
-    if (abrirCTe())
-        ShowModal();
-}
-
-db::Query* TF_eDoc::selecionarCTe()
+db::Query* selecionarCTe(JanelaGerenciador& j)
 {
     frame::LimpaClausulaIn(1);
-    const bool abaCTe = PageControl1->isTabVisible(PageControl1->indexOf(TabSheetCTe));
-    dataaware::TcxGridDBTableView* grade = abaCTe ? cxGridDBTCTeAvulso : cxGridDBTViagem;
+    const bool abaCTe = j.abaVisivel(AbaEdoc::CTe);
+    dataaware::TcxGridDBTableView* grade = j.gradeCTe(abaCTe ? AbaEdoc::CTe : AbaEdoc::Viagem);
     if (grade && grade->GetDataSource() && grade->GetDataSource()->DataSet()) {
         db::DataSet* lista = grade->GetDataSource()->DataSet();
         if (lista->Active()) {
@@ -246,82 +89,17 @@ db::Query* TF_eDoc::selecionarCTe()
                     frame::InsereClausulaIn(1, lista->rowValue(registro, id).toDouble());
         }
     }
-    Q_CTeSelecionado->Close();
-    Q_CTeSelecionado->SetDatabase(&frame::Data_Base());
-    Q_CTeSelecionado->Open();
-    return Q_CTeSelecionado;
+    db::Query* escolhidos = j.cteEscolhidos();
+    escolhidos->Close();
+    escolhidos->SetDatabase(&frame::Data_Base());
+    escolhidos->Open();
+    return escolhidos;
 }
 
-std::vector<CTeSelecionado> TF_eDoc::ctesSelecionados(db::Query* selecao)
-{
-    std::vector<CTeSelecionado> r;
-    if (!selecao || !selecao->Active())
-        return r;
-    for (selecao->First(); !selecao->Eof(); selecao->Next())
-        r.push_back({selecao->FieldByName(QStringLiteral("ID_CTE"))->AsFloat(),
-                     selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString(),
-                     selecao->FieldByName(QStringLiteral("SERIE"))->AsString(),
-                     selecao->FieldByName(QStringLiteral("SITUACAO"))->AsString(),
-                     selecao->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString()});
-    return r;
-}
-
-FluxoCTe& TF_eDoc::fluxoCTe()
-{
-    if (!fluxoCTe_) {
-        bancoCTe_ = std::make_unique<BancoCTeOracle>();
-        fluxoCTe_ = std::make_unique<FluxoCTe>(manager, *bancoCTe_);
-        fluxoCTe_->exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
-        fluxoCTe_->avisar = [](const Aviso& a) { ui::MessageDlg(a.texto, ui::mtWarning, {ui::mbOK}); };
-        fluxoCTe_->limparLog = [this] { RichProgresso->clear(); };
-        fluxoCTe_->consultarStatusServico = [this] { consultarStatusServicoCTe(); };
-        fluxoCTe_->remarcarSelecao = [this](const std::vector<CTeSelecionado>& s) { remarcarSelecaoCTe(s); };
-        fluxoCTe_->averbarCTeEnviados = [this](const std::vector<CTeSelecionado>& s) { processaAverbacaoCTe(s, true); };
-        fluxoCTe_->reabrirSelecao = [this] {
-            Q_CTeSelecionado->Close();
-            Q_CTeSelecionado->Open();
-            return ctesSelecionados(Q_CTeSelecionado);
-        };
-        // the text and the checks read the window's connection, their lines go to its log
-        fluxoCTe_->gerarTX2CTe = [this](double id) {
-            TX2CTe tx2;
-            tx2.exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
-            TCTe te;
-            te.id_cte = int(id);
-            tx2.gerarTX2CTe(te);
-            return te.CTe;
-        };
-        fluxoCTe_->validarTagsCTe = [this](const QString& numero, double id) {
-            TX2CTe tx2;
-            tx2.exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
-            return tx2.validaDadosCTe(numero, int(id));
-        };
-        fluxoCTe_->numerosNaOrdemDaGrade = [this] {
-            QStringList numeros;
-            const bool viagem = PageControl1->currentWidget() == TabSheetViagem;
-            dataaware::TcxGridDBTableView* grade = viagem && cxGridDBTViagem ? cxGridDBTViagem : cxGridDBTCTeAvulso;
-            grade->FullExpand();
-            db::DataSet* lista = grade->GetDataSource()->DataSet();
-            const int n = lista->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->Index();
-            for (int registro : grade->RecordsInDisplayOrder())
-                numeros << lista->rowValue(registro, n).toString();
-            return numeros;
-        };
-    }
-    fluxoCTe_->forma = formaEmissaoCTeAtual();
-    fluxoCTe_->motivoContingencia = motivoContingencia();
-    fluxoCTe_->aba = abaAtual() == AbaEdoc::Viagem ? AbaEdoc::Viagem : AbaEdoc::CTe;
-    fluxoCTe_->versaoLayout = Q_Parametros->Active() && !Q_Parametros->IsEmpty() && Q_Parametros->FindField(QStringLiteral("VERSAO_CTE_MODAL"))
-        ? Q_Parametros->FieldByName(QStringLiteral("VERSAO_CTE_MODAL"))->AsString()
-        : QString();
-    bancoCTe_->sequencialRomaneio = v_sequencial_romaneio_selecionado;
-    return *fluxoCTe_;
-}
-
-void TF_eDoc::remarcarSelecaoCTe(const std::vector<CTeSelecionado>& selecao)
+void remarcarSelecaoCTe(JanelaGerenciador& j, const std::vector<CTeSelecionado>& selecao)
 {
     try {
-        db::Query* lista = documentoAtual();
+        db::Query* lista = j.documentoAtual();
         if (!lista)
             return;
         lista->Close();
@@ -333,40 +111,42 @@ void TF_eDoc::remarcarSelecaoCTe(const std::vector<CTeSelecionado>& selecao)
                 lista->Post();
             }
     } catch (const std::exception& e) {
-        exibirLog(textoErroCTe(e), kCorProgresso);
+        j.exibirLog(textoErroCTe(e), kCorProgresso);
     }
 }
 
-void TF_eDoc::consultarStatusServicoCTe()
+void consultarStatusServicoCTe(JanelaGerenciador& j)
 {
-    if (!btnAtualizaStatus->isEnabled())
+    const PainelModoEdoc p = j.painelModo();
+    if (!p.atualizaStatus->isEnabled())
         return;
-    btnAtualizaStatus->setEnabled(false);
-    exibirLog(QStringLiteral("Consultando Status do Serviço..."), kCorProgresso);
-    const QString r = manager.get(QStringLiteral("/ManagerAPIWeb/cte/status"));
-    if (verificarCertificadoVencido(r))
+    p.atualizaStatus->setEnabled(false);
+    j.exibirLog(QStringLiteral("Consultando Status do Serviço..."), kCorProgresso);
+    const QString r = j.managerEdoc().get(QStringLiteral("/ManagerAPIWeb/cte/status"));
+    if (j.verificarCertificadoVencido(r))
         return;
-    manager.validaException(r);
+    j.managerEdoc().validaException(r);
     const StatusServico st = lerStatusServicoCTe(r);
-    lblAmbiente->setText(st.ambiente);
+    p.ambiente->setText(st.ambiente);
     if (st.itemModo >= 0) {
-        const QSignalBlocker b(comboModo);
-        comboModo->setCurrentIndex(st.itemModo);
+        const QSignalBlocker b(p.modo);
+        p.modo->setCurrentIndex(st.itemModo);
     }
-    GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() == 1);
-    lblScan->setText(st.scan);
-    lblSefaz->setText(st.sefaz);
-    RichProgresso->clear();
-    TimerAtualizaStatus->SetEnabled(true);
+    p.motivoContingencia->setVisible(p.modo->currentIndex() == 1);
+    p.scan->setText(st.scan);
+    p.sefaz->setText(st.sefaz);
+    j.limparLog();
+    p.timerStatus->SetEnabled(true);
 }
 
-void TF_eDoc::alterarModoCTe(const QString& texto)
+void alterarModoCTe(JanelaGerenciador& j, const QString& texto)
 {
+    const PainelModoEdoc p = j.painelModo();
     try {
-        const QString aviso = fluxoCTe().alterarModoCTe(texto);
-        if (comboModo->currentIndex() != 1)
-            consultarStatusServicoCTe();
-        GroupBoxMotivoContingencia->setVisible(texto.toUpper() == QLatin1String("FS-DA"));
+        const QString aviso = j.fluxoCTe().alterarModoCTe(texto);
+        if (p.modo->currentIndex() != 1)
+            consultarStatusServicoCTe(j);
+        p.motivoContingencia->setVisible(texto.toUpper() == QLatin1String("FS-DA"));
         ui::MessageDlg(aviso, ui::mtInformation, {ui::mbOK});
     } catch (const std::exception& e) {
         ui::MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r")
@@ -375,51 +155,46 @@ void TF_eDoc::alterarModoCTe(const QString& texto)
     }
 }
 
-QString TF_eDoc::retornaModoCTe()
+QString retornaModoCTe(JanelaGerenciador& j)
 {
-    const QString r = manager.get(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
-    manager.validaException(r);
-    const QString u = r.toUpper();
-    if (!u.contains(QStringLiteral("MODOOPERACAO=FSDA")))
+    const QString r = j.managerEdoc().get(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
+    j.managerEdoc().validaException(r);
+    const ModoCTeManager modo = lerModoCTe(r);
+    if (!modo.contingencia)
         return QStringLiteral("NORMAL");
-    const int p = u.indexOf(QStringLiteral("AMBIENTE="));
-    lblAmbiente->setText(p >= 0 && u.mid(p + 9, 1) == QLatin1String("2") ? QStringLiteral("Homologação")
-                                                                       : QStringLiteral("Produção"));
-    comboModo->setCurrentIndex(1);
-    GroupBoxMotivoContingencia->setVisible(true);
+    const PainelModoEdoc p = j.painelModo();
+    p.ambiente->setText(modo.ambiente);
+    p.modo->setCurrentIndex(1);
+    p.motivoContingencia->setVisible(true);
     return QStringLiteral("CONTINGENCIA");
 }
 
-void TF_eDoc::carregarModoAtualAbas()
+void carregarModoAtualAbas(JanelaGerenciador& j)
 {
+    const PainelModoEdoc p = j.painelModo();
     try {
-        if (telaCTeAtiva()) {
-            retornaModoCTe();
+        if (j.telaCTeAtiva()) {
+            retornaModoCTe(j);
         } else {
-            const bool mdfe = PageControl1->isTabVisible(PageControl1->indexOf(TabSheetMDFe));
-            const QString r = manager.get(mdfe ? QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")
-                                               : QStringLiteral("/ManagerAPIWeb/nfe/modo?getconfig"));
-            manager.validaException(r);
-            QString valor;
-            for (const QString& linha : r.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
-                if (linha.trimmed().startsWith(QStringLiteral("ModoOperacao="), Qt::CaseInsensitive))
-                    valor = linha.trimmed().mid(13);
-            const int item = itemModoAtual(valor);
-            if (item >= 0 && item < comboModo->count())
-                comboModo->setCurrentIndex(item);
+            const bool mdfe = j.abaVisivel(AbaEdoc::MDFe);
+            const QString r = j.managerEdoc().get(mdfe ? QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")
+                                                       : QStringLiteral("/ManagerAPIWeb/nfe/modo?getconfig"));
+            j.managerEdoc().validaException(r);
+            const int item = itemModoAtual(modoOperacaoDe(r));
+            if (item >= 0 && item < p.modo->count())
+                p.modo->setCurrentIndex(item);
         }
-        GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() != 0);
-        FSemControle = false;
-        exibirFalhaComunicacao(false);
+        p.motivoContingencia->setVisible(p.modo->currentIndex() != 0);
+        j.semControle(false);
+        j.exibirFalhaComunicacao(false);
     } catch (const std::exception& e) {
-        FSemControle = true;
-        exibirFalhaComunicacao(true, QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")
-                                         + textoErroCTe(e) + QStringLiteral("]"));
+        j.semControle(true);
+        j.exibirFalhaComunicacao(true, QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")
+                                           + textoErroCTe(e) + QStringLiteral("]"));
     }
 }
 
-// Ticking a CT-e enables the actions that fit the kind of the last selected document.
-void TF_eDoc::marcarCTeNaGrade(dataaware::TcxGridDBTableView* grade)
+BotoesCTeMarcado marcarCTeNaGrade(JanelaGerenciador& j, dataaware::TcxGridDBTableView* grade)
 {
     frame::LimpaClausulaIn(1);
     if (grade && grade->GetDataSource() && grade->GetDataSource()->DataSet() && grade->GetDataSource()->DataSet()->Active()) {
@@ -434,37 +209,16 @@ void TF_eDoc::marcarCTeNaGrade(dataaware::TcxGridDBTableView* grade)
                 frame::InsereClausulaIn(1, lista->rowValue(r, id).toDouble());
         }
     }
-    Q_CTeSelecionado->Close();
-    Q_CTeSelecionado->SetDatabase(&frame::Data_Base());
-    Q_CTeSelecionado->Open();
-    Q_CTeSelecionado->Last();
-    const BotoesCTeMarcado b = botoesCTeMarcado(
-        Q_CTeSelecionado->IsEmpty() ? QString() : Q_CTeSelecionado->FieldByName(QStringLiteral("ESPECIE"))->AsString(),
-        Q_CTeSelecionado->IsEmpty() ? 0 : Q_CTeSelecionado->FieldByName(QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA"))->AsInteger());
-    if (b.todos) {
-        habilitaBotoes(true, false);
-    } else if (b.impressao) {
-        btnImprime->setEnabled(true);
-        btnPreview->setEnabled(true);
-        for (QPushButton* x : {btnEnvia, btnResolve, btnCancela, btnEncerra, btnReenvia, btnExporta, btnInutiliza, btnDocumentos,
-                               BtnCertificados})
-            x->setEnabled(false);
-        btnTermoCompromisso->hide();
-    } else {
-        habilitaBotoes(false, false);
-    }
-    if (b.cancela)
-        btnCancela->setEnabled(true);
+    db::Query* escolhidos = j.cteEscolhidos();
+    escolhidos->Close();
+    escolhidos->SetDatabase(&frame::Data_Base());
+    escolhidos->Open();
+    escolhidos->Last();
+    return botoesCTeMarcado(
+        escolhidos->IsEmpty() ? QString() : escolhidos->FieldByName(QStringLiteral("ESPECIE"))->AsString(),
+        escolhidos->IsEmpty() ? 0 : escolhidos->FieldByName(QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA"))->AsInteger());
 }
 
-void TF_eDoc::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged()
-{
-    marcarCTeNaGrade(cxGridDBTCTeAvulso);
-}
-
-void TF_eDoc::cxGridDBTViagemSelPropertiesEditValueChanged()
-{
-    marcarCTeNaGrade(cxGridDBTViagem);
-}
+} // namespace paginaCTe
 
 } // namespace talvo::edoc

@@ -3,6 +3,7 @@
 // and load prints (freight letters, fuelling vouchers, delivery receipts' stub list).
 
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocAbaCTe.h"
 #include "edoc/GanchoBiblioteca.h"
 #include "edoc/U_eDocGrades.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
@@ -28,8 +29,6 @@
 #include <QVBoxLayout>
 
 namespace talvo::edoc {
-
-std::shared_ptr<GradeSelecao> criarGradeCTe(dataaware::TcxGridDBTableView* grade, db::Query* lista);
 
 std::function<void(TF_eDoc&)> mostrarImpressaoDocumentos TALVO_GANCHO;
 

@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -329,6 +330,38 @@ int itemModoAtual(const QString& valor)
     if (v == QLatin1String("EPEC"))
         return 3;
     return -1;
+}
+
+std::vector<CTeSelecionado> ctesDaSelecao(db::Query* selecao)
+{
+    std::vector<CTeSelecionado> r;
+    if (!selecao || !selecao->Active())
+        return r;
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        r.push_back({selecao->FieldByName(QStringLiteral("ID_CTE"))->AsFloat(),
+                     selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO"))->AsString(),
+                     selecao->FieldByName(QStringLiteral("SERIE"))->AsString(),
+                     selecao->FieldByName(QStringLiteral("SITUACAO"))->AsString(),
+                     selecao->FieldByName(QStringLiteral("CHAVE_ACESSO"))->AsString()});
+    return r;
+}
+
+ModoCTeManager lerModoCTe(const QString& retorno)
+{
+    const QString u = retorno.toUpper();
+    if (!u.contains(QStringLiteral("MODOOPERACAO=FSDA")))
+        return {};
+    const int p = u.indexOf(QStringLiteral("AMBIENTE="));
+    return {true, p >= 0 && u.mid(p + 9, 1) == QLatin1String("2") ? QStringLiteral("Homologação") : QStringLiteral("Produção")};
+}
+
+QString modoOperacaoDe(const QString& retorno)
+{
+    QString valor;
+    for (const QString& linha : retorno.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+        if (linha.trimmed().startsWith(QStringLiteral("ModoOperacao="), Qt::CaseInsensitive))
+            valor = linha.trimmed().mid(13);
+    return valor;
 }
 
 QPair<QString, QColor> linhaRetornoCTe(const TRetornoManager& r)

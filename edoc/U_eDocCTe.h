@@ -19,6 +19,7 @@
 
 namespace talvo::db {
 class Database;
+class Query;
 }
 
 namespace talvo::edoc {
@@ -98,6 +99,20 @@ StatusServico lerStatusServicoCTe(const QString& retorno);
 
 // The mode combo item of a manager's mode value at show time (-1: unchanged).
 int itemModoAtual(const QString& valor);
+
+// The CT-e of a chosen set (Q_CTeSelecionado's columns) in its order; none when it is closed.
+std::vector<CTeSelecionado> ctesDaSelecao(db::Query* selecao);
+
+// The CT-e configuration the manager keeps (cte/modo?getconfig): contingency when its
+// operation mode is FSDA, and then the environment its AMBIENTE= names.
+struct ModoCTeManager {
+    bool contingencia = false;
+    QString ambiente;
+};
+ModoCTeManager lerModoCTe(const QString& retorno);
+
+// The value of the last ModoOperacao= line of a mode reply; empty when none.
+QString modoOperacaoDe(const QString& retorno);
 
 // The result line of a CT-e and its colour (exibirRetornoCTe).
 QPair<QString, QColor> linhaRetornoCTe(const TRetornoManager& r);

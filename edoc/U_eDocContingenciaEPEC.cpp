@@ -1,7 +1,8 @@
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocGrades.h"
+#include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocRegras.h"
 
-#include "edoc/U_eDoc.h"
 #include "frame/U_Desktop.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/dataaware/Controls.h"
@@ -50,7 +51,7 @@ struct GuardaExecucao {
 IResolvedorNFe* resolvedorPadrao(const QString& mensageiro)
 {
     if (mensageiro == QLatin1String("M"))
-        return F_eDoc;
+        return resolvedorNFeGerenciador();
     return g_resolvedorNativo;
 }
 

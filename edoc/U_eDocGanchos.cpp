@@ -12,6 +12,19 @@
 
 namespace talvo::edoc {
 
+// The print unit's hooks, filled here where the window's routines are known.
+std::function<void(TF_eDoc&, const QString& tipo)> gerenciarNotaDestinadaImpressao = [](TF_eDoc& j, const QString& tipo) {
+    j.vTipo = tipo;
+    j.gerenciarNotaDestinada();
+};
+// The MDF-e page's and the NFS-e tab's chosen documents.
+std::function<db::Query*(TF_eDoc&)> selecaoMDFePreview = [](TF_eDoc& j) { return j.selecionarMDFe(); };
+std::function<db::Query*(TF_eDoc&)> selecaoNFSePreview = [](TF_eDoc& j) { return j.selecionarNFSe(); };
+std::function<void(TF_eDoc&, double, const QString&, const QString&, double)> reenviarEmailNFSe =
+    [](TF_eDoc& j, double id, const QString& nome, const QString& numero, double entidade) {
+        j.enviarEmailNFSe(id, nome, numero, entidade);
+    };
+
 QStringList TF_eDoc::ganchosVazios() const
 {
     QStringList vazios;

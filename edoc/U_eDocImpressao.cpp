@@ -1,6 +1,6 @@
 #include "edoc/U_eDocImpressao.h"
 
-#include "edoc/U_eDoc.h"
+#include "edoc/JanelaGerenciador.h"
 #include "edoc/U_eDocConferencia.h"
 #include "edoc/U_eDocServicos.h"
 #include "edoc/native/U_eDoc_Nativo_CTeSaidas.h"
@@ -29,18 +29,6 @@
 
 namespace talvo::edoc {
 
-std::function<void(TF_eDoc&, const QString& tipo)> gerenciarNotaDestinadaImpressao = [](TF_eDoc& j, const QString& tipo) {
-    j.vTipo = tipo;
-    j.gerenciarNotaDestinada();
-};
-// The MDF-e page's and the NFS-e tab's chosen documents.
-std::function<db::Query*(TF_eDoc&)> selecaoMDFePreview = [](TF_eDoc& j) { return j.selecionarMDFe(); };
-std::function<db::Query*(TF_eDoc&)> selecaoNFSePreview = [](TF_eDoc& j) { return j.selecionarNFSe(); };
-std::function<void(TF_eDoc&, double, const QString&, const QString&, double)> reenviarEmailNFSe =
-    [](TF_eDoc& j, double id, const QString& nome, const QString& numero, double entidade) {
-        j.enviarEmailNFSe(id, nome, numero, entidade);
-    };
-
 namespace {
 
 const QColor kVermelho(Qt::red);
@@ -57,11 +45,11 @@ public:
     int contadorPagina = 0;
 };
 
-EstadoImpressao& estado(TF_eDoc& j)
+EstadoImpressao& estado(JanelaGerenciador& j)
 {
-    if (auto* e = j.findChild<EstadoImpressao*>(QStringLiteral("EstadoImpressao"), Qt::FindDirectChildrenOnly))
+    if (auto* e = j.widgetJanela()->findChild<EstadoImpressao*>(QStringLiteral("EstadoImpressao"), Qt::FindDirectChildrenOnly))
         return *e;
-    return *new EstadoImpressao(&j);
+    return *new EstadoImpressao(j.widgetJanela());
 }
 
 QString campo(db::Query* q, const char* nome)
@@ -121,7 +109,7 @@ QString nomeArquivo(const QString& nome)
 
 // The manager names the document's address: only http(s) on the manager's own host is
 // fetched, and only a PDF is kept.
-void baixar(TF_eDoc& j, const QString& endereco, const QString& destino)
+void baixar(JanelaGerenciador& j, const QString& endereco, const QString& destino)
 {
     const QUrl url(endereco.trimmed());
     const QUrl servidor(j.ServerURL());
@@ -160,7 +148,7 @@ ParametrosImpressao parametrosImpressao(const QVariant& empresa)
 
 // Tells the manager whether the DANFE prints the taxable unit: a note under key 1 with an
 // item sold in another unit than it is taxed in.
-void modoImpressaoUnidadeTributada(TF_eDoc& j)
+void modoImpressaoUnidadeTributada(JanelaGerenciador& j)
 {
     db::Query q;
     q.SetDatabase(&frame::Data_Base());
@@ -168,22 +156,22 @@ void modoImpressaoUnidadeTributada(TF_eDoc& j)
                       QStringLiteral(" WHERE I.ID_NOTA_FISCAL IN (SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1)"),
                       QStringLiteral("   AND NVL(I.UCOM, ' ') <> NVL(I.UTRIB, ' ')")});
     q.Open();
-    configuraImpressaoUnidadeTributada(j.manager, q.Fields()[0]->AsInteger() > 0, frame::NomeParametros());
+    configuraImpressaoUnidadeTributada(j.managerEdoc(), q.Fields()[0]->AsInteger() > 0, frame::NomeParametros());
 }
 
-QString cidadeEmpresa(TF_eDoc& j)
+QString cidadeEmpresa(JanelaGerenciador& j)
 {
-    return temLinhas(j.Q_Parametros) ? campo(j.Q_Parametros, "CIDADE") : QString();
+    return temLinhas(j.parametrosEdoc()) ? campo(j.parametrosEdoc(), "CIDADE") : QString();
 }
 
-bool abaNFSe(TF_eDoc& j)
+bool abaNFSe(JanelaGerenciador& j)
 {
-    return j.PageControl1->currentWidget() == j.TabSheetNFSe;
+    return j.abaMostrada() == AbaEdoc::NFSe;
 }
 
-bool abaCTe(TF_eDoc& j)
+bool abaCTe(JanelaGerenciador& j)
 {
-    return j.PageControl1->currentWidget() == j.TabSheetCTe || j.PageControl1->currentWidget() == j.TabSheetViagem;
+    return j.abaMostrada() == AbaEdoc::CTe || j.abaMostrada() == AbaEdoc::Viagem;
 }
 
 QImage logotipo()
@@ -202,14 +190,14 @@ QString caminhoNFe(const QString& chave, const QString& impressora, bool pdf)
 }
 
 // The selection of the tab shown: the NFS-e tab's own when there is one.
-db::Query* selecaoNotas(TF_eDoc& j, bool nfse)
+db::Query* selecaoNotas(JanelaGerenciador& j, bool nfse)
 {
     if (nfse && selecaoNFSePreview)
-        return selecaoNFSePreview(j);
+        return selecaoNFSePreview(j.janela());
     return j.selecionarNFe();
 }
 
-void imprimirNotas(TF_eDoc& j)
+void imprimirNotas(JanelaGerenciador& j)
 {
     frame::LimpaClausulaIn(5);
     const bool nfse = abaNFSe(j);
@@ -252,19 +240,19 @@ void imprimirNotas(TF_eDoc& j)
                 QString endereco, arquivo;
                 if (nfse) {
                     arquivo = nomeArquivo(numero);
-                    endereco = j.manager.get(nativo::CaminhoImprimeNFSe(cidadeEmpresa(j), numero, campo(sel, "SERIE"), chave));
+                    endereco = j.managerEdoc().get(nativo::CaminhoImprimeNFSe(cidadeEmpresa(j), numero, campo(sel, "SERIE"), chave));
                 } else {
                     arquivo = nomeArquivo(chave);
-                    endereco = j.manager.get(caminhoNFe(chave, QString(), true));
+                    endereco = j.managerEdoc().get(caminhoNFe(chave, QString(), true));
                 }
-                j.manager.validaException(endereco);
+                j.managerEdoc().validaException(endereco);
                 baixar(j, endereco, arquivo);
                 arquivos << arquivo;
             } else {
-                const QString retorno = j.manager.get(
+                const QString retorno = j.managerEdoc().get(
                     nfse ? nativo::CaminhoImprimeNFSeImpressora(cidadeEmpresa(j), numero, campo(sel, "SERIE"), chave, impressora)
                          : caminhoNFe(chave, impressora, false));
-                j.manager.validaException(retorno);
+                j.managerEdoc().validaException(retorno);
             }
             impresso = true;
         } catch (const ui::SilentAbort&) {
@@ -296,7 +284,7 @@ void imprimirNotas(TF_eDoc& j)
     }
 }
 
-void imprimirCTe(TF_eDoc& j)
+void imprimirCTe(JanelaGerenciador& j)
 {
     db::Query* sel = j.selecionarCTe();
     if (!temLinhas(sel)) {
@@ -310,7 +298,7 @@ void imprimirCTe(TF_eDoc& j)
             naoImpressos << campo(sel, "NUMERO_DOCUMENTO");
             continue;
         }
-        j.manager.validaException(j.manager.get(QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=")
+        j.managerEdoc().validaException(j.managerEdoc().get(QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=")
                                                 + codificar(campo(sel, "CHAVE_ACESSO"))
                                                 + QStringLiteral("&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")));
         impresso = true;
@@ -318,12 +306,12 @@ void imprimirCTe(TF_eDoc& j)
     mensagemFinal(naoImpressos, impresso);
 }
 
-db::Query* selecaoMDFe(TF_eDoc& j)
+db::Query* selecaoMDFe(JanelaGerenciador& j)
 {
-    return selecaoMDFePreview ? selecaoMDFePreview(j) : nullptr;
+    return selecaoMDFePreview ? selecaoMDFePreview(j.janela()) : nullptr;
 }
 
-void imprimirMDFe(TF_eDoc& j)
+void imprimirMDFe(JanelaGerenciador& j)
 {
     db::Query* sel = selecaoMDFe(j);
     if (!temLinhas(sel)) {
@@ -338,7 +326,7 @@ void imprimirMDFe(TF_eDoc& j)
             naoImpressos << campo(sel, "NUMERO_MDFE");
             continue;
         }
-        j.manager.validaException(j.manager.get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=")
+        j.managerEdoc().validaException(j.managerEdoc().get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=")
                                                 + codificar(campo(sel, "CHAVE_ACESSO")) + QStringLiteral("&Impressora=")
                                                 + codificar(impressora)
                                                 + QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0")));
@@ -348,7 +336,7 @@ void imprimirMDFe(TF_eDoc& j)
 }
 
 // Builds and shows the NF-e or NFS-e conference page of the notes under key 5.
-void conferenciaNotas(TF_eDoc& j, bool nfse, const QString& situacaoUltima, int tarjaUltima)
+void conferenciaNotas(JanelaGerenciador& j, bool nfse, const QString& situacaoUltima, int tarjaUltima)
 {
     DadosDanfeNFe dados;
     if (!(nfse ? nativo::carregarDadosConferenciaNFSe(dados) : nativo::carregarDadosConferencia(dados)))
@@ -373,7 +361,7 @@ void conferenciaNotas(TF_eDoc& j, bool nfse, const QString& situacaoUltima, int 
     j.habilitaBotoes(true, false);
 }
 
-void visualizarNotas(TF_eDoc& j, bool nfse)
+void visualizarNotas(JanelaGerenciador& j, bool nfse)
 {
     frame::LimpaClausulaIn(5);
     j.habilitaBotoes(false, false);
@@ -410,13 +398,13 @@ void visualizarNotas(TF_eDoc& j, bool nfse)
                     if (!nfse)
                         j.exibirLog(QStringLiteral("Realizando download da NFS-e ") + numero + QStringLiteral(" ..."), kPreto);
                     arquivo = nomeArquivo(numero);
-                    endereco = j.manager.get(nativo::CaminhoImprimeNFSe(cidadeEmpresa(j), numero, campo(sel, "SERIE"), chave));
+                    endereco = j.managerEdoc().get(nativo::CaminhoImprimeNFSe(cidadeEmpresa(j), numero, campo(sel, "SERIE"), chave));
                 } else {
                     j.exibirLog(QStringLiteral("Realizando download da NF-e ") + numero + QStringLiteral(" ..."), kPreto);
                     arquivo = nomeArquivo(chave);
-                    endereco = j.manager.get(caminhoNFe(chave, QString(), true));
+                    endereco = j.managerEdoc().get(caminhoNFe(chave, QString(), true));
                 }
-                j.manager.validaException(endereco);
+                j.managerEdoc().validaException(endereco);
                 baixar(j, endereco, arquivo);
                 arquivos << arquivo;
             } catch (const std::exception& e) {
@@ -463,26 +451,26 @@ int indiceImpressora(const QString& lista, const QString& armazenada)
     return indice;
 }
 
-void carregarImpressoras(TF_eDoc& j, const QString& lista, const QString& armazenada)
+void carregarImpressoras(JanelaGerenciador& j, const QString& lista, const QString& armazenada)
 {
-    j.ComboBoxImpressoras->clear();
-    j.ComboBoxImpressoras->addItems(itensImpressoras(lista));
-    j.ComboBoxImpressoras->setCurrentIndex(j.ComboBoxImpressoras->count() ? indiceImpressora(lista, armazenada) : -1);
+    j.comboImpressoras()->clear();
+    j.comboImpressoras()->addItems(itensImpressoras(lista));
+    j.comboImpressoras()->setCurrentIndex(j.comboImpressoras()->count() ? indiceImpressora(lista, armazenada) : -1);
 }
 
-QString impressoraEscolhida(const TF_eDoc& j)
+QString impressoraEscolhida(const JanelaGerenciador& j)
 {
-    if (j.CheckUtilizaImpressaoEdoc->isChecked() && j.ComboBoxImpressoras->currentIndex() > 0)
-        return j.ComboBoxImpressoras->currentText();
+    if (j.checkImpressaoEdoc()->isChecked() && j.comboImpressoras()->currentIndex() > 0)
+        return j.comboImpressoras()->currentText();
     return {};
 }
 
-void imprimeFacade(TF_eDoc& j)
+void imprimeFacade(JanelaGerenciador& j)
 {
     if (j.modoNotaDestinada()) {
         try {
             if (gerenciarNotaDestinadaImpressao)
-                gerenciarNotaDestinadaImpressao(j, QStringLiteral("Imprimir"));
+                gerenciarNotaDestinadaImpressao(j.janela(), QStringLiteral("Imprimir"));
         } catch (const ui::SilentAbort&) {
         } catch (const std::exception& e) {
             j.exibirLog(textoErro(e), kVermelho);
@@ -491,7 +479,7 @@ void imprimeFacade(TF_eDoc& j)
     }
     j.habilitaBotoes(false, false);
     try {
-        if (j.PageControl1->currentWidget() == j.TabSheetMDFe)
+        if (j.abaMostrada() == AbaEdoc::MDFe)
             imprimirMDFe(j);
         else if (abaCTe(j))
             imprimirCTe(j);
@@ -500,7 +488,7 @@ void imprimeFacade(TF_eDoc& j)
     } catch (const ui::SilentAbort&) {
     } catch (const std::exception& e) {
         j.habilitaBotoes(true, false);
-        if (abaCTe(j) || j.PageControl1->currentWidget() == j.TabSheetMDFe)
+        if (abaCTe(j) || j.abaMostrada() == AbaEdoc::MDFe)
             throw;
         j.exibirLog(textoErro(e), kVermelho);
         return;
@@ -508,12 +496,12 @@ void imprimeFacade(TF_eDoc& j)
     j.habilitaBotoes(true, false);
 }
 
-void previewFacade(TF_eDoc& j)
+void previewFacade(JanelaGerenciador& j)
 {
     if (j.modoNotaDestinada()) {
         try {
             if (gerenciarNotaDestinadaImpressao)
-                gerenciarNotaDestinadaImpressao(j, QStringLiteral("Visualizar"));
+                gerenciarNotaDestinadaImpressao(j.janela(), QStringLiteral("Visualizar"));
         } catch (const ui::SilentAbort&) {
         } catch (const std::exception& e) {
             j.exibirLog(textoErro(e), kVermelho);
@@ -523,7 +511,7 @@ void previewFacade(TF_eDoc& j)
     try {
         if (abaCTe(j))
             previewCTe(j);
-        else if (j.PageControl1->currentWidget() == j.TabSheetMDFe)
+        else if (j.abaMostrada() == AbaEdoc::MDFe)
             previewMDFe(j);
         else if (abaNFSe(j))
             previewNFSe(j);
@@ -535,17 +523,17 @@ void previewFacade(TF_eDoc& j)
     }
 }
 
-void previewNFe(TF_eDoc& j)
+void previewNFe(JanelaGerenciador& j)
 {
     visualizarNotas(j, false);
 }
 
-void previewNFSe(TF_eDoc& j)
+void previewNFSe(JanelaGerenciador& j)
 {
     visualizarNotas(j, true);
 }
 
-void previewCTe(TF_eDoc& j)
+void previewCTe(JanelaGerenciador& j)
 {
     frame::LimpaClausulaIn(5);
     frame::LimpaClausulaIn(25);
@@ -572,9 +560,9 @@ void previewCTe(TF_eDoc& j)
             try {
                 const QString chave = campo(sel, "CHAVE_ACESSO");
                 const QString arquivo = nomeArquivo(chave);
-                const QString endereco = j.manager.get(QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + codificar(chave)
+                const QString endereco = j.managerEdoc().get(QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + codificar(chave)
                                                        + QStringLiteral("&url=1"));
-                j.manager.validaException(endereco);
+                j.managerEdoc().validaException(endereco);
                 baixar(j, endereco, arquivo);
                 arquivos << arquivo;
             } catch (const std::exception& ex) {
@@ -592,13 +580,13 @@ void previewCTe(TF_eDoc& j)
     e.contadorPagina = 0;
     const auto botoes = [&j](bool h) { j.habilitaBotoes(h, false); };
     if (normal)
-        mostrarDacteConferencia(frame::Data_Base(), 0, conferenciaDacteDe(&j), e.contadorPagina, logotipo, botoes);
+        mostrarDacteConferencia(frame::Data_Base(), 0, conferenciaDacteDe(j.widgetJanela()), e.contadorPagina, logotipo, botoes);
     if (manual)
-        mostrarDacteConferencia(frame::Data_Base(), 1, conferenciaDacteDe(&j), e.contadorPagina, logotipo, botoes);
+        mostrarDacteConferencia(frame::Data_Base(), 1, conferenciaDacteDe(j.widgetJanela()), e.contadorPagina, logotipo, botoes);
     j.habilitaBotoes(true, false);
 }
 
-void previewMDFe(TF_eDoc& j)
+void previewMDFe(JanelaGerenciador& j)
 {
     j.habilitaBotoes(false, false);
     try {
@@ -614,7 +602,7 @@ void previewMDFe(TF_eDoc& j)
                 continue;
             }
             const QString chave = campo(sel, "CHAVE_ACESSO");
-            const QString endereco = j.manager.get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + codificar(chave)
+            const QString endereco = j.managerEdoc().get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + codificar(chave)
                                                    + QStringLiteral("&Url=1"));
             const QString arquivo = nomeArquivo(chave);
             try {
@@ -622,7 +610,7 @@ void previewMDFe(TF_eDoc& j)
             } catch (const std::exception&) {
                 // a failed download leaves no file; the merge takes what there is
             }
-            j.manager.validaException(endereco);
+            j.managerEdoc().validaException(endereco);
             if (QFile::exists(arquivo))
                 arquivos << arquivo;
         }
@@ -641,13 +629,13 @@ void previewMDFe(TF_eDoc& j)
     j.habilitaBotoes(true, false);
 }
 
-void gerenciaEnvioemailsNFSe(TF_eDoc& j, db::Query* notas)
+void gerenciaEnvioemailsNFSe(JanelaGerenciador& j, db::Query* notas)
 {
     j.habilitaBotoes(false, false);
     try {
         if (notas && reenviarEmailNFSe)
             for (notas->First(); !notas->Eof(); notas->Next())
-                reenviarEmailNFSe(j, notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat(), campo(notas, "NOME_DEST"),
+                reenviarEmailNFSe(j.janela(), notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL"))->AsFloat(), campo(notas, "NOME_DEST"),
                                   campo(notas, "NUMERO_DOCUMENTO"),
                                   notas->FieldByName(QStringLiteral("ID_ENTIDADE_DEST"))->AsFloat());
     } catch (...) {
@@ -657,10 +645,10 @@ void gerenciaEnvioemailsNFSe(TF_eDoc& j, db::Query* notas)
     j.habilitaBotoes(true, false);
 }
 
-void carregarPreferenciasUsuario(TF_eDoc& j)
+void carregarPreferenciasUsuario(JanelaGerenciador& j)
 {
     EstadoImpressao& e = estado(j);
-    j.ComboBoxImpressoras->clear();
+    j.comboImpressoras()->clear();
     db::Query f;
     f.SetDatabase(&frame::Data_Base());
     f.SQL().setLines({QStringLiteral("SELECT ID_ENTIDADE FROM TALVO_RH.FUNCIONARIO WHERE UPPER(USERNAME) = :USUARIO")});
@@ -706,40 +694,40 @@ void carregarPreferenciasUsuario(TF_eDoc& j)
         q->Insert();
     else
         q->Edit();
-    const QSignalBlocker b(j.CheckUtilizaImpressaoEdoc);
-    j.CheckUtilizaImpressaoEdoc->setChecked(utiliza);
+    const QSignalBlocker b(j.checkImpressaoEdoc());
+    j.checkImpressaoEdoc()->setChecked(utiliza);
     if (utiliza)
         CheckUtilizaImpressaoEdocClick(j);
     else
-        j.ComboBoxImpressoras->setVisible(false);
+        j.comboImpressoras()->setVisible(false);
 }
 
-void CheckUtilizaImpressaoEdocClick(TF_eDoc& j)
+void CheckUtilizaImpressaoEdocClick(JanelaGerenciador& j)
 {
     db::Query* q = estado(j).preferencias;
     const bool editando = q && q->Active();
-    if (j.CheckUtilizaImpressaoEdoc->isChecked()) {
-        j.ComboBoxImpressoras->setVisible(true);
+    if (j.checkImpressaoEdoc()->isChecked()) {
+        j.comboImpressoras()->setVisible(true);
         if (editando)
             q->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"))->SetValue(1);
-        carregarImpressoras(j, temLinhas(j.Q_Parametros) ? campo(j.Q_Parametros, "IMPRESSORAS_EDOC") : QString(),
+        carregarImpressoras(j, temLinhas(j.parametrosEdoc()) ? campo(j.parametrosEdoc(), "IMPRESSORAS_EDOC") : QString(),
                             editando ? q->FieldByName(QStringLiteral("IMPRESSORA"))->AsString() : QString());
     } else {
-        j.ComboBoxImpressoras->clear();
-        j.ComboBoxImpressoras->setVisible(false);
+        j.comboImpressoras()->clear();
+        j.comboImpressoras()->setVisible(false);
         if (editando)
             q->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"))->SetValue(0);
     }
 }
 
-void ComboBoxImpressorasCloseUp(TF_eDoc& j)
+void ComboBoxImpressorasCloseUp(JanelaGerenciador& j)
 {
     db::Query* q = estado(j).preferencias;
     if (q && q->Active())
-        q->FieldByName(QStringLiteral("IMPRESSORA"))->SetValue(j.ComboBoxImpressoras->currentText());
+        q->FieldByName(QStringLiteral("IMPRESSORA"))->SetValue(j.comboImpressoras()->currentText());
 }
 
-void gravarPreferenciasUsuario(TF_eDoc& j)
+void gravarPreferenciasUsuario(JanelaGerenciador& j)
 {
     EstadoImpressao& e = estado(j);
     db::Query* q = e.preferencias;
@@ -747,36 +735,16 @@ void gravarPreferenciasUsuario(TF_eDoc& j)
         return;
     if (q->State() == db::dsBrowse)
         q->IsEmpty() ? q->Insert() : q->Edit();
-    if (j.CheckUtilizaImpressaoEdoc->isChecked()) {
+    if (j.checkImpressaoEdoc()->isChecked()) {
         q->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"))->SetValue(1);
-        if (!j.ComboBoxImpressoras->currentText().isEmpty())
-            q->FieldByName(QStringLiteral("IMPRESSORA"))->SetValue(j.ComboBoxImpressoras->currentText());
+        if (!j.comboImpressoras()->currentText().isEmpty())
+            q->FieldByName(QStringLiteral("IMPRESSORA"))->SetValue(j.comboImpressoras()->currentText());
     } else {
         q->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"))->SetValue(0);
         q->FieldByName(QStringLiteral("IMPRESSORA"))->SetValue(QString());
     }
     q->FieldByName(QStringLiteral("ID_ENTIDADE"))->SetValue(e.entidade);
     q->Post();
-}
-
-void instalarImpressao(TF_eDoc& j)
-{
-    estado(j);
-    j.carregarPreferenciasUsuario = [](TF_eDoc& w) { edoc::carregarPreferenciasUsuario(w); };
-    QObject::connect(j.btnImprime, &QPushButton::clicked, &j, [&j] { ui::guarded(&j, [&j] { imprimeFacade(j); }); });
-    QObject::connect(j.btnPreview, &QPushButton::clicked, &j, [&j] { ui::guarded(&j, [&j] { previewFacade(j); }); });
-    QObject::connect(j.CheckUtilizaImpressaoEdoc, &QCheckBox::clicked, &j,
-                     [&j] { ui::guarded(&j, [&j] { CheckUtilizaImpressaoEdocClick(j); }); });
-    QObject::connect(j.ComboBoxImpressoras, &QComboBox::activated, &j,
-                     [&j] { ui::guarded(&j, [&j] { ComboBoxImpressorasCloseUp(j); }); });
-    // Every close saves the preference (errors to the error window) and clears the log.
-    auto anterior = j.OnClose;
-    j.OnClose = [&j, anterior](QObject* s, framework::TCloseAction& a) {
-        ui::guarded(&j, [&j] { gravarPreferenciasUsuario(j); });
-        j.RichProgresso->clear();
-        if (anterior)
-            anterior(s, a);
-    };
 }
 
 } // namespace talvo::edoc

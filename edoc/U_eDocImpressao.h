@@ -18,35 +18,32 @@ class Report;
 
 namespace talvo::edoc {
 
+class JanelaGerenciador;
 class TF_eDoc;
 
-// Wires the buttons, the preference controls, the window's preference hook and the save
-// on close. Called once by the window.
-void instalarImpressao(TF_eDoc& janela);
-
-void imprimeFacade(TF_eDoc& janela);
-void previewFacade(TF_eDoc& janela);
-void previewNFe(TF_eDoc& janela);
-void previewNFSe(TF_eDoc& janela);
-void previewCTe(TF_eDoc& janela);
-void previewMDFe(TF_eDoc& janela);
+void imprimeFacade(JanelaGerenciador& janela);
+void previewFacade(JanelaGerenciador& janela);
+void previewNFe(JanelaGerenciador& janela);
+void previewNFSe(JanelaGerenciador& janela);
+void previewCTe(JanelaGerenciador& janela);
+void previewMDFe(JanelaGerenciador& janela);
 
 // The NFS-e mails of the rows of `notas`, with the buttons off meanwhile.
-void gerenciaEnvioemailsNFSe(TF_eDoc& janela, db::Query* notas);
+void gerenciaEnvioemailsNFSe(JanelaGerenciador& janela, db::Query* notas);
 
 // The preference.
-void carregarPreferenciasUsuario(TF_eDoc& janela);
-void CheckUtilizaImpressaoEdocClick(TF_eDoc& janela);
-void ComboBoxImpressorasCloseUp(TF_eDoc& janela);
-void gravarPreferenciasUsuario(TF_eDoc& janela);
+void carregarPreferenciasUsuario(JanelaGerenciador& janela);
+void CheckUtilizaImpressaoEdocClick(JanelaGerenciador& janela);
+void ComboBoxImpressorasCloseUp(JanelaGerenciador& janela);
+void gravarPreferenciasUsuario(JanelaGerenciador& janela);
 // The printers of the list (";"-separated, blank ones dropped, trimmed) and the one to
 // select for the stored name: the last equal one, else the first.
 QStringList itensImpressoras(const QString& lista);
 int indiceImpressora(const QString& lista, const QString& armazenada);
-void carregarImpressoras(TF_eDoc& janela, const QString& lista, const QString& armazenada);
+void carregarImpressoras(JanelaGerenciador& janela, const QString& lista, const QString& armazenada);
 // The printer the requests name: the chosen one when manager printing is on and an item
 // other than the first is chosen; else empty (the manager's default printer).
-QString impressoraEscolhida(const TF_eDoc& janela);
+QString impressoraEscolhida(const JanelaGerenciador& janela);
 
 // Where the stamped DANFE of a cancelled note is printed; tests put a recorder here.
 // Empty: the report's printer.

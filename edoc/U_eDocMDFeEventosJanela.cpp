@@ -1,24 +1,28 @@
-// The MDF-e page's document body, events and small services on TF_eDoc: the core gets the
-// window's manager, log, boxes, cancellation dialog and the page's hooks.
+// The MDF-e page's cancellation, closing, driver, observation, e-mail and export on the
+// manager window: the checks and questions of each over the MDF-e events core, which the
+// window sets up with its manager, log, boxes and cancellation dialog.
 
-#include "edoc/U_eDoc.h"
+#include "edoc/U_eDocMDFeEventosJanela.h"
+
+#include "edoc/EditorObservacao.h"
+#include "edoc/EstadoCancelamento.h"
+#include "edoc/JanelaGerenciador.h"
 #include "edoc/U_eDocCancelamento.h"
-#include "edoc/U_eDocMDFeTX2.h"
+#include "edoc/U_eDocMDFeEventos.h"
+#include "edoc/native/U_eDoc_Nativo_MDFe.h"
 #include "frame/U_DataModule_Library.h"
-#include "framework/C_PesquisaGlobal5.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include <QColor>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
-namespace talvo::edoc {
+#include <memory>
+
+namespace talvo::edoc::paginaMDFe {
 
 namespace {
 class CancelamentoMDFe : public TF_eDocCancelamento {
@@ -28,99 +32,15 @@ public:
 };
 } // namespace
 
-void TF_eDoc::montarEventosMDFe()
+bool dialogoCancelamentoMDFe(QWidget* dono, QString& justificativa)
 {
-    // the page puts both buttons in its own bar
-    if (!btnObservacaoMDFe) {
-        btnObservacaoMDFe = new QPushButton(QStringLiteral("Observações"), TabSheetMDFe);
-        btnObservacaoMDFe->setObjectName(QStringLiteral("btnObservacaoMDFe"));
-    }
-    if (!btnInserirCondutor) {
-        btnInserirCondutor = new QPushButton(QStringLiteral("Inserir Condutor"), TabSheetMDFe);
-        btnInserirCondutor->setObjectName(QStringLiteral("btnInserirCondutor"));
-    }
-    // Kept hidden by the page; its handler works.
-    btnInserirCondutor->hide();
-    connect(btnObservacaoMDFe, &QPushButton::clicked, this,
-            [this] { ui::guarded(this, [this] { btnObservacaoMDFeClick(btnObservacaoMDFe); }); });
-    connect(btnInserirCondutor, &QPushButton::clicked, this,
-            [this] { ui::guarded(this, [this] { btnInserirCondutorClick(btnInserirCondutor); }); });
-    connect(btnEncerra, &QPushButton::clicked, this, [this] { ui::guarded(this, [this] { btnEncerraClick(btnEncerra); }); });
-    // The page's own routines and the frames of Cancela, Reenvia Email and Exporta XML.
-    selecaoMDFe = [](TF_eDoc& j) { return j.selecionarMDFe(); };
-    statusServicoMDFe = [](TF_eDoc& j) { j.consultarStatusServicoMDFe(); };
-    reselecaoMDFe = [](TF_eDoc& j, db::Query* selecao) { j.reselecionarMDFe(selecao); };
-    resultadoMDFe = [](TF_eDoc& j, const TRetornoManager& r) { j.fluxoMDFe().exibirResultadoMDFe(r); };
-    gerarTX2MDFePagina = [](TF_eDoc& j, TMDFe& mdfe, double idLote) { j.gerarTX2MDFe(mdfe, idLote); };
-    cancelarMDFePagina = [](TF_eDoc& j) { j.cancelarMDFeFacade(); };
-    reenviarEmailMDFePagina = [](TF_eDoc& j) { j.reenviarEmailMDFeFacade(); };
-    exportarXMLMDFePagina = [](TF_eDoc& j) { j.exportarXMLMDFeFacade(); };
-    Q_ObservacoesMDFe = new db::Query(this);
-    Q_ObservacoesMDFe->setObjectName(QStringLiteral("Q_ObservacoesMDFe"));
-    // The editor writes the MDF-e row of the data source's ID_MDFE.
-    Q_ObservacoesMDFe->SQL().setLines({QStringLiteral("SELECT 'mdf' TIPO, INFORMACAO_COMPLEMENTAR OBSERVACOES, ID_MDFE"),
-                                       QStringLiteral("  FROM TALVO_FIS.MDFE WHERE ID_MDFE = :ID_MDFE")});
-}
-
-void TF_eDoc::gerarTX2MDFe(TMDFe& mdfe, double idLote)
-{
-    edoc::gerarTX2MDFe(mdfe, idLote, lblAmbiente->text());
-}
-
-void TF_eDoc::setarTX2MDFe(const TMDFe& mdfe)
-{
-    edoc::setarTX2MDFe(mdfe);
-}
-
-MDFeEventosManager& TF_eDoc::eventosMDFe()
-{
-    if (eventosMDFe_)
-        return *eventosMDFe_;
-    eventosMDFe_ = std::make_unique<MDFeEventosManager>(manager);
-    MDFeEventosManager& e = *eventosMDFe_;
-    e.exibirLog = [this](const QString& t, const QColor& c) { exibirLog(t, c); };
-    e.aviso = [](const QString& t) { ui::MessageDlg(t, ui::mtWarning, {ui::mbOK}); };
-    e.erro = [](const QString& t) { ui::MessageDlg(t, ui::mtError, {ui::mbOK}); };
-    e.confirmar = [](const QString& t) { return ui::MessageDlg(t, ui::mtConfirmation, {ui::mbYes, ui::mbNo}) == ui::mrYes; };
-    e.limparLog = [this] { RichProgresso->clear(); };
-    e.habilitarBotoes = [this](bool on) { habilitaBotoes(on, false); };
-    e.selecionarMDFe = [this]() -> db::Query* { return selecaoMDFe ? selecaoMDFe(*this) : nullptr; };
-    e.statusServico = [this] {
-        if (statusServicoMDFe)
-            statusServicoMDFe(*this);
-    };
-    e.reselecionar = [this](db::Query* s) {
-        if (reselecaoMDFe)
-            reselecaoMDFe(*this, s);
-    };
-    e.consultar = [this](const QString& chave, double id) {
-        if (!consultarMDFe)
-            throw ErroManager(QStringLiteral("Consulta do MDFe não disponível"));
-        return consultarMDFe(*this, chave, id);
-    };
-    e.exibirResultado = [this](const TRetornoManager& r) {
-        if (resultadoMDFe)
-            resultadoMDFe(*this, r);
-    };
-    e.pesquisarCondutor = [this](const QString& sql) {
-        if (pesquisarCondutorMDFe)
-            return pesquisarCondutorMDFe(*this, sql);
-        if (framework::F_PesquisaGlobal5)
-            return framework::F_PesquisaGlobal5->Open(sql, 1, 2, 3, framework::pgWordSearch, QString());
-        framework::TF_PesquisaGlobal5 pesquisa(this);
-        return pesquisa.Open(sql, 1, 2, 3, framework::pgWordSearch, QString());
-    };
-    // The shared dialog over no note: its reader-order panels belong to outgoing notes.
-    e.dialogoCancelamento = [this](QString& justificativa) {
-        auto dialogo = std::make_unique<CancelamentoMDFe>(this);
-        dialogo->MemoJustificativaCancelamento->clear();
-        estadoCancelamento.justificativa.clear();
-        estadoCancelamento.cancelamento_nota = false;
-        dialogo->ShowModal();
-        justificativa = estadoCancelamento.justificativa;
-        return estadoCancelamento.cancelamento_nota;
-    };
-    return e;
+    auto dialogo = std::make_unique<CancelamentoMDFe>(dono);
+    dialogo->MemoJustificativaCancelamento->clear();
+    estadoCancelamento.justificativa.clear();
+    estadoCancelamento.cancelamento_nota = false;
+    dialogo->ShowModal();
+    justificativa = estadoCancelamento.justificativa;
+    return estadoCancelamento.cancelamento_nota;
 }
 
 namespace {
@@ -130,82 +50,78 @@ namespace {
 }
 } // namespace
 
-bool TF_eDoc::verificaSelecaoCancelamentoMDFe()
+bool verificaSelecaoCancelamentoMDFe(JanelaGerenciador& j)
 {
-    if (!eventosMDFe().verificaSelecaoCancelamentoMDFe(selecaoMDFe ? selecaoMDFe(*this) : nullptr))
+    if (!j.eventosMDFe().verificaSelecaoCancelamentoMDFe(j.mdfeEscolhidos()))
         recusar();
     return true;
 }
 
-void TF_eDoc::gerenciaCancelamentoMDFe()
+void gerenciaCancelamentoMDFe(JanelaGerenciador& j)
 {
-    eventosMDFe().gerenciaCancelamentoMDFe(selecaoMDFe ? selecaoMDFe(*this) : nullptr);
+    j.eventosMDFe().gerenciaCancelamentoMDFe(j.mdfeEscolhidos());
 }
 
-void TF_eDoc::btnEncerraClick(QObject*)
+void encerrarFacade(JanelaGerenciador& j)
 {
-    encerrarFacade();
-}
-
-void TF_eDoc::encerrarFacade()
-{
-    if (!AbaMDFeAtiva())
+    if (!j.AbaMDFeAtiva())
         return;
-    eventosMDFe().encerrarFacade();
+    j.eventosMDFe().encerrarFacade();
 }
 
-void TF_eDoc::btnInserirCondutorClick(QObject*)
+void inserirCondutorMDFe(JanelaGerenciador& j)
 {
-    eventosMDFe().inserirCondutorMDFe();
+    j.eventosMDFe().inserirCondutorMDFe();
 }
 
-void TF_eDoc::btnObservacaoMDFeClick(QObject*)
+void observacaoMDFe(JanelaGerenciador& j)
 {
-    db::Query* selecao = selecaoMDFe ? selecaoMDFe(*this) : nullptr;
-    if (!eventosMDFe().verificaSelecaoObservacaoMDFe(selecao))
+    db::Query* selecao = j.mdfeEscolhidos();
+    if (!j.eventosMDFe().verificaSelecaoObservacaoMDFe(selecao))
         recusar();
     // the ticks are turned into the chosen set once more; the first one is edited
-    selecao = selecaoMDFe(*this);
+    selecao = j.mdfeEscolhidos();
     selecao->First();
     const QString situacao = selecao->FieldByName(QStringLiteral("SITUACAO_MDFE"))->AsString();
-    Q_ObservacoesMDFe->Close();
-    Q_ObservacoesMDFe->SetDatabase(&frame::Data_Base());
-    Q_ObservacoesMDFe->ParamByName(QStringLiteral("ID_MDFE"))->SetAsFloat(selecao->FieldByName(QStringLiteral("ID_MDFE"))->AsFloat());
-    Q_ObservacoesMDFe->Open();
+    db::Query* observacoes = j.observacoesMDFe();
+    observacoes->Close();
+    observacoes->SetDatabase(&frame::Data_Base());
+    observacoes->ParamByName(QStringLiteral("ID_MDFE"))->SetAsFloat(selecao->FieldByName(QStringLiteral("ID_MDFE"))->AsFloat());
+    observacoes->Open();
     if (!criarEditorObservacao)
         return;
-    auto editor = criarEditorObservacao(this);
+    auto editor = criarEditorObservacao(j.widgetJanela());
     editor->setSituacao(situacao);
-    editor->setTipo(Q_ObservacoesMDFe->IsEmpty() ? QString() : Q_ObservacoesMDFe->FieldByName(QStringLiteral("TIPO"))->AsString());
-    editor->setDatabase(Q_ObservacoesMDFe);
-    editor->setDataSource(Q_ObservacoesMDFe);
-    editor->setEdoc(this);
+    editor->setTipo(observacoes->IsEmpty() ? QString() : observacoes->FieldByName(QStringLiteral("TIPO"))->AsString());
+    editor->setDatabase(observacoes);
+    editor->setDataSource(observacoes);
+    editor->setEdoc(&j.interfaceEdoc());
     editor->ShowModal();
 }
 
-bool TF_eDoc::verificaSelecaoReenviarEmailMDFe()
+bool verificaSelecaoReenviarEmailMDFe(JanelaGerenciador& j)
 {
-    if (!eventosMDFe().verificaSelecaoReenviarEmailMDFe(selecaoMDFe ? selecaoMDFe(*this) : nullptr))
+    if (!j.eventosMDFe().verificaSelecaoReenviarEmailMDFe(j.mdfeEscolhidos()))
         recusar();
     return true;
 }
 
-void TF_eDoc::reenviarEmailMDFe()
+void reenviarEmailMDFe(JanelaGerenciador& j)
 {
-    eventosMDFe().gerenciaReenvioEmailsMDFe(selecaoMDFe ? selecaoMDFe(*this) : nullptr);
+    j.eventosMDFe().gerenciaReenvioEmailsMDFe(j.mdfeEscolhidos());
 }
 
-bool TF_eDoc::verificaSelecaoExportaXMLMDFe()
+bool verificaSelecaoExportaXMLMDFe(JanelaGerenciador& j)
 {
-    if (!eventosMDFe().verificaSelecaoExportaXMLMDFe(selecaoMDFe ? selecaoMDFe(*this) : nullptr))
+    if (!j.eventosMDFe().verificaSelecaoExportaXMLMDFe(j.mdfeEscolhidos()))
         recusar();
     return true;
 }
 
-void TF_eDoc::exportarXMLMDFe(const QString& pasta)
+void exportarXMLMDFe(JanelaGerenciador& j, const QString& pasta)
 {
-    for (const nativo::MDFeSelecionado& m : nativo::mdfesDaSelecao(selecaoMDFe ? selecaoMDFe(*this) : nullptr))
-        eventosMDFe().exportarXMLMDFe(m.chave_acesso, pasta);
+    for (const nativo::MDFeSelecionado& m : nativo::mdfesDaSelecao(j.mdfeEscolhidos()))
+        j.eventosMDFe().exportarXMLMDFe(m.chave_acesso, pasta);
 }
 
 namespace {
@@ -215,64 +131,56 @@ bool confirmaMDFe(const QString& texto)
 }
 } // namespace
 
-void TF_eDoc::cancelarMDFeFacade()
+void cancelarMDFeFacade(JanelaGerenciador& j)
 {
-    verificaSelecaoCancelamentoMDFe();
+    verificaSelecaoCancelamentoMDFe(j);
     if (!confirmaMDFe(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?")))
         return;
-    RichProgresso->clear();
+    j.limparLog();
     estadoCancelamento.justificativa.clear();
     estadoCancelamento.cancelamento_nota = false;
-    habilitaBotoes(false, false);
+    j.habilitaBotoes(false, false);
     try {
-        gerenciaCancelamentoMDFe();
+        gerenciaCancelamentoMDFe(j);
     } catch (const ui::SilentAbort&) {
         throw;
     } catch (const std::exception& e) {
-        if (reselecaoMDFe)
-            reselecaoMDFe(*this, selecaoMDFe ? selecaoMDFe(*this) : nullptr);
-        exibirLog(QString(), QColor(0, 0, 0));
-        exibirLog(QString::fromUtf8(e.what()), QColor(255, 0, 0));
+        j.remarcarMDFeEscolhidos(j.mdfeEscolhidos());
+        j.exibirLog(QString(), QColor(0, 0, 0));
+        j.exibirLog(QString::fromUtf8(e.what()), QColor(255, 0, 0));
     }
 }
 
-void TF_eDoc::reenviarEmailMDFeFacade()
+void reenviarEmailMDFeFacade(JanelaGerenciador& j)
 {
-    verificaSelecaoReenviarEmailMDFe();
+    verificaSelecaoReenviarEmailMDFe(j);
     if (!confirmaMDFe(QStringLiteral("Deseja reenviar o email da MDFe?")))
         return;
-    RichProgresso->clear();
-    habilitaBotoes(false, false);
-    gerenciaReenvioEmailsMDFe();
+    j.limparLog();
+    j.habilitaBotoes(false, false);
+    reenviarEmailMDFe(j);
 }
 
-void TF_eDoc::exportarXMLMDFeFacade()
+void exportarXMLMDFeFacade(JanelaGerenciador& j)
 {
-    verificaSelecaoExportaXMLMDFe();
+    verificaSelecaoExportaXMLMDFe(j);
     if (!confirmaMDFe(QStringLiteral("Deseja realmente Exportar o XML?")))
         return;
-    habilitaBotoes(false, false);
-    QString pasta;
-    if (selecionarPasta) {
-        pasta = selecionarPasta(*this);
-    } else {
-        ui::FolderDialog siSelecionaPasta(this);
-        if (siSelecionaPasta.Execute())
-            pasta = siSelecionaPasta.Directory();
-    }
+    j.habilitaBotoes(false, false);
+    const QString pasta = j.escolherPasta();
     if (pasta.isEmpty())
         return;
-    RichProgresso->clear();
+    j.limparLog();
     try {
-        exportarXMLMDFe(pasta);
-        exibirLog(QString(), QColor(0, 0, 0));
-        exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, QColor(0, 128, 0));
+        exportarXMLMDFe(j, pasta);
+        j.exibirLog(QString(), QColor(0, 0, 0));
+        j.exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, QColor(0, 128, 0));
     } catch (const ui::SilentAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(QString(), QColor(0, 0, 0));
-        exibirLog(QString::fromUtf8(e.what()), QColor(255, 0, 0));
+        j.exibirLog(QString(), QColor(0, 0, 0));
+        j.exibirLog(QString::fromUtf8(e.what()), QColor(255, 0, 0));
     }
 }
 
-} // namespace talvo::edoc
+} // namespace talvo::edoc::paginaMDFe

@@ -1,6 +1,6 @@
 #include "edoc/U_eDocNFCe.h"
 
-#include "edoc/U_eDoc.h"
+#include "edoc/U_eDocRegras.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/dataaware/RichEdit.h"
 #include "platform/db/Database.h"

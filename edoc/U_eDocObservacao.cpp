@@ -16,6 +16,9 @@
 namespace talvo::edoc {
 
 TF_eDocObservacao* F_eDocObservacao = nullptr;
+std::function<std::unique_ptr<IEditorObservacao>(QWidget*)> criarEditorObservacao = [](QWidget* dono) {
+    return std::unique_ptr<IEditorObservacao>(std::make_unique<TF_eDocObservacao>(dono));
+};
 
 GravacaoObservacao gravacaoObservacao(const QString& tipo)
 {

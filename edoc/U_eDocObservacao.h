@@ -4,8 +4,10 @@
 // it up through the prc_set_ methods (or the window's IEditorObservacao), shows it
 // modally and releases it.
 
-#include "edoc/U_eDoc.h"
+#include "edoc/EditorObservacao.h"
 #include "framework/C_DetailGrid5.h"
+
+class QLabel;
 
 namespace talvo::dataaware {
 class DataSource;

@@ -2,6 +2,7 @@
 // Small helpers the native window's units share (not part of the window's interface).
 
 #include "edoc/U_eDocManager.h"
+#include "edoc/U_eDocRegras.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/dataaware/CxGrid.h"
 #include "platform/db/Query.h"
@@ -14,7 +15,6 @@ namespace talvo::edoc::nativo {
 
 
 inline const QString kCR = QStringLiteral("\r");
-inline const QString kFormatoPendentes = QStringLiteral("Documentos em Contingência não Autorizados: %s (Transmitir)");
 inline const QString kSemDocumentoProprio = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
 
 inline QString textoErro(const std::exception& e)

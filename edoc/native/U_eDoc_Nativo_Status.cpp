@@ -384,7 +384,7 @@ void TF_eDoc_Nativo::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emi
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value());
     q.Open();
     ultimaContagemEpec_ = q.Fields()[0]->AsInteger();
-    lblTextoDocumentosPendentes->setText(QString(kFormatoPendentes).replace(QStringLiteral("%s"), QString::number(ultimaContagemEpec_)));
+    lblTextoDocumentosPendentes->setText(textoDocumentosPendentes(ultimaContagemEpec_));
     pnlAlerta->setVisible(ultimaContagemEpec_ > 0);
     pnlAlerta->setEnabled(ultimaContagemEpec_ > 0);
 }

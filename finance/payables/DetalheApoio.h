@@ -6,11 +6,26 @@
 #include "platform/dataaware/Controls.h"
 #include "platform/dataaware/DBControls.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
 
 #include <QVariantMap>
 
 namespace talvo::finance::payables::apoio {
+
+// The box with the text, then a silent abort of the step.
+[[noreturn]] inline void recusa(const QString& texto, ui::MsgDlgType tipo = ui::mtError)
+{
+    ui::MessageDlg(texto, tipo, {ui::mbOK});
+    throw ui::SilentAbort();
+}
+
+// Focus for a control the user can reach.
+inline void focaSePuder(QWidget* w)
+{
+    if (w->isEnabled() && w->isVisible())
+        w->setFocus(Qt::OtherFocusReason);
+}
 
 // One column of a row found by its key, without an extra condition.
 inline QVariant buscaCampo(const QString& tabela, const QString& coluna, const QString& campoChave, const QVariant& chave)

@@ -1,6 +1,6 @@
 #pragma once
-// What the modality and cost split dialogs use of the payable title editor they serve, so
-// that their units know this face and not the whole editor window.
+// What the modality, cost split, attachment and occurrence dialogs use of the payable title
+// editor they serve, so that their units know this face and not the whole editor window.
 
 class QWidget;
 
@@ -31,6 +31,11 @@ public:
     virtual db::Query* custosTitulo() const = 0;
     virtual dataaware::DataSource* fonteTotalCusto() const = 0;
     virtual void reabreTotalCusto() = 0;
+    // The title's attachment rows (the attachment dialog edits the current one) and their
+    // data source; the source of the history of occurrences the occurrence dialog edits.
+    virtual db::Query* anexosTitulo() const = 0;
+    virtual dataaware::DataSource* fonteAnexos() const = 0;
+    virtual dataaware::DataSource* fonteOcorrencias() const = 0;
 
 protected:
     ~EditorTituloPagar() = default;

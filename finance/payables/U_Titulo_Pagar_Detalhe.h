@@ -202,6 +202,9 @@ public:
     db::Query* custosTitulo() const override { return Q_Custo_Titulo_Pagar; }
     dataaware::DataSource* fonteTotalCusto() const override { return DS_Total_Custo; }
     void reabreTotalCusto() override { ReabreTotalCusto(); }
+    db::Query* anexosTitulo() const override { return Q_TituloPagarAnexos; }
+    dataaware::DataSource* fonteAnexos() const override { return DS_TituloPagarAnexos; }
+    dataaware::DataSource* fonteOcorrencias() const override { return DS_HistoricoOcorrencia; }
     bool editaDevolucao() const override { return ModoDevolucao(); }
 
     // ---- header fields and the favoured party ----

@@ -14,7 +14,7 @@
 
 namespace talvo::finance::payables {
 
-class TF_Titulo_Pagar_Detalhe;
+class EditorTituloPagar;
 
 // Writes the stored file of an attachment to the user's attachment folder and hands
 // it to the desktop's default program; `sql` reads NOME_ARQUIVO and ARQUIVO by the
@@ -24,7 +24,7 @@ QString AbreAnexo(const QString& origem, const QString& sql, const QString& para
 class TF_Titulo_Pagar_Detalhe_Anexos : public framework::TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_Titulo_Pagar_Detalhe_Anexos(TF_Titulo_Pagar_Detalhe* editor);
+    explicit TF_Titulo_Pagar_Detalhe_Anexos(EditorTituloPagar* editor);
 
     dataaware::TDBEdit* edtArquivo;     // NOME_ARQUIVO
     dataaware::TSpeedButton* B_Anexo;
@@ -38,7 +38,7 @@ public:
     void B_NovoClick(QObject* Sender) override;
 
 private:
-    TF_Titulo_Pagar_Detalhe* editor_;
+    EditorTituloPagar* editor_;
 };
 
 class TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada : public framework::TF_Single_Form {

@@ -15,7 +15,7 @@
 
 namespace talvo::finance::payables {
 
-class TF_Titulo_Pagar_Detalhe;
+class EditorTituloPagar;
 
 // What the occurrence rules read of one kind.
 struct TipoOcorrenciaPagar {
@@ -35,7 +35,7 @@ QString MensagemSemPermissaoOcorrencia(const QString& descricao);
 class TF_Titulo_Pagar_Detalhe_Ocorrencia : public framework::TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Titulo_Pagar_Detalhe_Ocorrencia(TF_Titulo_Pagar_Detalhe* editor);
+    explicit TF_Titulo_Pagar_Detalhe_Ocorrencia(EditorTituloPagar* editor);
 
     dataaware::TDBDateEdit* VuvoduDBDateTimeEdit1; // DATA
     dataaware::TDBEdit* DBEdit1;                   // ID_OCORRENCIA_PAGAR
@@ -51,7 +51,7 @@ public:
     void VuvoduMaskEdit1Change(QObject* Sender);
 
 private:
-    TF_Titulo_Pagar_Detalhe* editor_;
+    EditorTituloPagar* editor_;
 };
 
 class TF_Titulo_Pagar_Ocorrencia : public framework::TF_Single_Form5 {

@@ -33,12 +33,6 @@ db::Field* campo(db::DataSet* d, const char* nome)
     return d->FieldByName(QString::fromLatin1(nome));
 }
 
-[[noreturn]] void recusa(const QString& texto, ui::MsgDlgType tipo)
-{
-    ui::MessageDlg(texto, tipo, {ui::mbOK});
-    ui::Abort();
-}
-
 } // namespace
 
 void TF_Titulo_Pagar_Detalhe::criaControlesRateio()
