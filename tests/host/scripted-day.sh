@@ -33,7 +33,7 @@ finish() {
   local rc=$?
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  if [ "$rc" -ne 0 ]; then
+  if [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ]; then
     echo "scripted-day: failed; the host said:" >&2
     tail -n 40 "$log" >&2 || true
   fi
