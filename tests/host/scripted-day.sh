@@ -30,8 +30,12 @@ work=$(mktemp -d)
 log=$work/host.log
 pids=()
 finish() {
-  local rc=$?
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
+  local rc=$? child
+  # A host ended by a signal leaves its demo services running: its own children go first.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    for child in $(pgrep -P "${pids[$i]}" 2>/dev/null); do kill "$child" 2>/dev/null || true; done
+    kill "${pids[$i]}" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   if [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ]; then
     echo "scripted-day: failed; the host said:" >&2
