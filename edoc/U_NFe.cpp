@@ -198,9 +198,13 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
     if (interativo && par.tipoEmissor == 1 && par.imprimeDanfe == 1 && danfeComNotas) {
         if (ui::MessageDlg(QStringLiteral("NF-e(s) gerada(s) com sucesso!") + CR + QStringLiteral("Deseja transmití-la(s)?"),
                            ui::mtConfirmation, {ui::mbYes, ui::mbNo}) == ui::mrYes) {
-            if (!AbreEmissorWebNFe(par, abridorUrl))
+            // A good address the desktop cannot open (no browser) is not a fault of the parameters.
+            const QString url = UrlEmissorWebNFe(par.ip, par.porta);
+            if (url.isEmpty())
                 ui::MessageDlg(QStringLiteral("Endereço do emissor de NF-e inválido nos parâmetros: ") + par.ip + u':' + par.porta,
                                ui::mtWarning, {ui::mbOK});
+            else if (!AbreEmissorWebNFe(par, abridorUrl))
+                ui::MessageDlg(QStringLiteral("Não foi possível abrir o emissor de NF-e: ") + url, ui::mtWarning, {ui::mbOK});
         }
     }
     fonte->limpaChave(2);

@@ -70,23 +70,44 @@ TEST(JanelaNFe, WebEmitterAsksAndOpensThePageWithKeyTwoFilledThenClearsIt)
     EXPECT_EQ(j.tela->lblBuscandoNFs->text(), QStringLiteral("Buscando dados das Notas Fiscais"));
 }
 
-TEST(JanelaNFe, WebEmitterWithABadAddressOpensNothingAndSaysSo)
+// Yes to the question with an address the parameters do not make opens nothing and names the
+// address; with a good address the desktop cannot open (no browser), the window says that,
+// not that the parameters are wrong.
+TEST(JanelaNFe, WebEmitterThatCannotBeOpenedSaysWhy)
 {
-    ParametrosNFe par;
-    par.tipoEmissor = 1;
-    par.imprimeDanfe = 1;
-    par.ip = QStringLiteral("host/../x");
-    par.porta = QStringLiteral("80");
-    Janela j(par);
-    ui::testing::ScriptedAnswerer respostas;
-    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
-    TNronf nronf{11};
-    j.tela->gerarNFe(nronf, 1, QStringLiteral("F"), -1, 1);
-    EXPECT_TRUE(j.abertas.isEmpty());
-    ASSERT_EQ(respostas.messages().size(), 2u);
-    EXPECT_EQ(respostas.messages()[1], ui::dialogMessage(QStringLiteral("Endereço do emissor de NF-e inválido nos parâmetros: host/../x:80"),
-                                                         ui::mtWarning, ui::MsgDlgButtons{ui::mbOK}));
-    EXPECT_EQ(j.tela->lblBuscandoNFs->text(), QStringLiteral("Buscando dados da Nota Fiscal"));
+    const struct {
+        const char* ip;
+        const char* porta;
+        bool abre;
+        QStringList abertas;
+        const char* aviso;
+    } casos[] = {
+        {"host/../x", "80", true, {}, "Endereço do emissor de NF-e inválido nos parâmetros: host/../x:80"},
+        {"127.0.0.1", "8080", false, {QStringLiteral("http://127.0.0.1:8080/talvo-nfe/")},
+         "Não foi possível abrir o emissor de NF-e: http://127.0.0.1:8080/talvo-nfe/"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ip);
+        ParametrosNFe par;
+        par.tipoEmissor = 1;
+        par.imprimeDanfe = 1;
+        par.ip = QString::fromLatin1(c.ip);
+        par.porta = QString::fromLatin1(c.porta);
+        Janela j(par);
+        j.tela->abridorUrl = [&j, abre = c.abre](const QString& url) {
+            j.abertas << url;
+            return abre;
+        };
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+        TNronf nronf{11};
+        j.tela->gerarNFe(nronf, 1, QStringLiteral("F"), -1, 1);
+        EXPECT_EQ(j.abertas, c.abertas);
+        ASSERT_EQ(respostas.messages().size(), 2u);
+        EXPECT_EQ(respostas.messages()[1], ui::dialogMessage(QString::fromUtf8(c.aviso), ui::mtWarning, ui::MsgDlgButtons{ui::mbOK}));
+        EXPECT_TRUE(j.fonte->chaves[2].isEmpty());
+        EXPECT_EQ(j.tela->lblBuscandoNFs->text(), QStringLiteral("Buscando dados da Nota Fiscal"));
+    }
 }
 
 // A quiet run, or one without the conference report, only fills and clears key 2.

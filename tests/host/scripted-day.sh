@@ -4,8 +4,12 @@
 # the host's demo services (the fake document manager):
 #   - the document window (TF_eDoc): the demo note 3001 sent, its DANFE previewed, then cancelled
 #     with a reason typed in the cancellation window;
-#   - the invoiced-notes window of load 1 (billing window): its first note printed (the
-#     print's preview).
+#   - the invoiced-notes window of load 1 (billing window): its first note printed ("Nota
+#     Fiscal": the conference DANFE, the question to transmit and the warning that the web
+#     emitter's page could not be opened, the printer set-up confirmed);
+#   - a stand-alone note (TF_Nota_Avulsa, "Novo"): category, customer and an exit date typed
+#     digit by digit into its date box, saved; then its first item (product, quantity, price,
+#     CFOP and tax situations typed) saved and checked numbered 1 in the database.
 # Each step checks what it must have done and takes a screenshot of the window (PNG) into the
 # folder given (docs/host by default).
 #
@@ -13,9 +17,10 @@
 #
 # Needs the host, the plug-ins and the fake manager built (cmake --build build --target
 # talvo-host patchmod patchmod_2 talvo-fake-edoc-manager) and the tests' packages
-# (./scripts/setup: xvfb, xdotool, x11-apps, poppler-utils). It takes about a minute; the clicks
-# land on the windows' controls by their place in the window, so a window laid out anew needs
-# its coordinates here changed. Not run by CI.
+# (./scripts/setup: xvfb, xdotool, x11-apps, poppler-utils). Without them it says so
+# and ends with 77 (CTest's skip). It takes about a minute and a half; the clicks land on the
+# windows' controls by their place in the window, so a window laid out anew needs its
+# coordinates here changed.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,10 +30,14 @@ work=$(mktemp -d)
 log=$work/host.log
 pids=()
 finish() {
-  local rc=$?
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
+  local rc=$? child
+  # A host ended by a signal leaves its demo services running: its own children go first.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    for child in $(pgrep -P "${pids[$i]}" 2>/dev/null); do kill "$child" 2>/dev/null || true; done
+    kill "${pids[$i]}" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
-  if [ "$rc" -ne 0 ]; then
+  if [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ]; then
     echo "scripted-day: failed; the host said:" >&2
     tail -n 40 "$log" >&2 || true
   fi
@@ -36,13 +45,32 @@ finish() {
 }
 trap finish EXIT
 
+for program in Xvfb xdotool xwd pdftotext pdftoppm curl python3; do
+  command -v "$program" >/dev/null 2>&1 || { echo "scripted-day: skipped, $program is not installed (./scripts/setup)"; exit 77; }
+done
+for program in talvo-host talvo-fake-edoc-manager; do
+  [ -x "$build/bin/$program" ] || { echo "scripted-day: skipped, $build/bin/$program is not built"; exit 77; }
+done
+
 step() { echo "== $*"; }
-fail() { echo "scripted-day: $*" >&2; exit 1; }
+fail() {
+  echo "scripted-day: $*" >&2
+  local w
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    echo "  shown: \"$(xdotool getwindowname "$w" 2>/dev/null)\"" >&2
+  done
+  exit 1
+}
 
 # ---- the display -------------------------------------------------------------------------
-display=:$((70 + RANDOM % 200))
-Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display and writes its number to the pipe.
+exec 3> >(cat >"$work/display")
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+display=:$(head -n 1 "$work/display")
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
@@ -61,6 +89,23 @@ window() {
   [ -n "$id" ] || fail "no window \"$1\""
   echo "$id"
 }
+# Return to a dialog by its title; with a second argument, only if it shows within two seconds.
+answer() {
+  local id=""
+  if [ $# -gt 1 ]; then
+    for _ in $(seq 10); do
+      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
+      [ -n "$id" ] && break
+      sleep 0.2
+    done
+    [ -n "$id" ] || return 0
+  else
+    id=$(window "$1")
+  fi
+  focus "$id"
+  keys Return
+  gone "$1"
+}
 gone() {
   for _ in $(seq 150); do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
@@ -76,6 +121,18 @@ focus() {
 }
 keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
 typed() { xdotool type --clearmodifiers --delay 60 "$1"; sleep 0.3; }
+# Digits one key each, as into a date box's sections.
+digits() {
+  local d
+  for d in $(echo "$1" | grep -o .); do xdotool key --clearmodifiers "$d"; sleep 0.15; done
+  sleep 0.3
+}
+# One value of the demo database (the host's embedded file), read while the host runs.
+sql() {
+  python3 -c 'import sqlite3, sys
+for row in sqlite3.connect(sys.argv[1]).execute(sys.argv[2]): print("|".join("" if v is None else str(v) for v in row))' \
+    "$work/data/talvo.db" "$1"
+}
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.6; }
 shot() { xwd -id "$1" -silent | python3 "$root/tests/host/xwd2png.py" "$shots/$2"; echo "   $shots/$2"; }
 logged() {
@@ -148,22 +205,153 @@ click "$faturamento" 52 149  # Notas fiscais
 notas=$(window "Notas Faturadas  -  Romaneio: 1")
 focus "$notas"
 sleep 1
+shot "$notas" TF_Nota_Faturada_dia.png
 click "$notas" 60 101        # the first note
 click "$notas" 138 54        # Nota Fiscal
+# The company emits through the web emitter in homologation: the conference DANFE first.
+previa=$(window "Visualização")
+focus "$previa"
+sleep 1
+shot "$previa" TF_Nota_Faturada_dia_conferencia.png
+keys alt+s                   # Sair
+gone "Visualização"
+# "NF-e(s) gerada(s) com sucesso! Deseja transmití-la(s)?" answered Yes; where the desktop has
+# no browser for the emitter's page, a warning says so. Under Xvfb without a window manager
+# the program's message boxes and dialogs are drawn black, so they are answered by their
+# titles and not photographed.
+answer "Confirmação"
+answer "Aviso" optional
+# The form routine's printer set-up: "Visualizar antes de imprimir" ticked (the station has no
+# printer), OK; its text preview shows the note as the form prints it.
+configuracao=$(window "Configuração da Impressora")
+focus "$configuracao"
+keys alt+v Return
+gone "Configuração da Impressora"
 previa=$(window "Visualização")
 focus "$previa"
 sleep 1
 shot "$previa" TF_Nota_Faturada_dia_nota.png
-keys alt+s                   # Sair
+keys alt+f                   # Fechar
 gone "Visualização"
-# The window then asks a confirmation and gives a warning (captured black here, so unread):
-# both answered with Return.
-for titulo in "Confirmação" "Aviso"; do
-  dialogo=$(window "$titulo")
-  focus "$dialogo"
-  keys Return
-  gone "$titulo"
-done
+no_error() {
+  sleep 1
+  if xdotool search --onlyvisible --name '^talvo-host$' >/dev/null 2>&1; then fail "$1 ended in an error window"; fi
+}
+no_error "the note's print"
+
+step "the invoiced notes of load 1: the load's slips printed"
+focus "$notas"
+click "$notas" 224 54        # Boleto
+boletos=$(window "Detalhe Nota Faturada")
+focus "$boletos"
+sleep 1
+click "$boletos" 158 149     # Nro. 1º Boleto
+keys ctrl+a
+typed 1
+keys Tab ctrl+a              # Confirme Nro. 1º Boleto
+typed 1
+keys Tab space               # Selecionar Todos
+keys alt+i                   # Imprimir
+configuracao=$(window "Configuração da Impressora")
+focus "$configuracao"
+keys alt+v Return
+gone "Configuração da Impressora"
+previa=$(window "Visualização")
+focus "$previa"
+sleep 1
+shot "$previa" TF_Nota_Faturada_dia_boletos.png
+keys alt+f                   # Fechar
+gone "Visualização"
+no_error "the slips' print"
+focus "$boletos"
+keys alt+s                   # Sair
+gone "Detalhe Nota Faturada"
+focus "$notas"
+click "$notas" 52 19         # Sair
+gone "Notas Faturadas  -  Romaneio: 1"
+
+step "a stand-alone note: category, customer and an exit date typed, saved"
+open_entry "TF_Nota_Avulsa"
+lista=$(window "Nota Fiscal de Saída Manual")
+focus "$lista"
+sleep 1
+antes=$(sql 'SELECT MAX(sequencial_nota_saida) FROM "TALVO_MAT.NOTA_SAIDA"')
+click "$lista" 36 19         # Novo
+detalhe="Detalhes da Nota Fiscal de Saída Manual"
+nota=$(window "$detalhe")
+focus "$nota"
+sleep 1
+click "$nota" 113 57         # Categoria
+typed 10
+keys Tab
+click "$nota" 113 143        # Cliente
+typed 1
+keys Tab
+saida=$(date -d yesterday +%d%m%Y)
+click "$nota" 588 245        # Saída, in its day
+keys Up Down                 # the day selected: typed digits replace it, then month and year
+digits "$saida"
+shot "$nota" TF_Nota_Avulsa_Detalhe_dia_saida.png
+keys alt+g                   # Grava
+gone "$detalhe"
+linha=$(sql "SELECT sequencial_nota_saida, codigo_cliente, SUBSTR(data_saida, 1, 10) FROM \"TALVO_MAT.NOTA_SAIDA\" WHERE sequencial_nota_saida > $antes")
+[ "$(echo "$linha" | wc -l)" = 1 ] && [ -n "$linha" ] || fail "not one new note: $linha"
+[ "$(echo "$linha" | cut -d'|' -f2-)" = "1|$(date -d yesterday +%Y-%m-%d)" ] || fail "the note was saved as $linha"
+nova=$(echo "$linha" | cut -d'|' -f1)
+echo "   note $nova, exit date $(date -d yesterday +%d/%m/%Y)"
+
+step "its first item typed in the item window, numbered 1"
+focus "$lista"
+click "$lista" 60 135        # the new note, first of the list (issued today)
+click "$lista" 106 19        # Altera
+nota=$(window "$detalhe")
+focus "$nota"
+sleep 1
+click "$nota" 304 212        # Itens
+click "$nota" 934 242        # Adiciona
+item=$(window "Detalhes Serviços")
+focus "$item"
+sleep 1
+click "$item" 143 112        # Produto
+typed 9301
+keys Tab
+answer "Aviso" optional
+click "$item" 145 192        # Quantidade
+keys ctrl+a
+typed 10
+keys Tab
+click "$item" 674 192        # Valor Unitário
+keys ctrl+a
+typed 5
+keys Tab
+click "$item" 178 307        # Natureza Operação: out of the state
+typed 6101
+keys Tab
+click "$item" 193 374        # ICMS, Situação Tributária
+typed 000
+keys Tab
+click "$item" 162 340        # IPI
+click "$item" 175 374
+typed 50
+keys Tab
+click "$item" 227 340        # PIS/COFINS
+click "$item" 175 374
+typed 01
+keys Tab
+shot "$item" TF_Nota_Avulsa_Detalhe_Item_dia.png
+keys alt+g                   # Grava
+gone "Detalhes Serviços"
+itens=$(sql "SELECT contador, codigo_produto, quantidade, valor_total FROM \"TALVO_MAT.ITEM_NOTA_SERVICO\" WHERE sequencial_nota_saida = $nova")
+[ "$itens" = "1|9301|10|50" ] || fail "the note's items are: $itens"
+echo "   item 1 of note $nova"
+focus "$nota"
+shot "$nota" TF_Nota_Avulsa_Detalhe_dia_itens.png
+keys alt+s                   # Sair: "Deseja gravar?", when asked, answered Yes
+answer "Confirmação" optional
+gone "$detalhe"
+focus "$lista"
+keys alt+s
+gone "Nota Fiscal de Saída Manual"
 
 step "the day ends"
 focus "$main"
