@@ -2267,7 +2267,7 @@ private:
     // SYSDATE and the day of one.
     bool statementConstant(std::pair<int, int> range) const
     {
-        static const std::set<std::string> words = {"SYSDATE", "NULL", "TRUNC", "DATE", "TIMESTAMP"};
+        static const std::set<std::string> words = {"SYSDATE", "NULL", "TRUNC", "DATE", "TIMESTAMP", "TO_DATE"};
         if (range.first < 0 || range.first >= range.second)
             return false;
         for (int k = range.first; k < range.second; ++k) {
