@@ -127,6 +127,13 @@ public:
         (void)source, (void)alias, (void)on;
         return false;
     }
+    // The FROM item of a routine's set form (Catalog::routineSet) for a call with
+    // `arguments` arguments, given those the set takes, written; "" without such forms.
+    virtual std::string routineSet(const std::string& qualified, std::size_t arguments, const std::string& args) const
+    {
+        (void)qualified, (void)arguments, (void)args;
+        return {};
+    }
 };
 
 // Text wrapped in a quote character, the quotes inside it doubled ('...' or "...").

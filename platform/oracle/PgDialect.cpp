@@ -374,6 +374,10 @@ public:
     }
 
     bool clientCalls() const override { return true; }
+    std::string routineSet(const std::string& qualified, std::size_t arguments, const std::string& args) const override
+    {
+        return "talvo_pkg." + quoteIdent(qualified + "#set" + std::to_string(arguments)) + "(" + args + ")";
+    }
 
 private:
     static void append(std::vector<std::string>& out, std::vector<std::string> more)

@@ -339,15 +339,29 @@ public:
                                textCommand("SELECT substr(p.proname, 1, length(p.proname) - 5), p.pronargs FROM pg_proc p "
                                            "WHERE p.pronamespace = to_regnamespace('talvo_pkg') AND p.proretset "
                                            "AND p.proname LIKE '%#rows'"),
+                               // and as a set over every key: the call's argument count, how
+                               // many it takes, the name of its key column
+                               textCommand("SELECT substring(p.proname from '^(.*)#set[0-9]+$'), "
+                                           "substring(p.proname from '#set([0-9]+)$'), p.pronargs, "
+                                           "p.proargnames[p.pronargs + 1] FROM pg_proc p "
+                                           "WHERE p.pronamespace = to_regnamespace('talvo_pkg') AND p.proretset "
+                                           "AND p.proname ~ '#set[0-9]+$'"),
                                textCommand("SELECT to_regclass('talvo_rt.column_decl') IS NOT NULL")},
                               "connect");
             for (auto& x : r)
                 check(x.get(), "connect");
             hasColumnDecl_ = PQntuples(r.back().get()) == 1 && PQgetvalue(r.back().get(), 0, 0)[0] == 't';
             rowsForms_.clear();
-            const PGresult* forms = r[r.size() - 2].get();
+            const PGresult* forms = r[r.size() - 3].get();
             for (int i = 0; i < PQntuples(forms); ++i)
                 rowsForms_.emplace(PQgetvalue(forms, i, 0), std::size_t(std::atoi(PQgetvalue(forms, i, 1))));
+            setForms_.clear();
+            const PGresult* sets = r[r.size() - 2].get();
+            for (int i = 0; i < PQntuples(sets); ++i) {
+                const std::string keys = PQgetvalue(sets, i, 3);
+                setForms_[{PQgetvalue(sets, i, 0), std::size_t(std::atoi(PQgetvalue(sets, i, 1)))}] = {
+                    std::size_t(std::atoi(PQgetvalue(sets, i, 2))), keys == "K$" ? std::string() : keys};
+            }
             Options o = options_;
             o.connection = conninfo;
             links_ = PgLinks::make(*this, *this, o, [this] { return catalog(); });
@@ -1116,6 +1130,14 @@ public:
         c.routineRows = [this](const std::string& q, std::size_t arguments) {
             return rowsForms_.count({q, arguments}) > 0;
         };
+        c.routineSet = [this](const std::string& q, std::size_t arguments, std::size_t& taken, std::string& keys) {
+            const auto f = setForms_.find({q, arguments});
+            if (f == setForms_.end())
+                return false;
+            taken = f->second.first;
+            keys = f->second.second;
+            return true;
+        };
         c.firstRownumSlot = nextSlot_;
         return c;
     }
@@ -1345,6 +1367,8 @@ public:
 
     bool hasColumnDecl_ = false;
     std::set<std::pair<std::string, std::size_t>> rowsForms_;  // routine and argument count
+    // routine and the call's argument count: the arguments its set form takes, its keys
+    std::map<std::pair<std::string, std::size_t>, std::pair<std::size_t, std::string>> setForms_;
     bool catalogFresh_ = false;
     std::set<std::string> tables_, views_;
     std::vector<std::unique_ptr<TableInfo>> tableStore_;

@@ -108,6 +108,14 @@ struct Catalog {
     // whether the server has the routine, with this many arguments, also as a set of at
     // most one row, which a statement's plan takes in instead of calling it row by row
     std::function<bool(const std::string& qualified, std::size_t arguments)> routineRows;
+    // whether the server has the routine, called with this many arguments, as a set over
+    // every key at once, which a query level calling it on each of its rows with a key
+    // column of its own joins once instead: `taken`, how many of the arguments after the
+    // key the set takes (the routine's value depends on none of the rest); `keys`, the
+    // keys it answers for: "" every key (null for those it has not), else
+    // "SCHEMA.TABLE.COLUMN", the keys of that stored table only
+    std::function<bool(const std::string& qualified, std::size_t arguments, std::size_t& taken, std::string& keys)>
+        routineSet;
     // Statements of the far side of a database link: every table, sequence and routine
     // without a link of its own is taken through this one ("" for the local side).
     std::string defaultLink;
