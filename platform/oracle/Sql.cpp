@@ -1,6 +1,7 @@
 #include "platform/oracle/Sql.h"
 
 #include "platform/oracle/Engine.h"
+#include "platform/oracle/SqlSetJoin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -470,15 +471,6 @@ private:
         Derived derived;            // a subquery's or WITH query's columns
     };
 
-    // A routine's set form a query level joins (see setJoin).
-    struct SetJoin {
-        std::string source, key, alias, keyColumn;
-    };
-    struct SetLevel {
-        bool open = false;  // while its select list is written
-        std::vector<SetJoin> joins;
-    };
-
     // The FROM items a query level sees while its expressions are written.
     struct ScopeGuard {
         std::vector<std::vector<FromItem>>& scopes;
@@ -514,11 +506,7 @@ private:
         if (forPos < e)
             out_.writeLock = true;
         ScopeGuard scope(scopes_);
-        setLevels_.emplace_back();
-        struct SetLevelGuard {
-            std::vector<SetLevel>& levels;
-            ~SetLevelGuard() { levels.pop_back(); }
-        } setLevel{setLevels_};
+        SetJoins::Level setLevel(sets_);
 
         // FROM items
         std::vector<FromItem> items;
@@ -533,18 +521,19 @@ private:
         std::string limit;
         std::map<std::string, std::vector<std::string>> outerOn;
         std::map<std::string, std::set<std::string>> outerDeps;
+        // the routines its rows call may be joined as sets (SqlSetJoin.h): a level whose rows
+        // stay its FROM's (no grouping, no DISTINCT) and whose list names no bare "*"
+        const auto selectItems = splitCommas(i, fromPos);
+        const bool wholeRows = fromPos < e && groupPos == e && havingPos == e && distinct.empty()
+            && !hasAggregate(i, fromPos) && std::none_of(selectItems.begin(), selectItems.end(), [&](auto r) {
+                   return r.second - r.first == 1 && isOp(r.first, r.second, "*");
+               });
         if (wherePos < e) {
             const int we = endOf(wherePos);
-            // a condition may read a routine's set too (see setJoin), unless a ROWNUM bound
-            // takes the level's one item and its conditions into a subquery of their own
+            // not in a condition a ROWNUM bound takes with the level's one item into a subquery
             bool counted = false;
             for (int k = wherePos + 1; k < we; ++k)
                 counted = counted || word(k, we, "ROWNUM");
-            const auto listed = splitCommas(i, fromPos);
-            const bool wholeRows = fromPos < e && groupPos == e && havingPos == e && distinct.empty()
-                && !hasAggregate(i, fromPos) && std::none_of(listed.begin(), listed.end(), [&](auto r) {
-                       return r.second - r.first == 1 && isOp(r.first, r.second, "*");
-                   });
             const bool setsInWhere = wholeRows
                 && !(counted && items.size() == 1 && (orderPos < e || hasAnalytic(i, fromPos)));
             for (auto [tb, te] : splitAnd(wherePos + 1, we)) {
@@ -566,9 +555,9 @@ private:
                             outerDeps[alias].insert(t_[k].upper);
                     continue;
                 }
-                setLevels_.back().open = setsInWhere;
+                sets_.open(setsInWhere);
                 whereTerms.push_back(expr(tb, te));
-                setLevels_.back().open = false;
+                sets_.open(false);
             }
         }
 
@@ -585,14 +574,7 @@ private:
         std::vector<std::pair<std::string, ValueType>> outerColumns;
         std::vector<std::string> starTables;
         bool outerTyped = true;
-        // the set forms of the routines its rows call: a level whose rows stay its FROM's
-        // (no grouping, no DISTINCT) and whose list names no bare "*" (the sets' columns
-        // are no columns of its own)
-        const auto selectItems = splitCommas(i, fromPos);
-        setLevels_.back().open = fromPos < e && groupPos == e && havingPos == e && distinct.empty()
-            && !hasAggregate(i, fromPos) && std::none_of(selectItems.begin(), selectItems.end(), [&](auto r) {
-                   return r.second - r.first == 1 && isOp(r.first, r.second, "*");
-               });
+        sets_.open(wholeRows);
         for (auto [sb, se] : selectItems) {
             if (sb >= se)
                 fail(936, "missing expression", text_);
@@ -633,13 +615,13 @@ private:
             if (typed)
                 out_.columnTypes = types;
         }
-        setLevels_.back().open = false;
+        sets_.open(false);
         for (size_t k = 0; k < itemsText.size(); ++k)
             list += (k ? ", " : "") + itemsText[k];
 
         // FROM text, with (+) conditions turned into LEFT JOINs; the routines' sets joined
         // after its items (one chain: a comma would bind looser than their joins)
-        const std::string sets = setJoins(setLevels_.back());
+        const std::string sets = sets_.joins();
         std::string from;
         if (!outerOn.empty())
             from = outerJoinedFrom(items, outerOn, outerDeps);
@@ -2223,8 +2205,15 @@ private:
                 return "?" + std::to_string(call.parameter);
             }
         }
-        if (link.empty())
-            if (std::string joined = setJoin(qualified, args, ranges); !joined.empty())
+        if (link.empty() && !inView_ && !inTableDdl_ && !scopes_.empty())
+            if (std::string joined = sets_.call(qualified, args, ranges, [&](const std::string& alias, SetJoins::Item& item) {
+                    bool found = false;
+                    for (const FromItem& it : scopes_.back())
+                        if (it.alias == alias)
+                            item = {it.base, it.source}, found = true;
+                    return found;
+                });
+                !joined.empty())
                 return joined;
         const std::string tail = sqlString(qualified) + (args.empty() ? "" : ", " + args);
         if (!link.empty())
@@ -2232,125 +2221,6 @@ private:
         // a table's DDL takes no subquery (a default, a check)
         const bool rows = !inTableDdl_ && cat_.routineRows && cat_.routineRows(qualified, ranges.size());
         return fn(rows ? Helper::RowsCall : Helper::Call, tail);
-    }
-
-    // Written arguments split at their top-level commas (quotes and parentheses kept whole).
-    static std::vector<std::string> writtenArgs(const std::string& args)
-    {
-        std::vector<std::string> out(1);
-        int depth = 0;
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            const char c = args[i];
-            if (c == '\'' || c == '"') {
-                const auto close = args.find(c, i + 1);
-                if (close == std::string::npos)
-                    return {};
-                out.back() += args.substr(i, close - i + 1);
-                i = close;  // a doubled quote reads as two quoted runs side by side
-                continue;
-            }
-            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-            if (c == ',' && depth == 0) {
-                out.emplace_back();
-                continue;
-            }
-            out.back() += c;
-        }
-        for (std::string& a : out) {
-            const auto f = a.find_first_not_of(' ');
-            a = f == std::string::npos ? std::string() : a.substr(f, a.find_last_not_of(' ') - f + 1);
-        }
-        return out;
-    }
-
-    // Whether an argument is the same for every row of the statement: binds, literals,
-    // SYSDATE and the day of one.
-    bool statementConstant(std::pair<int, int> range) const
-    {
-        static const std::set<std::string> words = {"SYSDATE", "NULL", "TRUNC", "DATE", "TIMESTAMP", "TO_DATE"};
-        if (range.first < 0 || range.first >= range.second)
-            return false;
-        for (int k = range.first; k < range.second; ++k) {
-            const Token& t = t_[k];
-            if (t.type == TokType::Word ? !words.count(t.upper)
-                                        : t.type == TokType::Quoted || (t.type == TokType::Op && t.text == "."))
-                return false;
-        }
-        return true;
-    }
-
-    // Whether an argument only names values of the row (columns, binds, literals): one
-    // the routine does not read may be left out without anything else changing.
-    bool plainValue(std::pair<int, int> range) const
-    {
-        if (range.first < 0)
-            return true;
-        for (int k = range.first; k < range.second; ++k)
-            if (t_[k].type == TokType::LParen || (t_[k].type == TokType::Word && t_[k].upper == "SELECT"))
-                return false;
-        return true;
-    }
-
-    // A routine called in a query level's select list with a key column of that level
-    // and arguments fixed for the statement, where the server has the routine as a set
-    // over every key: the set joined to the level once by the key (LEFT JOIN, so a key
-    // it has no row for reads null, as the call answers it), the call its value there.
-    // "" when the call is written as a call.
-    std::string setJoin(const std::string& qualified, const std::string& args,
-                        const std::vector<std::pair<int, int>>& ranges)
-    {
-        if (setLevels_.empty() || !setLevels_.back().open || scopes_.empty() || !cat_.routineSet || inView_
-            || inTableDdl_ || ranges.empty())
-            return {};
-        std::size_t taken = 0;
-        std::string keys;
-        if (!cat_.routineSet(qualified, ranges.size(), taken, keys) || taken >= ranges.size())
-            return {};
-        const auto [kb, ke] = ranges[0];
-        if (kb < 0 || ke - kb != 3 || !(t_[kb].type == TokType::Word || t_[kb].type == TokType::Quoted)
-            || !isOp(kb + 1, ke, ".") || !(t_[kb + 2].type == TokType::Word || t_[kb + 2].type == TokType::Quoted))
-            return {};
-        const FromItem* item = nullptr;
-        for (const FromItem& it : scopes_.back())
-            if (it.alias == t_[kb].upper)
-                item = &it;
-        if (!item)
-            return {};
-        if (!keys.empty()) {
-            const auto dot = keys.rfind('.');
-            const auto schemaDot = keys.find('.');
-            if (dot == std::string::npos || schemaDot == dot || !item->base || t_[kb + 2].upper != keys.substr(dot + 1)
-                || item->source != quoteIdent(mangle(keys.substr(0, schemaDot), keys.substr(schemaDot + 1, dot - schemaDot - 1))))
-                return {};
-        }
-        for (std::size_t a = 1; a < ranges.size(); ++a)
-            if (a <= taken ? !statementConstant(ranges[a]) : !plainValue(ranges[a]))
-                return {};
-        const std::vector<std::string> written = writtenArgs(args);
-        if (written.size() != ranges.size())
-            return {};
-        std::string taking;
-        for (std::size_t a = 1; a <= taken; ++a)
-            taking += (a > 1 ? ", " : "") + written[a];
-        const std::string source = d_.routineSet(qualified, ranges.size(), taking);
-        if (source.empty())
-            return {};
-        SetLevel& level = setLevels_.back();
-        for (const SetJoin& j : level.joins)
-            if (j.source == source && j.key == written[0])
-                return j.alias + ".\"V$\"";
-        level.joins.push_back({source, written[0], quoteIdent("S$" + std::to_string(++setAliases_)),
-                               quoteIdent(keys.empty() ? std::string("K$") : keys)});
-        return level.joins.back().alias + ".\"V$\"";
-    }
-
-    // The FROM text of a level's set joins, after its own items.
-    static std::string setJoins(const SetLevel& level)
-    {
-        std::string out;
-        for (const SetJoin& j : level.joins)
-            out += " LEFT JOIN " + j.source + " AS " + j.alias + " ON " + j.alias + "." + j.keyColumn + " = " + j.key;
-        return out;
     }
 
     // DECODE(x, search, NULL, ...): its first result the NULL literal.
@@ -3416,8 +3286,7 @@ private:
     bool typesTaken_ = false;
     int inOrderBy_ = 0;  // select-list aliases may be named there
     bool inTableDdl_ = false;
-    std::vector<SetLevel> setLevels_;  // the routines' set forms a query level joins, one entry a level
-    int setAliases_ = 0;
+    SetJoins sets_{t_, cat_, d_};  // the routines' set forms each query level joins
 };
 
 } // namespace
