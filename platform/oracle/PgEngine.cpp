@@ -29,6 +29,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace talvo::oracle::detail {
 
@@ -444,8 +445,8 @@ public:
 
     // ---- cursors (defined after PgStatement)
     bool cursorsAllowed() const { return !explicitTxn_ && !serverTxn_ && !links_; }
-    Result openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
-                      const std::string& statement);
+    Result openCursor(PgStatement* st, Command query, std::string& name, int rows, const std::string& statement,
+                      bool split);
     Result fetchCursor(const std::string& name, int rows, const std::string& statement);
     void closeCursor(PgStatement* st, const std::string& name);
     void settle();
@@ -672,33 +673,9 @@ public:
     {
         if (commitInFlight_)
             settle();
-        for (const Command& c : cmds) {
-            int ok = 0;
-            switch (c.type) {
-            case Command::Text:
-                ok = PQsendQueryParams(conn_, c.text.c_str(), int(c.values.size()),
-                                       c.types.empty() ? nullptr : c.types.data(),
-                                       c.values.empty() ? nullptr : c.values.data(),
-                                       c.lengths.empty() ? nullptr : c.lengths.data(),
-                                       c.formats.empty() ? nullptr : c.formats.data(), 0);
-                break;
-            case Command::Prepare:
-                ok = PQsendPrepare(conn_, c.name.c_str(), c.text.c_str(), int(c.types.size()),
-                                   c.types.empty() ? nullptr : c.types.data());
-                break;
-            case Command::Describe:
-                ok = PQsendDescribePrepared(conn_, c.name.c_str());
-                break;
-            case Command::Execute:
-                ok = PQsendQueryPrepared(conn_, c.name.c_str(), int(c.values.size()),
-                                         c.values.empty() ? nullptr : c.values.data(),
-                                         c.lengths.empty() ? nullptr : c.lengths.data(),
-                                         c.formats.empty() ? nullptr : c.formats.data(), 0);
-                break;
-            }
-            if (!ok)
+        for (const Command& c : cmds)
+            if (!send(c))
                 throw lost(statement);
-        }
         if (!PQpipelineSync(conn_))
             throw lost(statement);
 
@@ -732,6 +709,29 @@ public:
                 PQclear(r);
         }
         return out;
+    }
+
+    // Puts a command in the pipeline.
+    bool send(const Command& c)
+    {
+        switch (c.type) {
+        case Command::Text:
+            return PQsendQueryParams(conn_, c.text.c_str(), int(c.values.size()), c.types.empty() ? nullptr : c.types.data(),
+                                     c.values.empty() ? nullptr : c.values.data(),
+                                     c.lengths.empty() ? nullptr : c.lengths.data(),
+                                     c.formats.empty() ? nullptr : c.formats.data(), 0);
+        case Command::Prepare:
+            return PQsendPrepare(conn_, c.name.c_str(), c.text.c_str(), int(c.types.size()),
+                                 c.types.empty() ? nullptr : c.types.data());
+        case Command::Describe:
+            return PQsendDescribePrepared(conn_, c.name.c_str());
+        case Command::Execute:
+            return PQsendQueryPrepared(conn_, c.name.c_str(), int(c.values.size()),
+                                       c.values.empty() ? nullptr : c.values.data(),
+                                       c.lengths.empty() ? nullptr : c.lengths.data(),
+                                       c.formats.empty() ? nullptr : c.formats.data(), 0);
+        }
+        return false;
     }
 
     // Waits until a result can be read without blocking, asking the interrupt check and
@@ -1356,6 +1356,7 @@ public:
     std::vector<PgStatement*> cursors_;
     std::vector<PgStatement*> committing_;  // the cursors the COMMIT in flight computes
     bool commitInFlight_ = false;
+    int inFlight_ = 0;  // the commands sent with it
     std::uint64_t cursorNames_ = 0;
     std::vector<std::string> pending_;     // transaction control for the next round trip
     std::vector<std::string> deallocate_;  // prepared statements no longer used
@@ -1634,10 +1635,9 @@ public:
             done_ = true;
             return false;
         }
-        if (++row_ < rows_)
-            return true;
-        if (nextChunk())
-            return true;
+        while (++row_ < rows_ || nextChunk())
+            if (!screenRow())
+                return true;
         done_ = true;
         return false;
     }
@@ -1656,6 +1656,8 @@ public:
         more_ = false;
         failure_.reset();
         result_.reset();
+        screen_.clear();
+        pastScreen_ = false;
         done_ = false;
         row_ = -1;
         rows_ = 0;
@@ -1700,9 +1702,40 @@ public:
 private:
     bool hasRow() const { return result_ && row_ >= 0 && row_ < rows_; }
 
+    // The current row's values, whole (nulls apart from empty texts).
+    std::string rowText() const
+    {
+        std::string out;
+        const PGresult* r = result_.get();
+        for (int c = 0; c < PQnfields(r); ++c) {
+            if (PQgetisnull(r, row_, c)) {
+                out += '\1';
+                continue;
+            }
+            const int n = PQgetlength(r, row_, c);
+            out += '\0';
+            out.append(reinterpret_cast<const char*>(&n), sizeof n);
+            out.append(PQgetvalue(r, row_, c), std::size_t(n));
+        }
+        return out;
+    }
+    // Whether the current row, one of the cursor read after the first screen, is one the
+    // first screen gave (each of those left out once).
+    bool screenRow()
+    {
+        if (!pastScreen_ || screen_.empty())
+            return false;
+        const auto it = screen_.find(rowText());
+        if (it == screen_.end())
+            return false;
+        screen_.erase(it);
+        return true;
+    }
+
     // The next rows of a result read by a cursor: read out already, or fetched now.
     bool nextChunk()
     {
+        pastScreen_ = true;
         while (!chunks_.empty()) {
             result_ = std::move(chunks_.front());
             chunks_.pop_front();
@@ -1834,7 +1867,7 @@ private:
             Command declare;
             declare.type = Command::Text;
             std::string name = "talvo_c" + std::to_string(++conn_.cursorNames_);
-            declare.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + plan_->text;
+            declare.text = plan_->text;
             declare.values = std::move(cmd.values);
             declare.lengths = std::move(cmd.lengths);
             declare.formats = std::move(cmd.formats);
@@ -1842,9 +1875,18 @@ private:
             for (std::size_t k = 0; k < n; ++k)
                 declareTypes_[k] = k < took.size() ? took[k] : types[k];
             declare.types = declareTypes_;
-            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_);
+            // the rest planned apart from the first screen, where reading it twice changes nothing
+            const bool split = !tr.writeLock && plan_->text.find("nextval(") == std::string::npos
+                && plan_->text.find("random(") == std::string::npos
+                && plan_->text.find("clock_timestamp(") == std::string::npos;
+            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_, split);
             cursor_ = std::move(name);
             more_ = PQntuples(result_.get()) >= fetchSize_;
+            screen_.clear();
+            pastScreen_ = false;
+            if (split && more_)
+                for (row_ = 0; row_ < PQntuples(result_.get()); ++row_)
+                    screen_.insert(rowText());
             if (!more_) {
                 const std::string done = std::move(cursor_);
                 cursor_.clear();
@@ -2058,6 +2100,8 @@ private:
     bool more_ = false;                // the cursor may have rows past those fetched
     std::optional<OracleError> failure_;  // what computing the cursor's rest raised
     std::deque<Result> chunks_;        // rows read out before they were stepped to
+    std::unordered_multiset<std::string> screen_;  // the first screen's rows the rest still holds
+    bool pastScreen_ = false;          // stepping past the first screen's rows
     std::vector<Oid> declareTypes_;
     std::vector<std::string> values_;
     std::vector<bool> isNull_;
@@ -2078,19 +2122,38 @@ private:
 
 // Declares the held cursor and fetches its first rows in a transaction of its own;
 // when more may follow, the COMMIT that computes them goes without waiting for it.
-Result PgConnection::openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
-                                const std::string& statement)
+// `split`: the first rows come from a cursor the server plans for its first rows, the
+// rest from one it plans for all of them (`name` becomes that one), both over one
+// snapshot and one SYSDATE, so both give the same rows; the statement leaves out of the
+// second the rows the first screen gave.
+Result PgConnection::openCursor(PgStatement* st, Command query, std::string& name, int rows,
+                                const std::string& statement, bool split)
 {
-    std::vector<Command> cmds = takePending();
+    // one snapshot's isolation is set before any command of the round trip reads
+    std::vector<Command> cmds;
+    if (split)
+        cmds.push_back(textCommand("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+    for (Command& c : takePending())
+        cmds.push_back(std::move(c));
     Command settings;
     if (settingsCommand(settings))
         cmds.push_back(std::move(settings));
-    cmds.push_back(textCommand("BEGIN"));
+    if (!split)
+        cmds.push_back(textCommand("BEGIN"));
     // the COMMIT keeps the rest of the rows for the session: in memory, not in a work file,
     // up to a long list's worth (this transaction's only)
     cmds.push_back(textCommand("SET LOCAL work_mem TO '256MB'"));
+    if (split)
+        cmds.push_back(textCommand("SELECT set_config('talvo.fixed_now', coalesce(nullif(current_setting("
+                                   "'talvo.fixed_now', true), ''), to_char(statement_timestamp(), "
+                                   "'YYYY-MM-DD HH24:MI:SS')), true)"));
+    // the first screen is all the first cursor gives: planned for a screen's share
+    if (split)
+        cmds.push_back(textCommand("SET LOCAL cursor_tuple_fraction TO 0.001"));
+    const std::string body = query.text;
+    query.text = "DECLARE " + name + (split ? " NO SCROLL CURSOR FOR " : " NO SCROLL CURSOR WITH HOLD FOR ") + body;
     const std::size_t at = cmds.size();
-    cmds.push_back(std::move(declare));
+    cmds.push_back(query);
     cmds.push_back(textCommand("FETCH " + std::to_string(rows) + " FROM " + name));
     std::vector<Result> results = exchange(cmds, statement);
     PGresult* failed = nullptr;
@@ -2112,11 +2175,26 @@ Result PgConnection::openCursor(PgStatement* st, Command declare, const std::str
         exchange({textCommand("CLOSE " + name), textCommand("COMMIT")}, statement);
         return first;
     }
-    if (!PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) || !PQpipelineSync(conn_)) {
+    std::vector<Command> rest;
+    if (split) {
+        rest.push_back(textCommand("CLOSE " + name));
+        rest.push_back(textCommand("SET LOCAL cursor_tuple_fraction TO 1"));
+        name += "h";
+        query.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + body;
+        rest.push_back(std::move(query));
+    }
+    rest.push_back(textCommand("COMMIT"));
+    for (const Command& c : rest)
+        if (!send(c)) {
+            exchange({textCommand("ROLLBACK")}, statement);
+            throw lost(statement);
+        }
+    if (!PQpipelineSync(conn_)) {
         exchange({textCommand("ROLLBACK")}, statement);
         throw lost(statement);
     }
     commitInFlight_ = true;
+    inFlight_ = int(rest.size());
     committing_.push_back(st);
     cursors_.push_back(st);
     return first;
@@ -2131,32 +2209,38 @@ void PgConnection::settle()
     commitInFlight_ = false;
     std::vector<PgStatement*> held;
     held.swap(committing_);
-    Result answer;
+    Result answer;  // the first that failed, else the last
+    bool failed = false;
     int nulls = 0;
     for (;;) {
         PGresult* r = PQgetResult(conn_);
         if (!r) {
-            if (++nulls > 3)
+            if (++nulls > inFlight_ + 2)
                 break;  // the connection broke: the next command reports it
             continue;
         }
-        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC) {
             PQclear(r);
             break;
         }
-        if (!answer)
+        if (!failed && status != PGRES_PIPELINE_ABORTED) {
+            failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
             answer.reset(r);
-        else
+        } else {
             PQclear(r);
+        }
     }
     serverTxn_ = false;
-    if (answer && PQresultStatus(answer.get()) == PGRES_COMMAND_OK)
+    if (answer && !failed)
         return;
     settingsKnown_ = false;
     for (PgStatement* st : held) {
         st->cursorFailed(answer ? mapError(answer.get(), st->oracleText()) : lost(st->oracleText()));
         cursors_.erase(std::remove(cursors_.begin(), cursors_.end(), st), cursors_.end());
     }
+    if (answer)
+        exchange({textCommand("ROLLBACK")}, "ROLLBACK");  // a command before the COMMIT failed
 }
 
 Result PgConnection::fetchCursor(const std::string& name, int rows, const std::string& statement)
