@@ -143,6 +143,8 @@ std::string quoted(const std::string& text, char quote);
 const Dialect& sqliteDialect();
 // The shared server: PostgreSQL with the runtime schema of postgresRuntimeSchema().
 const Dialect& postgresDialect();
+// The same for a statement read to its last row before any of it is shown.
+const Dialect& postgresAllRowsDialect();
 // The SQL script that installs the runtime schema on an empty database.
 const char* postgresRuntimeSchema();
 

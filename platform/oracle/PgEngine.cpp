@@ -254,6 +254,9 @@ struct PgPlan {
     std::vector<ColumnInfo> columns;
     std::vector<Read> readers;
     std::string text;             // as sent, with $N
+    // the same rows written for a reading to the last row (the rest of a list after its
+    // first screen), where that differs; the same parameters
+    std::string allRowsText;
     std::vector<Oid> paramTypes;  // as the server took them
     std::vector<Oid> tableTypes;  // as prepared: the table functions' arrays as text
     // The statement prepared again with some parameters typed by their values (a number
@@ -446,7 +449,7 @@ public:
     // ---- cursors (defined after PgStatement)
     bool cursorsAllowed() const { return !explicitTxn_ && !serverTxn_ && !links_; }
     Result openCursor(PgStatement* st, Command query, std::string& name, int rows, const std::string& statement,
-                      bool split);
+                      const std::string* rest);
     Result fetchCursor(const std::string& name, int rows, const std::string& statement);
     void closeCursor(PgStatement* st, const std::string& name);
     void settle();
@@ -1868,6 +1871,7 @@ private:
             declare.type = Command::Text;
             std::string name = "talvo_c" + std::to_string(++conn_.cursorNames_);
             declare.text = plan_->text;
+            const std::string& rest = plan_->allRowsText.empty() ? plan_->text : plan_->allRowsText;
             declare.values = std::move(cmd.values);
             declare.lengths = std::move(cmd.lengths);
             declare.formats = std::move(cmd.formats);
@@ -1879,7 +1883,7 @@ private:
             const bool split = !tr.writeLock && plan_->text.find("nextval(") == std::string::npos
                 && plan_->text.find("random(") == std::string::npos
                 && plan_->text.find("clock_timestamp(") == std::string::npos;
-            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_, split);
+            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_, split ? &rest : nullptr);
             cursor_ = std::move(name);
             more_ = PQntuples(result_.get()) >= fetchSize_;
             screen_.clear();
@@ -2122,13 +2126,14 @@ private:
 
 // Declares the held cursor and fetches its first rows in a transaction of its own;
 // when more may follow, the COMMIT that computes them goes without waiting for it.
-// `split`: the first rows come from a cursor the server plans for its first rows, the
-// rest from one it plans for all of them (`name` becomes that one), both over one
-// snapshot and one SYSDATE, so both give the same rows; the statement leaves out of the
-// second the rows the first screen gave.
+// With `rest` (the statement's text for all its rows, or its own), the first rows come
+// from a cursor the server plans for a screen, the rest from one it plans for all of them
+// (`name` becomes that one), both over one snapshot and one SYSDATE, so both give the same
+// rows; the statement leaves out of the second the rows the first screen gave.
 Result PgConnection::openCursor(PgStatement* st, Command query, std::string& name, int rows,
-                                const std::string& statement, bool split)
+                                const std::string& statement, const std::string* rest)
 {
+    const bool split = rest != nullptr;
     // one snapshot's isolation is set before any command of the round trip reads
     std::vector<Command> cmds;
     if (split)
@@ -2175,16 +2180,16 @@ Result PgConnection::openCursor(PgStatement* st, Command query, std::string& nam
         exchange({textCommand("CLOSE " + name), textCommand("COMMIT")}, statement);
         return first;
     }
-    std::vector<Command> rest;
+    std::vector<Command> after;
     if (split) {
-        rest.push_back(textCommand("CLOSE " + name));
-        rest.push_back(textCommand("SET LOCAL cursor_tuple_fraction TO 1"));
+        after.push_back(textCommand("CLOSE " + name));
+        after.push_back(textCommand("SET LOCAL cursor_tuple_fraction TO 1"));
         name += "h";
-        query.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + body;
-        rest.push_back(std::move(query));
+        query.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + *rest;
+        after.push_back(std::move(query));
     }
-    rest.push_back(textCommand("COMMIT"));
-    for (const Command& c : rest)
+    after.push_back(textCommand("COMMIT"));
+    for (const Command& c : after)
         if (!send(c)) {
             exchange({textCommand("ROLLBACK")}, statement);
             throw lost(statement);
@@ -2194,7 +2199,7 @@ Result PgConnection::openCursor(PgStatement* st, Command query, std::string& nam
         throw lost(statement);
     }
     commitInFlight_ = true;
-    inFlight_ = int(rest.size());
+    inFlight_ = int(after.size());
     committing_.push_back(st);
     cursors_.push_back(st);
     return first;
@@ -2390,6 +2395,16 @@ std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
     auto plan = std::make_shared<PgPlan>();
     plan->tr = std::move(t);
     prepareOnServer(*plan, text);
+    if (plan->tr.kind == sql::Kind::Query && !links_ && plan->tr.sql.front().find(" JOIN LATERAL (") != std::string::npos) {
+        sql::Catalog c = catalog();
+        c.dialect = &sql::postgresAllRowsDialect();
+        const sql::Translation all = sql::translate(text, c);
+        int n = 0;
+        std::string numbered = numberParameters(all.sql.front(), n);
+        if (numbered != plan->text && n == plan->params && all.clientCalls.size() == plan->tr.clientCalls.size()
+            && all.rownumSlots == plan->tr.rownumSlots && all.hiddenColumns == plan->tr.hiddenColumns)
+            plan->allRowsText = std::move(numbered);
+    }
     plan->conn = this;
     plan->session = serverSession_;
     auto st = std::make_unique<PgStatement>(*this, text, plan);

@@ -88,6 +88,11 @@ TEST_F(ListCursor, TheFirstScreenAndTheRestHoldEveryRowOnce)
         // no order, and rows alike: each of them as often as the whole read gives it
         {"SELECT MOD(K, 3), NOME FROM TALVO_FIN.LISTA", false},
         {"SELECT L.NOME, COUNT(*) OVER (PARTITION BY L.GRUPO) FROM TALVO_FIN.LISTA L WHERE L.K > 10", false},
+        // a left join to grouped rows: each row's group read alone for the first screen,
+        // every group at once for the rest
+        {"SELECT L.GRUPO, L.NOME, G.N FROM TALVO_FIN.LISTA L LEFT JOIN (SELECT X.GRUPO, COUNT(*) N "
+         "FROM TALVO_FIN.LISTA X WHERE X.K <= 2000 GROUP BY X.GRUPO) G ON G.GRUPO = L.GRUPO ORDER BY L.GRUPO",
+         true},
     };
     for (const Case& c : cases) {
         const QStringList whole = rows(c.sql, 0);
