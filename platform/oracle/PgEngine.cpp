@@ -1755,9 +1755,11 @@ private:
         }
         if (cursor_.empty() || !more_)
             return false;
-        Result r = conn_.fetchCursor(cursor_, fetchSize_, oracle_);
+        // the rest is held by the server, computed: larger reads cost it nothing more
+        const int want = std::max(fetchSize_, kHeldFetch);
+        Result r = conn_.fetchCursor(cursor_, want, oracle_);
         const int n = PQntuples(r.get());
-        more_ = n >= fetchSize_;
+        more_ = n >= want;
         if (!more_) {
             const std::string name = std::move(cursor_);
             cursor_.clear();
@@ -2097,6 +2099,7 @@ private:
         return value;
     }
 
+    static constexpr int kHeldFetch = 1000;  // rows a read of a held cursor's rest
     std::shared_ptr<PgPlan> plan_;
     int firstSlot_ = 0;
     int fetchSize_ = 0;
