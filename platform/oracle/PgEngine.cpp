@@ -1881,10 +1881,12 @@ private:
             for (std::size_t k = 0; k < n; ++k)
                 declareTypes_[k] = k < took.size() ? took[k] : types[k];
             declare.types = declareTypes_;
-            // the rest planned apart from the first screen, where reading it twice changes nothing
+            // the rest planned apart from the first screen, where reading it twice changes
+            // nothing and each plan gives a row the same values (no numbers in the order met)
             const bool split = !tr.writeLock && plan_->text.find("nextval(") == std::string::npos
                 && plan_->text.find("random(") == std::string::npos
-                && plan_->text.find("clock_timestamp(") == std::string::npos;
+                && plan_->text.find("clock_timestamp(") == std::string::npos
+                && plan_->text.find(" OVER ()") == std::string::npos;
             result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_, split ? &rest : nullptr);
             cursor_ = std::move(name);
             more_ = PQntuples(result_.get()) >= fetchSize_;
