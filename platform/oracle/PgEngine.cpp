@@ -255,8 +255,9 @@ struct PgPlan {
     std::vector<Read> readers;
     std::string text;             // as sent, with $N
     // the same rows written for a reading to the last row (the rest of a list after its
-    // first screen), where that differs; the same parameters
-    std::string allRowsText;
+    // first screen), and for a screen of them (the routines called a row, not joined as
+    // sets), where those differ; the same parameters
+    std::string allRowsText, screenText;
     std::vector<Oid> paramTypes;  // as the server took them
     std::vector<Oid> tableTypes;  // as prepared: the table functions' arrays as text
     // The statement prepared again with some parameters typed by their values (a number
@@ -1705,7 +1706,8 @@ public:
 private:
     bool hasRow() const { return result_ && row_ >= 0 && row_ < rows_; }
 
-    // The current row's values, whole (nulls apart from empty texts).
+    // The current row's values, whole (nulls apart from empty texts; numbers by value:
+    // a routine's call and its set may give one at two scales).
     std::string rowText() const
     {
         std::string out;
@@ -1715,10 +1717,17 @@ private:
                 out += '\1';
                 continue;
             }
-            const int n = PQgetlength(r, row_, c);
+            const char* v = PQgetvalue(r, row_, c);
+            std::size_t n = std::size_t(PQgetlength(r, row_, c));
+            if (PQftype(r, c) == kNumeric && std::memchr(v, '.', n)) {
+                while (n && v[n - 1] == '0')
+                    --n;
+                if (n && v[n - 1] == '.')
+                    --n;
+            }
             out += '\0';
             out.append(reinterpret_cast<const char*>(&n), sizeof n);
-            out.append(PQgetvalue(r, row_, c), std::size_t(n));
+            out.append(v, n);
         }
         return out;
     }
@@ -1874,6 +1883,7 @@ private:
             std::string name = "talvo_c" + std::to_string(++conn_.cursorNames_);
             declare.text = plan_->text;
             const std::string& rest = plan_->allRowsText.empty() ? plan_->text : plan_->allRowsText;
+            const std::string& screen = plan_->screenText.empty() ? plan_->text : plan_->screenText;
             declare.values = std::move(cmd.values);
             declare.lengths = std::move(cmd.lengths);
             declare.formats = std::move(cmd.formats);
@@ -1887,6 +1897,8 @@ private:
                 && plan_->text.find("random(") == std::string::npos
                 && plan_->text.find("clock_timestamp(") == std::string::npos
                 && plan_->text.find(" OVER ()") == std::string::npos;
+            if (split)
+                declare.text = screen;
             result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_, split ? &rest : nullptr);
             cursor_ = std::move(name);
             more_ = PQntuples(result_.get()) >= fetchSize_;
@@ -2400,15 +2412,26 @@ std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
     auto plan = std::make_shared<PgPlan>();
     plan->tr = std::move(t);
     prepareOnServer(*plan, text);
-    if (plan->tr.kind == sql::Kind::Query && !links_ && plan->tr.sql.front().find(" JOIN LATERAL (") != std::string::npos) {
-        sql::Catalog c = catalog();
-        c.dialect = &sql::postgresAllRowsDialect();
-        const sql::Translation all = sql::translate(text, c);
-        int n = 0;
-        std::string numbered = numberParameters(all.sql.front(), n);
-        if (numbered != plan->text && n == plan->params && all.clientCalls.size() == plan->tr.clientCalls.size()
-            && all.rownumSlots == plan->tr.rownumSlots && all.hiddenColumns == plan->tr.hiddenColumns)
-            plan->allRowsText = std::move(numbered);
+    if (plan->tr.kind == sql::Kind::Query && !links_) {
+        const std::string& sent = plan->tr.sql.front();
+        auto variant = [&](sql::Catalog c) {
+            const sql::Translation v = sql::translate(text, c);
+            int n = 0;
+            std::string numbered = numberParameters(v.sql.front(), n);
+            const bool same = n == plan->params && v.clientCalls.size() == plan->tr.clientCalls.size()
+                && v.rownumSlots == plan->tr.rownumSlots && v.hiddenColumns == plan->tr.hiddenColumns;
+            return same && numbered != plan->text ? numbered : std::string();
+        };
+        if (sent.find(" JOIN LATERAL (") != std::string::npos) {
+            sql::Catalog c = catalog();
+            c.dialect = &sql::postgresAllRowsDialect();
+            plan->allRowsText = variant(c);
+        }
+        if (sent.find("#set") != std::string::npos) {
+            sql::Catalog c = catalog();
+            c.routineSet = nullptr;
+            plan->screenText = variant(c);
+        }
     }
     plan->conn = this;
     plan->session = serverSession_;
