@@ -3286,7 +3286,7 @@ private:
     bool typesTaken_ = false;
     int inOrderBy_ = 0;  // select-list aliases may be named there
     bool inTableDdl_ = false;
-    SetJoins sets_{t_, cat_, d_};  // the routines' set forms each query level joins
+    SetJoins sets_{t_, cat_.routineSet, d_};  // the routines' set forms each query level joins
 };
 
 } // namespace

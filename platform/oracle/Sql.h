@@ -10,6 +10,7 @@
 // talvo_concat, to_char, ...).
 
 #include "platform/oracle/Dialect.h"
+#include "platform/oracle/SqlTokens.h"
 
 #include <functional>
 #include <set>
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace talvo::oracle::sql {
-
-enum class TokType { Word, Quoted, String, Number, Param, Op, LParen, RParen, Comma, Semicolon };
-
-struct Token {
-    TokType type;
-    std::string text;   // as written (strings keep their quotes)
-    std::string upper;  // upper case of a word; the contents of a quoted identifier
-};
 
 // Throws OracleError (ORA-01756 / ORA-00911) on an unterminated quote or a stray character.
 std::vector<Token> tokenize(std::string_view text, const std::string& statement);

@@ -11,6 +11,16 @@ std::string quoteIdent(const std::string& name)
     return quoted(name, '"');
 }
 
+// The name a stored table has on the server: "SCHEMA.TABLE" in upper case.
+std::string stored(std::string schema, std::string table)
+{
+    std::string out = schema + "." + table;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return out;
+}
+
 // Written arguments split at their top-level commas (quotes and parentheses kept whole).
 std::vector<std::string> writtenArgs(const std::string& args)
 {
@@ -75,11 +85,11 @@ bool SetJoins::plainValue(std::pair<int, int> range) const
 std::string SetJoins::call(const std::string& qualified, const std::string& args,
                            const std::vector<std::pair<int, int>>& ranges, const FindItem& find)
 {
-    if (levels_.empty() || !levels_.back().open || !cat_.routineSet || ranges.empty())
+    if (levels_.empty() || !levels_.back().open || !routineSet_ || ranges.empty())
         return {};
     std::size_t taken = 0;
     std::string keys;
-    if (!cat_.routineSet(qualified, ranges.size(), taken, keys) || taken >= ranges.size())
+    if (!routineSet_(qualified, ranges.size(), taken, keys) || taken >= ranges.size())
         return {};
     // the key: a column of the level, alias.column
     const auto [kb, ke] = ranges[0];
@@ -96,7 +106,7 @@ std::string SetJoins::call(const std::string& qualified, const std::string& args
         const auto schemaDot = keys.find('.');
         if (dot == std::string::npos || schemaDot == dot || !item.base
             || t_[std::size_t(kb + 2)].upper != keys.substr(dot + 1)
-            || item.source != quoteIdent(mangle(keys.substr(0, schemaDot), keys.substr(schemaDot + 1, dot - schemaDot - 1))))
+            || item.source != quoteIdent(stored(keys.substr(0, schemaDot), keys.substr(schemaDot + 1, dot - schemaDot - 1))))
             return {};
     }
     for (std::size_t a = 1; a < ranges.size(); ++a)

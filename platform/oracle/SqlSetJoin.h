@@ -5,7 +5,8 @@
 // as the call answers it), the call its value there. One join however often the level
 // names the call.
 
-#include "platform/oracle/Sql.h"
+#include "platform/oracle/Dialect.h"
+#include "platform/oracle/SqlTokens.h"
 
 #include <functional>
 #include <string>
@@ -16,8 +17,12 @@ namespace talvo::oracle::sql {
 
 class SetJoins {
 public:
-    SetJoins(const std::vector<Token>& tokens, const Catalog& catalog, const Dialect& dialect)
-        : t_(tokens), cat_(catalog), d_(dialect)
+    // Catalog::routineSet: whether the server has the routine as a set, how many of the
+    // arguments after the key it takes, the keys it answers for
+    using RoutineSet = std::function<bool(const std::string& qualified, std::size_t arguments, std::size_t& taken,
+                                          std::string& keys)>;
+    SetJoins(const std::vector<Token>& tokens, RoutineSet routineSet, const Dialect& dialect)
+        : t_(tokens), routineSet_(std::move(routineSet)), d_(dialect)
     {
     }
 
@@ -65,7 +70,7 @@ private:
     bool plainValue(std::pair<int, int> range) const;
 
     const std::vector<Token>& t_;
-    const Catalog& cat_;
+    RoutineSet routineSet_;
     const Dialect& d_;
     std::vector<LevelJoins> levels_;
     int aliases_ = 0;
