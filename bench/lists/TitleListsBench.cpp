@@ -112,12 +112,79 @@ void analyze(const std::string& conninfo)
     PQfinish(c);
 }
 
+// The balances a list joins as sets over every title on the server against the same
+// routines read title by title (their one-row forms), on every title of the grown
+// database at today's date: the titles (or indexes) where the two differ.
+long setsDiffering(const std::string& conninfo)
+{
+    PGconn* c = PQconnectdb(conninfo.c_str());
+    const std::string day = "date_trunc('day', localtimestamp(0))::timestamp(0)";
+    struct Check {
+        const char* table;
+        const char* key;
+        std::string set, rows;
+    };
+    const Check checks[] = {
+        {"TALVO_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO#set3(" + day + ")",
+         "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO#rows(K, " + day + ", NULL)"},
+        {"TALVO_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO#set1()",
+         "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO#rows(K)"},
+        {"TALVO_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#set2(" + day + ")",
+         "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#rows(K, " + day + ")"},
+        {"TALVO_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER",
+         "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO#set2(" + day + ")",
+         "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO#rows(K, " + day + ")"},
+        {"TALVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO#set3(" + day + ")",
+         "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO#rows(K, " + day + ", NULL)"},
+        {"TALVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO#set2(" + day + ")",
+         "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO#rows(K, " + day + ")"},
+        {"TALVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO#set2(" + day + ")",
+         "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO#rows(K, " + day + ")"},
+    };
+    // "name#form(args)" as the server names it
+    auto call = [](const std::string& text, const std::string& key) {
+        const auto open = text.find('(');
+        std::string args = text.substr(open);
+        if (const auto k = args.find('K'); k != std::string::npos && (args[k + 1] == ',' || args[k + 1] == ')'))
+            args.replace(k, 1, key);
+        return "talvo_pkg.\"" + text.substr(0, open) + "\"" + args;
+    };
+    long differing = 0;
+    auto count = [&](const std::string& sql) {
+        PGresult* r = PQexec(c, sql.c_str());
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+            differing += std::atol(PQgetvalue(r, 0, 0));
+        else
+            differing += 1000000;  // a check that cannot run counts as failed
+        PQclear(r);
+    };
+    for (const Check& k : checks) {
+        const std::string key = std::string("t.\"") + k.key + '"';
+        // a set keyed by a table names the key column after it
+        const std::string setKey = k.set.find("RECEBER.VALOR_LIQUIDADO") != std::string::npos
+                || k.set.find("VALOR_CANCELADO") != std::string::npos
+            ? std::string("\"TALVO_FIN.TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\"")
+            : std::string("\"K$\"");
+        count(std::string("SELECT count(*) FROM public.\"") + k.table + "\" t LEFT JOIN " + call(k.set, key) + " s ON s."
+              + setKey + " = " + key + " WHERE s.\"V$\" IS DISTINCT FROM (SELECT v FROM " + call(k.rows, key) + " v)");
+    }
+    // the indexes the titles name, and every index
+    count("SELECT count(*) FROM (SELECT \"CODIGO_INDICE\" k FROM public.\"TALVO_FIN.TITULO_RECEBER\" UNION "
+          "SELECT \"CODIGO_INDICE\" FROM public.\"TALVO_FIN.TITULO_PAGAR\" UNION SELECT \"CODIGO_INDICE\" FROM "
+          "public.\"TALVO_FIN.INDICE\") t LEFT JOIN talvo_pkg.\"TALVO_FIN.VALOR_INDICE#set2\"(" + day
+          + ") s ON s.\"K$\" = t.k WHERE s.\"V$\" IS DISTINCT FROM (SELECT v FROM talvo_pkg.\"TALVO_FIN.VALOR_INDICE#rows\"(t.k, "
+          + day + ") v)");
+    PQfinish(c);
+    return differing;
+}
+
 // The grown database on one target: the embedded file, or a fresh database of the
 // PostgreSQL test server (TALVO_PG_TEST) set up as a plant's, with the same demo data.
 struct Grown {
     QTemporaryDir dir;
     QStringList params;
     std::string error, receivableError, payableError;
+    long setRowsDiffering = -1;  // the server's: see setsDiffering
     static std::string growing(const std::function<void()>& work)
     {
         try {
@@ -169,8 +236,10 @@ struct Grown {
             });
             // the server's statistics as its routine analysis leaves them after a plant's
             // years of rows (the growth is a few seconds' bulk insert)
-            if (target == talvo::oracle::Target::Postgres)
+            if (target == talvo::oracle::Target::Postgres) {
                 analyze(pgConnection);
+                setRowsDiffering = setsDiffering(pgConnection);
+            }
             // TITLE_LISTS_HOLD=1: the grown database stays reachable until a line is read,
             // to look at its plans from psql
             if (target == talvo::oracle::Target::Postgres && qEnvironmentVariableIsSet("TITLE_LISTS_HOLD")) {
@@ -291,6 +360,8 @@ void openAndWalk(benchmark::State& state, talvo::db::Query& q, const std::functi
     state.counters["peak_MB"] = double(peakMb());
     state.counters["list_MB"] = double(after - before);
     state.counters["list_heap_MB"] = heapAfter - heapBefore;
+    if (list.find("postgres") != std::string::npos)
+        state.counters["set_rows_differing"] = double(grown(talvo::oracle::Target::Postgres).setRowsDiffering);
     dumpRows(state, list, q, prepare);
 }
 

@@ -11,7 +11,7 @@
 // plus its additions to the cent. Header only: the slip (a plug-in) and the database
 // packages use it without linking each other.
 //
-// The shared server's form of the same rule is talvo_pkg.titulo_receber_encargos in
+// The shared server's form of the same rule is talvo_pkg.titulo_receber_contas in
 // database/packages/server/talvo_fin.sql; the two are held together by the
 // settlement table of tests/database.
 

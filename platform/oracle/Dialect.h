@@ -127,6 +127,13 @@ public:
         (void)source, (void)alias, (void)on;
         return false;
     }
+    // The FROM item of a routine's set form (Catalog::routineSet) for a call with
+    // `arguments` arguments, given those the set takes, written; "" without such forms.
+    virtual std::string routineSet(const std::string& qualified, std::size_t arguments, const std::string& args) const
+    {
+        (void)qualified, (void)arguments, (void)args;
+        return {};
+    }
 };
 
 // Text wrapped in a quote character, the quotes inside it doubled ('...' or "...").
@@ -136,6 +143,8 @@ std::string quoted(const std::string& text, char quote);
 const Dialect& sqliteDialect();
 // The shared server: PostgreSQL with the runtime schema of postgresRuntimeSchema().
 const Dialect& postgresDialect();
+// The same for a statement read to its last row before any of it is shown.
+const Dialect& postgresAllRowsDialect();
 // The SQL script that installs the runtime schema on an empty database.
 const char* postgresRuntimeSchema();
 

@@ -95,6 +95,9 @@ std::string rt(const char* name, const std::string& args) { return std::string("
 
 class PostgresDialect final : public Dialect {
 public:
+    // `firstRows`: the statement's first rows are read before the rest are known (a
+    // cursor's screen), which the left joins to grouped rows rewrite for
+    explicit PostgresDialect(bool firstRows) : firstRows_(firstRows) {}
     bool reserved(const std::string&) const override { return false; }
     bool quotesEveryName() const override { return true; }
 
@@ -374,8 +377,13 @@ public:
     }
 
     bool clientCalls() const override { return true; }
+    std::string routineSet(const std::string& qualified, std::size_t arguments, const std::string& args) const override
+    {
+        return "talvo_pkg." + quoteIdent(qualified + "#set" + std::to_string(arguments)) + "(" + args + ")";
+    }
 
 private:
+    bool firstRows_;
     static void append(std::vector<std::string>& out, std::vector<std::string> more)
     {
         for (std::string& s : more)
@@ -437,7 +445,8 @@ std::vector<std::size_t> topLevel(const std::string& text, const std::string& wo
 // underestimates how many there are.
 bool PostgresDialect::outerJoinRewritten(std::string& source, const std::string& alias, std::string& on) const
 {
-    if (alias.empty() || source.size() < 2 || source.front() != '(' || source.back() != ')' || on.compare(0, 4, " ON ") != 0)
+    // read to the last row, every group is read anyway: once, as the server joins them
+    if (!firstRows_ || alias.empty() || source.size() < 2 || source.front() != '(' || source.back() != ')' || on.compare(0, 4, " ON ") != 0)
         return false;
     const std::string q = alias + ".";
     const std::string cond = on.substr(4);
@@ -507,7 +516,13 @@ bool PostgresDialect::outerJoinRewritten(std::string& source, const std::string&
 
 const Dialect& postgresDialect()
 {
-    static const PostgresDialect d;
+    static const PostgresDialect d(true);
+    return d;
+}
+
+const Dialect& postgresAllRowsDialect()
+{
+    static const PostgresDialect d(false);
     return d;
 }
 

@@ -29,6 +29,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace talvo::oracle::detail {
 
@@ -253,6 +254,10 @@ struct PgPlan {
     std::vector<ColumnInfo> columns;
     std::vector<Read> readers;
     std::string text;             // as sent, with $N
+    // the same rows written for a reading to the last row (the rest of a list after its
+    // first screen), and for a screen of them (the routines called a row, not joined as
+    // sets), where those differ; the same parameters
+    std::string allRowsText, screenText;
     std::vector<Oid> paramTypes;  // as the server took them
     std::vector<Oid> tableTypes;  // as prepared: the table functions' arrays as text
     // The statement prepared again with some parameters typed by their values (a number
@@ -339,15 +344,29 @@ public:
                                textCommand("SELECT substr(p.proname, 1, length(p.proname) - 5), p.pronargs FROM pg_proc p "
                                            "WHERE p.pronamespace = to_regnamespace('talvo_pkg') AND p.proretset "
                                            "AND p.proname LIKE '%#rows'"),
+                               // and as a set over every key: the call's argument count, how
+                               // many it takes, the name of its key column
+                               textCommand("SELECT substring(p.proname from '^(.*)#set[0-9]+$'), "
+                                           "substring(p.proname from '#set([0-9]+)$'), p.pronargs, "
+                                           "p.proargnames[p.pronargs + 1] FROM pg_proc p "
+                                           "WHERE p.pronamespace = to_regnamespace('talvo_pkg') AND p.proretset "
+                                           "AND p.proname ~ '#set[0-9]+$'"),
                                textCommand("SELECT to_regclass('talvo_rt.column_decl') IS NOT NULL")},
                               "connect");
             for (auto& x : r)
                 check(x.get(), "connect");
             hasColumnDecl_ = PQntuples(r.back().get()) == 1 && PQgetvalue(r.back().get(), 0, 0)[0] == 't';
             rowsForms_.clear();
-            const PGresult* forms = r[r.size() - 2].get();
+            const PGresult* forms = r[r.size() - 3].get();
             for (int i = 0; i < PQntuples(forms); ++i)
                 rowsForms_.emplace(PQgetvalue(forms, i, 0), std::size_t(std::atoi(PQgetvalue(forms, i, 1))));
+            setForms_.clear();
+            const PGresult* sets = r[r.size() - 2].get();
+            for (int i = 0; i < PQntuples(sets); ++i) {
+                const std::string keys = PQgetvalue(sets, i, 3);
+                setForms_[{PQgetvalue(sets, i, 0), std::size_t(std::atoi(PQgetvalue(sets, i, 1)))}] = {
+                    std::size_t(std::atoi(PQgetvalue(sets, i, 2))), keys == "K$" ? std::string() : keys};
+            }
             Options o = options_;
             o.connection = conninfo;
             links_ = PgLinks::make(*this, *this, o, [this] { return catalog(); });
@@ -430,8 +449,8 @@ public:
 
     // ---- cursors (defined after PgStatement)
     bool cursorsAllowed() const { return !explicitTxn_ && !serverTxn_ && !links_; }
-    Result openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
-                      const std::string& statement);
+    Result openCursor(PgStatement* st, Command query, std::string& name, int rows, const std::string& statement,
+                      const std::string* rest);
     Result fetchCursor(const std::string& name, int rows, const std::string& statement);
     void closeCursor(PgStatement* st, const std::string& name);
     void settle();
@@ -658,33 +677,9 @@ public:
     {
         if (commitInFlight_)
             settle();
-        for (const Command& c : cmds) {
-            int ok = 0;
-            switch (c.type) {
-            case Command::Text:
-                ok = PQsendQueryParams(conn_, c.text.c_str(), int(c.values.size()),
-                                       c.types.empty() ? nullptr : c.types.data(),
-                                       c.values.empty() ? nullptr : c.values.data(),
-                                       c.lengths.empty() ? nullptr : c.lengths.data(),
-                                       c.formats.empty() ? nullptr : c.formats.data(), 0);
-                break;
-            case Command::Prepare:
-                ok = PQsendPrepare(conn_, c.name.c_str(), c.text.c_str(), int(c.types.size()),
-                                   c.types.empty() ? nullptr : c.types.data());
-                break;
-            case Command::Describe:
-                ok = PQsendDescribePrepared(conn_, c.name.c_str());
-                break;
-            case Command::Execute:
-                ok = PQsendQueryPrepared(conn_, c.name.c_str(), int(c.values.size()),
-                                         c.values.empty() ? nullptr : c.values.data(),
-                                         c.lengths.empty() ? nullptr : c.lengths.data(),
-                                         c.formats.empty() ? nullptr : c.formats.data(), 0);
-                break;
-            }
-            if (!ok)
+        for (const Command& c : cmds)
+            if (!send(c))
                 throw lost(statement);
-        }
         if (!PQpipelineSync(conn_))
             throw lost(statement);
 
@@ -718,6 +713,29 @@ public:
                 PQclear(r);
         }
         return out;
+    }
+
+    // Puts a command in the pipeline.
+    bool send(const Command& c)
+    {
+        switch (c.type) {
+        case Command::Text:
+            return PQsendQueryParams(conn_, c.text.c_str(), int(c.values.size()), c.types.empty() ? nullptr : c.types.data(),
+                                     c.values.empty() ? nullptr : c.values.data(),
+                                     c.lengths.empty() ? nullptr : c.lengths.data(),
+                                     c.formats.empty() ? nullptr : c.formats.data(), 0);
+        case Command::Prepare:
+            return PQsendPrepare(conn_, c.name.c_str(), c.text.c_str(), int(c.types.size()),
+                                 c.types.empty() ? nullptr : c.types.data());
+        case Command::Describe:
+            return PQsendDescribePrepared(conn_, c.name.c_str());
+        case Command::Execute:
+            return PQsendQueryPrepared(conn_, c.name.c_str(), int(c.values.size()),
+                                       c.values.empty() ? nullptr : c.values.data(),
+                                       c.lengths.empty() ? nullptr : c.lengths.data(),
+                                       c.formats.empty() ? nullptr : c.formats.data(), 0);
+        }
+        return false;
     }
 
     // Waits until a result can be read without blocking, asking the interrupt check and
@@ -1116,6 +1134,14 @@ public:
         c.routineRows = [this](const std::string& q, std::size_t arguments) {
             return rowsForms_.count({q, arguments}) > 0;
         };
+        c.routineSet = [this](const std::string& q, std::size_t arguments, std::size_t& taken, std::string& keys) {
+            const auto f = setForms_.find({q, arguments});
+            if (f == setForms_.end())
+                return false;
+            taken = f->second.first;
+            keys = f->second.second;
+            return true;
+        };
         c.firstRownumSlot = nextSlot_;
         return c;
     }
@@ -1334,6 +1360,7 @@ public:
     std::vector<PgStatement*> cursors_;
     std::vector<PgStatement*> committing_;  // the cursors the COMMIT in flight computes
     bool commitInFlight_ = false;
+    int inFlight_ = 0;  // the commands sent with it
     std::uint64_t cursorNames_ = 0;
     std::vector<std::string> pending_;     // transaction control for the next round trip
     std::vector<std::string> deallocate_;  // prepared statements no longer used
@@ -1345,6 +1372,8 @@ public:
 
     bool hasColumnDecl_ = false;
     std::set<std::pair<std::string, std::size_t>> rowsForms_;  // routine and argument count
+    // routine and the call's argument count: the arguments its set form takes, its keys
+    std::map<std::pair<std::string, std::size_t>, std::pair<std::size_t, std::string>> setForms_;
     bool catalogFresh_ = false;
     std::set<std::string> tables_, views_;
     std::vector<std::unique_ptr<TableInfo>> tableStore_;
@@ -1610,10 +1639,9 @@ public:
             done_ = true;
             return false;
         }
-        if (++row_ < rows_)
-            return true;
-        if (nextChunk())
-            return true;
+        while (++row_ < rows_ || nextChunk())
+            if (!screenRow())
+                return true;
         done_ = true;
         return false;
     }
@@ -1632,6 +1660,8 @@ public:
         more_ = false;
         failure_.reset();
         result_.reset();
+        screen_.clear();
+        pastScreen_ = false;
         done_ = false;
         row_ = -1;
         rows_ = 0;
@@ -1676,9 +1706,48 @@ public:
 private:
     bool hasRow() const { return result_ && row_ >= 0 && row_ < rows_; }
 
+    // The current row's values, whole (nulls apart from empty texts; numbers by value:
+    // a routine's call and its set may give one at two scales).
+    std::string rowText() const
+    {
+        std::string out;
+        const PGresult* r = result_.get();
+        for (int c = 0; c < PQnfields(r); ++c) {
+            if (PQgetisnull(r, row_, c)) {
+                out += '\1';
+                continue;
+            }
+            const char* v = PQgetvalue(r, row_, c);
+            std::size_t n = std::size_t(PQgetlength(r, row_, c));
+            if (PQftype(r, c) == kNumeric && std::memchr(v, '.', n)) {
+                while (n && v[n - 1] == '0')
+                    --n;
+                if (n && v[n - 1] == '.')
+                    --n;
+            }
+            out += '\0';
+            out.append(reinterpret_cast<const char*>(&n), sizeof n);
+            out.append(v, n);
+        }
+        return out;
+    }
+    // Whether the current row, one of the cursor read after the first screen, is one the
+    // first screen gave (each of those left out once).
+    bool screenRow()
+    {
+        if (!pastScreen_ || screen_.empty())
+            return false;
+        const auto it = screen_.find(rowText());
+        if (it == screen_.end())
+            return false;
+        screen_.erase(it);
+        return true;
+    }
+
     // The next rows of a result read by a cursor: read out already, or fetched now.
     bool nextChunk()
     {
+        pastScreen_ = true;
         while (!chunks_.empty()) {
             result_ = std::move(chunks_.front());
             chunks_.pop_front();
@@ -1695,9 +1764,11 @@ private:
         }
         if (cursor_.empty() || !more_)
             return false;
-        Result r = conn_.fetchCursor(cursor_, fetchSize_, oracle_);
+        // the rest is held by the server, computed: larger reads cost it nothing more
+        const int want = std::max(fetchSize_, kHeldFetch);
+        Result r = conn_.fetchCursor(cursor_, want, oracle_);
         const int n = PQntuples(r.get());
-        more_ = n >= fetchSize_;
+        more_ = n >= want;
         if (!more_) {
             const std::string name = std::move(cursor_);
             cursor_.clear();
@@ -1810,7 +1881,9 @@ private:
             Command declare;
             declare.type = Command::Text;
             std::string name = "talvo_c" + std::to_string(++conn_.cursorNames_);
-            declare.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + plan_->text;
+            declare.text = plan_->text;
+            const std::string& rest = plan_->allRowsText.empty() ? plan_->text : plan_->allRowsText;
+            const std::string& screen = plan_->screenText.empty() ? plan_->text : plan_->screenText;
             declare.values = std::move(cmd.values);
             declare.lengths = std::move(cmd.lengths);
             declare.formats = std::move(cmd.formats);
@@ -1818,9 +1891,22 @@ private:
             for (std::size_t k = 0; k < n; ++k)
                 declareTypes_[k] = k < took.size() ? took[k] : types[k];
             declare.types = declareTypes_;
-            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_);
+            // the rest planned apart from the first screen, where reading it twice changes
+            // nothing and each plan gives a row the same values (no numbers in the order met)
+            const bool split = !tr.writeLock && plan_->text.find("nextval(") == std::string::npos
+                && plan_->text.find("random(") == std::string::npos
+                && plan_->text.find("clock_timestamp(") == std::string::npos
+                && plan_->text.find(" OVER ()") == std::string::npos;
+            if (split)
+                declare.text = screen;
+            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_, split ? &rest : nullptr);
             cursor_ = std::move(name);
             more_ = PQntuples(result_.get()) >= fetchSize_;
+            screen_.clear();
+            pastScreen_ = false;
+            if (split && more_)
+                for (row_ = 0; row_ < PQntuples(result_.get()); ++row_)
+                    screen_.insert(rowText());
             if (!more_) {
                 const std::string done = std::move(cursor_);
                 cursor_.clear();
@@ -2027,6 +2113,7 @@ private:
         return value;
     }
 
+    static constexpr int kHeldFetch = 1000;  // rows a read of a held cursor's rest
     std::shared_ptr<PgPlan> plan_;
     int firstSlot_ = 0;
     int fetchSize_ = 0;
@@ -2034,6 +2121,8 @@ private:
     bool more_ = false;                // the cursor may have rows past those fetched
     std::optional<OracleError> failure_;  // what computing the cursor's rest raised
     std::deque<Result> chunks_;        // rows read out before they were stepped to
+    std::unordered_multiset<std::string> screen_;  // the first screen's rows the rest still holds
+    bool pastScreen_ = false;          // stepping past the first screen's rows
     std::vector<Oid> declareTypes_;
     std::vector<std::string> values_;
     std::vector<bool> isNull_;
@@ -2054,19 +2143,39 @@ private:
 
 // Declares the held cursor and fetches its first rows in a transaction of its own;
 // when more may follow, the COMMIT that computes them goes without waiting for it.
-Result PgConnection::openCursor(PgStatement* st, Command declare, const std::string& name, int rows,
-                                const std::string& statement)
+// With `rest` (the statement's text for all its rows, or its own), the first rows come
+// from a cursor the server plans for a screen, the rest from one it plans for all of them
+// (`name` becomes that one), both over one snapshot and one SYSDATE, so both give the same
+// rows; the statement leaves out of the second the rows the first screen gave.
+Result PgConnection::openCursor(PgStatement* st, Command query, std::string& name, int rows,
+                                const std::string& statement, const std::string* rest)
 {
-    std::vector<Command> cmds = takePending();
+    const bool split = rest != nullptr;
+    // one snapshot's isolation is set before any command of the round trip reads
+    std::vector<Command> cmds;
+    if (split)
+        cmds.push_back(textCommand("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+    for (Command& c : takePending())
+        cmds.push_back(std::move(c));
     Command settings;
     if (settingsCommand(settings))
         cmds.push_back(std::move(settings));
-    cmds.push_back(textCommand("BEGIN"));
+    if (!split)
+        cmds.push_back(textCommand("BEGIN"));
     // the COMMIT keeps the rest of the rows for the session: in memory, not in a work file,
     // up to a long list's worth (this transaction's only)
     cmds.push_back(textCommand("SET LOCAL work_mem TO '256MB'"));
+    if (split)
+        cmds.push_back(textCommand("SELECT set_config('talvo.fixed_now', coalesce(nullif(current_setting("
+                                   "'talvo.fixed_now', true), ''), to_char(statement_timestamp(), "
+                                   "'YYYY-MM-DD HH24:MI:SS')), true)"));
+    // the first screen is all the first cursor gives: planned for a screen's share
+    if (split)
+        cmds.push_back(textCommand("SET LOCAL cursor_tuple_fraction TO 0.001"));
+    const std::string body = query.text;
+    query.text = "DECLARE " + name + (split ? " NO SCROLL CURSOR FOR " : " NO SCROLL CURSOR WITH HOLD FOR ") + body;
     const std::size_t at = cmds.size();
-    cmds.push_back(std::move(declare));
+    cmds.push_back(query);
     cmds.push_back(textCommand("FETCH " + std::to_string(rows) + " FROM " + name));
     std::vector<Result> results = exchange(cmds, statement);
     PGresult* failed = nullptr;
@@ -2088,11 +2197,26 @@ Result PgConnection::openCursor(PgStatement* st, Command declare, const std::str
         exchange({textCommand("CLOSE " + name), textCommand("COMMIT")}, statement);
         return first;
     }
-    if (!PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) || !PQpipelineSync(conn_)) {
+    std::vector<Command> after;
+    if (split) {
+        after.push_back(textCommand("CLOSE " + name));
+        after.push_back(textCommand("SET LOCAL cursor_tuple_fraction TO 1"));
+        name += "h";
+        query.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + *rest;
+        after.push_back(std::move(query));
+    }
+    after.push_back(textCommand("COMMIT"));
+    for (const Command& c : after)
+        if (!send(c)) {
+            exchange({textCommand("ROLLBACK")}, statement);
+            throw lost(statement);
+        }
+    if (!PQpipelineSync(conn_)) {
         exchange({textCommand("ROLLBACK")}, statement);
         throw lost(statement);
     }
     commitInFlight_ = true;
+    inFlight_ = int(after.size());
     committing_.push_back(st);
     cursors_.push_back(st);
     return first;
@@ -2107,32 +2231,38 @@ void PgConnection::settle()
     commitInFlight_ = false;
     std::vector<PgStatement*> held;
     held.swap(committing_);
-    Result answer;
+    Result answer;  // the first that failed, else the last
+    bool failed = false;
     int nulls = 0;
     for (;;) {
         PGresult* r = PQgetResult(conn_);
         if (!r) {
-            if (++nulls > 3)
+            if (++nulls > inFlight_ + 2)
                 break;  // the connection broke: the next command reports it
             continue;
         }
-        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC) {
             PQclear(r);
             break;
         }
-        if (!answer)
+        if (!failed && status != PGRES_PIPELINE_ABORTED) {
+            failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
             answer.reset(r);
-        else
+        } else {
             PQclear(r);
+        }
     }
     serverTxn_ = false;
-    if (answer && PQresultStatus(answer.get()) == PGRES_COMMAND_OK)
+    if (answer && !failed)
         return;
     settingsKnown_ = false;
     for (PgStatement* st : held) {
         st->cursorFailed(answer ? mapError(answer.get(), st->oracleText()) : lost(st->oracleText()));
         cursors_.erase(std::remove(cursors_.begin(), cursors_.end(), st), cursors_.end());
     }
+    if (answer)
+        exchange({textCommand("ROLLBACK")}, "ROLLBACK");  // a command before the COMMIT failed
 }
 
 Result PgConnection::fetchCursor(const std::string& name, int rows, const std::string& statement)
@@ -2282,6 +2412,27 @@ std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
     auto plan = std::make_shared<PgPlan>();
     plan->tr = std::move(t);
     prepareOnServer(*plan, text);
+    if (plan->tr.kind == sql::Kind::Query && !links_) {
+        const std::string& sent = plan->tr.sql.front();
+        auto variant = [&](sql::Catalog c) {
+            const sql::Translation v = sql::translate(text, c);
+            int n = 0;
+            std::string numbered = numberParameters(v.sql.front(), n);
+            const bool same = n == plan->params && v.clientCalls.size() == plan->tr.clientCalls.size()
+                && v.rownumSlots == plan->tr.rownumSlots && v.hiddenColumns == plan->tr.hiddenColumns;
+            return same && numbered != plan->text ? numbered : std::string();
+        };
+        if (sent.find(" JOIN LATERAL (") != std::string::npos) {
+            sql::Catalog c = catalog();
+            c.dialect = &sql::postgresAllRowsDialect();
+            plan->allRowsText = variant(c);
+        }
+        if (sent.find("#set") != std::string::npos) {
+            sql::Catalog c = catalog();
+            c.routineSet = nullptr;
+            plan->screenText = variant(c);
+        }
+    }
     plan->conn = this;
     plan->session = serverSession_;
     auto st = std::make_unique<PgStatement>(*this, text, plan);

@@ -708,7 +708,7 @@ END $$;
 -- ---- TO_CHAR, TO_DATE, TO_NUMBER
 CREATE OR REPLACE FUNCTION talvo_rt.to_char(v numeric) RETURNS text LANGUAGE sql STABLE AS
 $$ SELECT talvo_rt.txt($1) $$;
-CREATE OR REPLACE FUNCTION talvo_rt.to_char(v numeric, f text, params text DEFAULT NULL) RETURNS text
+CREATE OR REPLACE FUNCTION talvo_rt.format_numeric(v numeric, f text, params text) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     nls text := talvo_rt.nls_numeric(params);
@@ -717,6 +717,10 @@ BEGIN
     RETURN talvo_rt.format_number(v, f, substr(nls, 1, 1), substr(nls, 2, 1),
                                   coalesce(talvo_rt.setting('talvo.nls_currency'), 'R$'));
 END $$;
+-- a list asks on every row, mostly for no value: the null answer without a call
+CREATE OR REPLACE FUNCTION talvo_rt.to_char(v numeric, f text, params text DEFAULT NULL) RETURNS text
+LANGUAGE sql STABLE AS $$
+SELECT CASE WHEN $3 IS NULL AND ($1 IS NULL OR $2 IS NULL) THEN NULL ELSE talvo_rt.format_numeric($1, $2, $3) END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.to_char(v timestamp) RETURNS text LANGUAGE sql STABLE AS
 $$ SELECT talvo_rt.txt($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.to_char(v timestamp, f text, params text DEFAULT NULL) RETURNS text

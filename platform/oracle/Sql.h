@@ -10,6 +10,7 @@
 // talvo_concat, to_char, ...).
 
 #include "platform/oracle/Dialect.h"
+#include "platform/oracle/SqlTokens.h"
 
 #include <functional>
 #include <set>
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace talvo::oracle::sql {
-
-enum class TokType { Word, Quoted, String, Number, Param, Op, LParen, RParen, Comma, Semicolon };
-
-struct Token {
-    TokType type;
-    std::string text;   // as written (strings keep their quotes)
-    std::string upper;  // upper case of a word; the contents of a quoted identifier
-};
 
 // Throws OracleError (ORA-01756 / ORA-00911) on an unterminated quote or a stray character.
 std::vector<Token> tokenize(std::string_view text, const std::string& statement);
@@ -108,6 +101,14 @@ struct Catalog {
     // whether the server has the routine, with this many arguments, also as a set of at
     // most one row, which a statement's plan takes in instead of calling it row by row
     std::function<bool(const std::string& qualified, std::size_t arguments)> routineRows;
+    // whether the server has the routine, called with this many arguments, as a set over
+    // every key at once, which a query level calling it on each of its rows with a key
+    // column of its own joins once instead: `taken`, how many of the arguments after the
+    // key the set takes (the routine's value depends on none of the rest); `keys`, the
+    // keys it answers for: "" every key (null for those it has not), else
+    // "SCHEMA.TABLE.COLUMN", the keys of that stored table only
+    std::function<bool(const std::string& qualified, std::size_t arguments, std::size_t& taken, std::string& keys)>
+        routineSet;
     // Statements of the far side of a database link: every table, sequence and routine
     // without a link of its own is taken through this one ("" for the local side).
     std::string defaultLink;

@@ -88,6 +88,16 @@ std::string Translator::routineCall(const std::string& qualified, const std::str
             return "?" + std::to_string(call.parameter);
         }
     }
+    if (link.empty() && !inView_ && !inTableDdl_ && !scopes_.empty())
+        if (std::string joined = sets_.call(qualified, args, ranges, [&](const std::string& alias, SetJoins::Item& item) {
+                bool found = false;
+                for (const FromItem& it : scopes_.back())
+                    if (it.alias == alias)
+                        item = {it.base, it.source}, found = true;
+                return found;
+            });
+            !joined.empty())
+            return joined;
     const std::string tail = sqlString(qualified) + (args.empty() ? "" : ", " + args);
     if (!link.empty())
         return fn(Helper::LinkCall, sqlString(link) + ", " + tail);

@@ -268,6 +268,7 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
     if (forPos < e)
         out_.writeLock = true;
     ScopeGuard scope(scopes_);
+    SetJoins::Level setLevel(sets_);
 
     // FROM items
     std::vector<FromItem> items;
@@ -282,8 +283,21 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
     std::string limit;
     std::map<std::string, std::vector<std::string>> outerOn;
     std::map<std::string, std::set<std::string>> outerDeps;
+    // the routines its rows call may be joined as sets (SqlSetJoin.h): a level whose rows
+    // stay its FROM's (no grouping, no DISTINCT) and whose list names no bare "*"
+    const auto selectItems = splitCommas(i, fromPos);
+    const bool wholeRows = fromPos < e && groupPos == e && havingPos == e && distinct.empty()
+        && !hasAggregate(i, fromPos) && std::none_of(selectItems.begin(), selectItems.end(), [&](auto r) {
+               return r.second - r.first == 1 && isOp(r.first, r.second, "*");
+           });
     if (wherePos < e) {
         const int we = endOf(wherePos);
+        // not in a condition a ROWNUM bound takes with the level's one item into a subquery
+        bool counted = false;
+        for (int k = wherePos + 1; k < we; ++k)
+            counted = counted || word(k, we, "ROWNUM");
+        const bool setsInWhere = wholeRows
+            && !(counted && items.size() == 1 && (orderPos < e || hasAnalytic(i, fromPos)));
         for (auto [tb, te] : splitAnd(wherePos + 1, we)) {
             if (tb >= te)
                 fail(936, "missing expression", text_);
@@ -303,7 +317,9 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
                         outerDeps[alias].insert(t_[k].upper);
                 continue;
             }
+            sets_.open(setsInWhere);
             whereTerms.push_back(expr(tb, te));
+            sets_.open(false);
         }
     }
 
@@ -320,7 +336,8 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
     std::vector<std::pair<std::string, ValueType>> outerColumns;
     std::vector<std::string> starTables;
     bool outerTyped = true;
-    for (auto [sb, se] : splitCommas(i, fromPos)) {
+    sets_.open(wholeRows);
+    for (auto [sb, se] : selectItems) {
         if (sb >= se)
             fail(936, "missing expression", text_);
         aggregate = aggregate || hasAggregate(sb, se);
@@ -360,16 +377,21 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
         if (typed)
             out_.columnTypes = types;
     }
+    sets_.open(false);
     for (size_t k = 0; k < itemsText.size(); ++k)
         list += (k ? ", " : "") + itemsText[k];
 
-    // FROM text, with (+) conditions turned into LEFT JOINs
+    // FROM text, with (+) conditions turned into LEFT JOINs; the routines' sets joined
+    // after its items (one chain: a comma would bind looser than their joins)
+    const std::string sets = sets_.joins();
     std::string from;
     if (!outerOn.empty())
         from = outerJoinedFrom(items, outerOn, outerDeps);
     else
         for (const FromItem& it : items)
-            from += it.join + it.source + (it.aliasText.empty() ? "" : " AS " + it.aliasText) + it.on;
+            from += (sets.empty() || it.join != ", " ? it.join : std::string(" CROSS JOIN ")) + it.source
+                + (it.aliasText.empty() ? "" : " AS " + it.aliasText) + it.on;
+    from += sets;
 
     std::string where;
     for (size_t k = 0; k < whereTerms.size(); ++k)
@@ -402,7 +424,8 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
             // ORDER BY rowid: the rows Oracle's heap scan would meet first, and
             // no flattening that would move the limit after the outer sort
             from = "(SELECT * FROM " + it.source + " AS " + a + (where.empty() ? "" : " WHERE " + where)
-                + (it.base ? " ORDER BY " + a + "." + d_.rowid() : std::string()) + d_.limit(limit) + ") AS " + a;
+                + (it.base ? " ORDER BY " + a + "." + d_.rowid() : std::string()) + d_.limit(limit) + ") AS " + a
+                + sets;
             where.clear();
         } else {
             bool allBase = true;

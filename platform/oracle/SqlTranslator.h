@@ -3,6 +3,7 @@
 // walks the statement's tokens; its parts stand in the units named below.
 
 #include "platform/oracle/Sql.h"
+#include "platform/oracle/SqlSetJoin.h"
 
 #include <map>
 #include <set>
@@ -227,6 +228,7 @@ private:
     bool typesTaken_ = false;
     int inOrderBy_ = 0;  // select-list aliases may be named there
     bool inTableDdl_ = false;
+    SetJoins sets_{t_, cat_.routineSet, d_};  // the routines' set forms each query level joins
 };
 
 } // namespace talvo::oracle::sql

@@ -6,6 +6,7 @@
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
 #include "database/packages/server/ServerForms.h"
+#include "platform/oracle/Dialect.h"
 #include "platform/oracle/Engine.h"
 #include "platform/oracle/Sql.h"
 #include "tests/support/PgTestServer.h"
@@ -562,8 +563,64 @@ std::string rowsForm(Pg& pg, const std::string& call)
     return "SELECT (SELECT v FROM talvo_pkg.\"" + name + "#rows\"" + render(call.substr(close + 1), true) + " v)";
 }
 
+// A call's written arguments, split at their top-level commas.
+std::vector<std::string> callArguments(const std::string& call)
+{
+    const std::size_t open = call.find('(', call.find(']'));
+    std::vector<std::string> out(1);
+    int depth = 0;
+    for (std::size_t i = open + 1; i + 1 < call.size(); ++i) {
+        const char c = call[i];
+        if (c == '\'') {
+            const std::size_t end = call.find('\'', i + 1);
+            out.back() += call.substr(i, end - i + 1);
+            i = end;
+            continue;
+        }
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c == ',' && depth == 0)
+            out.emplace_back();
+        else if (!(c == ' ' && out.back().empty()))
+            out.back() += c;
+    }
+    if (out.size() == 1 && out[0].empty())
+        out.clear();
+    return out;
+}
+
+// The routine's set over every key, as a statement joins it, read at the call's key: ""
+// when it has none for that many arguments, or when it answers for the keys of a table
+// and the call's key is not stored there.
+std::string setForm(Pg& pg, const std::string& call)
+{
+    const std::string name = call.substr(1, call.find(']') - 1);
+    const std::vector<std::string> args = callArguments(call);
+    if (args.empty())
+        return {};
+    const std::string set = name + "#set" + std::to_string(args.size());
+    const PgResult f =
+        pg.run("SELECT pronargs, proargnames[pronargs + 1] FROM pg_proc WHERE proname = '" + set + "' AND proretset");
+    if (f.rows.empty())
+        return {};
+    const std::size_t bar = f.rows.find('|');
+    const std::size_t taken = std::stoul(f.rows.substr(0, bar));
+    const std::string keys = f.rows.substr(bar + 1);
+    std::string taking;
+    for (std::size_t a = 1; a <= taken && a < args.size(); ++a)
+        taking += (a > 1 ? ", " : "") + render(args[a], true);
+    const std::string key = render(args[0], true);
+    if (keys != "K$") {
+        const std::size_t dot = keys.rfind('.');
+        if (pg.run("SELECT 1 FROM \"" + keys.substr(0, dot) + "\" WHERE \"" + keys.substr(dot + 1) + "\" = " + key)
+                .rows.empty())
+            return {};
+    }
+    return "SELECT (SELECT s.\"V$\" FROM talvo_pkg.\"" + set + "\"(" + taking + ") s WHERE s.\"" + keys + "\" = " + key
+        + ")";
+}
+
 // Each call on both targets: the C++ form and the server form answer the same, and so
-// does the server's set form where there is one.
+// do the server's set forms where there are.
 void expectSameAnswers(const Case* cases, std::size_t n, Pg* pg,
                        EmbeddedResult (*embedded)(const std::string&))
 {
@@ -580,6 +637,11 @@ void expectSameAnswers(const Case* cases, std::size_t n, Pg* pg,
                 const PgResult r = pg->run(rows);
                 EXPECT_EQ(r.error, "") << rows;
                 EXPECT_EQ(r.rows, c.expected) << "set form: " << c.call;
+            }
+            if (const std::string set = setForm(*pg, c.call); !set.empty()) {
+                const PgResult r = pg->run(set);
+                EXPECT_EQ(r.error, "") << set;
+                EXPECT_EQ(r.rows, c.expected) << "set over every key: " << c.call;
             }
         }
     }
@@ -850,6 +912,13 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
               "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](1)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](1, NULL)",
               "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](1, NULL)", "[TALVO_FIN.VALOR_INDICE](1, NULL)"})
             EXPECT_NE(rowsForm(*pg, listed), "") << listed;
+        // and joined once a statement as sets over every title
+        for (const char* listed :
+             {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, NULL, 1)", "[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](1, NULL)",
+              "[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, NULL)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](11, NULL, 1)",
+              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](11)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](11, NULL)",
+              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](11, NULL)", "[TALVO_FIN.VALOR_INDICE](1, NULL)"})
+            EXPECT_NE(setForm(*pg, listed), "") << listed;
     }
     skippedWithoutServer(pg);
 }
@@ -881,6 +950,23 @@ const Statement kStatements[] = {
      "FROM (SELECT SEQUENCIAL_TITULO_PAGAR SEQ FROM {TALVO_FIN.TITULO_PAGAR} UNION ALL SELECT 99 FROM {TALVO.CONFIG_TALVO}) T "
      "ORDER BY 1",
      "1|731.3|NULL|NULL;2|1|NULL|NULL;3|286|0|1;4|1|210|5.3875;99|NULL|NULL|NULL"},
+    // the calls a title list makes on each row: the key of the titles it reads, the day
+    // and an argument the balance does not read; indexes by a column, one of them the
+    // national currency's
+    {"SELECT T.SEQUENCIAL_TITULO_RECEBER, "
+     "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](T.SEQUENCIAL_TITULO_RECEBER, DATE '2026-03-10', T.CODIGO_EMPRESA), "
+     "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](T.SEQUENCIAL_TITULO_RECEBER), "
+     "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](T.SEQUENCIAL_TITULO_RECEBER, DATE '2026-03-10'), "
+     "[TALVO_FIN.VALOR_INDICE](T.CODIGO_INDICE_LUCRO_PERDA, DATE '2026-03-10'), "
+     "[TALVO_FIN.VALOR_INDICE](T.CODIGO_EMPRESA, DATE '2026-03-10') "
+     "FROM {TALVO_FIN.TITULO_RECEBER} T ORDER BY 1",
+     "11|400|25|581|5.3875|1;12|0|0|400|NULL|1;13|120|0|0|NULL|1;14|0|0|50|NULL|1"},
+    // a key not stored has received nothing (not null)
+    {"SELECT X.SEQ, [TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](X.SEQ, DATE '2026-03-10', 1), "
+     "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](X.SEQ) "
+     "FROM (SELECT SEQUENCIAL_TITULO_RECEBER SEQ FROM {TALVO_FIN.TITULO_RECEBER} UNION ALL SELECT 99 FROM {TALVO.CONFIG_TALVO}) X "
+     "ORDER BY 1",
+     "11|400|25;12|0|0;13|120|0;14|0|0;99|0|0"},
     {"SELECT C.CONTA FROM {TALVO_FIS.CONTA_CONTABIL} C "
      "WHERE [TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS](C.CODIGO_CONTA_CONTABIL) = 0 ORDER BY 1",
      "11;20"},
@@ -1035,6 +1121,95 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
                   "103|00000000000000000000550010000000551000001036");
     } catch (const talvo::oracle::OracleError& e) {
         ADD_FAILURE() << e.what();
+    }
+}
+
+// Which calls the shared server's statements join as sets: a query level's calls with a
+// key column of its own and arguments fixed for the statement, once however often named;
+// a set of a table's keys only for that table's key column.
+TEST(ServerSetForms, AListLevelJoinsEachBalanceSetOnce)
+{
+    namespace sql = talvo::oracle::sql;
+    sql::Catalog cat;
+    cat.user = "VENDAS";
+    cat.dialect = &sql::postgresDialect();
+    cat.routineExists = [](const std::string& q) { return q.rfind("TALVO_FIN.", 0) == 0; };
+    cat.routineSet = [](const std::string& q, std::size_t arguments, std::size_t& taken, std::string& keys) {
+        if (q == "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO" && arguments == 1) {
+            taken = 0;
+            keys = "TALVO_FIN.TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
+            return true;
+        }
+        if (q == "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO" && arguments == 3) {
+            taken = 1;
+            keys = "TALVO_FIN.TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
+            return true;
+        }
+        if (q == "TALVO_FIN.VALOR_INDICE" && arguments == 2) {
+            taken = 1;
+            keys.clear();
+            return true;
+        }
+        return false;
+    };
+    const struct {
+        const char* sql;
+        int sets;  // set joins in the statement
+    } cases[] = {
+        {"SELECT TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER) A, "
+         "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER) + 1 B, "
+         "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_RECEBER, :HOJE, T.CODIGO_INDICE) C, "
+         "TALVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, SYSDATE) D FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIS.EMPRESA E "
+         "WHERE E.CODIGO_EMPRESA = T.CODIGO_EMPRESA",
+         3},
+        // the day a column of the row
+        {"SELECT TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_RECEBER, T.DATA_BAIXA, 1) "
+         "FROM TALVO_FIN.TITULO_RECEBER T",
+         0},
+        // a set of the titles' keys and a key of another table
+        {"SELECT TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(R.SEQUENCIAL_TITULO_RECEBER) "
+         "FROM TALVO_FIN.RECEBIMENTO_TITULO R",
+         0},
+        {"SELECT TALVO_FIN.VALOR_INDICE(X.CODIGO_INDICE, :HOJE) FROM (SELECT CODIGO_INDICE FROM TALVO_FIN.INDICE) X", 1},
+        // the key of an enclosing level
+        {"SELECT (SELECT TALVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) FROM DUAL) FROM TALVO_FIN.TITULO_RECEBER T", 0},
+        // a condition reads the set too, unless a ROWNUM bound takes the one item and the
+        // conditions into a subquery of their own
+        {"SELECT T.NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER T "
+         "WHERE TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER) > 0",
+         1},
+        {"SELECT T.NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER T "
+         "WHERE TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER) > 0 AND ROWNUM <= 5 "
+         "ORDER BY T.NUMERO_TITULO",
+         0},
+        // where a joined set would change the rows or the columns: groups, DISTINCT, "*"
+        {"SELECT * FROM TALVO_FIN.TITULO_RECEBER T "
+         "WHERE TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER) > 0",
+         0},
+        {"SELECT T.CODIGO_EMPRESA, SUM(TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER)) "
+         "FROM TALVO_FIN.TITULO_RECEBER T GROUP BY T.CODIGO_EMPRESA",
+         0},
+        {"SELECT DISTINCT TALVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) FROM TALVO_FIN.TITULO_RECEBER T", 0},
+        {"SELECT *, TALVO_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) FROM TALVO_FIN.TITULO_RECEBER T", 0},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        try {
+            text = sql::translate(c.sql, cat).sql.at(0);
+        } catch (const talvo::oracle::OracleError& e) {
+            ADD_FAILURE() << c.sql << ": " << e.what();
+            continue;
+        }
+        int sets = 0;
+        for (std::size_t at = text.find("#set"); at != std::string::npos; at = text.find("#set", at + 1))
+            ++sets;
+        EXPECT_EQ(sets, c.sets) << c.sql << "\n" << text;
+        if (c.sets == 3)
+            EXPECT_NE(text.find(" LEFT JOIN talvo_pkg.\"TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO#set1\"() AS \"S$1\" ON "
+                                "\"S$1\".\"TALVO_FIN.TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\" = "
+                                "\"T\".\"SEQUENCIAL_TITULO_RECEBER\""),
+                      std::string::npos)
+                << text;
     }
 }
 

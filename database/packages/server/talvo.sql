@@ -27,17 +27,30 @@ $$;
 
 -- TALVO.PERMISSAO_EMPRESA: 1 when the session's user may work with the company (one of
 -- the user's rows of TALVO.USUARIO_EMPRESA, or any company when the user has none),
--- else 0. The rules of the view TALVO.EMPRESAS_PERMITIDAS.
+-- else 0. The rules of the view TALVO.EMPRESAS_PERMITIDAS. Worked for every company
+-- at once; a company's is its row there (a statement that asks on each of its rows
+-- for the company it reads joins the set once, "#set1": see talvo_fin.sql).
+CREATE OR REPLACE FUNCTION talvo_pkg.empresas_permissao() RETURNS TABLE (empresa numeric, permitida numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT e."CODIGO_EMPRESA",
+         CASE WHEN EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
+                            WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = e."CODIGO_EMPRESA")
+                   OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u WHERE u."USERNAME" = talvo_pkg.usuario())
+              THEN 1 ELSE 0 END::numeric
+    FROM public."TALVO_FIS.EMPRESA" e
+$$;
+
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.PERMISSAO_EMPRESA"(p_codigo_empresa numeric) RETURNS numeric
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN EXISTS (
-           SELECT 1 FROM public."TALVO_FIS.EMPRESA" e
-            WHERE e."CODIGO_EMPRESA" = p_codigo_empresa
-              AND (EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
-                            WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = e."CODIGO_EMPRESA")
-                   OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
-                                   WHERE u."USERNAME" = talvo_pkg.usuario())))
-         THEN 1 ELSE 0 END::numeric
+  SELECT coalesce((SELECT p.permitida FROM talvo_pkg.empresas_permissao() p WHERE p.empresa = p_codigo_empresa LIMIT 1),
+                  0)
+$$;
+
+-- a company not stored may not be used: the set answers for the stored ones
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.PERMISSAO_EMPRESA#set1"()
+RETURNS TABLE ("TALVO_FIS.EMPRESA.CODIGO_EMPRESA" numeric, "V$" numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT p.empresa, p.permitida FROM talvo_pkg.empresas_permissao() p
 $$;
 
 -- TALVO.CODIGO_UF_IBGE: the IBGE code of a state, two digits; null for a state not

@@ -44,18 +44,43 @@ $$;
 -- outer one; a set-returning SQL function in FROM is inlined into its caller. So what
 -- the balances share is written as such set-returning functions, and each balance
 -- below calls no other function of its own: a list statement plans each once.
--- Each balance a list calls row by row also has a "#rows" form: the same value as a set
--- of at most one row. A statement reads it as (SELECT v FROM "...#rows"(...) v), which the
--- server inlines into the statement's own plan instead of starting the function's for
--- every call; the routine's own form reads the same rows, so both give one value.
+--
+-- Each balance is worked once, over every title, by a set function (titulos_*): one
+-- grouped read of the payments or receipts by title, joined to the titles. What a
+-- title's balance is comes from that set alone:
+-- - "<routine>#rows"(titulo, ...): the balance of one title as a set of at most one row,
+--   the set's row of that title (the server takes the title's key into the grouped
+--   read, so one title reads its own rows by the keys). A statement reads it as
+--   (SELECT v FROM "...#rows"(...) v), inlined into the statement's plan.
+-- - "<routine>#set<n>"(the arguments after the title): the routine called with n
+--   arguments, for every title at once, keyed by the title ("K$"), its value "V$". A
+--   statement that calls the routine on each of its rows with the key of a table it
+--   reads and arguments fixed for the statement joins this set once instead. It takes
+--   the arguments it names; the routine's value depends on none of the others. Its key
+--   column's name says which keys it answers for: "K$", every key, the routine giving
+--   null for a key the set has not; "<TABLE>.<COLUMN>", the keys of that table only.
 
--- What was paid on a payable title up to a day, in the title's currency.
+-- The payments of the payable titles up to a day, in the title's currency, one row
+-- each: a title's sum reads its own by the key, the sums of all group them.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulos_pagar_pagamentos(p_data timestamp(0))
+RETURNS TABLE (titulo numeric, valor numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT pg."SEQUENCIAL_TITULO_PAGAR", coalesce(pg."VALOR_MOEDA", pg."VALOR")
+    FROM public."TALVO_FIN.PAGAMENTO_TITULO" pg
+   WHERE date_trunc('day', pg."DATA_PAGAMENTO") <= date_trunc('day', p_data)
+$$;
+
+-- What was paid on each payable title that has payments.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulos_pagar_pagos(p_data timestamp(0))
+RETURNS TABLE (titulo numeric, pago numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT p.titulo, coalesce(sum(p.valor), 0) FROM talvo_pkg.titulos_pagar_pagamentos(p_data) p GROUP BY p.titulo
+$$;
+
+-- What was paid on one payable title up to a day (0 when nothing).
 CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_pagos(p_titulo numeric, p_data timestamp(0)) RETURNS SETOF numeric
 LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
-  SELECT coalesce(sum(coalesce(pg."VALOR_MOEDA", pg."VALOR")), 0)
-    FROM public."TALVO_FIN.PAGAMENTO_TITULO" pg
-   WHERE pg."SEQUENCIAL_TITULO_PAGAR" = p_titulo
-     AND date_trunc('day', pg."DATA_PAGAMENTO") <= date_trunc('day', p_data)
+  SELECT coalesce(sum(p.valor), 0) FROM talvo_pkg.titulos_pagar_pagamentos(p_data) p WHERE p.titulo = p_titulo
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_pago(p_titulo numeric, p_data timestamp(0)) RETURNS numeric
@@ -63,16 +88,71 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT p FROM talvo_pkg.titulo_pagar_pagos(p_titulo, p_data) p
 $$;
 
+-- The balances of a payable title on a day from its row and what was paid on it: the
+-- open value (value less rebate and payments, never below 0; 0 once the title was
+-- settled on or before the day); the updated value (the open value plus expenses, plus
+-- the fine and the daily interest once the due date has passed, less the discount up to
+-- the discount date; 0 when nothing is open; rounded to cents).
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_contas(
+  p_valor numeric, p_abatimento numeric, p_despesas numeric, p_multa numeric, p_mora numeric,
+  p_vencimento timestamp(0), p_baixa timestamp(0), p_data_desconto timestamp(0), p_tipo_desconto varchar,
+  p_desconto numeric, p_pago numeric, p_data timestamp(0))
+RETURNS TABLE (aberto numeric, atualizado numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT a.ab,
+         CASE WHEN a.ab = 0 THEN 0 ELSE round(
+           a.ab + coalesce(p_despesas, 0)
+           + CASE WHEN date_trunc('day', p_data) > date_trunc('day', p_vencimento)
+                  THEN a.ab * coalesce(p_multa, 0) / 100
+                       + a.ab * coalesce(p_mora, 0) / 100 * (p_data::date - p_vencimento::date)
+                  ELSE 0 END
+           - CASE WHEN p_data_desconto IS NOT NULL AND date_trunc('day', p_data) <= date_trunc('day', p_data_desconto)
+                  THEN CASE WHEN p_tipo_desconto = 'V' THEN coalesce(p_desconto, 0)
+                            ELSE p_valor * coalesce(p_desconto, 0) / 100 END
+                  ELSE 0 END, 2) END
+    FROM (SELECT CASE WHEN p_baixa IS NOT NULL AND date_trunc('day', p_baixa) <= date_trunc('day', p_data) THEN 0
+                      WHEN p_valor - coalesce(p_abatimento, 0) - p_pago < 0 THEN 0
+                      ELSE p_valor - coalesce(p_abatimento, 0) - p_pago END AS ab) a
+$$;
+
+-- Every payable title's balances on a day: paid, open, updated.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulos_pagar_saldos(p_data timestamp(0))
+RETURNS TABLE (titulo numeric, pago numeric, aberto numeric, atualizado numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT t."SEQUENCIAL_TITULO_PAGAR", p.pago, c.aberto, c.atualizado
+    FROM public."TALVO_FIN.TITULO_PAGAR" t
+    LEFT JOIN talvo_pkg.titulos_pagar_pagos(p_data) s ON s.titulo = t."SEQUENCIAL_TITULO_PAGAR"
+    CROSS JOIN LATERAL (SELECT coalesce(s.pago, 0) AS pago) p
+    CROSS JOIN LATERAL talvo_pkg.titulo_pagar_contas(t."VALOR", t."ABATIMENTO", t."DESPESAS", t."MULTA", t."MORA_DIARIA",
+                                                     t."DATA_VENCIMENTO", t."DATA_BAIXA", t."DATA_DESCONTO",
+                                                     t."TIPO_DESCONTO", t."DESCONTO", p.pago, p_data) c
+$$;
+
+-- One payable title's. No row: not stored.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_saldos(p_titulo numeric, p_data timestamp(0))
+RETURNS TABLE (pago numeric, aberto numeric, atualizado numeric)
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT p.pago, c.aberto, c.atualizado
+    FROM public."TALVO_FIN.TITULO_PAGAR" t
+    CROSS JOIN LATERAL talvo_pkg.titulo_pagar_pagos(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS p(pago)
+    CROSS JOIN LATERAL talvo_pkg.titulo_pagar_contas(t."VALOR", t."ABATIMENTO", t."DESPESAS", t."MULTA", t."MORA_DIARIA",
+                                                     t."DATA_VENCIMENTO", t."DATA_BAIXA", t."DATA_DESCONTO",
+                                                     t."TIPO_DESCONTO", t."DESCONTO", p.pago, p_data) c
+   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
+   LIMIT 1
+$$;
+
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO: what was paid up to the day; null for a
 -- title not stored.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO#rows"(
   p_titulo numeric, p_data timestamp(0), p_indice numeric) RETURNS SETOF numeric
 LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
-  SELECT pg.pago
-    FROM public."TALVO_FIN.TITULO_PAGAR" t,
-         LATERAL talvo_pkg.titulo_pagar_pagos(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS pg(pago)
-   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
-   LIMIT 1
+  SELECT s.pago FROM talvo_pkg.titulo_pagar_saldos(p_titulo, p_data) s
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO#set3"(p_data timestamp(0))
+RETURNS TABLE ("K$" numeric, "V$" numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT s.titulo, s.pago FROM talvo_pkg.titulos_pagar_saldos(p_data) s
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"(
@@ -81,17 +161,10 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO#rows"(p_titulo, p_data, p_indice) v
 $$;
 
--- The open value of a payable title on a day: value less rebate and payments, never
--- below 0; 0 once the title was settled on or before the day. No row: not stored.
+-- The open value of a payable title on a day. No row: not stored.
 CREATE OR REPLACE FUNCTION talvo_pkg.titulo_pagar_aberto(p_titulo numeric, p_data timestamp(0)) RETURNS SETOF numeric
 LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
-  SELECT CASE WHEN t."DATA_BAIXA" IS NOT NULL AND date_trunc('day', t."DATA_BAIXA") <= date_trunc('day', p_data) THEN 0
-              WHEN t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago < 0 THEN 0
-              ELSE t."VALOR" - coalesce(t."ABATIMENTO", 0) - pg.pago END
-    FROM public."TALVO_FIN.TITULO_PAGAR" t,
-         LATERAL talvo_pkg.titulo_pagar_pagos(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS pg(pago)
-   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
-   LIMIT 1
+  SELECT s.aberto FROM talvo_pkg.titulo_pagar_saldos(p_titulo, p_data) s
 $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO: value less rebate and payments, never below
@@ -100,6 +173,11 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO#ro
                                                                                    p_data timestamp(0))
 RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
   SELECT a FROM talvo_pkg.titulo_pagar_aberto(p_titulo, p_data) a
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO#set2"(p_data timestamp(0))
+RETURNS TABLE ("K$" numeric, "V$" numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT s.titulo, s.aberto FROM talvo_pkg.titulos_pagar_saldos(p_data) s
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
@@ -113,20 +191,12 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO#rows"(p_titulo numeric,
                                                                                        p_data timestamp(0))
 RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
-  SELECT CASE WHEN a.ab = 0 THEN 0 ELSE round(
-           a.ab + coalesce(t."DESPESAS", 0)
-           + CASE WHEN date_trunc('day', p_data) > date_trunc('day', t."DATA_VENCIMENTO")
-                  THEN a.ab * coalesce(t."MULTA", 0) / 100
-                       + a.ab * coalesce(t."MORA_DIARIA", 0) / 100 * (p_data::date - t."DATA_VENCIMENTO"::date)
-                  ELSE 0 END
-           - CASE WHEN t."DATA_DESCONTO" IS NOT NULL AND date_trunc('day', p_data) <= date_trunc('day', t."DATA_DESCONTO")
-                  THEN CASE WHEN t."TIPO_DESCONTO" = 'V' THEN coalesce(t."DESCONTO", 0)
-                            ELSE t."VALOR" * coalesce(t."DESCONTO", 0) / 100 END
-                  ELSE 0 END, 2) END
-    FROM public."TALVO_FIN.TITULO_PAGAR" t,
-         LATERAL talvo_pkg.titulo_pagar_aberto(t."SEQUENCIAL_TITULO_PAGAR", p_data) AS a(ab)
-   WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
-   LIMIT 1
+  SELECT s.atualizado FROM talvo_pkg.titulo_pagar_saldos(p_titulo, p_data) s
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO#set2"(p_data timestamp(0))
+RETURNS TABLE ("K$" numeric, "V$" numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT s.titulo, s.atualizado FROM talvo_pkg.titulos_pagar_saldos(p_data) s
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"(p_titulo numeric, p_data timestamp(0))
@@ -134,25 +204,46 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO#rows"(p_titulo, p_data) v
 $$;
 
--- The receipts of a receivable title (bank, direct and cheque settlements) that are not
--- reversed: those up to a day of every settlement type but the cancelling one ("X"),
--- and those of the cancelling one at any day.
+-- The receipts of the receivable titles (bank, direct and cheque settlements) that are
+-- not reversed, one row each, with what it counts for: received, when up to a day and of
+-- any settlement type but the cancelling one ("X"); cancelled, of the cancelling one at
+-- any day. A title's sums read its own by the key, the sums of all group them.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulos_receber_recebimentos(p_data timestamp(0))
+RETURNS TABLE (titulo numeric, recebido numeric, cancelado numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT r.titulo,
+         CASE WHEN coalesce(t."TIPO", ' ') <> 'X' AND date_trunc('day', r."DATA") <= date_trunc('day', p_data)
+              THEN r.valor END,
+         CASE WHEN coalesce(t."TIPO", ' ') = 'X' THEN r.valor END
+    FROM (SELECT x."SEQUENCIAL_TITULO_RECEBER" AS titulo, coalesce(x."VALOR", x."VALOR_BRUTO") AS valor,
+                 x."CODIGO_TIPO_BAIXA", x."DATA"
+            FROM public."TALVO_FIN.RECEBIMENTO_TITULO" x
+           WHERE coalesce(x."CANCELADO", 0) = 0
+          UNION ALL
+          SELECT x."SEQUENCIAL_TITULO_RECEBER", x."VALOR_BRUTO", x."CODIGO_TIPO_BAIXA", x."DATA"
+            FROM public."TALVO_FIN.RECEBIMENTO_FATURA" x
+           WHERE x."VALOR_BRUTO" IS NOT NULL
+          UNION ALL
+          SELECT x."SEQUENCIAL_TITULO_RECEBER", x."VALOR_BRUTO", x."CODIGO_TIPO_BAIXA", x."DATA"
+            FROM public."TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE" x
+           WHERE x."VALOR_BRUTO" IS NOT NULL) r
+    LEFT JOIN public."TALVO_FIN.TIPO_BAIXA" t ON t."CODIGO_TIPO_BAIXA" = r."CODIGO_TIPO_BAIXA"
+$$;
+
+-- The sums of each title that has receipts.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulos_receber_recebidos(p_data timestamp(0))
+RETURNS TABLE (titulo numeric, recebido numeric, cancelado numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT r.titulo, coalesce(sum(r.recebido), 0), coalesce(sum(r.cancelado), 0)
+    FROM talvo_pkg.titulos_receber_recebimentos(p_data) r GROUP BY r.titulo
+$$;
+
+-- The same sums of one title (0 when it has none).
 CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_recebidos(p_titulo numeric, p_data timestamp(0))
 RETURNS TABLE (recebido numeric, cancelado numeric)
 LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
-  SELECT coalesce(sum(r.valor) FILTER (WHERE coalesce(t."TIPO", ' ') <> 'X'
-                                         AND date_trunc('day', r."DATA") <= date_trunc('day', p_data)), 0),
-         coalesce(sum(r.valor) FILTER (WHERE coalesce(t."TIPO", ' ') = 'X'), 0)
-    FROM (SELECT coalesce(x."VALOR", x."VALOR_BRUTO") AS valor, x."CODIGO_TIPO_BAIXA", x."DATA"
-            FROM public."TALVO_FIN.RECEBIMENTO_TITULO" x
-           WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND coalesce(x."CANCELADO", 0) = 0
-          UNION ALL
-          SELECT x."VALOR_BRUTO", x."CODIGO_TIPO_BAIXA", x."DATA" FROM public."TALVO_FIN.RECEBIMENTO_FATURA" x
-           WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND x."VALOR_BRUTO" IS NOT NULL
-          UNION ALL
-          SELECT x."VALOR_BRUTO", x."CODIGO_TIPO_BAIXA", x."DATA" FROM public."TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE" x
-           WHERE x."SEQUENCIAL_TITULO_RECEBER" = p_titulo AND x."VALOR_BRUTO" IS NOT NULL) r
-    LEFT JOIN public."TALVO_FIN.TIPO_BAIXA" t ON t."CODIGO_TIPO_BAIXA" = r."CODIGO_TIPO_BAIXA"
+  SELECT coalesce(sum(r.recebido), 0), coalesce(sum(r.cancelado), 0)
+    FROM talvo_pkg.titulos_receber_recebimentos(p_data) r WHERE r.titulo = p_titulo
 $$;
 
 -- The same, one of the two sums: the cancelling ones, or the others up to a day.
@@ -163,6 +254,17 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
     FROM talvo_pkg.titulo_receber_recebidos(p_titulo, p_data) r
 $$;
 
+-- Both sums of every stored receivable title up to a day (today when null), 0 for a
+-- title without receipts.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulos_receber_somas(p_data timestamp(0))
+RETURNS TABLE (titulo numeric, recebido numeric, cancelado numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT t."SEQUENCIAL_TITULO_RECEBER", coalesce(r.recebido, 0), coalesce(r.cancelado, 0)
+    FROM public."TALVO_FIN.TITULO_RECEBER" t
+    LEFT JOIN talvo_pkg.titulos_receber_recebidos(coalesce(p_data, date_trunc('day', talvo_pkg.agora()))) r
+      ON r.titulo = t."SEQUENCIAL_TITULO_RECEBER"
+$$;
+
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO: what was received up to the day
 -- (today when null), by receipts neither reversed nor cancelling.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO#rows"(
@@ -170,6 +272,13 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDA
 LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
   SELECT CASE WHEN p_titulo IS NULL THEN NULL ELSE round(r.recebido, 2) END
     FROM talvo_pkg.titulo_receber_recebidos(p_titulo, coalesce(p_data, date_trunc('day', talvo_pkg.agora()))) r
+$$;
+
+-- a title not stored has received nothing: this set answers for the stored ones
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO#set3"(p_data timestamp(0))
+RETURNS TABLE ("TALVO_FIN.TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER" numeric, "V$" numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT s.titulo, round(s.recebido, 2) FROM talvo_pkg.titulos_receber_somas(p_data) s
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"(
@@ -186,22 +295,80 @@ RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
     FROM talvo_pkg.titulo_receber_recebidos(p_titulo, NULL) r
 $$;
 
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO#set1"()
+RETURNS TABLE ("TALVO_FIN.TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER" numeric, "V$" numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT s.titulo, round(s.cancelado, 2) FROM talvo_pkg.titulos_receber_somas(NULL) s
+$$;
+
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO#rows"(p_titulo) v
 $$;
 
--- The open value of a receivable title: value less rebate, received (up to the day,
--- today when null) and cancelled; never below 0. No row: not stored.
-CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_aberto(p_titulo numeric, p_data timestamp(0)) RETURNS SETOF numeric
+-- The open value of a receivable title from its row and its sums: value less rebate,
+-- received (up to the day, today when null) and cancelled; never below 0. Then the fine
+-- and the interest at the day: the rule of database/packages/EncargosTitulo.h.
+-- MORA_DIARIA is a percentage of the value a day under CALCULO_MORA "METODO_C", else an
+-- amount a day; MULTA a percentage of the value under CALCULO_MULTA "METODO_A", else an
+-- amount. Each rounded to cents; none while not late or nothing is open.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_contas(
+  p_valor numeric, p_abatimento numeric, p_multa numeric, p_mora numeric, p_vencimento timestamp(0),
+  p_recebido numeric, p_cancelado numeric, p_data timestamp(0), p_calculo_mora text, p_calculo_multa text)
+RETURNS TABLE (aberto numeric, multa numeric, mora numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT a.aberto,
+         CASE WHEN l.dias > 0 AND a.aberto > 0 THEN
+           round(CASE WHEN p_calculo_multa = 'METODO_A' THEN coalesce(p_valor, 0) * coalesce(p_multa, 0) / 100
+                      ELSE coalesce(p_multa, 0) END, 2) ELSE 0 END,
+         CASE WHEN l.dias > 0 AND a.aberto > 0 THEN
+           round(round(CASE WHEN p_calculo_mora = 'METODO_C' THEN coalesce(p_valor, 0) * coalesce(p_mora, 0) / 100
+                            ELSE coalesce(p_mora, 0) END, 2) * l.dias, 2) ELSE 0 END
+    FROM (SELECT CASE WHEN x.aberto > 0 THEN round(x.aberto, 2) ELSE 0 END AS aberto
+            FROM (SELECT coalesce(p_valor, 0) - coalesce(p_abatimento, 0) - p_recebido - p_cancelado AS aberto) x) a,
+         (SELECT coalesce(p_data, date_trunc('day', talvo_pkg.agora()))::date - p_vencimento::date AS dias) l
+$$;
+
+-- the company's methods of the fine and the interest
+CREATE OR REPLACE FUNCTION talvo_pkg.calculos_encargos()
+RETURNS TABLE (mora text, multa text)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT upper(btrim(max(c."CALCULO_MORA"))), upper(btrim(max(c."CALCULO_MULTA"))) FROM public."TALVO.CONFIG_TALVO" c
+$$;
+
+-- Every receivable title's open value, fine and interest at the day.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulos_receber_encargos(p_data timestamp(0))
+RETURNS TABLE (titulo numeric, aberto numeric, multa numeric, mora numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT t."SEQUENCIAL_TITULO_RECEBER", e.aberto, e.multa, e.mora
+    FROM public."TALVO_FIN.TITULO_RECEBER" t
+    LEFT JOIN talvo_pkg.titulos_receber_recebidos(coalesce(p_data, date_trunc('day', talvo_pkg.agora()))) r
+      ON r.titulo = t."SEQUENCIAL_TITULO_RECEBER"
+    CROSS JOIN talvo_pkg.calculos_encargos() m
+    CROSS JOIN LATERAL talvo_pkg.titulo_receber_contas(t."VALOR", t."ABATIMENTO", t."MULTA", t."MORA_DIARIA",
+                                                       t."DATA_VENCIMENTO", coalesce(r.recebido, 0),
+                                                       coalesce(r.cancelado, 0), p_data, m.mora, m.multa) e
+$$;
+
+-- One title's. No row: not stored.
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_encargos(p_titulo numeric, p_data timestamp(0))
+RETURNS TABLE (aberto numeric, multa numeric, mora numeric)
 LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
-  SELECT CASE WHEN a.aberto > 0 THEN round(a.aberto, 2) ELSE 0 END
-    FROM public."TALVO_FIN.TITULO_RECEBER" t,
-         LATERAL talvo_pkg.titulo_receber_recebidos(t."SEQUENCIAL_TITULO_RECEBER",
-                                                    coalesce(p_data, date_trunc('day', talvo_pkg.agora()))) r,
-         LATERAL (SELECT coalesce(t."VALOR", 0) - coalesce(t."ABATIMENTO", 0) - r.recebido - r.cancelado AS aberto) a
+  SELECT e.aberto, e.multa, e.mora
+    FROM public."TALVO_FIN.TITULO_RECEBER" t
+    CROSS JOIN LATERAL talvo_pkg.titulo_receber_recebidos(t."SEQUENCIAL_TITULO_RECEBER",
+                                                          coalesce(p_data, date_trunc('day', talvo_pkg.agora()))) r
+    CROSS JOIN talvo_pkg.calculos_encargos() m
+    CROSS JOIN LATERAL talvo_pkg.titulo_receber_contas(t."VALOR", t."ABATIMENTO", t."MULTA", t."MORA_DIARIA",
+                                                       t."DATA_VENCIMENTO", r.recebido, r.cancelado, p_data,
+                                                       m.mora, m.multa) e
    WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
    LIMIT 1
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_aberto(p_titulo numeric, p_data timestamp(0)) RETURNS SETOF numeric
+LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT e.aberto FROM talvo_pkg.titulo_receber_encargos(p_titulo, p_data) e
 $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO: value less rebate, received (up to the
@@ -212,34 +379,14 @@ RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
   SELECT a FROM talvo_pkg.titulo_receber_aberto(p_titulo, p_data) a
 $$;
 
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#set2"(p_data timestamp(0))
+RETURNS TABLE ("K$" numeric, "V$" numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT e.titulo, e.aberto FROM talvo_pkg.titulos_receber_encargos(p_data) e
+$$;
+
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#rows"(p_titulo, p_data) v
-$$;
-
--- The fine and the interest of a receivable title at a day (today when null), with its
--- open value: the rule of database/packages/EncargosTitulo.h. MORA_DIARIA is a
--- percentage of the value a day under CALCULO_MORA "METODO_C", else an amount a day;
--- MULTA a percentage of the value under CALCULO_MULTA "METODO_A", else an amount. Each
--- rounded to cents; none while not late or nothing is open. No row: not stored.
-CREATE OR REPLACE FUNCTION talvo_pkg.titulo_receber_encargos(p_titulo numeric, p_data timestamp(0))
-RETURNS TABLE (aberto numeric, multa numeric, mora numeric)
-LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
-  SELECT a.aberto,
-         CASE WHEN l.dias > 0 AND a.aberto > 0 THEN
-           round(CASE WHEN m.multa = 'METODO_A' THEN coalesce(t."VALOR", 0) * coalesce(t."MULTA", 0) / 100
-                      ELSE coalesce(t."MULTA", 0) END, 2) ELSE 0 END,
-         CASE WHEN l.dias > 0 AND a.aberto > 0 THEN
-           round(round(CASE WHEN m.mora = 'METODO_C' THEN coalesce(t."VALOR", 0) * coalesce(t."MORA_DIARIA", 0) / 100
-                            ELSE coalesce(t."MORA_DIARIA", 0) END, 2) * l.dias, 2) ELSE 0 END
-    FROM public."TALVO_FIN.TITULO_RECEBER" t,
-         LATERAL (SELECT coalesce(p_data, date_trunc('day', talvo_pkg.agora()))::date - t."DATA_VENCIMENTO"::date
-                           AS dias) l,
-         LATERAL (SELECT upper(btrim(max(c."CALCULO_MORA"))) AS mora, upper(btrim(max(c."CALCULO_MULTA"))) AS multa
-                    FROM public."TALVO.CONFIG_TALVO" c) m,
-         LATERAL talvo_pkg.titulo_receber_aberto(t."SEQUENCIAL_TITULO_RECEBER", p_data) AS a(aberto)
-   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
-   LIMIT 1
 $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA / VALOR_MORA: the fine and the interest at
@@ -272,6 +419,11 @@ RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
   SELECT e.aberto + e.multa + e.mora FROM talvo_pkg.titulo_receber_encargos(p_titulo, p_data) e
 $$;
 
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO#set2"(p_data timestamp(0))
+RETURNS TABLE ("K$" numeric, "V$" numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT e.titulo, e.aberto + e.multa + e.mora FROM talvo_pkg.titulos_receber_encargos(p_data) e
+$$;
+
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"(p_titulo numeric,
                                                                                      p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
@@ -281,13 +433,35 @@ $$;
 -- TALVO_FIN.VALOR_INDICE: the value of a currency index on a day, that of the latest
 -- day up to the date; the national currency is worth 1 on a day without a value,
 -- another index answers null. The day's bound is the key's range, for the index.
+-- The latest value up to the day of each index:
+CREATE OR REPLACE FUNCTION talvo_pkg.indices_cotacao(p_data timestamp(0))
+RETURNS TABLE (indice numeric, valor numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT DISTINCT ON (v."CODIGO_INDICE") v."CODIGO_INDICE", v."VALOR"
+    FROM public."TALVO_FIN.COTACAO_INDICE" v
+   WHERE v."DATA" < date_trunc('day', p_data) + interval '1 day'
+   ORDER BY v."CODIGO_INDICE", v."DATA" DESC
+$$;
+
+-- the national currency, worth 1 without a value
+CREATE OR REPLACE FUNCTION talvo_pkg.indice_nacional()
+RETURNS TABLE (indice numeric, valor numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT DISTINCT c."MOEDA_NACIONAL", 1::numeric FROM public."TALVO.CONFIG_TALVO" c WHERE c."MOEDA_NACIONAL" IS NOT NULL
+$$;
+
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_INDICE#rows"(p_indice numeric, p_data timestamp(0))
 RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
-  SELECT coalesce(
-           (SELECT v."VALOR" FROM public."TALVO_FIN.COTACAO_INDICE" v
-             WHERE v."CODIGO_INDICE" = p_indice AND v."DATA" < date_trunc('day', p_data) + interval '1 day'
-             ORDER BY v."DATA" DESC LIMIT 1),
-           (SELECT 1::numeric FROM public."TALVO.CONFIG_TALVO" c WHERE c."MOEDA_NACIONAL" = p_indice LIMIT 1))
+  SELECT coalesce((SELECT v.valor FROM talvo_pkg.indices_cotacao(p_data) v WHERE v.indice = p_indice LIMIT 1),
+                  (SELECT n.valor FROM talvo_pkg.indice_nacional() n WHERE n.indice = p_indice LIMIT 1))
+$$;
+
+-- every index with a value on the day; null for the others
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_INDICE#set2"(p_data timestamp(0))
+RETURNS TABLE ("K$" numeric, "V$" numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(v.indice, n.indice), coalesce(v.valor, n.valor)
+    FROM talvo_pkg.indices_cotacao(p_data) v
+    FULL JOIN talvo_pkg.indice_nacional() n ON n.indice = v.indice
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.VALOR_INDICE"(p_indice numeric, p_data timestamp(0)) RETURNS numeric
