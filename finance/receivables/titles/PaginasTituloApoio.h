@@ -1,6 +1,6 @@
 #pragma once
-// What the title editor's pages share: the colours of enabled and locked fields, an edit
-// and its search button enabled together, a one-row look-up and a text from UTF-8.
+// What the title editor's units share: the colours of enabled and locked fields, an edit
+// and its search button enabled together, a named query, a one-row look-up and a text from UTF-8.
 
 #include "frame/U_DataModule_Library.h"
 #include "platform/dataaware/DBControls.h"
@@ -37,6 +37,16 @@ inline void habilita(dataaware::TDBEdit* e, QWidget* botao, bool on, const QColo
     pinta(e, on ? clWindow : desligado);
     if (botao)
         botao->setEnabled(on);
+}
+
+// A query the window owns, found by its name.
+inline db::Query* consulta(QObject* dono, const char* nome, const QStringList& sql)
+{
+    auto* q = new db::Query(dono);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetDatabase(&frame::Data_Base());
+    q->SQL().setLines(sql);
+    return q;
 }
 
 // A one-row look-up: the first column, null without a row.

@@ -3,6 +3,7 @@
 #include "finance/receivables/titles/JanelasVizinhas.h"
 #include "finance/receivables/titles/RegrasTitulo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/titles/PaginasTituloApoio.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/format/Numbers.h"
@@ -21,21 +22,14 @@
 
 namespace talvo::finance {
 
+using paginas_titulo::consulta;
+
 TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
 
 namespace {
 
 const QColor clWindow(Qt::white);
 const QColor clBtnFace(240, 240, 240);
-
-db::Query* consulta(QObject* dono, const char* nome, const QStringList& sql)
-{
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(sql);
-    return q;
-}
 
 void pinta(QWidget* w, const QColor& cor)
 {

@@ -4,6 +4,7 @@
 #include "finance/receivables/slips/U_PlugBoleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/PaginasTituloApoio.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/dataaware/Controls.h"
@@ -22,18 +23,11 @@
 
 namespace talvo::finance {
 
+using paginas_titulo::consulta;
+
 namespace {
 
 const QDate kSemData(1899, 12, 30);
-
-db::Query* consulta(QObject* dono, const char* nome, const QStringList& linhas)
-{
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(linhas);
-    return q;
-}
 
 QDate hoje()
 {

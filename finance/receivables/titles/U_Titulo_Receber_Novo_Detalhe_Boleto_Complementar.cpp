@@ -5,6 +5,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/titles/PaginasTituloApoio.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_PermissaoBoleto.h"
 #include "frame/U_RotinasBanco.h"
@@ -29,37 +30,13 @@
 
 namespace talvo::finance {
 
+using paginas_titulo::clBtnFace;
+using paginas_titulo::clWindow;
+using paginas_titulo::consulta;
+using paginas_titulo::le;
+using paginas_titulo::pinta;
+
 namespace {
-
-db::Query* consulta(QObject* dono, const char* nome, const QStringList& sql)
-{
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(sql);
-    return q;
-}
-
-QVariant le(const QStringList& sql, const QList<std::pair<QString, QVariant>>& params)
-{
-    db::Query q;
-    q.SetDatabase(&frame::Data_Base());
-    q.SQL().setLines(sql);
-    for (const auto& [nome, valor] : params)
-        q.ParamByName(nome)->SetValue(valor);
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields()[0]->Value();
-}
-
-const QColor clWindow(Qt::white);
-const QColor clBtnFace(240, 240, 240);
-
-void pinta(QWidget* w, const QColor& cor)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, cor);
-    w->setPalette(p);
-}
 
 double numero(const QLineEdit* e)
 {

@@ -9,6 +9,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "finance/receivables/titles/PaginasTituloApoio.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Desktop.h"
 #include "frame/U_PermissaoBoleto.h"
@@ -30,16 +31,9 @@
 
 namespace talvo::finance {
 
-namespace {
+using paginas_titulo::consulta;
 
-db::Query* consulta(QObject* dono, const char* nome, const QStringList& sql)
-{
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(sql);
-    return q;
-}
+namespace {
 
 void reabre(db::Query* q, const QString& parametro, double chave)
 {

@@ -24,15 +24,6 @@ using namespace paginas_titulo;
 
 namespace {
 
-db::Query* consulta(QObject* dono, const char* nome, const QStringList& sql)
-{
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(sql);
-    return q;
-}
-
 // The shell's hooks, answered by the editor's own page handlers.
 class PaginasTituloReceber : public PaginasTitulo {
 public:

@@ -6,6 +6,7 @@
 #include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/PaginasTituloApoio.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/db/StoredProc.h"
@@ -20,16 +21,9 @@
 
 namespace talvo::finance {
 
-namespace {
+using paginas_titulo::consulta;
 
-db::Query* consulta(QObject* dono, const char* nome, const QStringList& sql)
-{
-    auto* q = new db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetDatabase(&frame::Data_Base());
-    q->SQL().setLines(sql);
-    return q;
-}
+namespace {
 
 dataaware::TDBGrid* grade(QWidget* pai, const char* nome, QObject* dono, db::Query* q,
                           const std::vector<dataaware::ColumnSpec>& colunas)
