@@ -238,6 +238,7 @@ int main(int argc, char** argv)
                                      + QStringLiteral(" 23:59:59"));
     std::unique_ptr<talvo::test::FakeTaxAuthority> sefaz;
     talvo::test::TaxInstall kit;
+    QString pastaSefaz;
     const unsigned porta = manager.porta();
     std::printf("Gerenciador e-Doc de teste em http://127.0.0.1:%u/ManagerAPIWeb/\n", porta);
     std::printf("SAT de teste em http://127.0.0.1:%u/ManagerAPIWeb/\n", static_cast<unsigned>(sat.porta()));
@@ -258,8 +259,8 @@ int main(int argc, char** argv)
         if (argc > 2) {
             try {
                 const std::string pasta = QDir(QString::fromLocal8Bit(argv[2])).absolutePath().toStdString();
-                sefaz = std::make_unique<talvo::test::FakeTaxAuthority>(QDir::tempPath().toStdString() + "/talvo-sefaz-demo-"
-                                                                        + std::to_string(::getpid()));
+                pastaSefaz = QDir::tempPath() + QStringLiteral("/talvo-sefaz-demo-%1").arg(::getpid());
+                sefaz = std::make_unique<talvo::test::FakeTaxAuthority>(pastaSefaz.toStdString());
                 kit = sefaz->writeInstall(pasta, 60000);
                 instalarKit(kit);
                 const int notas = apontarNativo(arquivo, kit, *sefaz);
@@ -277,7 +278,10 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     while (!parar)
         ::pause();
-    if (sefaz)
+    if (sefaz) {
         removerKit(kit);
+        sefaz.reset();
+        QDir(pastaSefaz).removeRecursively();
+    }
     return 0;
 }
