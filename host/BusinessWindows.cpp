@@ -9,6 +9,7 @@
 #include "edoc/templates/U_ImprimeDocumento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocNFeCancelamento.h"
+#include "edoc/U_eDocRegras.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
@@ -132,11 +133,14 @@ namespace talvo::host {
 namespace {
 
 // The native document window as an entry point leaves it, shown by the host instead of
-// run modally; its kit components read the settings files beside the host program.
+// run modally; its kit components read the settings files beside the host program and,
+// as the plug-ins' factory sets them, the issuing company's CNPJ, state and certificate
+// (not those of whichever company a window opened before loaded).
 class EdocNativoNoHost : public edoc::TF_eDoc_Nativo {
 public:
-    EdocNativoNoHost()
+    explicit EdocNativoNoHost(double codigoEmpresa)
     {
+        edoc::CarregarParametrosEdoc(codigoEmpresa);
         edoc::ConfigurarSpdNFe(spdNFe);
         edoc::ConfigurarSpdCTe(spdCTe);
         edoc::ConfigurarSpdMDFe(spdMDFe);
@@ -159,9 +163,9 @@ protected:
     int mostrarModal() override { return 0; }
 };
 
-QWidget* edocNativo(const std::function<void(edoc::TF_eDoc_Nativo&)>& entrada)
+QWidget* edocNativo(double codigoEmpresa, const std::function<void(edoc::TF_eDoc_Nativo&)>& entrada)
 {
-    auto* janela = new EdocNativoNoHost();
+    auto* janela = new EdocNativoNoHost(codigoEmpresa);
     entrada(*janela);
     return janela;
 }
@@ -1016,23 +1020,23 @@ const std::map<QString, Factory>& factories()
              janela->edtDocumentoExit(janela->edtDocumento);
              return janela;
          }},
-        {"TF_eDoc_Nativo", [] { return edocNativo([](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(600); }); }},
+        {"TF_eDoc_Nativo", [] { return edocNativo(2, [](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(600); }); }},
         {"TF_eDoc_Nativo.Romaneio", [] {
-             return edocNativo([](edoc::TF_eDoc_Nativo& w) {
+             return edocNativo(2, [](edoc::TF_eDoc_Nativo& w) {
                  frame::LimpaClausulaIn(14);
                  frame::InsereClausulaIn(14, 3);
                  w.gerenciarRomaneio();
              });
          }},
         {"TF_eDoc_Nativo.MDFe", [] {
-             return edocNativo([](edoc::TF_eDoc_Nativo& w) {
+             return edocNativo(2, [](edoc::TF_eDoc_Nativo& w) {
                  frame::LimpaClausulaIn(16);
                  frame::InsereClausulaIn(16, 600);
                  frame::InsereClausulaIn(16, 601);
                  w.gerenciarMDFe();
              });
          }},
-        {"TF_eDoc_Nativo.Papel", [] { return edocNativo([](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(604); }); }},
+        {"TF_eDoc_Nativo.Papel", [] { return edocNativo(31, [](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(604); }); }},
         // The manager-mode window on company 31's typed note 13400: no NF-e, so the paper panel.
         {"TF_eDoc.Papel", []() -> QWidget* {
              auto* janela = new edoc::TF_eDoc();
@@ -1041,7 +1045,7 @@ const std::map<QString, Factory>& factories()
          }},
         // The native window on the demo's trip 13600 and its three CT-e in typing.
         {"TF_eDoc_Nativo.Viagem", [] {
-             return edocNativo([](edoc::TF_eDoc_Nativo& w) {
+             return edocNativo(2, [](edoc::TF_eDoc_Nativo& w) {
                  frame::LimpaClausulaIn(14);
                  frame::InsereClausulaIn(14, 13600);
                  w.gerenciarViagem();

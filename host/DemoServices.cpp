@@ -40,7 +40,8 @@ std::unique_ptr<DemoServices> DemoServices::start(const QString& programDir, con
     services->process_ = std::make_unique<QProcess>();
     QProcess& p = *services->process_;
     p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(program, {databaseFile});
+    // The kit installation of the native-mode window goes beside the host program.
+    p.start(program, {databaseFile, QDir(programDir).absolutePath()});
     if (!p.waitForStarted(5000)) {
         error = QStringLiteral("%1 não iniciou: %2").arg(QString::fromLatin1(kProgram), p.errorString());
         return nullptr;

@@ -10,8 +10,12 @@ namespace talvo::host {
 
 // The fake document manager (with the fake SAT it carries) beside the host, on 127.0.0.1,
 // for the demo database: it points the companies' manager parameters at itself, so the
-// manager-mode windows send, print and cancel against it. The program is built with the
-// tests (talvo-fake-edoc-manager); it runs while this object lives.
+// manager-mode windows send, print and cancel against it. It runs the fake tax authority as
+// well and installs, beside the host program, the kit that talks to it (with the native
+// company's certificate), so the native window consults and cancels against it; the
+// installation is one per program folder, so one host with demo services runs from it at a
+// time. The program is built with the tests (talvo-fake-edoc-manager); it runs while this
+// object lives.
 class DemoServices {
 public:
     ~DemoServices();

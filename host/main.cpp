@@ -338,7 +338,7 @@ int showBusinessWindow(host::Host& h, host::HeadlessDialogs& dialogs, const QStr
         bool captured = false;
         dialogs.onModal = [&](QWidget& modal) {
             // A cancellation window gets the reason typed (before its capture) and is confirmed.
-            auto* cancelamento = reason.isEmpty() ? nullptr : qobject_cast<edoc::TF_eDocCancelamento*>(&modal);
+            auto* cancelamento = reason.isEmpty() ? nullptr : qobject_cast<edoc::TF_eDocCancelamentoBase*>(&modal);
             if (cancelamento)
                 cancelamento->MemoJustificativaCancelamento->setPlainText(reason);
             if (!modalScreenshot.isEmpty() && !captured && click == clicks.last()) {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A clerk's day through the host's main window on a virtual display (Xvfb, 1366 x 768), driven
 # with the keyboard and the mouse (xdotool) as a person works, over a fresh demo database with
-# the host's demo services (the fake document manager):
+# the host's demo services (the fake document manager and the fake tax authority):
 #   - the document window (TF_eDoc): the demo note 3001 sent, its DANFE previewed, then cancelled
 #     with a reason typed in the cancellation window;
+#   - the native document window (TF_eDoc_Nativo, the kit the demo services installed): company
+#     2's authorised note 600 cancelled at the fake tax authority, the reason typed;
 #   - the invoiced-notes window of load 1 (billing window): its first note printed ("Nota
 #     Fiscal": the conference DANFE, the question to transmit and the warning that the web
 #     emitter's page could not be opened, the printer set-up confirmed);
@@ -195,6 +197,33 @@ manager=$(grep -o 'http://127.0.0.1:[0-9]*/ManagerAPIWeb/' "$log" | head -n 1)
 curl -sf "${manager}nfe/consulta?Campos=nprotenvio,chave,motivo,situacao&Filtro=chave=50261212345678000195550010000030011000030015" \
   | grep -q CANCELADA || fail "the manager did not cancel the note"
 shot "$edoc" TF_eDoc_dia_cancelada.png
+
+step "the native document window: company 2's authorised note 600 cancelled at the fake authority"
+open_entry "TF_eDoc_Nativo"
+sleep 2
+nativo=$(window "Gerenciador e-Doc")
+focus "$nativo"
+sleep 1
+# The kit the demo services installed answers the status query: the fake authority is reached.
+shot "$nativo" TF_eDoc_Nativo_dia.png
+click "$nativo" 220 366     # Cancela
+sleep 1.5
+pergunta=$(window "Confirmação")
+focus "$pergunta"
+keys Return
+sleep 2
+cancelamento=$(window "Cancelamento")
+focus "$cancelamento"
+click "$cancelamento" 200 120
+typed "PEDIDO CANCELADO PELO CLIENTE ANTES DO EMBARQUE"
+keys alt+o
+gone "Cancelamento"
+sleep 3
+[ "$(sql 'SELECT situacao FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 600')" = C ] \
+  || fail "the authority did not cancel note 600"
+shot "$nativo" TF_eDoc_Nativo_dia_cancelada.png
+focus "$nativo"
+keys alt+s                   # Sair
 
 step "the invoiced notes of load 1: the first note printed"
 open_entry "F_Faturamento"

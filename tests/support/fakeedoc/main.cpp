@@ -1,16 +1,22 @@
 // The fake document manager, by hand: listens on 127.0.0.1 until interrupted. Given the
 // host's database file (talvo-fake-edoc-manager <data folder>/talvo.db), it points the
 // companies' manager parameters at itself, so the host's document window sends, consults and
-// cancels against it; otherwise it says which port to put there.
+// cancels against it; otherwise it says which port to put there. Given a folder as well (the
+// host program's), it runs the fake tax authority too and writes there the kit installation
+// that talks to it, so the native-mode window sends, consults and cancels against the fake
+// authority; the installation goes when the program ends.
 
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 #include "tests/support/fakesat/FakeSatManager.h"
+#include "tests/support/faketax/FakeTaxAuthority.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -19,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -162,6 +169,59 @@ int carregarNotas(const QString& arquivo, talvo::test::FakeEdocManager& manager)
     }
     return notas;
 }
+// The kit installation beside the host program: the servers files name the authorizer of
+// Mato Grosso do Sul (the demo companies' state) at the fake as well.
+void instalarKit(const talvo::test::TaxInstall& kit)
+{
+    for (const char* servidores : {"/servidores/homologacao.ini", "/servidores/producao.ini"}) {
+        QFile f(QString::fromStdString(kit.dir) + QLatin1String(servidores));
+        if (!f.open(QIODevice::ReadWrite | QIODevice::Text))
+            throw std::runtime_error("servidores");
+        QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (int i = linhas.size() - 1; i >= 0; --i)
+            if (linhas[i].startsWith(QLatin1String("SP.NFe")) || linhas[i].startsWith(QLatin1String("SP.CTe"))
+                || linhas[i].startsWith(QLatin1String("SP.MDFe")))
+                linhas.insert(i + 1, QString(linhas[i]).replace(QLatin1String("SP."), QLatin1String("MS.")).replace(QLatin1String("/SP/"), QLatin1String("/MS/")));
+        f.resize(0);
+        f.write(linhas.join(u'\n').toUtf8());
+    }
+}
+
+// The companies that send natively sign with the fake's A1; the notes the authority
+// authorised for them are known to it, so their queries and events answer.
+int apontarNativo(const QString& arquivo, const talvo::test::TaxInstall& kit, talvo::test::FakeTaxAuthority& sefaz)
+{
+    talvo::db::Database banco;
+    banco.SetDatabaseName(QStringLiteral("Data_Base"));
+    banco.Params() << QStringLiteral("SERVER NAME=") + arquivo << QStringLiteral("USER NAME=TALVO");
+    banco.Open();
+    talvo::db::Query u;
+    u.SetDatabase(&banco);
+    u.SQL().setLines({QStringLiteral("UPDATE talvo_nfe.parametros SET caminho_certificado = :caminho, senha_certificado = :senha"),
+                      QStringLiteral(" WHERE mensageiro = 'N'")});
+    u.ParamByName(QStringLiteral("caminho"))->SetAsString(QString::fromStdString(kit.a1));
+    u.ParamByName(QStringLiteral("senha"))->SetAsString(QString::fromStdString(kit.a1Password));
+    u.ExecSQL();
+    banco.Commit();
+    talvo::db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT NF.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL NF, TALVO_NFE.PARAMETROS P"),
+                      QStringLiteral(" WHERE P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND P.MENSAGEIRO = 'N'"),
+                      QStringLiteral("   AND NF.SITUACAO = 'A' AND LENGTH(NF.CHAVE_ACESSO) = 44")});
+    int notas = 0;
+    for (q.Open(); !q.Eof(); q.Next(), ++notas)
+        sefaz.authorise(q.Fields()[0]->AsString().toStdString(), "nfe");
+    return notas;
+}
+
+void removerKit(const talvo::test::TaxInstall& kit)
+{
+    const QDir pasta(QString::fromStdString(kit.dir));
+    for (const char* arquivo : {"nfeConfig.ini", "nfceConfig.ini", "cteConfig.ini", "mdfeConfig.ini", "a1.pfx"})
+        QFile::remove(pasta.filePath(QString::fromLatin1(arquivo)));
+    for (const char* sub : {"servidores", "certs"})
+        QDir(pasta.filePath(QString::fromLatin1(sub))).removeRecursively();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -176,6 +236,9 @@ int main(int argc, char** argv)
     // A certificate that is valid for the next year, so the window warns of nothing.
     manager.setVencimentoCertificado(QDate::currentDate().addYears(1).toString(QStringLiteral("dd/MM/yyyy"))
                                      + QStringLiteral(" 23:59:59"));
+    std::unique_ptr<talvo::test::FakeTaxAuthority> sefaz;
+    talvo::test::TaxInstall kit;
+    QString pastaSefaz;
     const unsigned porta = manager.porta();
     std::printf("Gerenciador e-Doc de teste em http://127.0.0.1:%u/ManagerAPIWeb/\n", porta);
     std::printf("SAT de teste em http://127.0.0.1:%u/ManagerAPIWeb/\n", static_cast<unsigned>(sat.porta()));
@@ -193,6 +256,21 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Não foi possível gravar a porta em %s: %s\n", argv[1], e.what());
             return 2;
         }
+        if (argc > 2) {
+            try {
+                const std::string pasta = QDir(QString::fromLocal8Bit(argv[2])).absolutePath().toStdString();
+                pastaSefaz = QDir::tempPath() + QStringLiteral("/talvo-sefaz-demo-%1").arg(::getpid());
+                sefaz = std::make_unique<talvo::test::FakeTaxAuthority>(pastaSefaz.toStdString());
+                kit = sefaz->writeInstall(pasta, 60000);
+                instalarKit(kit);
+                const int notas = apontarNativo(arquivo, kit, *sefaz);
+                std::printf("SEFAZ de teste em %s, kit instalado em %s (%d NF-e autorizadas conhecidas).\n",
+                            sefaz->baseUrl().c_str(), pasta.c_str(), notas);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "Não foi possível instalar o kit em %s: %s\n", argv[2], e.what());
+                return 2;
+            }
+        }
         std::printf("Parâmetros do e-Doc de %s apontados para esta porta.\n", argv[1]);
     } else {
         std::printf("UPDATE talvo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%u';\n", porta);
@@ -200,5 +278,10 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     while (!parar)
         ::pause();
+    if (sefaz) {
+        removerKit(kit);
+        sefaz.reset();
+        QDir(pastaSefaz).removeRecursively();
+    }
     return 0;
 }
