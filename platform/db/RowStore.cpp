@@ -16,12 +16,28 @@ std::uint64_t blockPayload(std::size_t block, std::size_t offset, std::size_t le
         | (std::uint64_t(block) << (kOffsetBits + kLengthBits));
 }
 
-bool fitsLatin1(const QString& s)
+// A hash of a short text for the cache of texts seen: eight bytes at a time.
+std::uint32_t textHash(const QChar* text, qsizetype length)
 {
-    for (const QChar ch : s)
-        if (ch.unicode() > 0xFF)
-            return false;
-    return true;
+    constexpr std::uint64_t kMul = 0xff51afd7ed558ccdull;
+    const char* p = reinterpret_cast<const char*>(text);
+    std::size_t bytes = std::size_t(length) * 2;
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ bytes;
+    for (; bytes >= 8; bytes -= 8, p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    }
+    if (bytes) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, bytes);
+        h = (h ^ w) * kMul;
+    }
+    h ^= h >> 29;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 32;
+    return std::uint32_t(h);
 }
 
 } // namespace
@@ -41,6 +57,7 @@ void RowStore::reset(int columns)
     drop(blocks_);
     blockSize_ = blockUsed_ = 0;
     drop(owned_);
+    drop(shared_);
     drop(dates_);
     drop(bytes_);
     drop(others_);
@@ -98,40 +115,52 @@ RowStore::Slot RowStore::textSlot(QString&& v)
     }
     if (n == 0)
         return {Kind::Latin, 0};
-    Seen* seen = nullptr;
-    std::uint32_t hash = 0;
-    if (n <= kSeenText) {
-        if (!seen_) {
-            seen_.reset(new Seen[kSeenFirst]);
-            seenMask_ = kSeenFirst - 1;
-        }
-        hash = std::uint32_t(qHash(QStringView(v), 0));
-        seen = &seen_[hash & seenMask_];
-        if (seen->kind != Kind::Null && seen->hash == hash && blockHolds(seen->kind, seen->payload, v))
-            return {seen->kind, seen->payload};
+    if (n > kSeenText)
+        return blockText(v);
+    if (!seen_) {
+        seen_.reset(new Seen[kSeenFirst]);
+        seenMask_ = kSeenFirst - 1;
     }
-    const bool latin = fitsLatin1(v);
-    const std::size_t bytes = std::size_t(n) * (latin ? 1 : 2);
-    // UTF-16 characters stay aligned.
+    const std::uint32_t hash = textHash(v.constData(), n);
+    Seen& seen = seen_[hash & seenMask_];
+    if (seen.kind != Kind::Null && seen.hash == hash && loadedHolds(seen.kind, seen.payload, v)) {
+        // Seen twice: the text gets a string of its own, shared by the cells that follow.
+        if (seen.kind != Kind::Shared && shared_.size() < kSharedMost) {
+            shared_.push_back(std::move(v));
+            seen.kind = Kind::Shared;
+            seen.payload = shared_.size() - 1;
+        }
+        return {seen.kind, seen.payload};
+    }
+    const Slot s = blockText(v);
+    seen = Seen{s.payload, hash, s.kind};
+    return s;
+}
+
+RowStore::Slot RowStore::blockText(const QString& v)
+{
+    const std::size_t n = std::size_t(v.size());
+    const char16_t* in = reinterpret_cast<const char16_t*>(v.constData());
+    // Room for the text as UTF-16, aligned; most texts then take half of it as Latin-1.
     std::size_t at = (blockUsed_ + 1) & ~std::size_t(1);
-    if (blocks_.empty() || at + bytes > blockSize_) {
+    if (blocks_.empty() || at + 2 * n > blockSize_) {
         // Blocks grow from small, so a dataset of a few rows stays small.
         blockSize_ = std::min(kMaxBlock, std::max<std::size_t>(4096, blockSize_ * 2));
         blocks_.emplace_back(new char[blockSize_]);
         at = 0;
     }
     char* out = blocks_.back().get() + at;
-    if (latin) {
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = char(v.at(i).unicode());
-    } else {
-        std::memcpy(out, v.constData(), bytes);
+    // Copied as Latin-1 while looking for a character beyond it, in one pass.
+    char16_t wide = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        wide |= in[i];
+        out[i] = char(in[i]);
     }
-    blockUsed_ = at + bytes;
-    const Slot s{latin ? Kind::Latin : Kind::Chars, blockPayload(blocks_.size() - 1, at, std::size_t(n))};
-    if (seen)
-        *seen = Seen{s.payload, hash, s.kind};
-    return s;
+    const bool latin = wide <= 0xFF;
+    if (!latin)
+        std::memcpy(out, in, 2 * n);
+    blockUsed_ = at + (latin ? n : 2 * n);
+    return {latin ? Kind::Latin : Kind::Chars, blockPayload(blocks_.size() - 1, at, n)};
 }
 
 bool RowStore::blockHolds(Kind kind, std::uint64_t p, QStringView s) const
@@ -167,7 +196,8 @@ bool RowStore::holdsText(Kind kind, std::uint64_t p, const QString& s) const
         return owned_[p].isNull() == s.isNull() && owned_[p] == s;
     case Kind::Latin:
     case Kind::Chars:
-        return !s.isNull() && blockHolds(kind, p, s);
+    case Kind::Shared:
+        return !s.isNull() && loadedHolds(kind, p, s);
     default:
         return false;
     }
@@ -274,7 +304,7 @@ void RowStore::release(Kind kind, std::uint64_t p)
         others_[p] = QVariant();
         break;
     default:
-        // Block texts may be named by other cells: they stay where they are.
+        // Block and shared texts may be named by other cells: they stay where they are.
         break;
     }
 }
@@ -317,6 +347,7 @@ void RowStore::set(int row, int column, const QVariant& value)
     switch (now.kind) {
     case Kind::Latin:
     case Kind::Chars:
+    case Kind::Shared:
         if (type == QMetaType::QString && holdsText(now.kind, now.payload, *static_cast<const QString*>(value.constData())))
             return;
         break;
@@ -365,6 +396,7 @@ int RowStore::typeOf(Kind kind, std::uint64_t p) const
     case Kind::Latin:
     case Kind::Chars:
     case Kind::Own:
+    case Kind::Shared:
         return QMetaType::QString;
     case Kind::Date:
         return QMetaType::QDateTime;

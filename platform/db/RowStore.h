@@ -8,8 +8,10 @@
 // holds it (all null, one value, one kind, or kinds and payloads). An integer or a
 // number sits in its payload; a text of moderate length is copied into blocks of
 // characters (Latin-1 when it fits) that never move, so growing never copies what was
-// read, and a short text seen a moment ago is named again instead of copied; dates,
-// byte arrays, long texts and other types sit in lists of their own.
+// read, and a short text seen a moment ago is named again instead of copied; a short
+// text seen twice is kept once as a string of its own that every cell naming it shares,
+// so a walk over a column of repeated values builds no string; dates, byte arrays, long
+// texts and other types sit in lists of their own.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -85,6 +87,7 @@ private:
         Latin,  // Latin-1 characters in a block (see textAt)
         Chars,  // UTF-16 characters in a block
         Own,    // owned_[payload]: a text written by set, replaced in place by the next one
+        Shared, // shared_[payload]: a loaded text that repeats, named by every cell holding it
         Date,   // dates_[payload]
         Bytes,  // bytes_[payload]
         Other,  // others_[payload]
@@ -163,6 +166,8 @@ private:
             return QVariant(realOf(p));
         case Kind::Own:
             return QVariant(owned_[p]);
+        case Kind::Shared:
+            return QVariant(shared_[p]);
         case Kind::Latin:
         case Kind::Chars:
             return QVariant(textAt(kind, p));
@@ -177,6 +182,13 @@ private:
     }
     QString textAt(Kind kind, std::uint64_t p) const;
     bool blockHolds(Kind kind, std::uint64_t p, QStringView s) const;
+    // Whether a block or shared text is `s`.
+    bool loadedHolds(Kind kind, std::uint64_t p, QStringView s) const
+    {
+        return kind == Kind::Shared ? QStringView(shared_[p]) == s : blockHolds(kind, p, s);
+    }
+    // Copies a text into the blocks.
+    Slot blockText(const QString& v);
     // The kind and payload a loaded text takes.
     Slot textSlot(QString&& v);
     // Whether a text cell already holds `s` (null or not included).
@@ -203,11 +215,15 @@ private:
     };
     static constexpr int kSeenText = 64;
     static constexpr std::size_t kSeenFirst = 256, kSeenMost = 16384;
+    // At most this many repeated texts get a string of their own; the others are named
+    // in the blocks, as before.
+    static constexpr std::size_t kSharedMost = 4096;
     std::unique_ptr<Seen[]> seen_;
     std::size_t seenMask_ = 0;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockSize_ = 0, blockUsed_ = 0;
     std::vector<QString> owned_;
+    std::vector<QString> shared_;
     std::vector<QDateTime> dates_;
     std::vector<QByteArray> bytes_;
     std::vector<QVariant> others_;
