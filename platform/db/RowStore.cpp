@@ -58,6 +58,7 @@ void RowStore::reset(int columns)
     blockSize_ = blockUsed_ = 0;
     drop(owned_);
     drop(shared_);
+    drop(recent_);
     drop(dates_);
     drop(bytes_);
     drop(others_);
@@ -102,11 +103,12 @@ void RowStore::append(QVariant&& v)
 
 void RowStore::appendText(QString&& v)
 {
-    const Slot s = textSlot(std::move(v));
+    const std::size_t column = openKinds_.size() - std::size_t(rows_ - sealed_) * std::size_t(columns_);
+    const Slot s = textSlot(std::move(v), column);
     push(s.kind, s.payload);
 }
 
-RowStore::Slot RowStore::textSlot(QString&& v)
+RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
 {
     const qsizetype n = v.size();
     if (v.isNull() || n > kBlockText) {
@@ -117,6 +119,21 @@ RowStore::Slot RowStore::textSlot(QString&& v)
         return {Kind::Latin, 0};
     if (n > kSeenText)
         return blockText(v);
+    Recent* recent = nullptr;
+    if (column < std::size_t(columns_)) {
+        if (recent_.empty())
+            recent_.resize(std::size_t(columns_));
+        recent = &recent_[column];
+        // The same characters of the same string: shared strings are never changed in
+        // place, and the store keeps its own.
+        for (const std::uint64_t p : recent->shared) {
+            if (p == Recent::kNone)
+                continue;
+            const QString& t = shared_[p];
+            if (t.isSharedWith(v) && t.constData() == v.constData() && t.size() == n)
+                return {Kind::Shared, p};
+        }
+    }
     if (!seen_) {
         seen_.reset(new Seen[kSeenFirst]);
         seenMask_ = kSeenFirst - 1;
@@ -129,6 +146,11 @@ RowStore::Slot RowStore::textSlot(QString&& v)
             shared_.push_back(std::move(v));
             seen.kind = Kind::Shared;
             seen.payload = shared_.size() - 1;
+        }
+        if (recent && seen.kind == Kind::Shared && recent->shared[0] != seen.payload
+            && recent->shared[1] != seen.payload) {
+            recent->shared[recent->next] = seen.payload;
+            recent->next ^= 1;
         }
         return {seen.kind, seen.payload};
     }

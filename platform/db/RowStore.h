@@ -189,8 +189,8 @@ private:
     }
     // Copies a text into the blocks.
     Slot blockText(const QString& v);
-    // The kind and payload a loaded text takes.
-    Slot textSlot(QString&& v);
+    // The kind and payload a loaded text takes in `column`.
+    Slot textSlot(QString&& v, std::size_t column);
     // Whether a text cell already holds `s` (null or not included).
     bool holdsText(Kind kind, std::uint64_t p, const QString& s) const;
     // The kind and payload of a value written by set.
@@ -218,6 +218,14 @@ private:
     // At most this many repeated texts get a string of their own; the others are named
     // in the blocks, as before.
     static constexpr std::size_t kSharedMost = 4096;
+    // The last two shared texts each column took: a text handed over as the same string
+    // again (the engine shares the strings of repeated values) is known without hashing.
+    struct Recent {
+        static constexpr std::uint64_t kNone = ~std::uint64_t(0);
+        std::uint64_t shared[2] = {kNone, kNone};
+        int next = 0;
+    };
+    std::vector<Recent> recent_;
     std::unique_ptr<Seen[]> seen_;
     std::size_t seenMask_ = 0;
     std::vector<std::unique_ptr<char[]>> blocks_;
