@@ -227,40 +227,65 @@ bool RowStore::holdsText(Kind kind, std::uint64_t p, const QString& s) const
 
 void RowStore::seal()
 {
-    auto chunk = std::make_unique<Segment[]>(std::size_t(columns_));
+    using Form = Segment::Form;
     const std::size_t stride = std::size_t(columns_);
-    for (std::size_t c = 0; c < stride; ++c) {
-        Segment& s = chunk[c];
-        const Kind first = openKinds_[c];
-        const std::uint64_t firstPayload = openPayloads_[c];
-        bool oneKind = true, same = true;
-        for (std::size_t r = 1; r < std::size_t(kChunkRows) && oneKind; ++r) {
-            const std::size_t at = r * stride + c;
-            oneKind = openKinds_[at] == first;
-            same = same && oneKind && openPayloads_[at] == firstPayload;
+    Chunk ch;
+    ch.columns = std::make_unique<Segment[]>(stride);
+    // Which columns hold one kind, and one value, throughout: one pass over the rows.
+    std::vector<char> oneKind(stride, 1), same(stride, 1);
+    for (std::size_t r = 1; r < std::size_t(kChunkRows); ++r) {
+        const Kind* kinds = &openKinds_[r * stride];
+        const std::uint64_t* payloads = &openPayloads_[r * stride];
+        for (std::size_t c = 0; c < stride; ++c) {
+            const bool k = kinds[c] == openKinds_[c];
+            oneKind[c] &= char(k);
+            same[c] &= char(k && payloads[c] == openPayloads_[c]);
         }
-        if (oneKind && first == Kind::Null)
-            continue;
-        if (same) {
-            s.form = Segment::Form::Same;
-            s.kind = first;
-            s.same = firstPayload;
-            continue;
-        }
-        s.payloads.reset(new std::uint64_t[kChunkRows]);
-        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r)
-            s.payloads[r] = openPayloads_[r * stride + c];
-        if (oneKind) {
-            s.form = Segment::Form::OneKind;
-            s.kind = first;
-            continue;
-        }
-        s.form = Segment::Form::Mixed;
-        s.kinds.reset(new Kind[kChunkRows]);
-        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r)
-            s.kinds[r] = openKinds_[r * stride + c];
     }
-    chunks_.push_back(std::move(chunk));
+    std::vector<std::size_t> withPayload, withKind;
+    for (std::size_t c = 0; c < stride; ++c) {
+        Segment& s = ch.columns[c];
+        const Kind first = openKinds_[c];
+        if (oneKind[c] && first == Kind::Null)
+            continue;
+        if (same[c]) {
+            s.form = Form::Same;
+            s.kind = first;
+            s.same = openPayloads_[c];
+            continue;
+        }
+        s.payloadAt = std::uint16_t(withPayload.size());
+        withPayload.push_back(c);
+        if (oneKind[c]) {
+            s.form = Form::OneKind;
+            s.kind = first;
+            continue;
+        }
+        s.form = Form::Mixed;
+        s.kindAt = std::uint16_t(withKind.size());
+        withKind.push_back(c);
+    }
+    ch.payloadStride = withPayload.size();
+    ch.kindStride = withKind.size();
+    if (ch.payloadStride) {
+        ch.payloads.reset(new std::uint64_t[kChunkRows * ch.payloadStride]);
+        std::uint64_t* out = ch.payloads.get();
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r) {
+            const std::uint64_t* row = &openPayloads_[r * stride];
+            for (const std::size_t c : withPayload)
+                *out++ = row[c];
+        }
+    }
+    if (ch.kindStride) {
+        ch.kinds.reset(new Kind[kChunkRows * ch.kindStride]);
+        Kind* out = ch.kinds.get();
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r) {
+            const Kind* row = &openKinds_[r * stride];
+            for (const std::size_t c : withKind)
+                *out++ = row[c];
+        }
+    }
+    chunks_.push_back(std::move(ch));
     // A long list: a larger cache of the texts seen.
     if (seen_ && seenMask_ + 1 < kSeenMost) {
         seen_.reset(new Seen[kSeenMost]);
@@ -272,6 +297,34 @@ void RowStore::seal()
     openPayloads_.clear();
 }
 
+void RowStore::widen(Chunk& ch, Segment& s, bool payloads, bool kinds)
+{
+    // Rows get one more place at their end; what they held stays in order.
+    if (payloads) {
+        const std::size_t from = ch.payloadStride, to = from + 1;
+        std::unique_ptr<std::uint64_t[]> next(new std::uint64_t[kChunkRows * to]);
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r) {
+            std::copy_n(ch.payloads.get() + r * from, from, next.get() + r * to);
+            next[r * to + from] = s.same;
+        }
+        ch.payloads = std::move(next);
+        ch.payloadStride = to;
+        s.payloadAt = std::uint16_t(from);
+        s.same = 0;
+    }
+    if (kinds) {
+        const std::size_t from = ch.kindStride, to = from + 1;
+        std::unique_ptr<Kind[]> next(new Kind[kChunkRows * to]);
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r) {
+            std::copy_n(ch.kinds.get() + r * from, from, next.get() + r * to);
+            next[r * to + from] = s.kind;
+        }
+        ch.kinds = std::move(next);
+        ch.kindStride = to;
+        s.kindAt = std::uint16_t(from);
+    }
+}
+
 void RowStore::store(int row, int column, Kind kind, std::uint64_t payload)
 {
     if (row >= sealed_) {
@@ -280,34 +333,38 @@ void RowStore::store(int row, int column, Kind kind, std::uint64_t payload)
         openPayloads_[at] = payload;
         return;
     }
-    Segment& s = chunks_[std::size_t(row) >> kChunkShift][std::size_t(column)];
+    Chunk& ch = chunks_[std::size_t(row) >> kChunkShift];
+    Segment& s = ch.columns[std::size_t(column)];
     const std::size_t at = std::size_t(row) & (kChunkRows - 1);
     using Form = Segment::Form;
-    if (s.form == Form::Null) {
+    switch (s.form) {
+    case Form::Null:
         if (kind == Kind::Null)
             return;
-        s.payloads.reset(new std::uint64_t[kChunkRows]());
-        s.kinds.reset(new Kind[kChunkRows]);
-        std::fill_n(s.kinds.get(), kChunkRows, Kind::Null);
+        // Nulls throughout: every row a null kind and a zero payload.
+        s.kind = Kind::Null;
+        s.same = 0;
+        widen(ch, s, true, true);
         s.form = Form::Mixed;
-    } else if (s.form == Form::Same) {
+        break;
+    case Form::Same:
         if (kind == s.kind && payload == s.same)
             return;
-        s.payloads.reset(new std::uint64_t[kChunkRows]);
-        std::fill_n(s.payloads.get(), kChunkRows, s.same);
-        s.form = Form::OneKind;
-    }
-    if (s.form == Form::OneKind) {
-        if (kind == s.kind) {
-            s.payloads[at] = payload;
-            return;
-        }
-        s.kinds.reset(new Kind[kChunkRows]);
-        std::fill_n(s.kinds.get(), kChunkRows, s.kind);
+        widen(ch, s, true, kind != s.kind);
+        s.form = kind == s.kind ? Form::OneKind : Form::Mixed;
+        break;
+    case Form::OneKind:
+        if (kind == s.kind)
+            break;
+        widen(ch, s, false, true);
         s.form = Form::Mixed;
+        break;
+    case Form::Mixed:
+        break;
     }
-    s.kinds[at] = kind;
-    s.payloads[at] = payload;
+    if (s.form == Form::Mixed)
+        ch.kinds[at * ch.kindStride + s.kindAt] = kind;
+    ch.payloads[at * ch.payloadStride + s.payloadAt] = payload;
 }
 
 void RowStore::release(Kind kind, std::uint64_t p)
@@ -438,7 +495,7 @@ int RowStore::firstType(int column) const
             return typeOf(s.kind, s.payload);
         // A column of a full chunk that is null throughout: skip the chunk.
         if (r < sealed_) {
-            const Segment& seg = chunks_[std::size_t(r) >> kChunkShift][std::size_t(column)];
+            const Segment& seg = chunks_[std::size_t(r) >> kChunkShift].columns[std::size_t(column)];
             if (seg.form == Segment::Form::Null)
                 r |= kChunkRows - 1;
         }

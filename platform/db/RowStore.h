@@ -4,8 +4,9 @@
 //
 // Long lists are mostly nulls, flags and amounts, so rows are kept in chunks of
 // kChunkRows: the chunk being filled holds a kind byte and an 8-byte payload per cell,
-// row after row; a full chunk is turned column by column into the smallest form that
-// holds it (all null, one value, one kind, or kinds and payloads). An integer or a
+// row after row; in a full chunk each column takes the smallest form that holds it (all
+// null, one value, one kind, or kinds and payloads), and the payloads and kinds of the
+// columns that vary stay packed row after row, so a walk reads memory in order. An integer or a
 // number sits in its payload; a text of moderate length is copied into blocks of
 // characters (Latin-1 when it fits) that never move, so growing never copies what was
 // read, and a short text seen a moment ago is named again instead of copied; a short
@@ -96,14 +97,23 @@ private:
         Kind kind;
         std::uint64_t payload;
     };
-    // A column of a full chunk.
+    // A column of a full chunk: its form and, when it has a payload or a kind per row,
+    // where that sits in the chunk's rows.
     struct Segment {
         enum class Form : std::uint8_t { Null, Same, OneKind, Mixed };
         Form form = Form::Null;
-        Kind kind = Kind::Null;     // Same, OneKind
-        std::uint64_t same = 0;     // Same
-        std::unique_ptr<std::uint64_t[]> payloads; // OneKind, Mixed
-        std::unique_ptr<Kind[]> kinds;             // Mixed
+        Kind kind = Kind::Null;   // Same, OneKind
+        std::uint16_t payloadAt = 0; // OneKind, Mixed
+        std::uint16_t kindAt = 0;    // Mixed
+        std::uint64_t same = 0;   // Same
+    };
+    // A full chunk. The payloads (and kinds) of its columns that vary are packed row by
+    // row, so a walk reads one run of memory, as it reads the rows of the open chunk.
+    struct Chunk {
+        std::unique_ptr<Segment[]> columns;
+        std::unique_ptr<std::uint64_t[]> payloads; // kChunkRows x payloadStride
+        std::unique_ptr<Kind[]> kinds;             // kChunkRows x kindStride
+        std::size_t payloadStride = 0, kindStride = 0;
     };
 
     static constexpr int kChunkShift = 10;
@@ -137,7 +147,8 @@ private:
             const std::size_t at = std::size_t(row - sealed_) * std::size_t(columns_) + std::size_t(column);
             return {openKinds_[at], openPayloads_[at]};
         }
-        const Segment& s = chunks_[std::size_t(row) >> kChunkShift][std::size_t(column)];
+        const Chunk& ch = chunks_[std::size_t(row) >> kChunkShift];
+        const Segment& s = ch.columns[std::size_t(column)];
         const std::size_t at = std::size_t(row) & (kChunkRows - 1);
         switch (s.form) {
         case Segment::Form::Null:
@@ -145,14 +156,17 @@ private:
         case Segment::Form::Same:
             return {s.kind, s.same};
         case Segment::Form::OneKind:
-            return {s.kind, s.payloads[at]};
+            return {s.kind, ch.payloads[at * ch.payloadStride + s.payloadAt]};
         case Segment::Form::Mixed:
             break;
         }
-        return {s.kinds[at], s.payloads[at]};
+        return {ch.kinds[at * ch.kindStride + s.kindAt], ch.payloads[at * ch.payloadStride + s.payloadAt]};
     }
     // Puts a kind and payload into a cell, widening a full chunk's column when needed.
     void store(int row, int column, Kind kind, std::uint64_t payload);
+    // Gives a column of a full chunk a payload per row (filled with its one value) or a
+    // kind per row (filled with its one kind), or both.
+    static void widen(Chunk& ch, Segment& s, bool payloads, bool kinds);
     void seal();
 
     QVariant valueOf(Kind kind, std::uint64_t p) const
@@ -202,7 +216,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     int sealed_ = 0; // rows in full chunks; the rest are in the open chunk
-    std::vector<std::unique_ptr<Segment[]>> chunks_;
+    std::vector<Chunk> chunks_;
     std::vector<Kind> openKinds_;
     std::vector<std::uint64_t> openPayloads_;
 
