@@ -58,7 +58,7 @@ void RowStore::reset(int columns)
     blockSize_ = blockUsed_ = 0;
     drop(owned_);
     drop(shared_);
-    drop(recent_);
+    drop(columnTexts_);
     drop(dates_);
     drop(bytes_);
     drop(others_);
@@ -119,20 +119,22 @@ RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
         return {Kind::Latin, 0};
     if (n > kSeenText)
         return blockText(v);
-    Recent* recent = nullptr;
+    ColumnTexts* ct = nullptr;
     if (column < std::size_t(columns_)) {
-        if (recent_.empty())
-            recent_.resize(std::size_t(columns_));
-        recent = &recent_[column];
+        if (columnTexts_.empty())
+            columnTexts_.resize(std::size_t(columns_));
+        ct = &columnTexts_[column];
         // The same characters of the same string: shared strings are never changed in
         // place, and the store keeps its own.
-        for (const std::uint64_t p : recent->shared) {
-            if (p == Recent::kNone)
+        for (const std::uint64_t p : ct->shared) {
+            if (p == ColumnTexts::kNone)
                 continue;
             const QString& t = shared_[p];
             if (t.isSharedWith(v) && t.constData() == v.constData() && t.size() == n)
                 return {Kind::Shared, p};
         }
+        if (rows_ < ct->quietUntil)
+            return blockText(v);
     }
     if (!seen_) {
         seen_.reset(new Seen[kSeenFirst]);
@@ -140,17 +142,25 @@ RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
     }
     const std::uint32_t hash = textHash(v.constData(), n);
     Seen& seen = seen_[hash & seenMask_];
-    if (seen.kind != Kind::Null && seen.hash == hash && loadedHolds(seen.kind, seen.payload, v)) {
+    const bool found = seen.kind != Kind::Null && seen.hash == hash && loadedHolds(seen.kind, seen.payload, v);
+    if (ct) {
+        ct->found += found;
+        if (++ct->looked == kLooksToJudge) {
+            if (ct->found * 8 < ct->looked)
+                ct->quietUntil = rows_ + kQuietRows;
+            ct->looked = ct->found = 0;
+        }
+    }
+    if (found) {
         // Seen twice: the text gets a string of its own, shared by the cells that follow.
         if (seen.kind != Kind::Shared && shared_.size() < kSharedMost) {
             shared_.push_back(std::move(v));
             seen.kind = Kind::Shared;
             seen.payload = shared_.size() - 1;
         }
-        if (recent && seen.kind == Kind::Shared && recent->shared[0] != seen.payload
-            && recent->shared[1] != seen.payload) {
-            recent->shared[recent->next] = seen.payload;
-            recent->next ^= 1;
+        if (ct && seen.kind == Kind::Shared && ct->shared[0] != seen.payload && ct->shared[1] != seen.payload) {
+            ct->shared[ct->next] = seen.payload;
+            ct->next ^= 1;
         }
         return {seen.kind, seen.payload};
     }
@@ -231,24 +241,31 @@ void RowStore::seal()
     const std::size_t stride = std::size_t(columns_);
     Chunk ch;
     ch.columns = std::make_unique<Segment[]>(stride);
-    // Which columns hold one kind, and one value, throughout: one pass over the rows.
-    std::vector<char> oneKind(stride, 1), same(stride, 1);
-    for (std::size_t r = 1; r < std::size_t(kChunkRows); ++r) {
-        const Kind* kinds = &openKinds_[r * stride];
-        const std::uint64_t* payloads = &openPayloads_[r * stride];
-        for (std::size_t c = 0; c < stride; ++c) {
-            const bool k = kinds[c] == openKinds_[c];
-            oneKind[c] &= char(k);
-            same[c] &= char(k && payloads[c] == openPayloads_[c]);
+    // Which columns hold one kind, and one value, throughout: one pass over the rows,
+    // gathering how each cell differs from the first row's.
+    std::vector<std::uint64_t> kindDiff(stride), payloadDiff(stride);
+    {
+        const Kind* k0 = openKinds_.data();
+        const std::uint64_t* p0 = openPayloads_.data();
+        std::uint64_t* kd = kindDiff.data();
+        std::uint64_t* pd = payloadDiff.data();
+        for (std::size_t r = 1; r < std::size_t(kChunkRows); ++r) {
+            const Kind* kr = k0 + r * stride;
+            const std::uint64_t* pr = p0 + r * stride;
+            for (std::size_t c = 0; c < stride; ++c) {
+                kd[c] |= std::uint64_t(kr[c]) ^ std::uint64_t(k0[c]);
+                pd[c] |= pr[c] ^ p0[c];
+            }
         }
     }
     std::vector<std::size_t> withPayload, withKind;
     for (std::size_t c = 0; c < stride; ++c) {
         Segment& s = ch.columns[c];
         const Kind first = openKinds_[c];
-        if (oneKind[c] && first == Kind::Null)
+        const bool oneKind = kindDiff[c] == 0;
+        if (oneKind && first == Kind::Null)
             continue;
-        if (same[c]) {
+        if (oneKind && payloadDiff[c] == 0) {
             s.form = Form::Same;
             s.kind = first;
             s.same = openPayloads_[c];
@@ -256,7 +273,7 @@ void RowStore::seal()
         }
         s.payloadAt = std::uint16_t(withPayload.size());
         withPayload.push_back(c);
-        if (oneKind[c]) {
+        if (oneKind) {
             s.form = Form::OneKind;
             s.kind = first;
             continue;

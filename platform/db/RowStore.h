@@ -232,14 +232,20 @@ private:
     // At most this many repeated texts get a string of their own; the others are named
     // in the blocks, as before.
     static constexpr std::size_t kSharedMost = 4096;
-    // The last two shared texts each column took: a text handed over as the same string
-    // again (the engine shares the strings of repeated values) is known without hashing.
-    struct Recent {
+    // What the texts of a column have shown. The last two shared texts it took: a text
+    // handed over as the same string again (the engine shares the strings of repeated
+    // values) is known without hashing. A column whose texts are nearly all new (names,
+    // numbers) stops looking them up for a while.
+    struct ColumnTexts {
         static constexpr std::uint64_t kNone = ~std::uint64_t(0);
         std::uint64_t shared[2] = {kNone, kNone};
         int next = 0;
+        std::uint32_t looked = 0, found = 0;
+        int quietUntil = 0; // row
     };
-    std::vector<Recent> recent_;
+    static constexpr std::uint32_t kLooksToJudge = 256;
+    static constexpr int kQuietRows = 8 * kChunkRows;
+    std::vector<ColumnTexts> columnTexts_;
     std::unique_ptr<Seen[]> seen_;
     std::size_t seenMask_ = 0;
     std::vector<std::unique_ptr<char[]>> blocks_;
