@@ -103,9 +103,25 @@ void RowStore::append(QVariant&& v)
 
 void RowStore::appendText(QString&& v)
 {
-    const std::size_t column = openKinds_.size() - std::size_t(rows_ - sealed_) * std::size_t(columns_);
-    const Slot s = textSlot(std::move(v), column);
+    const Slot s = textSlot(std::move(v), loadingColumn());
     push(s.kind, s.payload);
+}
+
+void RowStore::appendDate(const QDateTime& v)
+{
+    // The same bits are the same date, time and zone (one shared value, or the same short
+    // form); dates equal in other ways keep entries of their own.
+    static_assert(sizeof(QDateTime) == sizeof(void*));
+    ColumnTexts* ct = columnTexts(loadingColumn());
+    if (ct && ct->lastDate != ColumnTexts::kNone
+        && std::memcmp(static_cast<const void*>(&dates_[ct->lastDate]), static_cast<const void*>(&v), sizeof v) == 0) {
+        push(Kind::Date, ct->lastDate);
+        return;
+    }
+    push(Kind::Date, dates_.size());
+    if (ct)
+        ct->lastDate = dates_.size();
+    dates_.push_back(v);
 }
 
 RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
@@ -119,11 +135,8 @@ RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
         return {Kind::Latin, 0};
     if (n > kSeenText)
         return blockText(v);
-    ColumnTexts* ct = nullptr;
-    if (column < std::size_t(columns_)) {
-        if (columnTexts_.empty())
-            columnTexts_.resize(std::size_t(columns_));
-        ct = &columnTexts_[column];
+    ColumnTexts* ct = columnTexts(column);
+    if (ct) {
         // The same characters of the same string: shared strings are never changed in
         // place, and the store keeps its own.
         for (const std::uint64_t p : ct->shared) {
@@ -390,9 +403,6 @@ void RowStore::release(Kind kind, std::uint64_t p)
     case Kind::Own:
         owned_[p] = QString();
         break;
-    case Kind::Date:
-        dates_[p] = QDateTime();
-        break;
     case Kind::Bytes:
         bytes_[p] = QByteArray();
         break;
@@ -400,7 +410,8 @@ void RowStore::release(Kind kind, std::uint64_t p)
         others_[p] = QVariant();
         break;
     default:
-        // Block and shared texts may be named by other cells: they stay where they are.
+        // Block and shared texts and dates may be named by other cells: they stay where
+        // they are.
         break;
     }
 }
@@ -454,10 +465,10 @@ void RowStore::set(int row, int column, const QVariant& value)
         }
         break;
     case Kind::Date:
-        if (type == QMetaType::QDateTime) {
-            dates_[now.payload] = value.toDateTime();
+        // Other cells may name the same entry: another date takes one of its own.
+        if (type == QMetaType::QDateTime
+            && std::memcmp(static_cast<const void*>(&dates_[now.payload]), value.constData(), sizeof(QDateTime)) == 0)
             return;
-        }
         break;
     default:
         break;

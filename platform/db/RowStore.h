@@ -47,11 +47,7 @@ public:
     void appendInt(qint64 v) { push(Kind::Int, std::uint64_t(v)); }
     void appendReal(double v) { push(Kind::Real, bitsOf(v)); }
     void appendText(QString&& v);
-    void appendDate(const QDateTime& v)
-    {
-        push(Kind::Date, dates_.size());
-        dates_.push_back(v);
-    }
+    void appendDate(const QDateTime& v);
     void appendBytes(QByteArray&& v)
     {
         push(Kind::Bytes, bytes_.size());
@@ -89,7 +85,7 @@ private:
         Chars,  // UTF-16 characters in a block
         Own,    // owned_[payload]: a text written by set, replaced in place by the next one
         Shared, // shared_[payload]: a loaded text that repeats, named by every cell holding it
-        Date,   // dates_[payload]
+        Date,   // dates_[payload], named by every cell of a run of the same date
         Bytes,  // bytes_[payload]
         Other,  // others_[payload]
     };
@@ -232,17 +228,32 @@ private:
     // At most this many repeated texts get a string of their own; the others are named
     // in the blocks, as before.
     static constexpr std::size_t kSharedMost = 4096;
-    // What the texts of a column have shown. The last two shared texts it took: a text
-    // handed over as the same string again (the engine shares the strings of repeated
-    // values) is known without hashing. A column whose texts are nearly all new (names,
-    // numbers) stops looking them up for a while.
+    // What the values loaded into a column have shown. The last two shared texts it
+    // took: a text handed over as the same string again (the engine shares the strings
+    // of repeated values) is known without hashing. A column whose texts are nearly all
+    // new (names, numbers) stops looking them up for a while. Its last date: the same
+    // date again names the same entry.
     struct ColumnTexts {
         static constexpr std::uint64_t kNone = ~std::uint64_t(0);
         std::uint64_t shared[2] = {kNone, kNone};
         int next = 0;
         std::uint32_t looked = 0, found = 0;
         int quietUntil = 0; // row
+        std::uint64_t lastDate = kNone;
     };
+    // The column the next appended value goes to.
+    std::size_t loadingColumn() const
+    {
+        return openKinds_.size() - std::size_t(rows_ - sealed_) * std::size_t(columns_);
+    }
+    ColumnTexts* columnTexts(std::size_t column)
+    {
+        if (column >= std::size_t(columns_))
+            return nullptr;
+        if (columnTexts_.empty())
+            columnTexts_.resize(std::size_t(columns_));
+        return &columnTexts_[column];
+    }
     static constexpr std::uint32_t kLooksToJudge = 256;
     static constexpr int kQuietRows = 8 * kChunkRows;
     std::vector<ColumnTexts> columnTexts_;
