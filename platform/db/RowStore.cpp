@@ -315,6 +315,7 @@ void RowStore::seal()
                 *out++ = row[c];
         }
     }
+    point(ch);
     chunks_.push_back(std::move(ch));
     // A long list: a larger cache of the texts seen.
     if (seen_ && seenMask_ + 1 < kSeenMost) {
@@ -325,6 +326,28 @@ void RowStore::seal()
     // Keeps the capacity for the next chunk.
     openKinds_.clear();
     openPayloads_.clear();
+}
+
+void RowStore::point(Chunk& ch) const
+{
+    using Form = Segment::Form;
+    for (std::size_t c = 0; c < std::size_t(columns_); ++c) {
+        Segment& s = ch.columns[c];
+        if (s.form == Form::Mixed) {
+            s.kinds = ch.kinds.get() + s.kindAt;
+            s.kindStep = ch.kindStride;
+        } else {
+            s.kinds = &s.kind;
+            s.kindStep = 0;
+        }
+        if (s.form == Form::OneKind || s.form == Form::Mixed) {
+            s.payloads = ch.payloads.get() + s.payloadAt;
+            s.payloadStep = ch.payloadStride;
+        } else {
+            s.payloads = &s.same;
+            s.payloadStep = 0;
+        }
+    }
 }
 
 void RowStore::widen(Chunk& ch, Segment& s, bool payloads, bool kinds)
@@ -376,18 +399,21 @@ void RowStore::store(int row, int column, Kind kind, std::uint64_t payload)
         s.same = 0;
         widen(ch, s, true, true);
         s.form = Form::Mixed;
+        point(ch);
         break;
     case Form::Same:
         if (kind == s.kind && payload == s.same)
             return;
         widen(ch, s, true, kind != s.kind);
         s.form = kind == s.kind ? Form::OneKind : Form::Mixed;
+        point(ch);
         break;
     case Form::OneKind:
         if (kind == s.kind)
             break;
         widen(ch, s, false, true);
         s.form = Form::Mixed;
+        point(ch);
         break;
     case Form::Mixed:
         break;

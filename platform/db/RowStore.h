@@ -94,14 +94,19 @@ private:
         std::uint64_t payload;
     };
     // A column of a full chunk: its form and, when it has a payload or a kind per row,
-    // where that sits in the chunk's rows.
+    // where that sits in the chunk's rows. Every form is read the same way, without a
+    // branch: a cell's kind is kinds[row * kindStep] and its payload payloads[row *
+    // payloadStep], a step of 0 pointing at the one kind or value the segment holds.
     struct Segment {
         enum class Form : std::uint8_t { Null, Same, OneKind, Mixed };
+        const Kind* kinds = nullptr;
+        const std::uint64_t* payloads = nullptr;
+        std::size_t kindStep = 0, payloadStep = 0;
         Form form = Form::Null;
-        Kind kind = Kind::Null;   // Same, OneKind
+        Kind kind = Kind::Null;   // Null, Same, OneKind
         std::uint16_t payloadAt = 0; // OneKind, Mixed
         std::uint16_t kindAt = 0;    // Mixed
-        std::uint64_t same = 0;   // Same
+        std::uint64_t same = 0;   // Null (0), Same
     };
     // A full chunk. The payloads (and kinds) of its columns that vary are packed row by
     // row, so a walk reads one run of memory, as it reads the rows of the open chunk.
@@ -111,6 +116,8 @@ private:
         std::unique_ptr<Kind[]> kinds;             // kChunkRows x kindStride
         std::size_t payloadStride = 0, kindStride = 0;
     };
+    // Sets where each segment of a chunk reads, after its forms or arrays changed.
+    void point(Chunk& ch) const;
 
     static constexpr int kChunkShift = 10;
     static constexpr int kChunkRows = 1 << kChunkShift;
@@ -143,20 +150,9 @@ private:
             const std::size_t at = std::size_t(row - sealed_) * std::size_t(columns_) + std::size_t(column);
             return {openKinds_[at], openPayloads_[at]};
         }
-        const Chunk& ch = chunks_[std::size_t(row) >> kChunkShift];
-        const Segment& s = ch.columns[std::size_t(column)];
+        const Segment& s = chunks_[std::size_t(row) >> kChunkShift].columns[std::size_t(column)];
         const std::size_t at = std::size_t(row) & (kChunkRows - 1);
-        switch (s.form) {
-        case Segment::Form::Null:
-            return {Kind::Null, 0};
-        case Segment::Form::Same:
-            return {s.kind, s.same};
-        case Segment::Form::OneKind:
-            return {s.kind, ch.payloads[at * ch.payloadStride + s.payloadAt]};
-        case Segment::Form::Mixed:
-            break;
-        }
-        return {ch.kinds[at * ch.kindStride + s.kindAt], ch.payloads[at * ch.payloadStride + s.payloadAt]};
+        return {s.kinds[at * s.kindStep], s.payloads[at * s.payloadStep]};
     }
     // Puts a kind and payload into a cell, widening a full chunk's column when needed.
     void store(int row, int column, Kind kind, std::uint64_t payload);
