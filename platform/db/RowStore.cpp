@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace talvo::db {
 
 namespace {
@@ -167,6 +171,9 @@ RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
     if (found) {
         // Seen twice: the text gets a string of its own, shared by the cells that follow.
         if (seen.kind != Kind::Shared && shared_.size() < kSharedMost) {
+            // A string over characters it does not own is copied: they may change.
+            if (!v.data_ptr().d_ptr())
+                v = QString(v.constData(), n);
             shared_.push_back(std::move(v));
             seen.kind = Kind::Shared;
             seen.payload = shared_.size() - 1;
@@ -197,7 +204,19 @@ RowStore::Slot RowStore::blockText(const QString& v)
     char* out = blocks_.back().get() + at;
     // Copied as Latin-1 while looking for a character beyond it, in one pass.
     char16_t wide = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Eight characters at a time.
+    __m128i high = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        high = _mm_or_si128(high, _mm_srli_epi16(chars, 8));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(chars, chars));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
+        wide = 0x100;
+#endif
+    for (; i < n; ++i) {
         wide |= in[i];
         out[i] = char(in[i]);
     }
@@ -254,31 +273,35 @@ void RowStore::seal()
     const std::size_t stride = std::size_t(columns_);
     Chunk ch;
     ch.columns = std::make_unique<Segment[]>(stride);
-    // Which columns hold one kind, and one value, throughout: one pass over the rows,
-    // gathering how each cell differs from the first row's.
-    std::vector<std::uint64_t> kindDiff(stride), payloadDiff(stride);
-    {
-        const Kind* k0 = openKinds_.data();
-        const std::uint64_t* p0 = openPayloads_.data();
-        std::uint64_t* kd = kindDiff.data();
-        std::uint64_t* pd = payloadDiff.data();
-        for (std::size_t r = 1; r < std::size_t(kChunkRows); ++r) {
-            const Kind* kr = k0 + r * stride;
-            const std::uint64_t* pr = p0 + r * stride;
-            for (std::size_t c = 0; c < stride; ++c) {
-                kd[c] |= std::uint64_t(kr[c]) ^ std::uint64_t(k0[c]);
-                pd[c] |= pr[c] ^ p0[c];
-            }
+    // Which columns hold one kind, and one value, throughout. A column is read down only
+    // as far as it takes to show it varies: most show it at once.
+    std::vector<char> kindVaries(stride), valueVaries(stride);
+    for (std::size_t c = 0; c < stride; ++c) {
+        const Kind k0 = openKinds_[c];
+        const std::uint64_t p0 = openPayloads_[c];
+        const Kind* kinds = openKinds_.data() + c;
+        const std::uint64_t* payloads = openPayloads_.data() + c;
+        bool oneKind = true, same = true;
+        std::size_t r = 1;
+        for (; r < std::size_t(kChunkRows) && same; ++r) {
+            if (kinds[r * stride] != k0)
+                oneKind = same = false;
+            else if (payloads[r * stride] != p0)
+                same = false;
         }
+        for (; r < std::size_t(kChunkRows) && oneKind; ++r)
+            oneKind = kinds[r * stride] == k0;
+        kindVaries[c] = !oneKind;
+        valueVaries[c] = !same;
     }
     std::vector<std::size_t> withPayload, withKind;
     for (std::size_t c = 0; c < stride; ++c) {
         Segment& s = ch.columns[c];
         const Kind first = openKinds_[c];
-        const bool oneKind = kindDiff[c] == 0;
+        const bool oneKind = !kindVaries[c];
         if (oneKind && first == Kind::Null)
             continue;
-        if (oneKind && payloadDiff[c] == 0) {
+        if (!valueVaries[c]) {
             s.form = Form::Same;
             s.kind = first;
             s.same = openPayloads_[c];
