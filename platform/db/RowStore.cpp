@@ -11,6 +11,10 @@ namespace talvo::db {
 
 namespace {
 
+// At most this many repeated texts get a string of their own (cities, states, flags,
+// names seen again); the others are named in the blocks.
+constexpr std::size_t kSharedMost = 4096;
+
 // A block text's payload: offset in its block, length in characters, block number.
 constexpr int kOffsetBits = 18, kLengthBits = 22;
 
@@ -147,8 +151,10 @@ RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
             if (p == ColumnTexts::kNone)
                 continue;
             const QString& t = shared_[p];
-            if (t.isSharedWith(v) && t.constData() == v.constData() && t.size() == n)
+            if (t.isSharedWith(v) && t.constData() == v.constData() && t.size() == n) {
+                ct->judge(true, rows_);
                 return {Kind::Shared, p};
+            }
         }
         if (rows_ < ct->quietUntil)
             return blockText(v);
@@ -160,14 +166,8 @@ RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
     const std::uint32_t hash = textHash(v.constData(), n);
     Seen& seen = seen_[hash & seenMask_];
     const bool found = seen.kind != Kind::Null && seen.hash == hash && loadedHolds(seen.kind, seen.payload, v);
-    if (ct) {
-        ct->found += found;
-        if (++ct->looked == kLooksToJudge) {
-            if (ct->found * 8 < ct->looked)
-                ct->quietUntil = rows_ + kQuietRows;
-            ct->looked = ct->found = 0;
-        }
-    }
+    if (ct)
+        ct->judge(found, rows_);
     if (found) {
         // Seen twice: the text gets a string of its own, shared by the cells that follow.
         if (seen.kind != Kind::Shared && shared_.size() < kSharedMost) {

@@ -221,14 +221,13 @@ private:
     };
     static constexpr int kSeenText = 64;
     static constexpr std::size_t kSeenFirst = 256, kSeenMost = 16384;
-    // At most this many repeated texts get a string of their own; the others are named
-    // in the blocks, as before.
-    static constexpr std::size_t kSharedMost = 4096;
     // What the values loaded into a column have shown. The last two shared texts it
     // took: a text handed over as the same string again (the engine shares the strings
-    // of repeated values) is known without hashing. A column whose texts are nearly all
-    // new (names, numbers) stops looking them up for a while. Its last date: the same
+    // of repeated values) is known without hashing. A column whose texts are all but
+    // always new (numbers, codes) stops looking them up for a while. Its last date: the same
     // date again names the same entry.
+    static constexpr std::uint32_t kLooksToJudge = 256;
+    static constexpr int kQuietRows = 8 * kChunkRows;
     struct ColumnTexts {
         static constexpr std::uint64_t kNone = ~std::uint64_t(0);
         std::uint64_t shared[2] = {kNone, kNone};
@@ -236,6 +235,16 @@ private:
         std::uint32_t looked = 0, found = 0;
         int quietUntil = 0; // row
         std::uint64_t lastDate = kNone;
+        // Counts a text looked up (or known by its string) at `row`.
+        void judge(bool wasFound, int row)
+        {
+            found += wasFound;
+            if (++looked == kLooksToJudge) {
+                if (found * 64 < looked)
+                    quietUntil = row + kQuietRows;
+                looked = found = 0;
+            }
+        }
     };
     // The column the next appended value goes to.
     std::size_t loadingColumn() const
@@ -250,8 +259,6 @@ private:
             columnTexts_.resize(std::size_t(columns_));
         return &columnTexts_[column];
     }
-    static constexpr std::uint32_t kLooksToJudge = 256;
-    static constexpr int kQuietRows = 8 * kChunkRows;
     std::vector<ColumnTexts> columnTexts_;
     std::unique_ptr<Seen[]> seen_;
     std::size_t seenMask_ = 0;
