@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace talvo::db {
 
 namespace {
+
+// At most this many repeated texts get a string of their own (cities, states, flags,
+// names seen again); the others are named in the blocks.
+constexpr std::size_t kSharedMost = 4096;
 
 // A block text's payload: offset in its block, length in characters, block number.
 constexpr int kOffsetBits = 18, kLengthBits = 22;
@@ -16,12 +24,28 @@ std::uint64_t blockPayload(std::size_t block, std::size_t offset, std::size_t le
         | (std::uint64_t(block) << (kOffsetBits + kLengthBits));
 }
 
-bool fitsLatin1(const QString& s)
+// A hash of a short text for the cache of texts seen: eight bytes at a time.
+std::uint32_t textHash(const QChar* text, qsizetype length)
 {
-    for (const QChar ch : s)
-        if (ch.unicode() > 0xFF)
-            return false;
-    return true;
+    constexpr std::uint64_t kMul = 0xff51afd7ed558ccdull;
+    const char* p = reinterpret_cast<const char*>(text);
+    std::size_t bytes = std::size_t(length) * 2;
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ bytes;
+    for (; bytes >= 8; bytes -= 8, p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    }
+    if (bytes) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, bytes);
+        h = (h ^ w) * kMul;
+    }
+    h ^= h >> 29;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 32;
+    return std::uint32_t(h);
 }
 
 } // namespace
@@ -41,6 +65,8 @@ void RowStore::reset(int columns)
     drop(blocks_);
     blockSize_ = blockUsed_ = 0;
     drop(owned_);
+    drop(shared_);
+    drop(columnTexts_);
     drop(dates_);
     drop(bytes_);
     drop(others_);
@@ -85,11 +111,28 @@ void RowStore::append(QVariant&& v)
 
 void RowStore::appendText(QString&& v)
 {
-    const Slot s = textSlot(std::move(v));
+    const Slot s = textSlot(std::move(v), loadingColumn());
     push(s.kind, s.payload);
 }
 
-RowStore::Slot RowStore::textSlot(QString&& v)
+void RowStore::appendDate(const QDateTime& v)
+{
+    // The same bits are the same date, time and zone (one shared value, or the same short
+    // form); dates equal in other ways keep entries of their own.
+    static_assert(sizeof(QDateTime) == sizeof(void*));
+    ColumnTexts* ct = columnTexts(loadingColumn());
+    if (ct && ct->lastDate != ColumnTexts::kNone
+        && std::memcmp(static_cast<const void*>(&dates_[ct->lastDate]), static_cast<const void*>(&v), sizeof v) == 0) {
+        push(Kind::Date, ct->lastDate);
+        return;
+    }
+    push(Kind::Date, dates_.size());
+    if (ct)
+        ct->lastDate = dates_.size();
+    dates_.push_back(v);
+}
+
+RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
 {
     const qsizetype n = v.size();
     if (v.isNull() || n > kBlockText) {
@@ -98,40 +141,90 @@ RowStore::Slot RowStore::textSlot(QString&& v)
     }
     if (n == 0)
         return {Kind::Latin, 0};
-    Seen* seen = nullptr;
-    std::uint32_t hash = 0;
-    if (n <= kSeenText) {
-        if (!seen_) {
-            seen_.reset(new Seen[kSeenFirst]);
-            seenMask_ = kSeenFirst - 1;
+    if (n > kSeenText)
+        return blockText(v);
+    ColumnTexts* ct = columnTexts(column);
+    if (ct) {
+        // The same characters of the same string: shared strings are never changed in
+        // place, and the store keeps its own.
+        for (const std::uint64_t p : ct->shared) {
+            if (p == ColumnTexts::kNone)
+                continue;
+            const QString& t = shared_[p];
+            if (t.isSharedWith(v) && t.constData() == v.constData() && t.size() == n) {
+                ct->judge(true, rows_);
+                return {Kind::Shared, p};
+            }
         }
-        hash = std::uint32_t(qHash(QStringView(v), 0));
-        seen = &seen_[hash & seenMask_];
-        if (seen->kind != Kind::Null && seen->hash == hash && blockHolds(seen->kind, seen->payload, v))
-            return {seen->kind, seen->payload};
+        if (rows_ < ct->quietUntil)
+            return blockText(v);
     }
-    const bool latin = fitsLatin1(v);
-    const std::size_t bytes = std::size_t(n) * (latin ? 1 : 2);
-    // UTF-16 characters stay aligned.
+    if (!seen_) {
+        seen_.reset(new Seen[kSeenFirst]);
+        seenMask_ = kSeenFirst - 1;
+    }
+    const std::uint32_t hash = textHash(v.constData(), n);
+    Seen& seen = seen_[hash & seenMask_];
+    const bool found = seen.kind != Kind::Null && seen.hash == hash && loadedHolds(seen.kind, seen.payload, v);
+    if (ct)
+        ct->judge(found, rows_);
+    if (found) {
+        // Seen twice: the text gets a string of its own, shared by the cells that follow.
+        if (seen.kind != Kind::Shared && shared_.size() < kSharedMost) {
+            // A string over characters it does not own is copied: they may change.
+            if (!v.data_ptr().d_ptr())
+                v = QString(v.constData(), n);
+            shared_.push_back(std::move(v));
+            seen.kind = Kind::Shared;
+            seen.payload = shared_.size() - 1;
+        }
+        if (ct && seen.kind == Kind::Shared && ct->shared[0] != seen.payload && ct->shared[1] != seen.payload) {
+            ct->shared[ct->next] = seen.payload;
+            ct->next ^= 1;
+        }
+        return {seen.kind, seen.payload};
+    }
+    const Slot s = blockText(v);
+    seen = Seen{s.payload, hash, s.kind};
+    return s;
+}
+
+RowStore::Slot RowStore::blockText(const QString& v)
+{
+    const std::size_t n = std::size_t(v.size());
+    const char16_t* in = reinterpret_cast<const char16_t*>(v.constData());
+    // Room for the text as UTF-16, aligned; most texts then take half of it as Latin-1.
     std::size_t at = (blockUsed_ + 1) & ~std::size_t(1);
-    if (blocks_.empty() || at + bytes > blockSize_) {
+    if (blocks_.empty() || at + 2 * n > blockSize_) {
         // Blocks grow from small, so a dataset of a few rows stays small.
         blockSize_ = std::min(kMaxBlock, std::max<std::size_t>(4096, blockSize_ * 2));
         blocks_.emplace_back(new char[blockSize_]);
         at = 0;
     }
     char* out = blocks_.back().get() + at;
-    if (latin) {
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = char(v.at(i).unicode());
-    } else {
-        std::memcpy(out, v.constData(), bytes);
+    // Copied as Latin-1 while looking for a character beyond it, in one pass.
+    char16_t wide = 0;
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Eight characters at a time.
+    __m128i high = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        high = _mm_or_si128(high, _mm_srli_epi16(chars, 8));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(chars, chars));
     }
-    blockUsed_ = at + bytes;
-    const Slot s{latin ? Kind::Latin : Kind::Chars, blockPayload(blocks_.size() - 1, at, std::size_t(n))};
-    if (seen)
-        *seen = Seen{s.payload, hash, s.kind};
-    return s;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
+        wide = 0x100;
+#endif
+    for (; i < n; ++i) {
+        wide |= in[i];
+        out[i] = char(in[i]);
+    }
+    const bool latin = wide <= 0xFF;
+    if (!latin)
+        std::memcpy(out, in, 2 * n);
+    blockUsed_ = at + (latin ? n : 2 * n);
+    return {latin ? Kind::Latin : Kind::Chars, blockPayload(blocks_.size() - 1, at, n)};
 }
 
 bool RowStore::blockHolds(Kind kind, std::uint64_t p, QStringView s) const
@@ -167,7 +260,8 @@ bool RowStore::holdsText(Kind kind, std::uint64_t p, const QString& s) const
         return owned_[p].isNull() == s.isNull() && owned_[p] == s;
     case Kind::Latin:
     case Kind::Chars:
-        return !s.isNull() && blockHolds(kind, p, s);
+    case Kind::Shared:
+        return !s.isNull() && loadedHolds(kind, p, s);
     default:
         return false;
     }
@@ -175,40 +269,77 @@ bool RowStore::holdsText(Kind kind, std::uint64_t p, const QString& s) const
 
 void RowStore::seal()
 {
-    auto chunk = std::make_unique<Segment[]>(std::size_t(columns_));
+    using Form = Segment::Form;
     const std::size_t stride = std::size_t(columns_);
+    Chunk ch;
+    ch.columns = std::make_unique<Segment[]>(stride);
+    // Which columns hold one kind, and one value, throughout. A column is read down only
+    // as far as it takes to show it varies: most show it at once.
+    std::vector<char> kindVaries(stride), valueVaries(stride);
     for (std::size_t c = 0; c < stride; ++c) {
-        Segment& s = chunk[c];
-        const Kind first = openKinds_[c];
-        const std::uint64_t firstPayload = openPayloads_[c];
+        const Kind k0 = openKinds_[c];
+        const std::uint64_t p0 = openPayloads_[c];
+        const Kind* kinds = openKinds_.data() + c;
+        const std::uint64_t* payloads = openPayloads_.data() + c;
         bool oneKind = true, same = true;
-        for (std::size_t r = 1; r < std::size_t(kChunkRows) && oneKind; ++r) {
-            const std::size_t at = r * stride + c;
-            oneKind = openKinds_[at] == first;
-            same = same && oneKind && openPayloads_[at] == firstPayload;
+        std::size_t r = 1;
+        for (; r < std::size_t(kChunkRows) && same; ++r) {
+            if (kinds[r * stride] != k0)
+                oneKind = same = false;
+            else if (payloads[r * stride] != p0)
+                same = false;
         }
+        for (; r < std::size_t(kChunkRows) && oneKind; ++r)
+            oneKind = kinds[r * stride] == k0;
+        kindVaries[c] = !oneKind;
+        valueVaries[c] = !same;
+    }
+    std::vector<std::size_t> withPayload, withKind;
+    for (std::size_t c = 0; c < stride; ++c) {
+        Segment& s = ch.columns[c];
+        const Kind first = openKinds_[c];
+        const bool oneKind = !kindVaries[c];
         if (oneKind && first == Kind::Null)
             continue;
-        if (same) {
-            s.form = Segment::Form::Same;
+        if (!valueVaries[c]) {
+            s.form = Form::Same;
             s.kind = first;
-            s.same = firstPayload;
+            s.same = openPayloads_[c];
             continue;
         }
-        s.payloads.reset(new std::uint64_t[kChunkRows]);
-        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r)
-            s.payloads[r] = openPayloads_[r * stride + c];
+        s.payloadAt = std::uint16_t(withPayload.size());
+        withPayload.push_back(c);
         if (oneKind) {
-            s.form = Segment::Form::OneKind;
+            s.form = Form::OneKind;
             s.kind = first;
             continue;
         }
-        s.form = Segment::Form::Mixed;
-        s.kinds.reset(new Kind[kChunkRows]);
-        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r)
-            s.kinds[r] = openKinds_[r * stride + c];
+        s.form = Form::Mixed;
+        s.kindAt = std::uint16_t(withKind.size());
+        withKind.push_back(c);
     }
-    chunks_.push_back(std::move(chunk));
+    ch.payloadStride = withPayload.size();
+    ch.kindStride = withKind.size();
+    if (ch.payloadStride) {
+        ch.payloads.reset(new std::uint64_t[kChunkRows * ch.payloadStride]);
+        std::uint64_t* out = ch.payloads.get();
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r) {
+            const std::uint64_t* row = &openPayloads_[r * stride];
+            for (const std::size_t c : withPayload)
+                *out++ = row[c];
+        }
+    }
+    if (ch.kindStride) {
+        ch.kinds.reset(new Kind[kChunkRows * ch.kindStride]);
+        Kind* out = ch.kinds.get();
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r) {
+            const Kind* row = &openKinds_[r * stride];
+            for (const std::size_t c : withKind)
+                *out++ = row[c];
+        }
+    }
+    point(ch);
+    chunks_.push_back(std::move(ch));
     // A long list: a larger cache of the texts seen.
     if (seen_ && seenMask_ + 1 < kSeenMost) {
         seen_.reset(new Seen[kSeenMost]);
@@ -220,6 +351,56 @@ void RowStore::seal()
     openPayloads_.clear();
 }
 
+void RowStore::point(Chunk& ch) const
+{
+    using Form = Segment::Form;
+    for (std::size_t c = 0; c < std::size_t(columns_); ++c) {
+        Segment& s = ch.columns[c];
+        if (s.form == Form::Mixed) {
+            s.kinds = ch.kinds.get() + s.kindAt;
+            s.kindStep = ch.kindStride;
+        } else {
+            s.kinds = &s.kind;
+            s.kindStep = 0;
+        }
+        if (s.form == Form::OneKind || s.form == Form::Mixed) {
+            s.payloads = ch.payloads.get() + s.payloadAt;
+            s.payloadStep = ch.payloadStride;
+        } else {
+            s.payloads = &s.same;
+            s.payloadStep = 0;
+        }
+    }
+}
+
+void RowStore::widen(Chunk& ch, Segment& s, bool payloads, bool kinds)
+{
+    // Rows get one more place at their end; what they held stays in order.
+    if (payloads) {
+        const std::size_t from = ch.payloadStride, to = from + 1;
+        std::unique_ptr<std::uint64_t[]> next(new std::uint64_t[kChunkRows * to]);
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r) {
+            std::copy_n(ch.payloads.get() + r * from, from, next.get() + r * to);
+            next[r * to + from] = s.same;
+        }
+        ch.payloads = std::move(next);
+        ch.payloadStride = to;
+        s.payloadAt = std::uint16_t(from);
+        s.same = 0;
+    }
+    if (kinds) {
+        const std::size_t from = ch.kindStride, to = from + 1;
+        std::unique_ptr<Kind[]> next(new Kind[kChunkRows * to]);
+        for (std::size_t r = 0; r < std::size_t(kChunkRows); ++r) {
+            std::copy_n(ch.kinds.get() + r * from, from, next.get() + r * to);
+            next[r * to + from] = s.kind;
+        }
+        ch.kinds = std::move(next);
+        ch.kindStride = to;
+        s.kindAt = std::uint16_t(from);
+    }
+}
+
 void RowStore::store(int row, int column, Kind kind, std::uint64_t payload)
 {
     if (row >= sealed_) {
@@ -228,34 +409,41 @@ void RowStore::store(int row, int column, Kind kind, std::uint64_t payload)
         openPayloads_[at] = payload;
         return;
     }
-    Segment& s = chunks_[std::size_t(row) >> kChunkShift][std::size_t(column)];
+    Chunk& ch = chunks_[std::size_t(row) >> kChunkShift];
+    Segment& s = ch.columns[std::size_t(column)];
     const std::size_t at = std::size_t(row) & (kChunkRows - 1);
     using Form = Segment::Form;
-    if (s.form == Form::Null) {
+    switch (s.form) {
+    case Form::Null:
         if (kind == Kind::Null)
             return;
-        s.payloads.reset(new std::uint64_t[kChunkRows]());
-        s.kinds.reset(new Kind[kChunkRows]);
-        std::fill_n(s.kinds.get(), kChunkRows, Kind::Null);
+        // Nulls throughout: every row a null kind and a zero payload.
+        s.kind = Kind::Null;
+        s.same = 0;
+        widen(ch, s, true, true);
         s.form = Form::Mixed;
-    } else if (s.form == Form::Same) {
+        point(ch);
+        break;
+    case Form::Same:
         if (kind == s.kind && payload == s.same)
             return;
-        s.payloads.reset(new std::uint64_t[kChunkRows]);
-        std::fill_n(s.payloads.get(), kChunkRows, s.same);
-        s.form = Form::OneKind;
-    }
-    if (s.form == Form::OneKind) {
-        if (kind == s.kind) {
-            s.payloads[at] = payload;
-            return;
-        }
-        s.kinds.reset(new Kind[kChunkRows]);
-        std::fill_n(s.kinds.get(), kChunkRows, s.kind);
+        widen(ch, s, true, kind != s.kind);
+        s.form = kind == s.kind ? Form::OneKind : Form::Mixed;
+        point(ch);
+        break;
+    case Form::OneKind:
+        if (kind == s.kind)
+            break;
+        widen(ch, s, false, true);
         s.form = Form::Mixed;
+        point(ch);
+        break;
+    case Form::Mixed:
+        break;
     }
-    s.kinds[at] = kind;
-    s.payloads[at] = payload;
+    if (s.form == Form::Mixed)
+        ch.kinds[at * ch.kindStride + s.kindAt] = kind;
+    ch.payloads[at * ch.payloadStride + s.payloadAt] = payload;
 }
 
 void RowStore::release(Kind kind, std::uint64_t p)
@@ -264,9 +452,6 @@ void RowStore::release(Kind kind, std::uint64_t p)
     case Kind::Own:
         owned_[p] = QString();
         break;
-    case Kind::Date:
-        dates_[p] = QDateTime();
-        break;
     case Kind::Bytes:
         bytes_[p] = QByteArray();
         break;
@@ -274,7 +459,8 @@ void RowStore::release(Kind kind, std::uint64_t p)
         others_[p] = QVariant();
         break;
     default:
-        // Block texts may be named by other cells: they stay where they are.
+        // Block and shared texts and dates may be named by other cells: they stay where
+        // they are.
         break;
     }
 }
@@ -317,6 +503,7 @@ void RowStore::set(int row, int column, const QVariant& value)
     switch (now.kind) {
     case Kind::Latin:
     case Kind::Chars:
+    case Kind::Shared:
         if (type == QMetaType::QString && holdsText(now.kind, now.payload, *static_cast<const QString*>(value.constData())))
             return;
         break;
@@ -327,10 +514,10 @@ void RowStore::set(int row, int column, const QVariant& value)
         }
         break;
     case Kind::Date:
-        if (type == QMetaType::QDateTime) {
-            dates_[now.payload] = value.toDateTime();
+        // Other cells may name the same entry: another date takes one of its own.
+        if (type == QMetaType::QDateTime
+            && std::memcmp(static_cast<const void*>(&dates_[now.payload]), value.constData(), sizeof(QDateTime)) == 0)
             return;
-        }
         break;
     default:
         break;
@@ -365,6 +552,7 @@ int RowStore::typeOf(Kind kind, std::uint64_t p) const
     case Kind::Latin:
     case Kind::Chars:
     case Kind::Own:
+    case Kind::Shared:
         return QMetaType::QString;
     case Kind::Date:
         return QMetaType::QDateTime;
@@ -384,7 +572,7 @@ int RowStore::firstType(int column) const
             return typeOf(s.kind, s.payload);
         // A column of a full chunk that is null throughout: skip the chunk.
         if (r < sealed_) {
-            const Segment& seg = chunks_[std::size_t(r) >> kChunkShift][std::size_t(column)];
+            const Segment& seg = chunks_[std::size_t(r) >> kChunkShift].columns[std::size_t(column)];
             if (seg.form == Segment::Form::Null)
                 r |= kChunkRows - 1;
         }

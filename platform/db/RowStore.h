@@ -4,12 +4,15 @@
 //
 // Long lists are mostly nulls, flags and amounts, so rows are kept in chunks of
 // kChunkRows: the chunk being filled holds a kind byte and an 8-byte payload per cell,
-// row after row; a full chunk is turned column by column into the smallest form that
-// holds it (all null, one value, one kind, or kinds and payloads). An integer or a
+// row after row; in a full chunk each column takes the smallest form that holds it (all
+// null, one value, one kind, or kinds and payloads), and the payloads and kinds of the
+// columns that vary stay packed row after row, so a walk reads memory in order. An integer or a
 // number sits in its payload; a text of moderate length is copied into blocks of
 // characters (Latin-1 when it fits) that never move, so growing never copies what was
-// read, and a short text seen a moment ago is named again instead of copied; dates,
-// byte arrays, long texts and other types sit in lists of their own.
+// read, and a short text seen a moment ago is named again instead of copied; a short
+// text seen twice is kept once as a string of its own that every cell naming it shares,
+// so a walk over a column of repeated values builds no string; dates, byte arrays, long
+// texts and other types sit in lists of their own.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -44,11 +47,7 @@ public:
     void appendInt(qint64 v) { push(Kind::Int, std::uint64_t(v)); }
     void appendReal(double v) { push(Kind::Real, bitsOf(v)); }
     void appendText(QString&& v);
-    void appendDate(const QDateTime& v)
-    {
-        push(Kind::Date, dates_.size());
-        dates_.push_back(v);
-    }
+    void appendDate(const QDateTime& v);
     void appendBytes(QByteArray&& v)
     {
         push(Kind::Bytes, bytes_.size());
@@ -85,7 +84,8 @@ private:
         Latin,  // Latin-1 characters in a block (see textAt)
         Chars,  // UTF-16 characters in a block
         Own,    // owned_[payload]: a text written by set, replaced in place by the next one
-        Date,   // dates_[payload]
+        Shared, // shared_[payload]: a loaded text that repeats, named by every cell holding it
+        Date,   // dates_[payload], named by every cell of a run of the same date
         Bytes,  // bytes_[payload]
         Other,  // others_[payload]
     };
@@ -93,15 +93,31 @@ private:
         Kind kind;
         std::uint64_t payload;
     };
-    // A column of a full chunk.
+    // A column of a full chunk: its form and, when it has a payload or a kind per row,
+    // where that sits in the chunk's rows. Every form is read the same way, without a
+    // branch: a cell's kind is kinds[row * kindStep] and its payload payloads[row *
+    // payloadStep], a step of 0 pointing at the one kind or value the segment holds.
     struct Segment {
         enum class Form : std::uint8_t { Null, Same, OneKind, Mixed };
+        const Kind* kinds = nullptr;
+        const std::uint64_t* payloads = nullptr;
+        std::size_t kindStep = 0, payloadStep = 0;
         Form form = Form::Null;
-        Kind kind = Kind::Null;     // Same, OneKind
-        std::uint64_t same = 0;     // Same
-        std::unique_ptr<std::uint64_t[]> payloads; // OneKind, Mixed
-        std::unique_ptr<Kind[]> kinds;             // Mixed
+        Kind kind = Kind::Null;   // Null, Same, OneKind
+        std::uint16_t payloadAt = 0; // OneKind, Mixed
+        std::uint16_t kindAt = 0;    // Mixed
+        std::uint64_t same = 0;   // Null (0), Same
     };
+    // A full chunk. The payloads (and kinds) of its columns that vary are packed row by
+    // row, so a walk reads one run of memory, as it reads the rows of the open chunk.
+    struct Chunk {
+        std::unique_ptr<Segment[]> columns;
+        std::unique_ptr<std::uint64_t[]> payloads; // kChunkRows x payloadStride
+        std::unique_ptr<Kind[]> kinds;             // kChunkRows x kindStride
+        std::size_t payloadStride = 0, kindStride = 0;
+    };
+    // Sets where each segment of a chunk reads, after its forms or arrays changed.
+    void point(Chunk& ch) const;
 
     static constexpr int kChunkShift = 10;
     static constexpr int kChunkRows = 1 << kChunkShift;
@@ -134,22 +150,15 @@ private:
             const std::size_t at = std::size_t(row - sealed_) * std::size_t(columns_) + std::size_t(column);
             return {openKinds_[at], openPayloads_[at]};
         }
-        const Segment& s = chunks_[std::size_t(row) >> kChunkShift][std::size_t(column)];
+        const Segment& s = chunks_[std::size_t(row) >> kChunkShift].columns[std::size_t(column)];
         const std::size_t at = std::size_t(row) & (kChunkRows - 1);
-        switch (s.form) {
-        case Segment::Form::Null:
-            return {Kind::Null, 0};
-        case Segment::Form::Same:
-            return {s.kind, s.same};
-        case Segment::Form::OneKind:
-            return {s.kind, s.payloads[at]};
-        case Segment::Form::Mixed:
-            break;
-        }
-        return {s.kinds[at], s.payloads[at]};
+        return {s.kinds[at * s.kindStep], s.payloads[at * s.payloadStep]};
     }
     // Puts a kind and payload into a cell, widening a full chunk's column when needed.
     void store(int row, int column, Kind kind, std::uint64_t payload);
+    // Gives a column of a full chunk a payload per row (filled with its one value) or a
+    // kind per row (filled with its one kind), or both.
+    static void widen(Chunk& ch, Segment& s, bool payloads, bool kinds);
     void seal();
 
     QVariant valueOf(Kind kind, std::uint64_t p) const
@@ -163,6 +172,8 @@ private:
             return QVariant(realOf(p));
         case Kind::Own:
             return QVariant(owned_[p]);
+        case Kind::Shared:
+            return QVariant(shared_[p]);
         case Kind::Latin:
         case Kind::Chars:
             return QVariant(textAt(kind, p));
@@ -177,8 +188,15 @@ private:
     }
     QString textAt(Kind kind, std::uint64_t p) const;
     bool blockHolds(Kind kind, std::uint64_t p, QStringView s) const;
-    // The kind and payload a loaded text takes.
-    Slot textSlot(QString&& v);
+    // Whether a block or shared text is `s`.
+    bool loadedHolds(Kind kind, std::uint64_t p, QStringView s) const
+    {
+        return kind == Kind::Shared ? QStringView(shared_[p]) == s : blockHolds(kind, p, s);
+    }
+    // Copies a text into the blocks.
+    Slot blockText(const QString& v);
+    // The kind and payload a loaded text takes in `column`.
+    Slot textSlot(QString&& v, std::size_t column);
     // Whether a text cell already holds `s` (null or not included).
     bool holdsText(Kind kind, std::uint64_t p, const QString& s) const;
     // The kind and payload of a value written by set.
@@ -190,7 +208,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     int sealed_ = 0; // rows in full chunks; the rest are in the open chunk
-    std::vector<std::unique_ptr<Segment[]>> chunks_;
+    std::vector<Chunk> chunks_;
     std::vector<Kind> openKinds_;
     std::vector<std::uint64_t> openPayloads_;
 
@@ -203,11 +221,51 @@ private:
     };
     static constexpr int kSeenText = 64;
     static constexpr std::size_t kSeenFirst = 256, kSeenMost = 16384;
+    // What the values loaded into a column have shown. The last two shared texts it
+    // took: a text handed over as the same string again (the engine shares the strings
+    // of repeated values) is known without hashing. A column whose texts are all but
+    // always new (numbers, codes) stops looking them up for a while. Its last date: the same
+    // date again names the same entry.
+    static constexpr std::uint32_t kLooksToJudge = 256;
+    static constexpr int kQuietRows = 8 * kChunkRows;
+    struct ColumnTexts {
+        static constexpr std::uint64_t kNone = ~std::uint64_t(0);
+        std::uint64_t shared[2] = {kNone, kNone};
+        int next = 0;
+        std::uint32_t looked = 0, found = 0;
+        int quietUntil = 0; // row
+        std::uint64_t lastDate = kNone;
+        // Counts a text looked up (or known by its string) at `row`.
+        void judge(bool wasFound, int row)
+        {
+            found += wasFound;
+            if (++looked == kLooksToJudge) {
+                if (found * 64 < looked)
+                    quietUntil = row + kQuietRows;
+                looked = found = 0;
+            }
+        }
+    };
+    // The column the next appended value goes to.
+    std::size_t loadingColumn() const
+    {
+        return openKinds_.size() - std::size_t(rows_ - sealed_) * std::size_t(columns_);
+    }
+    ColumnTexts* columnTexts(std::size_t column)
+    {
+        if (column >= std::size_t(columns_))
+            return nullptr;
+        if (columnTexts_.empty())
+            columnTexts_.resize(std::size_t(columns_));
+        return &columnTexts_[column];
+    }
+    std::vector<ColumnTexts> columnTexts_;
     std::unique_ptr<Seen[]> seen_;
     std::size_t seenMask_ = 0;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockSize_ = 0, blockUsed_ = 0;
     std::vector<QString> owned_;
+    std::vector<QString> shared_;
     std::vector<QDateTime> dates_;
     std::vector<QByteArray> bytes_;
     std::vector<QVariant> others_;

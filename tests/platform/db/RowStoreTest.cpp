@@ -390,6 +390,62 @@ TEST(RowStore, RowsAddedAfterReadsLeaveEarlierRowsAsTheyWere)
     EXPECT_EQ(s.value(0, 0), QVariant(QStringLiteral("de novo")));
 }
 
+// Writes after the load into several columns of the same packed rows, each column of
+// another form (null throughout, one value, one kind, kinds of their own, a repeated
+// text, a run of one date): every cell keeps its own value, the written ones theirs.
+TEST(RowStore, WritesIntoSeveralColumnsOfPackedRowsKeepEveryCell)
+{
+    constexpr int kColumns = 6;
+    const auto loaded = [](int r, int c) -> QVariant {
+        switch (c) {
+        case 0:
+            return QVariant();
+        case 1:
+            return qlonglong(7);
+        case 2:
+            return qlonglong(r);
+        case 3:
+            return r % 2 ? QVariant(qlonglong(r)) : QVariant(QString::number(r));
+        case 4:
+            return QStringLiteral("UF");
+        }
+        return kLocal;
+    };
+    RowStore s;
+    s.reset(kColumns);
+    std::vector<std::vector<QVariant>> want(kLongRows);
+    for (int r = 0; r < kLongRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            want[std::size_t(r)].push_back(loaded(r, c));
+            s.append(QVariant(want[std::size_t(r)].back()));
+        }
+        s.endRow();
+    }
+    const struct {
+        int row, column;
+        QVariant value;
+    } writes[] = {
+        {5, 0, QStringLiteral("cinco")}, {6, 1, qlonglong(8)},    {7, 4, qlonglong(1)},
+        {8, 2, QStringLiteral("oito")},  {9, 3, kUtc},            {10, 5, kLocal.addDays(1)},
+        {5, 1, QVariant()},              {1100, 0, qlonglong(3)}, {1101, 5, QVariant()},
+        {1102, 4, QStringLiteral("UF")}, {2999, 1, 2.5},          {11, 5, kLocal},
+    };
+    for (const auto& w : writes) {
+        s.set(w.row, w.column, w.value);
+        want[std::size_t(w.row)][std::size_t(w.column)] = w.value;
+    }
+    std::vector<QVariant> row;
+    for (int r = 0; r < kLongRows; ++r) {
+        s.readRow(r, row);
+        for (int c = 0; c < kColumns; ++c) {
+            SCOPED_TRACE(testing::Message() << "column " << c);
+            expectExact(s.value(r, c), want[std::size_t(r)][std::size_t(c)], r);
+            expectExact(row[std::size_t(c)], want[std::size_t(r)][std::size_t(c)], r);
+            ASSERT_EQ(s.isNull(r, c), !want[std::size_t(r)][std::size_t(c)].isValid()) << "row " << r << " column " << c;
+        }
+    }
+}
+
 // Texts read again and again from the same cells, as a walk and a grid read them: in
 // order, backwards and jumping, two columns holding the same texts, a cell rewritten
 // between reads, and a caller changing the string it was given.
