@@ -8,8 +8,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QValidator>
 
@@ -532,22 +530,6 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), binder_(new Field
         if (!loading_)
             binder_->edit();
     });
-    lineEdit()->installEventFilter(this);
-}
-
-bool TDBDateEdit::eventFilter(QObject* watched, QEvent* event)
-{
-    // A click leaves only a cursor inside a full section, where a typed digit has no room
-    // and is refused: the section clicked is selected, so the digits replace it and go on
-    // into the next ones, as after Tab.
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const bool handled = QDateEdit::eventFilter(watched, event);
-        if (!handled && !IsEmpty() && !lineEdit()->hasSelectedText() && currentSection() != NoSection)
-            setSelectedSection(currentSection());
-        return handled;
-    }
-    return QDateEdit::eventFilter(watched, event);
 }
 
 void TDBDateEdit::SetDate(const QDate& d)

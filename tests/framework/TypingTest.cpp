@@ -213,15 +213,27 @@ TEST_P(Typing, ADateBoxClickedIntoTakesTheDigitsTyped)
         {"an empty box, clicked in its middle", "VAZIA", -1, QStringLiteral("07112025"),
          QStringLiteral("2025-11-07")},
     };
+    // a bound box, and a window's own plain date box (a period's bounds) over the field's date
+    for (const bool plain : {false, true})
     for (const ClickCase& c : cases) {
-        SCOPED_TRACE(std::string(f.window) + ", " + c.what);
+        if (plain && std::string(c.field) != "DATA")
+            continue;  // a plain box always holds a date
+        SCOPED_TRACE(std::string(f.window) + (plain ? ", a plain box, " : ", a bound box, ") + c.what);
         std::unique_ptr<FrameworkForm> form(f.make());
         auto ds = oneRow();
         dataaware::DataSource source;
         source.SetDataSet(ds.get());
-        auto* box = new dataaware::TDBDateEdit;
-        box->SetDataSource(&source);
-        box->SetDataField(QString::fromLatin1(c.field));
+        QDateEdit* box = nullptr;
+        if (plain) {
+            box = new QDateEdit(ds->FieldByName(c.field)->AsDateTime().date());
+            box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            box->setCalendarPopup(true);
+        } else {
+            auto* bound = new dataaware::TDBDateEdit;
+            bound->SetDataSource(&source);
+            bound->SetDataField(QString::fromLatin1(c.field));
+            box = bound;
+        }
         auto* after = new QLineEdit;
         form->layout()->addWidget(box);
         form->layout()->addWidget(after);
@@ -242,8 +254,8 @@ TEST_P(Typing, ADateBoxClickedIntoTakesTheDigitsTyped)
         // Out of the box: the date goes to the field.
         after->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(ds->FieldByName(c.field)->AsDateTime().date().toString(Qt::ISODate).toStdString(),
-                  c.stored.toStdString());
+        const QDate stored = plain ? box->date() : ds->FieldByName(c.field)->AsDateTime().date();
+        EXPECT_EQ(stored.toString(Qt::ISODate).toStdString(), c.stored.toStdString());
     }
 }
 
