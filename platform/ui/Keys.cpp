@@ -4,7 +4,10 @@
 #include "platform/ui/Guard.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -59,6 +62,21 @@ private:
 
 // The application-wide filter that runs the key-down and key-up handlers, first
 // the window's then the control's, before anyone else sees the key.
+// A click leaves only a cursor inside a full section of a date box, where a typed digit has
+// no room and is refused: the section clicked is selected, so the digits replace it and go
+// on into the next ones, as after Tab. An empty box (its special text shown) takes digits
+// from its start already.
+void selectClickedDateSection(QObject* watched, const QMouseEvent& e)
+{
+    auto* text = qobject_cast<QLineEdit*>(watched);
+    auto* box = text ? qobject_cast<QDateTimeEdit*>(text->parentWidget()) : nullptr;
+    if (!box || e.button() != Qt::LeftButton || text->hasSelectedText() || text->text().isEmpty()
+        || (!box->specialValueText().isEmpty() && text->text() == box->specialValueText())
+        || box->currentSection() == QDateTimeEdit::NoSection)
+        return;
+    box->setSelectedSection(box->currentSection());
+}
+
 class KeyDispatcher : public QObject {
 public:
     explicit KeyDispatcher(QObject* parent) : QObject(parent) {}
@@ -67,6 +85,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* e) override
     {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            selectClickedDateSection(watched, *static_cast<QMouseEvent*>(e));
+            return false;
+        }
         if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !watched->isWidgetType())
             return false;
         // Deliveries inside the one being forwarded belong to the same keystroke.

@@ -187,6 +187,78 @@ TEST_P(Typing, EveryKindOfControlTakesWhatIsTyped)
     }
 }
 
+
+// A click into a date box, as a clerk reaches it with the mouse: the click places the
+// cursor in the section under it, and the digits typed from there fill that section and
+// the ones after it, into the field.
+struct ClickCase {
+    const char* what;
+    const char* field;
+    // The characters of the shown text left of the click; -1: the box's middle.
+    int at;
+    QString typed;
+    QString stored;
+};
+
+TEST_P(Typing, ADateBoxClickedIntoTakesTheDigitsTyped)
+{
+    const FormCase& f = forms().at(std::size_t(GetParam()));
+    const std::vector<ClickCase> cases{
+        {"a date, clicked in its day", "DATA", 1, QStringLiteral("15032026"), QStringLiteral("2026-03-15")},
+        {"a date, clicked in its day, the day alone", "DATA", 1, QStringLiteral("28"),
+         QStringLiteral("2000-01-28")},
+        {"a date, clicked in its month", "DATA", 4, QStringLiteral("07"), QStringLiteral("2000-07-01")},
+        {"an empty box, clicked at its start", "VAZIA", 0, QStringLiteral("15032026"),
+         QStringLiteral("2026-03-15")},
+        {"an empty box, clicked in its middle", "VAZIA", -1, QStringLiteral("07112025"),
+         QStringLiteral("2025-11-07")},
+    };
+    // a bound box, and a window's own plain date box (a period's bounds) over the field's date
+    for (const bool plain : {false, true})
+    for (const ClickCase& c : cases) {
+        if (plain && std::string(c.field) != "DATA")
+            continue;  // a plain box always holds a date
+        SCOPED_TRACE(std::string(f.window) + (plain ? ", a plain box, " : ", a bound box, ") + c.what);
+        std::unique_ptr<FrameworkForm> form(f.make());
+        auto ds = oneRow();
+        dataaware::DataSource source;
+        source.SetDataSet(ds.get());
+        QDateEdit* box = nullptr;
+        if (plain) {
+            box = new QDateEdit(ds->FieldByName(c.field)->AsDateTime().date());
+            box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            box->setCalendarPopup(true);
+        } else {
+            auto* bound = new dataaware::TDBDateEdit;
+            bound->SetDataSource(&source);
+            bound->SetDataField(QString::fromLatin1(c.field));
+            box = bound;
+        }
+        auto* after = new QLineEdit;
+        form->layout()->addWidget(box);
+        form->layout()->addWidget(after);
+        form->show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        after->setFocus();
+        QApplication::processEvents();
+        QLineEdit* text = box->findChild<QLineEdit*>();
+        ASSERT_NE(text, nullptr);
+        const int x = c.at < 0 ? text->width() / 2
+                               : 3 + text->fontMetrics().horizontalAdvance(text->text().left(c.at));
+        QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, text->height() / 2));
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        for (QChar ch : c.typed)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        // Out of the box: the date goes to the field.
+        after->setFocus();
+        QApplication::processEvents();
+        const QDate stored = plain ? box->date() : ds->FieldByName(c.field)->AsDateTime().date();
+        EXPECT_EQ(stored.toString(Qt::ISODate).toStdString(), c.stored.toStdString());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, Typing, ::testing::Range(0, int(forms().size())));
 
 } // namespace

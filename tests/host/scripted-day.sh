@@ -318,7 +318,6 @@ typed 1
 keys Tab
 saida=$(date -d yesterday +%d%m%Y)
 click "$nota" 588 245        # Saída, in its day
-keys Up Down                 # the day selected: typed digits replace it, then month and year
 digits "$saida"
 shot "$nota" TF_Nota_Avulsa_Detalhe_dia_saida.png
 keys alt+g                   # Grava
