@@ -549,6 +549,8 @@ public:
     // UTILIZA_NFE of the open sales parameters (unread: it does).
     bool utilizaNFeVendas() const;
     // Q_ParametrosVendas for the company Q_Parametros is open for.
+    // the company's parameter rows (e-Doc and sales) opened again
+    void abrirParametrosEmpresa(double empresa);
     void reabrirParametrosVendas();
     // The cancellation dialog with the outgoing-note flag; unset: TF_eDocCancelamento.
     std::function<bool(TF_eDoc&, const QString& notaSaida)> mostrarCancelamento;

@@ -7,6 +7,7 @@
 #include "edoc/JanelaGerenciador.h"
 #include "edoc/U_eDocCTe.h"
 #include "edoc/U_eDocCTeTX2.h"
+#include "edoc/U_eDocGrades.h"
 #include "edoc/U_eDocRegras.h"
 
 #include "frame/U_RotinasBanco.h"
@@ -38,38 +39,9 @@ QString textoErroCTe(const std::exception& e)
 
 } // namespace
 
-namespace {
-
-// The CT-e grid under the select-all, clear and invert buttons; rows in the view's order.
-class GradeCTe : public GradeSelecao {
-public:
-    GradeCTe(dataaware::TcxGridDBTableView* v, db::Query* q) : v_(v), q_(q) {}
-    int linhas() const override { return q_->Active() ? v_->RowCount() : 0; }
-    int sel(int linha) const override { return valor(linha, "SEL").toInt(); }
-    void definirSel(int linha, int valor) override
-    {
-        if (!q_->Locate(QStringLiteral("ID_CTE"), this->valor(linha, "ID_CTE")))
-            return;
-        q_->Edit();
-        q_->FieldByName(QStringLiteral("SEL"))->SetAsInteger(valor);
-        q_->Post();
-    }
-    int idNotaFiscal(int linha) const override { return valor(linha, "ID_CTE").toInt(); }
-
-private:
-    QVariant valor(int linha, const char* campo) const
-    {
-        return v_->RowValue(linha, v_->GetColumnByFieldName(QString::fromLatin1(campo))->Index());
-    }
-    dataaware::TcxGridDBTableView* v_;
-    db::Query* q_;
-};
-
-} // namespace
-
 std::shared_ptr<GradeSelecao> criarGradeCTe(dataaware::TcxGridDBTableView* grade, db::Query* lista)
 {
-    return std::make_shared<GradeCTe>(grade, lista);
+    return gradeDaLista(grade, lista, "ID_CTE", false);
 }
 
 namespace paginaCTe {

@@ -417,14 +417,7 @@ TF_eDoc::EntradaNFe TF_eDoc::prepararGerenciarNFe(qint32 id_nota_fiscal)
         empresa = Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
     else if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
         empresa = Q_NotasDestinadas->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
-    Q_Parametros->Close();
-    Q_Parametros->SetDatabase(&frame::Data_Base());
-    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(empresa);
-    Q_Parametros->Open();
-    Q_ParametrosVendas->Close();
-    Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
-    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(empresa);
-    Q_ParametrosVendas->Open();
+    abrirParametrosEmpresa(empresa);
     const auto parametroVendas = [this](const char* campo) {
         return !Q_ParametrosVendas->IsEmpty() && Q_ParametrosVendas->FieldByName(QString::fromLatin1(campo))->AsInteger() == 1;
     };

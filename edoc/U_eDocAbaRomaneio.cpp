@@ -57,36 +57,6 @@ bool TF_eDoc::apuracaoSigSifFechada(qint32 idOrdemCompraGado)
     return edoc::apuracaoSigSifFechada(idOrdemCompraGado);
 }
 
-namespace {
-
-// The load-list grid as the selection buttons see it: the rows of the view, in its order.
-class GradeRomaneio : public GradeSelecao {
-public:
-    GradeRomaneio(dataaware::TcxGridDBTableView* v, db::Query* q) : v_(v), q_(q) {}
-    int linhas() const override { return q_->Active() ? v_->RowCount() : 0; }
-    int sel(int linha) const override { return valor(linha, "SEL").toInt(); }
-    void definirSel(int linha, int valor) override
-    {
-        if (!q_->Locate(QStringLiteral("ID_NOTA_FISCAL"), this->valor(linha, "ID_NOTA_FISCAL")))
-            return;
-        q_->Edit();
-        q_->FieldByName(QStringLiteral("SEL"))->SetAsInteger(valor);
-        q_->Post();
-    }
-    int idNotaFiscal(int linha) const override { return valor(linha, "ID_NOTA_FISCAL").toInt(); }
-    bool reentrega(int linha) const override { return valor(linha, "REENTREGA").toString() == QLatin1String("Sim"); }
-
-private:
-    QVariant valor(int linha, const char* campo) const
-    {
-        return v_->RowValue(linha, v_->GetColumnByFieldName(QString::fromLatin1(campo))->Index());
-    }
-    dataaware::TcxGridDBTableView* v_;
-    db::Query* q_;
-};
-
-} // namespace
-
 bool TF_eDoc::abrirRomaneio()
 {
     mostrarSomente(TabSheetRomaneio);
@@ -94,7 +64,7 @@ bool TF_eDoc::abrirRomaneio()
     Panel4->show();
     btnComprovante->show();
     if (!gradeRomaneio_)
-        gradeRomaneio_ = std::make_unique<GradeRomaneio>(cxGrid2, Q_Romaneio);
+        gradeRomaneio_ = gradeDaLista(cxGrid2, Q_Romaneio, "ID_NOTA_FISCAL", true);
     gradeAtiva = [this]() -> GradeSelecao* {
         return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetRomaneio)) ? gradeRomaneio_.get() : nullptr;
     };
@@ -102,14 +72,7 @@ bool TF_eDoc::abrirRomaneio()
     Q_Romaneio->SetDatabase(&frame::Data_Base());
     Q_Romaneio->Open();
     const double empresa = Q_Romaneio->IsEmpty() ? vCodigoEmpresa : Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
-    Q_Parametros->Close();
-    Q_Parametros->SetDatabase(&frame::Data_Base());
-    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(empresa);
-    Q_Parametros->Open();
-    Q_ParametrosVendas->Close();
-    Q_ParametrosVendas->SetDatabase(&frame::Data_Base());
-    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(empresa);
-    Q_ParametrosVendas->Open();
+    abrirParametrosEmpresa(empresa);
     utilizaSistemaMonitoramento = !Q_ParametrosVendas->IsEmpty()
                                   && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"))->AsInteger() == 1;
     utilizaIntegracaoSafeTrace = !Q_ParametrosVendas->IsEmpty()
@@ -254,7 +217,7 @@ bool TF_eDoc::abrirOrdemCompra(qint32 id_ordem_compra)
     if (dataaware::TcxGridColumn* id = cxGridOrdemCompra->GetColumnByFieldName(QStringLiteral("ID_NOTA_FISCAL")))
         id->SetVisible(false);
     if (!gradeOrdemCompra_)
-        gradeOrdemCompra_ = std::make_unique<GradeRomaneio>(cxGridOrdemCompra, Q_OrdemCompra);
+        gradeOrdemCompra_ = gradeDaLista(cxGridOrdemCompra, Q_OrdemCompra, "ID_NOTA_FISCAL", true);
     gradeAtiva = [this]() -> GradeSelecao* {
         return PageControl1->isTabVisible(PageControl1->indexOf(TabSheetOrdemCompra)) ? gradeOrdemCompra_.get() : nullptr;
     };

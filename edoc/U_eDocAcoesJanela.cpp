@@ -110,6 +110,15 @@ bool TF_eDoc::utilizaNFeVendas() const
              && Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE"))->AsInteger() == 0);
 }
 
+void TF_eDoc::abrirParametrosEmpresa(double empresa)
+{
+    Q_Parametros->Close();
+    Q_Parametros->SetDatabase(&frame::Data_Base());
+    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(empresa);
+    Q_Parametros->Open();
+    reabrirParametrosVendas();
+}
+
 void TF_eDoc::reabrirParametrosVendas()
 {
     const double empresa = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
