@@ -114,6 +114,10 @@ struct Program {
     // The positional form's value each bind takes: "?3" the third, ":name" binds in the
     // order they first appear.
     std::vector<int> positional;
+    // Whether the block needs no savepoint of its own inside the client's transaction:
+    // along every path it makes at most one write, a plain DML statement (atomic on its
+    // own), and nothing that can fail runs after it.
+    bool atomic = false;
 };
 
 } // namespace talvo::plsql

@@ -76,9 +76,12 @@ namespace {
 // after each COMMIT/ROLLBACK it runs), so an error leaving the block undoes its own
 // work and nothing else. Outside a client transaction the block runs in one of its own,
 // which is all there is to undo: it needs no savepoint.
+// A block whose only write is one DML statement, with nothing after it that can fail,
+// has nothing of its own to undo beyond what that statement undoes itself: it runs in
+// the client's transaction without one.
 class Unit {
 public:
-    explicit Unit(oracle::Connection& c) : c_(c)
+    Unit(oracle::Connection& c, bool atomic) : c_(c)
     {
         // Blocks running at once are nested: numbered by depth, the savepoint names of
         // one depth repeat from block to block and their statements stay prepared.
@@ -87,7 +90,7 @@ public:
         try {
             if (own_)
                 c_.startTransaction();
-            else
+            else if (!atomic)
                 savepoint();
         } catch (...) {
             --depth_;
@@ -542,7 +545,7 @@ void execute(oracle::Connection& c, const Program& prog, Binds& binds, bool scra
     if (!scratch)
         copy.emplace(binds);
     Binds& work = scratch ? binds : *copy;
-    Unit unit(c);
+    Unit unit(c, prog.atomic);
     try {
         Runtime(c, prog, work).run();
         unit.finish();
@@ -553,6 +556,168 @@ void execute(oracle::Connection& c, const Program& prog, Binds& binds, bool scra
     if (!scratch)
         binds = std::move(*copy);
 }
+
+// ---- which blocks need no savepoint
+
+// Decides Program::atomic, conservatively: anything whose effects are not known here
+// (a routine, a function, a loop, a handler, COMMIT/ROLLBACK, a link, a sequence) keeps
+// the savepoint.
+class AtomicCheck {
+public:
+    explicit AtomicCheck(const QString& user) : user_(user.toStdString()) {}
+
+    bool operator()(const BlockNode& root)
+    {
+        bool wrote = false;
+        return block(root, wrote);
+    }
+
+private:
+    // `wrote`: a write may have run on the way here; from then on nothing may fail.
+    bool block(const BlockNode& b, bool& wrote)
+    {
+        if (!b.handlers.empty())
+            return false;
+        for (const Decl& d : b.decls)
+            if (d.init && (wrote || !pure(*d.init)))
+                return false;
+        return list(b.body, wrote);
+    }
+
+    bool list(const StmtList& l, bool& wrote)
+    {
+        for (const StmtPtr& s : l)
+            if (!statement(*s, wrote))
+                return false;
+        return true;
+    }
+
+    bool statement(const Stmt& s, bool& wrote)
+    {
+        switch (s.kind) {
+        case Stmt::Null:
+            return true;
+        case Stmt::Block:
+            return block(*s.block, wrote);
+        case Stmt::Assign:
+            return !wrote && pure(*s.exprs[0]);
+        case Stmt::Dml:
+            if (wrote || !plainWrite(s.sql))
+                return false;
+            wrote = true;
+            return true;
+        case Stmt::SelectInto:
+            return !wrote && readOnly(s.sql);
+        case Stmt::If: {
+            if (wrote)
+                return false;
+            for (const ExprPtr& e : s.exprs)
+                if (!pure(*e))
+                    return false;
+            bool any = false;
+            for (const StmtList& branch : s.branches) {
+                bool w = false;
+                if (!list(branch, w))
+                    return false;
+                any = any || w;
+            }
+            wrote = any;
+            return true;
+        }
+        case Stmt::Raise:
+        case Stmt::AppError:
+            for (const ExprPtr& e : s.exprs)
+                if (!pure(*e))
+                    return false;
+            return !wrote;
+        case Stmt::Call:
+        case Stmt::ForQuery:
+        case Stmt::Commit:
+        case Stmt::Rollback:
+            return false;
+        }
+        return false;
+    }
+
+    // Writes nothing; it may fail.
+    bool pure(const Expr& e)
+    {
+        if (e.kind == Expr::Call)
+            return false;
+        if (e.kind == Expr::Sql && !readOnly(e.sql))
+            return false;
+        for (const ExprPtr& a : e.args)
+            if (!pure(*a))
+                return false;
+        return true;
+    }
+
+    // One INSERT, UPDATE or DELETE on this side, calling none of the registered routines.
+    bool plainWrite(const SqlText& sql)
+    {
+        const std::vector<Token> t = tokens(sql);
+        if (t.empty() || t.front().type != Tok::Word)
+            return false;
+        const QString& w = t.front().upper;
+        if (w == "INSERT")
+            return t.size() > 1 && t[1].type == Tok::Word && t[1].upper == "INTO" && calls(t) == 0;
+        return (w == "UPDATE" || w == "DELETE") && calls(t) == 0;
+    }
+
+    bool readOnly(const SqlText& sql)
+    {
+        const std::vector<Token> t = tokens(sql);
+        return !t.empty() && t.front().type == Tok::Word && t.front().upper == "SELECT" && calls(t) == 0;
+    }
+
+    static std::vector<Token> tokens(const SqlText& sql)
+    {
+        try {
+            return tokenize(sql.text);
+        } catch (const oracle::OracleError&) {
+            return {};
+        }
+    }
+
+    // How many names in the text may run something of their own: registered functions
+    // (with or without parentheses), sequences, links, statements in parentheses other
+    // than queries. Nonzero for anything in doubt.
+    int calls(const std::vector<Token>& t)
+    {
+        int n = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const Token& k = t[i];
+            if (k.type == Tok::Op && k.text == QLatin1String("@"))
+                ++n;
+            if (k.type != Tok::Word && k.type != Tok::Quoted)
+                continue;
+            if (k.upper == QLatin1String("NEXTVAL") || k.upper == QLatin1String("CURRVAL"))
+                ++n;
+            if (i > 0 && t[i - 1].type == Tok::Op && t[i - 1].text == QLatin1String("."))
+                continue;   // counted with the name it belongs to
+            std::string name = k.upper.toStdString();
+            for (std::size_t j = i;;) {
+                if (registered(name))
+                    ++n;
+                if (j + 2 >= t.size() || t[j + 1].type != Tok::Op || t[j + 1].text != QLatin1String(".")
+                    || (t[j + 2].type != Tok::Word && t[j + 2].type != Tok::Quoted))
+                    break;
+                j += 2;
+                name += "." + t[j].upper.toStdString();
+            }
+        }
+        return n;
+    }
+
+    bool registered(const std::string& name)
+    {
+        const oracle::Registry& r = oracle::Registry::instance();
+        const std::string q = r.resolve(name, user_);
+        return !q.empty() && (r.function(q) || r.procedure(q) || r.tableFunction(q));
+    }
+
+    std::string user_;
+};
 
 bool isNumberName(const QString& s)
 {
@@ -583,6 +748,7 @@ public:
         int next = 0;
         for (const QString& name : compiled.binds)
             compiled.positional.push_back(isNumberName(name) ? name.toInt() - 1 : next++);
+        compiled.atomic = AtomicCheck(user)(*compiled.root);
         auto program = std::make_shared<const Program>(std::move(compiled));
         if (version != 0) {
             std::lock_guard lock(mutex_);
