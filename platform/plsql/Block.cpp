@@ -658,6 +658,9 @@ private:
         const std::vector<Token> t = tokens(sql);
         if (t.empty() || t.front().type != Tok::Word)
             return false;
+        for (const Token& k : t)
+            if (k.type == Tok::Word && k.upper == QLatin1String("RETURNING"))
+                return false;
         const QString& w = t.front().upper;
         if (w == "INSERT")
             return t.size() > 1 && t[1].type == Tok::Word && t[1].upper == "INTO" && calls(t) == 0;

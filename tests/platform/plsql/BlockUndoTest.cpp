@@ -85,6 +85,9 @@ const UndoCase kCases[] = {
      "BEGIN UPDATE talvo_mat.nota_saida SET valor_total = TALVO.PKG_TESTE.REGISTRA(sequencial_nota_saida)"
      " WHERE sequencial_nota_saida = 10; END;",
      "1407: ORA-01407: cannot update (\"TALVO_MAT\".\"NOTA_SAIDA\".\"VALOR_TOTAL\") to NULL", kUntouched, true},
+    {"one insert of a row whose value a function that writes gives, and fails",
+     "BEGIN INSERT INTO talvo_mat.nota_saida VALUES (12, 'G', NULL, TALVO.PKG_TESTE.REGISTRA(12)); END;",
+     "1400: ORA-01400: cannot insert NULL into (\"TALVO_MAT\".\"NOTA_SAIDA\".\"VALOR_TOTAL\")", kUntouched, true},
     {"a handler catches a failure and the block goes on to fail",
      "BEGIN UPDATE talvo_mat.nota_saida SET situacao = 'X' WHERE sequencial_nota_saida = 10;"
      " BEGIN INSERT INTO talvo_mat.nota_saida VALUES (12, 'G', NULL, NULL); EXCEPTION WHEN OTHERS THEN NULL; END;"
