@@ -2422,7 +2422,9 @@ std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
                 && v.rownumSlots == plan->tr.rownumSlots && v.hiddenColumns == plan->tr.hiddenColumns;
             return same && numbered != plan->text ? numbered : std::string();
         };
-        if (sent.find(" JOIN LATERAL (") != std::string::npos) {
+        // for every row: left joins to grouped rows not read row by row, and a row's
+        // subqueries over one table read as one grouped set
+        if (sent.find(" JOIN LATERAL (") != std::string::npos || sent.find("(SELECT ") != std::string::npos) {
             sql::Catalog c = catalog();
             c.dialect = &sql::postgresAllRowsDialect();
             plan->allRowsText = variant(c);

@@ -106,6 +106,20 @@ std::string Translator::routineCall(const std::string& qualified, const std::str
     return fn(rows ? Helper::RowsCall : Helper::Call, tail);
 }
 
+std::string Translator::subquerySet(int b, int e, const std::string& written)
+{
+    if (inView_ || inTableDdl_ || scopes_.empty())
+        return {};
+    return sets_.subquery(b, e, written, [&](const std::string& alias, SetJoins::Item& item) {
+        for (const FromItem& it : scopes_.back())
+            if (it.alias == alias) {
+                item = {it.base, it.source};
+                return true;
+            }
+        return false;
+    });
+}
+
 // DECODE(x, search, NULL, ...): its first result the NULL literal.
 bool Translator::decodeFirstResultNull(int lp) const
 {
