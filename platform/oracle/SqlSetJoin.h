@@ -61,6 +61,10 @@ public:
     // columns (where the dialect reads subqueries so); "" when it stays a subquery.
     std::string subquery(int b, int e, const std::string& written, const FindItem& find);
 
+    // Whether tokens b..e are the same for every row of the statement (binds, literals,
+    // SYSDATE and the day of one).
+    bool constant(int b, int e) const { return statementConstant({b, e}); }
+
     // The FROM text of the innermost level's joins, after its own items.
     std::string joins() const;
 

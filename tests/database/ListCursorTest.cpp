@@ -185,6 +185,12 @@ TEST(ListSubquerySets, ARowsSubqueryOverOneTableIsJoinedOnceAsAGroupedSet)
         screen.dialect = &sql::postgresDialect();
         EXPECT_EQ(joined(sql::translate(c.sql, screen).sql.at(0)), 0) << c.sql;
     }
+    // a call the same for every row is worked once, one of the row's on each
+    const std::string hoisted =
+        sql::translate("SELECT TO_CHAR(:HOJE, 'DD/MM/YYYY') A, TO_CHAR(T.EMISSAO, 'DD/MM/YYYY') B FROM TALVO_FIN.T T", cat)
+            .sql.at(0);
+    EXPECT_NE(hoisted.find("(SELECT talvo_rt.to_char("), std::string::npos) << hoisted;
+    EXPECT_EQ(hoisted.find("(SELECT talvo_rt.to_char(\"T\""), std::string::npos) << hoisted;
 }
 
 // The sets give each row what its subqueries give: the rows of the title, of the day and of

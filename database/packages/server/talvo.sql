@@ -30,24 +30,23 @@ $$;
 -- else 0. The rules of the view TALVO.EMPRESAS_PERMITIDAS. Worked for every company
 -- at once; a company's is its row there (a statement that asks on each of its rows
 -- for the company it reads joins the set once, "#set1": see talvo_fin.sql).
-CREATE OR REPLACE FUNCTION talvo_pkg.empresa_permitida(p_codigo_empresa numeric) RETURNS boolean
-LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
-                  WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = p_codigo_empresa)
-         OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u WHERE u."USERNAME" = talvo_pkg.usuario())
-$$;
-
 -- The permitted companies and the others apart, each with its value as a constant: a
 -- list asking for "= 1" leaves out the second part when it is planned, instead of the
 -- server guessing how many companies a worked value keeps (it guessed one in five, and
--- planned the list's joins for a fifth of its rows).
+-- planned the list's joins for a fifth of its rows). The second part is the rule denied.
 CREATE OR REPLACE FUNCTION talvo_pkg.empresas_permissao() RETURNS TABLE (empresa numeric, permitida numeric)
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT e."CODIGO_EMPRESA", 1::numeric FROM public."TALVO_FIS.EMPRESA" e
-   WHERE talvo_pkg.empresa_permitida(e."CODIGO_EMPRESA")
+  SELECT e."CODIGO_EMPRESA", 1::numeric
+    FROM public."TALVO_FIS.EMPRESA" e
+   WHERE EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
+                  WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = e."CODIGO_EMPRESA")
+      OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u WHERE u."USERNAME" = talvo_pkg.usuario())
   UNION ALL
-  SELECT e."CODIGO_EMPRESA", 0::numeric FROM public."TALVO_FIS.EMPRESA" e
-   WHERE NOT talvo_pkg.empresa_permitida(e."CODIGO_EMPRESA")
+  SELECT e."CODIGO_EMPRESA", 0::numeric
+    FROM public."TALVO_FIS.EMPRESA" e
+   WHERE NOT (EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
+                       WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = e."CODIGO_EMPRESA")
+              OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u WHERE u."USERNAME" = talvo_pkg.usuario()))
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.PERMISSAO_EMPRESA"(p_codigo_empresa numeric) RETURNS numeric
