@@ -127,6 +127,10 @@ public:
         (void)source, (void)alias, (void)on;
         return false;
     }
+    // Whether a scalar subquery of a level's row over one stored table, its rows matched
+    // to the row by equal columns, is read as one grouped set the level joins (a plan for
+    // every row of the statement, not for its first ones).
+    virtual bool subqueriesJoined() const { return false; }
     // The FROM item of a routine's set form (Catalog::routineSet) for a call with
     // `arguments` arguments, given those the set takes, written; "" without such forms.
     virtual std::string routineSet(const std::string& qualified, std::size_t arguments, const std::string& args) const

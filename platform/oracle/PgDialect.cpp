@@ -262,6 +262,7 @@ public:
     // "more than one row returned by a subquery used as an expression" (21000)
     bool failsSeveralRowSubqueries() const override { return true; }
     bool outerJoinRewritten(std::string& source, const std::string& alias, std::string& on) const override;
+    bool subqueriesJoined() const override { return !firstRows_; }
     // The product's statements run on both targets: one nested deeper than the embedded
     // engine's parser takes (about 90 parentheses) is refused here as well.
     int nestingLimit() const override { return 100; }

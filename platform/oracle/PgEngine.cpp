@@ -258,6 +258,16 @@ struct PgPlan {
     // first screen), and for a screen of them (the routines called a row, not joined as
     // sets), where those differ; the same parameters
     std::string allRowsText, screenText;
+    // works allRowsText out where it is first needed: while the server reads the first screen
+    std::function<std::string()> allRowsLater;
+    const std::string& rest()
+    {
+        if (allRowsLater) {
+            allRowsText = allRowsLater();
+            allRowsLater = nullptr;
+        }
+        return allRowsText.empty() ? text : allRowsText;
+    }
     std::vector<Oid> paramTypes;  // as the server took them
     std::vector<Oid> tableTypes;  // as prepared: the table functions' arrays as text
     // The statement prepared again with some parameters typed by their values (a number
@@ -449,8 +459,9 @@ public:
 
     // ---- cursors (defined after PgStatement)
     bool cursorsAllowed() const { return !explicitTxn_ && !serverTxn_ && !links_; }
+    // `rest`: the plan whose rest() is read after the first screen, from a second cursor
     Result openCursor(PgStatement* st, Command query, std::string& name, int rows, const std::string& statement,
-                      const std::string* rest);
+                      PgPlan* rest);
     Result fetchCursor(const std::string& name, int rows, const std::string& statement);
     void closeCursor(PgStatement* st, const std::string& name);
     void settle();
@@ -673,7 +684,8 @@ public:
     // that gave none). `waiting`: the statement that may wait for a lock, for the
     // handler; the wait is bounded by `limitMs` (-1: none).
     std::vector<Result> exchange(const std::vector<Command>& cmds, const std::string& statement,
-                                 const std::string* waiting = nullptr, int limitMs = -1)
+                                 const std::string* waiting = nullptr, int limitMs = -1,
+                                 const std::function<void()>& meanwhile = {})
     {
         if (commitInFlight_)
             settle();
@@ -682,6 +694,8 @@ public:
                 throw lost(statement);
         if (!PQpipelineSync(conn_))
             throw lost(statement);
+        if (meanwhile)
+            meanwhile();  // the client's own work while the server runs the commands
 
         std::vector<Result> out(cmds.size());
         const bool watch = waiting || interrupt_;
@@ -1882,7 +1896,6 @@ private:
             declare.type = Command::Text;
             std::string name = "talvo_c" + std::to_string(++conn_.cursorNames_);
             declare.text = plan_->text;
-            const std::string& rest = plan_->allRowsText.empty() ? plan_->text : plan_->allRowsText;
             const std::string& screen = plan_->screenText.empty() ? plan_->text : plan_->screenText;
             declare.values = std::move(cmd.values);
             declare.lengths = std::move(cmd.lengths);
@@ -1899,7 +1912,7 @@ private:
                 && plan_->text.find(" OVER ()") == std::string::npos;
             if (split)
                 declare.text = screen;
-            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_, split ? &rest : nullptr);
+            result_ = conn_.openCursor(this, std::move(declare), name, fetchSize_, oracle_, split ? plan_.get() : nullptr);
             cursor_ = std::move(name);
             more_ = PQntuples(result_.get()) >= fetchSize_;
             screen_.clear();
@@ -2148,7 +2161,7 @@ private:
 // (`name` becomes that one), both over one snapshot and one SYSDATE, so both give the same
 // rows; the statement leaves out of the second the rows the first screen gave.
 Result PgConnection::openCursor(PgStatement* st, Command query, std::string& name, int rows,
-                                const std::string& statement, const std::string* rest)
+                                const std::string& statement, PgPlan* rest)
 {
     const bool split = rest != nullptr;
     // one snapshot's isolation is set before any command of the round trip reads
@@ -2177,7 +2190,10 @@ Result PgConnection::openCursor(PgStatement* st, Command query, std::string& nam
     const std::size_t at = cmds.size();
     cmds.push_back(query);
     cmds.push_back(textCommand("FETCH " + std::to_string(rows) + " FROM " + name));
-    std::vector<Result> results = exchange(cmds, statement);
+    std::vector<Result> results = exchange(cmds, statement, nullptr, -1, [rest] {
+        if (rest)
+            rest->rest();
+    });
     PGresult* failed = nullptr;
     for (auto& r : results)
         if (r && PQresultStatus(r.get()) == PGRES_FATAL_ERROR) {
@@ -2202,7 +2218,7 @@ Result PgConnection::openCursor(PgStatement* st, Command query, std::string& nam
         after.push_back(textCommand("CLOSE " + name));
         after.push_back(textCommand("SET LOCAL cursor_tuple_fraction TO 1"));
         name += "h";
-        query.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + *rest;
+        query.text = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + rest->rest();
         after.push_back(std::move(query));
     }
     after.push_back(textCommand("COMMIT"));
@@ -2422,10 +2438,25 @@ std::unique_ptr<Statement> PgConnection::prepare(std::string_view oracleSql)
                 && v.rownumSlots == plan->tr.rownumSlots && v.hiddenColumns == plan->tr.hiddenColumns;
             return same && numbered != plan->text ? numbered : std::string();
         };
-        if (sent.find(" JOIN LATERAL (") != std::string::npos) {
-            sql::Catalog c = catalog();
-            c.dialect = &sql::postgresAllRowsDialect();
-            plan->allRowsText = variant(c);
+        // for every row: left joins to grouped rows not read row by row, and a row's
+        // subqueries over one table read as one grouped set
+        if (sent.find(" JOIN LATERAL (") != std::string::npos || sent.find("(SELECT ") != std::string::npos) {
+            PgPlan* p = plan.get();
+            plan->allRowsLater = [this, p, text] {
+                sql::Catalog c = catalog();
+                c.dialect = &sql::postgresAllRowsDialect();
+                sql::Translation v;
+                try {
+                    v = sql::translate(text, c);
+                } catch (const std::exception&) {
+                    return std::string();  // the rest read as the first screen is
+                }
+                int n = 0;
+                std::string numbered = numberParameters(v.sql.front(), n);
+                const bool same = n == p->params && v.clientCalls.size() == p->tr.clientCalls.size()
+                    && v.rownumSlots == p->tr.rownumSlots && v.hiddenColumns == p->tr.hiddenColumns;
+                return same && numbered != p->text ? numbered : std::string();
+            };
         }
         if (sent.find("#set") != std::string::npos) {
             sql::Catalog c = catalog();

@@ -3,6 +3,8 @@
 
 #include "platform/oracle/SqlTranslator.h"
 
+#include <set>
+
 #include "platform/oracle/Engine.h"
 
 #include <algorithm>
@@ -106,6 +108,20 @@ std::string Translator::routineCall(const std::string& qualified, const std::str
     return fn(rows ? Helper::RowsCall : Helper::Call, tail);
 }
 
+std::string Translator::subquerySet(int b, int e, const std::string& written)
+{
+    if (inView_ || inTableDdl_ || scopes_.empty())
+        return {};
+    return sets_.subquery(b, e, written, [&](const std::string& alias, SetJoins::Item& item) {
+        for (const FromItem& it : scopes_.back())
+            if (it.alias == alias) {
+                item = {it.base, it.source};
+                return true;
+            }
+        return false;
+    });
+}
+
 // DECODE(x, search, NULL, ...): its first result the NULL literal.
 bool Translator::decodeFirstResultNull(int lp) const
 {
@@ -207,6 +223,11 @@ int Translator::function(const std::vector<std::string>& parts, int lp, int e, s
                 text = routineCall(r, through, args, ranges);
             } else if (knownFunction(f)) {
                 text = d_.builtin(t_[lp - 1].text, f, expr(lp + 1, close));
+                // the same for every row: worked once for a plan of every row
+                static const std::set<std::string> once = {"TO_CHAR", "TO_DATE", "TO_NUMBER", "TRUNC", "ADD_MONTHS",
+                                                           "LAST_DAY", "NVL", "UPPER", "LOWER", "SUBSTR", "ROUND"};
+                if (d_.subqueriesJoined() && once.count(f) && !word(after, e, "OVER") && sets_.constant(lp + 1, close))
+                    text = "(SELECT " + text + ")";
             } else {
                 text = t_[lp - 1].text + "(" + expr(lp + 1, close) + ")";
             }

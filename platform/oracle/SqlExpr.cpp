@@ -27,7 +27,10 @@ std::string Translator::expr(int b, int e)
                 const std::string inner = query(i + 1, close, false);
                 subqueryTypes_[i] = lastSelectType_;
                 const bool severalColumns = lastSelectKnown_ && lastSelectColumns_.size() > 1;
-                if (scalarPlace(i) && !severalColumns && !d_.failsSeveralRowSubqueries() && !singleRow(i + 1, close))
+                std::string joined = scalarPlace(i) && !severalColumns ? subquerySet(i + 1, close, inner) : std::string();
+                if (!joined.empty())
+                    p.push_back({Piece::Operand, joined});
+                else if (scalarPlace(i) && !severalColumns && !d_.failsSeveralRowSubqueries() && !singleRow(i + 1, close))
                     // a scalar subquery gives one row or fails (ORA-01427)
                     p.push_back({Piece::Operand, "(WITH \"T$ONE\"(\"V$ONE\") AS (" + inner
                                                      + ") SELECT " + fn(Helper::ScalarOne, "\"V$ONE\"") + " FROM \"T$ONE\")"});

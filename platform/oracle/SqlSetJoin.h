@@ -54,12 +54,24 @@ public:
     std::string call(const std::string& qualified, const std::string& args,
                      const std::vector<std::pair<int, int>>& ranges, const FindItem& find);
 
+    // A scalar subquery the innermost level writes (tokens `b` SELECT to `e` its closing
+    // parenthesis; `written` as translated) over one stored table whose rows are those
+    // with columns equal to the level's, giving a column of them or a value worked from
+    // aggregates of them: as the value of the level's join of the table grouped by those
+    // columns (where the dialect reads subqueries so); "" when it stays a subquery.
+    std::string subquery(int b, int e, const std::string& written, const FindItem& find);
+
+    // Whether tokens b..e are the same for every row of the statement (binds, literals,
+    // SYSDATE and the day of one).
+    bool constant(int b, int e) const { return statementConstant({b, e}); }
+
     // The FROM text of the innermost level's joins, after its own items.
     std::string joins() const;
 
 private:
     struct Join {
         std::string source, key, alias, keyColumn;
+        std::string on;  // a subquery's set: its whole condition (`key` its values, as written)
     };
     struct LevelJoins {
         bool open = false;

@@ -165,6 +165,8 @@ private:
     // ---- function and routine calls (SqlCalls.cpp)
     void numberParameters();
     bool clientArg(std::pair<int, int> range, ClientArg& arg) const;
+    // a scalar subquery (tokens b..e) as the value of its level's join of a set, or ""
+    std::string subquerySet(int b, int e, const std::string& written);
     std::string routineCall(const std::string& qualified, const std::string& link, const std::string& args,
                             const std::vector<std::pair<int, int>>& ranges = {});
     bool decodeFirstResultNull(int lp) const;

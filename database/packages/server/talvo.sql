@@ -30,14 +30,23 @@ $$;
 -- else 0. The rules of the view TALVO.EMPRESAS_PERMITIDAS. Worked for every company
 -- at once; a company's is its row there (a statement that asks on each of its rows
 -- for the company it reads joins the set once, "#set1": see talvo_fin.sql).
+-- The permitted companies and the others apart, each with its value as a constant: a
+-- list asking for "= 1" leaves out the second part when it is planned, instead of the
+-- server guessing how many companies a worked value keeps (it guessed one in five, and
+-- planned the list's joins for a fifth of its rows). The second part is the rule denied.
 CREATE OR REPLACE FUNCTION talvo_pkg.empresas_permissao() RETURNS TABLE (empresa numeric, permitida numeric)
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT e."CODIGO_EMPRESA",
-         CASE WHEN EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
-                            WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = e."CODIGO_EMPRESA")
-                   OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u WHERE u."USERNAME" = talvo_pkg.usuario())
-              THEN 1 ELSE 0 END::numeric
+  SELECT e."CODIGO_EMPRESA", 1::numeric
     FROM public."TALVO_FIS.EMPRESA" e
+   WHERE EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
+                  WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = e."CODIGO_EMPRESA")
+      OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u WHERE u."USERNAME" = talvo_pkg.usuario())
+  UNION ALL
+  SELECT e."CODIGO_EMPRESA", 0::numeric
+    FROM public."TALVO_FIS.EMPRESA" e
+   WHERE NOT (EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u
+                       WHERE u."USERNAME" = talvo_pkg.usuario() AND u."CODIGO_EMPRESA" = e."CODIGO_EMPRESA")
+              OR NOT EXISTS (SELECT 1 FROM public."TALVO.USUARIO_EMPRESA" u WHERE u."USERNAME" = talvo_pkg.usuario()))
 $$;
 
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.PERMISSAO_EMPRESA"(p_codigo_empresa numeric) RETURNS numeric
