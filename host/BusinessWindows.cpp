@@ -72,9 +72,13 @@
 #include <QCheckBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -144,6 +148,17 @@ public:
         edoc::ConfigurarSpdNFe(spdNFe);
         edoc::ConfigurarSpdCTe(spdCTe);
         edoc::ConfigurarSpdMDFe(spdMDFe);
+        // The log panel's lines also go to the host's output, where a script that drives the
+        // window (and a person reading the output afterwards) finds what each step said.
+        QTextDocument* log = RichProgresso->document();
+        connect(log, &QTextDocument::contentsChanged, this, [this, log] {
+            if (log->isEmpty())
+                ecoadas_ = 0;
+            if (!ecoPendente_) {
+                ecoPendente_ = true;
+                QMetaObject::invokeMethod(this, [this] { ecoarLog(); }, Qt::QueuedConnection);
+            }
+        });
     }
 
     // Without a kit installation beside the host there is no certificate to read: the
@@ -161,6 +176,27 @@ public:
 
 protected:
     int mostrarModal() override { return 0; }
+
+private:
+    // Each line once it is written whole (a step writes its line and then lets events run).
+    void ecoarLog()
+    {
+        ecoPendente_ = false;
+        const QTextDocument* log = RichProgresso->document();
+        if (log->isEmpty() || log->blockCount() < ecoadas_) {
+            ecoadas_ = 0;
+            if (log->isEmpty())
+                return;
+        }
+        for (int i = ecoadas_; i < log->blockCount(); ++i)
+            if (const QString linha = log->findBlockByNumber(i).text(); !linha.isEmpty())
+                std::fprintf(stdout, "e-Doc: %s\n", linha.toUtf8().constData());
+        std::fflush(stdout);
+        ecoadas_ = log->blockCount();
+    }
+
+    int ecoadas_ = 0;
+    bool ecoPendente_ = false;
 };
 
 QWidget* edocNativo(double codigoEmpresa, const std::function<void(edoc::TF_eDoc_Nativo&)>& entrada)
@@ -1021,6 +1057,8 @@ const std::map<QString, Factory>& factories()
              return janela;
          }},
         {"TF_eDoc_Nativo", [] { return edocNativo(2, [](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(600); }); }},
+        // Company 2's invoiced note 502, numbered and waiting to be sent to the authority.
+        {"TF_eDoc_Nativo.Envio", [] { return edocNativo(2, [](edoc::TF_eDoc_Nativo& w) { w.gerenciarNFe(605); }); }},
         {"TF_eDoc_Nativo.Romaneio", [] {
              return edocNativo(2, [](edoc::TF_eDoc_Nativo& w) {
                  frame::LimpaClausulaIn(14);

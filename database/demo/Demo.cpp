@@ -1,5 +1,6 @@
 #include "database/demo/Demo.h"
 
+#include "database/packages/Packages.h"
 #include "platform/oracle/Engine.h"
 
 #include <QDir>
@@ -34,6 +35,8 @@ namespace {
 
 void loadDemoScripts(oracle::Connection& connection)
 {
+    // The scripts call the database's own routines (a note's access key).
+    registerPackages();
     // demo.sql first (companies, customers, products), then each area's own
     // script in name order.
     QStringList scripts = QDir(kDemoFolder).entryList({"*.sql"}, QDir::Files, QDir::Name);

@@ -299,9 +299,11 @@ TEST_P(DemoData, TaxNumbersAndAccessKeysHaveValidCheckDigits)
         EXPECT_EQ(key.mid(25, 9).toLongLong(), st->value(2).toLongLong());
     }
     EXPECT_GT(keys, 0);
-    // Notes in typing get their key when numbered: only the one the host's document window
-    // sends (3001) is numbered yet.
-    EXPECT_EQ(q("select id_nota_fiscal from talvo_nfe.nota_fiscal where situacao = 'D' and chave_acesso is not null"), "3001");
+    // Notes in typing get their key when numbered: only the ones the host's document windows
+    // send (3001 in manager mode, 605 in native mode) are numbered yet.
+    EXPECT_EQ(q("select id_nota_fiscal from talvo_nfe.nota_fiscal where situacao = 'D' and chave_acesso is not null "
+                "order by id_nota_fiscal"),
+              "605;3001");
 }
 
 TEST_P(DemoData, SequencesContinuePastTheDemoIds)

@@ -5,7 +5,9 @@
 #   - the document window (TF_eDoc): the demo note 3001 sent, its DANFE previewed, then cancelled
 #     with a reason typed in the cancellation window;
 #   - the native document window (TF_eDoc_Nativo, the kit the demo services installed): company
-#     2's authorised note 600 cancelled at the fake tax authority, the reason typed;
+#     2's authorised note 600 cancelled at the fake tax authority, the reason typed; its numbered
+#     note 502 (NF-e 605) sent and authorised, its DANFE previewed from the authorised XML, then
+#     cancelled;
 #   - the invoiced-notes window of load 1 (billing window): its first note printed ("Nota
 #     Fiscal": the conference DANFE, the question to transmit and the warning that the web
 #     emitter's page could not be opened, the printer set-up confirmed);
@@ -173,7 +175,7 @@ shot "$edoc" TF_eDoc_dia_envio.png
 step "its DANFE previewed: the manager's PDF, with the note's key"
 click "$edoc" 810 99        # Preview, under DANFE
 for _ in $(seq 50); do ls "$work"/Danfe*.pdf >/dev/null 2>&1 && break; sleep 0.2; done
-danfe=$(ls "$work"/Danfe*.pdf 2>/dev/null | head -n 1)
+danfe=$(ls "$work"/Danfe*.pdf 2>/dev/null | head -n 1 || true)
 [ -n "$danfe" ] || fail "no DANFE handed to the viewer"
 pdftotext "$danfe" - | tr -d ' \n' | grep -q 50261212345678000195550010000030011000030015 || fail "the DANFE lacks the key"
 pdftoppm -r 50 -png -singlefile "$danfe" "$shots/TF_eDoc_dia_danfe"
@@ -222,6 +224,53 @@ sleep 3
 [ "$(sql 'SELECT situacao FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 600')" = C ] \
   || fail "the authority did not cancel note 600"
 shot "$nativo" TF_eDoc_Nativo_dia_cancelada.png
+focus "$nativo"
+keys alt+s                   # Sair
+
+step "the native document window: company 2's invoiced note 502 sent to the fake authority"
+chave=$(sql 'SELECT chave_acesso FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 605')
+[ "${#chave}" = 44 ] || fail "note 605 has no access key: $chave"
+open_entry "TF_eDoc_Nativo.Envio"
+sleep 2
+nativo=$(window "Gerenciador e-Doc")
+focus "$nativo"
+sleep 1
+click "$nativo" 54 366      # Envia
+# The window waits for the authority's receipt (five seconds) before it reads it.
+logged "e-Doc: NFe: 000000502 : Autorizado o uso da NF-e"
+sleep 2
+[ "$(sql 'SELECT situacao FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 605 AND numero_protocolo IS NOT NULL AND arquivo_nfe IS NOT NULL')" = A ] \
+  || fail "the authority did not authorise note 605 (with its protocol and XML)"
+shot "$nativo" TF_eDoc_Nativo_dia_envio.png
+
+step "its DANFE previewed: drawn from the authorised XML, with the note's key"
+rm -f "$work"/Danfe*.pdf
+click "$nativo" 313 366     # Preview, under DANFE
+for _ in $(seq 50); do ls "$work"/Danfe*.pdf >/dev/null 2>&1 && break; sleep 0.2; done
+danfe=$(ls "$work"/Danfe*.pdf 2>/dev/null | head -n 1 || true)
+[ -n "$danfe" ] || fail "no DANFE of note 605 handed to the viewer"
+pdftotext "$danfe" - | tr -d ' \n' | grep -q "$chave" || fail "the DANFE of note 605 lacks its key"
+pdftoppm -r 50 -png -singlefile "$danfe" "$shots/TF_eDoc_Nativo_dia_danfe"
+echo "   $shots/TF_eDoc_Nativo_dia_danfe.png"
+
+step "note 502 cancelled at the fake authority, its reason typed"
+focus "$nativo"
+click "$nativo" 220 366     # Cancela
+sleep 1.5
+pergunta=$(window "Confirmação")
+focus "$pergunta"
+keys Return
+sleep 2
+cancelamento=$(window "Cancelamento")
+focus "$cancelamento"
+click "$cancelamento" 200 120
+typed "MERCADORIA DEVOLVIDA ANTES DA ENTREGA AO CLIENTE"
+keys alt+o
+gone "Cancelamento"
+sleep 3
+[ "$(sql 'SELECT situacao FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 605 AND numero_protocolo_cancelamento IS NOT NULL')" = C ] \
+  || fail "the authority did not cancel note 605"
+shot "$nativo" TF_eDoc_Nativo_dia_envio_cancelada.png
 focus "$nativo"
 keys alt+s                   # Sair
 

@@ -369,7 +369,8 @@ TEST_F(TextoNFeNativo, RemittanceOnAccountAndOrder)
 }
 
 // The demo notes through the native send: the builder's text, converted and signed by the
-// kit, passes the authority's schema and is authorised.
+// kit, passes the authority's schema and is authorised; 605, the native company's invoiced
+// note, with the key the demo's numbering gave it.
 TEST_F(TextoNFeNativo, DemoNotesSentByTheNativeRoadPassTheSchema)
 {
     kit::freshStart();
@@ -400,7 +401,7 @@ TEST_F(TextoNFeNativo, DemoNotesSentByTheNativeRoadPassTheSchema)
         return t.NFe.join(QStringLiteral("\r\n"));
     };
     std::vector<NotaSelecionada> selecao;
-    for (const int id : {3001, 3006, 3007, 3008, 3009, 8501}) {
+    for (const int id : {605, 3001, 3006, 3007, 3008, 3009, 8501}) {
         executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', forma_emissao = '1' WHERE id_nota_fiscal = %1").arg(id));
         NotaSelecionada s;
         s.id_nota_fiscal = id;
@@ -410,9 +411,9 @@ TEST_F(TextoNFeNativo, DemoNotesSentByTheNativeRoadPassTheSchema)
     }
     envio.transmitirLoteNFe(selecao);
     EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(id_nota_fiscal || situacao, ',') WITHIN GROUP (ORDER BY id_nota_fiscal) "
-                                   "FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal IN (3001, 3006, 3007, 3008, 3009, 8501)"))
+                                   "FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal IN (605, 3001, 3006, 3007, 3008, 3009, 8501)"))
                   .toString(),
-              QStringLiteral("3001A,3006A,3007A,3008A,3009A,8501A"))
+              QStringLiteral("605A,3001A,3006A,3007A,3008A,3009A,8501A"))
         << linhas.join(u'\n').toStdString();
 }
 

@@ -498,7 +498,7 @@ FakeTaxAuthority::FakeTaxAuthority(const std::string& dir)
              certs + "a1.csr", "-subj", "/CN=FRIGORIFICO EXEMPLO LTDA:12345678000195"});
     openssl({"x509", "-req", "-in", certs + "a1.csr", "-CA", QString::fromStdString(m_certs.caCert), "-CAkey",
              QString::fromStdString(m_certs.caKey), "-CAcreateserial", "-out", QString::fromStdString(m_a1Cert),
-             "-days", "2", "-extfile", certs + "a1.ext"});
+             "-days", "365", "-extfile", certs + "a1.ext"});
 
     FakeTlsOptions tls;
     tls.certFile = m_certs.serverCert;
