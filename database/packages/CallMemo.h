@@ -9,12 +9,17 @@
 // Elsewhere nothing is kept.
 
 #include "platform/oracle/Engine.h"
+#include "platform/oracle/Sqlite.h"
 
 #include <QVariantList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 
 namespace talvo::database {
 
@@ -85,6 +90,96 @@ private:
     };
     std::array<Entry, 4> entries_;
     std::size_t next_ = 0;
+};
+
+// A title's key as the sets hold it: a whole number, else none.
+inline std::optional<qlonglong> keyOf(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return v.toLongLong();
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15)
+            return qlonglong(d);
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// What a routine reads of every title at once, for the statement read that calls it title
+// after title (a list): one grouped read instead of one a title. Kept for that read alone
+// (sqliteRead) and while nothing was written (the stamp); a new read, a write or another
+// argument starts again. The set is read only once the read has asked for so many titles
+// that one read of all of them costs less than those asked alone; until then, and for a
+// key it cannot hold, the caller reads the title alone. Both forms build `Value` from
+// rows of the same statements' text, so they give the same amounts.
+template <typename Value>
+class ReadSet {
+public:
+    using Values = std::unordered_map<qlonglong, Value>;
+    // Until the set is read, the titles asked alone: at least kFirst, and one in kShare of
+    // the titles stored (what reading one title costs against its share of the set).
+    static constexpr std::size_t kFirst = 64;
+    static constexpr std::size_t kShare = 32;
+
+    enum class Answer { NoSet, Found, NotStored };
+
+    // `stored()`: how many titles the table holds; `read(values)`: every title's value.
+    Answer find(oracle::Connection& connection, const QVariant& key, const QVariant& argument,
+                const std::function<std::size_t()>& stored, const std::function<void(Values&)>& read, Value& out)
+    {
+        const std::uint64_t reading = oracle::sqliteRead(connection);
+        const std::optional<qlonglong> k = keyOf(key);
+        if (!reading || !k)
+            return Answer::NoSet;
+        const DataStamp stamp = dataStamp(connection);
+        if (!stamp.handle)
+            return Answer::NoSet;
+        if (reading != reading_ || !(stamp == stamp_) || !sameArguments({argument}, {argument_})) {
+            reading_ = reading;
+            stamp_ = stamp;
+            argument_ = argument;
+            asked_ = 0;
+            needed_ = 0;
+            ready_ = false;
+            Values().swap(values_);
+        }
+        if (!ready_) {
+            if (++asked_ < kFirst)
+                return Answer::NoSet;
+            if (!needed_)
+                needed_ = std::max(kFirst, stored() / kShare);
+            if (asked_ < needed_)
+                return Answer::NoSet;
+            read(values_);
+            ready_ = true;
+            // a routine reads; should the read have written, nothing read is kept
+            if (!(dataStamp(connection) == stamp_)) {
+                reading_ = 0;
+                Values().swap(values_);
+                return Answer::NoSet;
+            }
+        }
+        const auto it = values_.find(*k);
+        if (it == values_.end())
+            return Answer::NotStored;
+        out = it->second;
+        return Answer::Found;
+    }
+
+private:
+    std::uint64_t reading_ = 0;
+    DataStamp stamp_;
+    QVariant argument_;
+    std::size_t asked_ = 0, needed_ = 0;
+    bool ready_ = false;
+    Values values_;
 };
 
 } // namespace talvo::database
