@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -114,11 +115,11 @@ inline std::optional<qlonglong> keyOf(const QVariant& v)
 
 // What a routine reads of every title at once, for the statement read that calls it title
 // after title (a list): one grouped read instead of one a title. Kept for that read alone
-// (sqliteRead) and while nothing was written (the stamp); a new read, a write or another
-// argument starts again. The set is read only once the read has asked for so many titles
-// that one read of all of them costs less than those asked alone; until then, and for a
-// key it cannot hold, the caller reads the title alone. Both forms build `Value` from
-// rows of the same statements' text, so they give the same amounts.
+// (the engine drops it when the read ends) and while nothing was written (the stamp); a
+// write or another argument starts again. The set is read only once the read has asked
+// for so many titles that one read of all of them costs less than those asked alone;
+// until then, and for a key it cannot hold, the caller reads the title alone. Both forms
+// build `Value` from rows of the same statements' text, so they give the same amounts.
 template <typename Value>
 class ReadSet {
 public:
@@ -134,52 +135,53 @@ public:
     Answer find(oracle::Connection& connection, const QVariant& key, const QVariant& argument,
                 const std::function<std::size_t()>& stored, const std::function<void(Values&)>& read, Value& out)
     {
-        const std::uint64_t reading = oracle::sqliteRead(connection);
         const std::optional<qlonglong> k = keyOf(key);
-        if (!reading || !k)
+        if (!k)
+            return Answer::NoSet;
+        std::shared_ptr<void>* kept = oracle::sqliteReadKept(connection, this);
+        if (!kept)
             return Answer::NoSet;
         const DataStamp stamp = dataStamp(connection);
         if (!stamp.handle)
             return Answer::NoSet;
-        if (reading != reading_ || !(stamp == stamp_) || !sameArguments({argument}, {argument_})) {
-            reading_ = reading;
-            stamp_ = stamp;
-            argument_ = argument;
-            asked_ = 0;
-            needed_ = 0;
-            ready_ = false;
-            Values().swap(values_);
+        std::shared_ptr<State> state = std::static_pointer_cast<State>(*kept);
+        if (!state || !(stamp == state->stamp) || !sameArguments({argument}, {state->argument})) {
+            state = std::make_shared<State>();
+            state->stamp = stamp;
+            state->argument = argument;
+            *kept = state;
         }
-        if (!ready_) {
-            if (++asked_ < kFirst)
+        if (!state->ready) {
+            if (++state->asked < kFirst)
                 return Answer::NoSet;
-            if (!needed_)
-                needed_ = std::max(kFirst, stored() / kShare);
-            if (asked_ < needed_)
+            if (!state->needed)
+                state->needed = std::max(kFirst, stored() / kShare);
+            if (state->asked < state->needed)
                 return Answer::NoSet;
-            read(values_);
-            ready_ = true;
+            read(state->values);
+            state->ready = true;
             // a routine reads; should the read have written, nothing read is kept
-            if (!(dataStamp(connection) == stamp_)) {
-                reading_ = 0;
-                Values().swap(values_);
+            if (!(dataStamp(connection) == stamp)) {
+                if (std::shared_ptr<void>* again = oracle::sqliteReadKept(connection, this))
+                    again->reset();
                 return Answer::NoSet;
             }
         }
-        const auto it = values_.find(*k);
-        if (it == values_.end())
+        const auto it = state->values.find(*k);
+        if (it == state->values.end())
             return Answer::NotStored;
         out = it->second;
         return Answer::Found;
     }
 
 private:
-    std::uint64_t reading_ = 0;
-    DataStamp stamp_;
-    QVariant argument_;
-    std::size_t asked_ = 0, needed_ = 0;
-    bool ready_ = false;
-    Values values_;
+    struct State {
+        DataStamp stamp;
+        QVariant argument;
+        std::size_t asked = 0, needed = 0;
+        bool ready = false;
+        Values values;
+    };
 };
 
 } // namespace talvo::database

@@ -999,6 +999,13 @@ public:
     // what a routine called from a statement may keep for that one read.
     std::uint64_t reads_ = 0;
     std::uint64_t reading_ = 0;
+    // What routines keep for a read, by read and routine, dropped when the read ends.
+    std::unordered_map<std::uint64_t, std::unordered_map<const void*, std::shared_ptr<void>>> readKept_;
+    void readEnded(std::uint64_t read)
+    {
+        if (read && !readKept_.empty())
+            readKept_.erase(read);
+    }
     bool explicitTxn_ = false;
     std::vector<std::string> savepoints_;  // of the open transaction, oldest first
     int nextSlot_ = 1;
@@ -1042,6 +1049,7 @@ public:
     }
     ~SqlStatement() override
     {
+        conn_.readEnded(read_);
         if (plan_->kept && plan_->idle.size() < SqliteConnection::kIdlePerPlan && stmt_) {
             sqlite3_reset(stmt_);
             sqlite3_clear_bindings(stmt_);
@@ -1133,6 +1141,7 @@ public:
             return true;
         }
         done_ = true;
+        conn_.readEnded(read_);
         if (rc == SQLITE_DONE) {
             affected_ = tr_.kind == sql::Kind::Dml ? sqlite3_changes64(conn_.db_) : 0;
             return false;
@@ -1144,6 +1153,7 @@ public:
     void reset() override
     {
         sqlite3_reset(stmt_);
+        conn_.readEnded(read_);
         done_ = false;
         started_ = false;
         hasRow_ = false;
@@ -1873,6 +1883,17 @@ sqlite3* sqliteHandle(Connection& connection)
     if (auto* l = dynamic_cast<LinkedConnection*>(&connection))
         return l->owner().db_;
     return nullptr;
+}
+
+std::shared_ptr<void>* sqliteReadKept(Connection& connection, const void* owner)
+{
+    SqliteConnection* c = dynamic_cast<SqliteConnection*>(&connection);
+    if (!c)
+        if (auto* l = dynamic_cast<LinkedConnection*>(&connection))
+            c = &l->owner();
+    if (!c || !c->reading_)
+        return nullptr;
+    return &c->readKept_[c->reading_][owner];
 }
 
 std::uint64_t sqliteRead(Connection& connection)

@@ -3,6 +3,7 @@
 // (a benchmark's raw baseline). Not part of the common connection interface.
 
 #include <cstdint>
+#include <memory>
 
 struct sqlite3;
 
@@ -18,5 +19,9 @@ sqlite3* sqliteHandle(Connection& connection);
 // statement a number of its own), 0 when none is: a routine it calls may keep what it
 // read for that read alone.
 std::uint64_t sqliteRead(Connection& connection);
+
+// What `owner` (a routine) keeps for the read running now, null when none runs: dropped
+// when that read ends (its statement done, reset or gone).
+std::shared_ptr<void>* sqliteReadKept(Connection& connection, const void* owner);
 
 } // namespace talvo::oracle
