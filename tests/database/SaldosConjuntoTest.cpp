@@ -285,4 +285,41 @@ TEST_F(SaldosConjunto, AListAnswersAsEachTitleAlone)
     }
 }
 
+// A title written by the session while a list is read (its set already read) shows the
+// written value in the rows read after the write.
+TEST_F(SaldosConjunto, AWriteDuringTheListShowsInTheRowsAfterIt)
+{
+    const std::string d = "TO_DATE('15/06/2026', 'DD/MM/YYYY')";
+    struct Lista {
+        const char* what;
+        std::string table, key, call, write;
+    };
+    const Lista listas[] = {
+        {"receivable", "TALVO_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER",
+         "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, " + d + ")",
+         "UPDATE TALVO_FIN.TITULO_RECEBER SET ABATIMENTO = ABATIMENTO + 1 WHERE SEQUENCIAL_TITULO_RECEBER = "},
+        {"payable", "TALVO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR",
+         "TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, " + d + ")",
+         "UPDATE TALVO_FIN.TITULO_PAGAR SET ABATIMENTO = ABATIMENTO + 1 WHERE SEQUENCIAL_TITULO_PAGAR = "},
+    };
+    for (const Lista& l : listas) {
+        SCOPED_TRACE(l.what);
+        const qlonglong ultimo = (l.table.find("RECEBER") != std::string::npos ? r : p) + 4;
+        auto st = db->prepare("SELECT T." + l.key + ", " + l.call + " FROM " + l.table + " T ORDER BY T.ROWID");
+        int lidas = 0;
+        while (lidas < 80 && st->step())
+            ++lidas;
+        ASSERT_EQ(lidas, 80);
+        db->execute(l.write + std::to_string(ultimo));
+        QVariant aberto;
+        while (st->step())
+            if (st->value(0).toLongLong() == ultimo)
+                aberto = st->value(1);
+        st.reset();
+        EXPECT_EQ(texto(aberto), "989");
+        db->execute(l.write.substr(0, l.write.find("ABATIMENTO + 1")) + "ABATIMENTO - 1 WHERE " + l.key + " = "
+                    + std::to_string(ultimo));
+    }
+}
+
 } // namespace
