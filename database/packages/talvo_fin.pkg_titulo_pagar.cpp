@@ -54,14 +54,15 @@ const std::string& tituloPago()
     return sql;
 }
 
-// Every title beside what was paid on it up to ?2 (P.PAGO), the payments grouped by title.
+// Every title beside what was paid on it up to ?2 (P.PAGO): each title's payments found
+// by its key (the payments' index), summed by title.
 const std::string& titulosPagos()
 {
-    static const std::string sql = std::string(" FROM (SELECT X.SEQUENCIAL_TITULO_PAGAR K, NVL(G.PAGO, 0) PAGO "
-                                               "FROM TALVO_FIN.TITULO_PAGAR X, (SELECT PG.SEQUENCIAL_TITULO_PAGAR, ")
-        + kSomaPago + " PAGO FROM TALVO_FIN.PAGAMENTO_TITULO PG WHERE " + kPagoAte
-        + " GROUP BY PG.SEQUENCIAL_TITULO_PAGAR) G WHERE G.SEQUENCIAL_TITULO_PAGAR(+) = X.SEQUENCIAL_TITULO_PAGAR) P, "
-          "TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = P.K";
+    static const std::string sql = std::string(" FROM (SELECT X.SEQUENCIAL_TITULO_PAGAR K, NVL(") + kSomaPago
+        + ", 0) PAGO FROM TALVO_FIN.TITULO_PAGAR X LEFT JOIN TALVO_FIN.PAGAMENTO_TITULO PG "
+          "ON PG.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR AND "
+        + kPagoAte
+        + " GROUP BY X.SEQUENCIAL_TITULO_PAGAR) P, TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = P.K";
     return sql;
 }
 

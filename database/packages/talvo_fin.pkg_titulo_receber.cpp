@@ -85,19 +85,18 @@ const char* const kLiquidado = "SUM(CASE WHEN NVL(T.TIPO, ' ') <> 'X' AND TRUNC(
 const char* const kCancelado = "SUM(CASE WHEN NVL(T.TIPO, ' ') = 'X' THEN R.VALOR END)";
 const char* const kTipoBaixa = " R, TALVO_FIN.TIPO_BAIXA T WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA";
 
-// One title's sums (?1).
-const std::string& textoRecebido()
+// The sums of the titles `onde` names: one title's (?1), or every title's by its key.
+std::string somasRecebido(const char* onde, const char* chave, const char* porTitulo)
 {
-    static const std::string sql = std::string("SELECT NVL(") + kLiquidado + ", 0) LIQUIDADO, NVL(" + kCancelado
-        + ", 0) CANCELADO FROM (" + recebimentos("R.SEQUENCIAL_TITULO_RECEBER = ?1 AND") + ")" + kTipoBaixa;
-    return sql;
+    return std::string("SELECT ") + chave + "NVL(" + kLiquidado + ", 0) LIQUIDADO, NVL(" + kCancelado
+        + ", 0) CANCELADO FROM (" + recebimentos(onde) + ")" + kTipoBaixa + porTitulo;
 }
 
-// The title's columns the amounts are worked from, after its sums S.
-const char* const kColunasTitulo = "T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), NVL(T.MORA_DIARIA, 0), "
-                                   "T.DATA_VENCIMENTO, NVL(S.LIQUIDADO, 0), NVL(S.CANCELADO, 0), "
-                                   "(SELECT MAX(C.CALCULO_MORA) FROM TALVO.CONFIG_TALVO C), "
-                                   "(SELECT MAX(C.CALCULO_MULTA) FROM TALVO.CONFIG_TALVO C)";
+const std::string& textoRecebido()
+{
+    static const std::string sql = somasRecebido("R.SEQUENCIAL_TITULO_RECEBER = ?1 AND", "", "");
+    return sql;
+}
 
 using Recebido = RecebidoTitulo;
 
@@ -114,9 +113,15 @@ Recebido somaRecebimentos(oracle::Connection& c, const QVariant& titulo, const Q
     return r;
 }
 
+// The title's columns the amounts are worked from.
+const char* const kColunasTitulo = "T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), NVL(T.MORA_DIARIA, 0), "
+                                   "T.DATA_VENCIMENTO, "
+                                   "(SELECT MAX(C.CALCULO_MORA) FROM TALVO.CONFIG_TALVO C), "
+                                   "(SELECT MAX(C.CALCULO_MULTA) FROM TALVO.CONFIG_TALVO C)";
+
 using Titulo = TituloReceber;
 
-// A title's row of the statements below (from column `n` on) as the amounts read it.
+// A title's row of the statements below (its columns from `n` on) as the amounts read it.
 Titulo tituloDaLinha(oracle::Statement& st, int n)
 {
     Titulo t;
@@ -126,11 +131,14 @@ Titulo tituloDaLinha(oracle::Statement& st, int n)
     t.multa = st.value(n + 2).toDouble();
     t.mora = st.value(n + 3).toDouble();
     t.vencimento = st.value(n + 4).toDateTime().date();
-    t.recebido.liquidado = st.value(n + 5).toDouble();
-    t.recebido.cancelado = st.value(n + 6).toDouble();
-    t.calculoMora = st.value(n + 7).toString();
-    t.calculoMulta = st.value(n + 8).toString();
+    t.calculoMora = st.value(n + 5).toString();
+    t.calculoMulta = st.value(n + 6).toString();
     return t;
+}
+
+Recebido somasDaLinha(oracle::Statement& st, int n)
+{
+    return {st.value(n).toDouble(), st.value(n + 1).toDouble()};
 }
 
 // The title with what it received up to `data`, in one statement. The sums come first
@@ -138,32 +146,45 @@ Titulo tituloDaLinha(oracle::Statement& st, int n)
 Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
     // made once: a list reads a title per row
-    static const std::string sql = std::string("SELECT ") + kColunasTitulo + " FROM (" + textoRecebido()
-        + ") S CROSS JOIN TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1";
+    static const std::string sql = std::string("SELECT ") + kColunasTitulo + ", S.LIQUIDADO, S.CANCELADO FROM ("
+        + textoRecebido() + ") S CROSS JOIN TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1";
     oracle::KeptStatement st(c, sql);
     st->bind(1, titulo);
     st->bind(2, data);
     if (!st->step())
         return {};
-    return tituloDaLinha(*st, 0);
+    Titulo t = tituloDaLinha(*st, 0);
+    t.recebido = somasDaLinha(*st, 7);
+    return t;
 }
 
 } // namespace
 
 // Every title with what it received up to `data`: the same columns and sums as one
-// title's read, the receipts grouped by title.
+// title's read, the sums of the titles that have receipts read apart, grouped by title.
 void leTitulosReceber(oracle::Connection& c, const QVariant& data, std::unordered_map<qlonglong, Titulo>& titulos)
 {
-    static const std::string sql = std::string("SELECT T.SEQUENCIAL_TITULO_RECEBER, ") + kColunasTitulo
-        + " FROM TALVO_FIN.TITULO_RECEBER T, (SELECT R.SEQUENCIAL_TITULO_RECEBER, " + kLiquidado + " LIQUIDADO, "
-        + kCancelado + " CANCELADO FROM (" + recebimentos("") + ")" + kTipoBaixa
-        + " GROUP BY R.SEQUENCIAL_TITULO_RECEBER) S WHERE S.SEQUENCIAL_TITULO_RECEBER(+) = T.SEQUENCIAL_TITULO_RECEBER";
+    static const std::string somas =
+        somasRecebido("", "R.SEQUENCIAL_TITULO_RECEBER, ", " GROUP BY R.SEQUENCIAL_TITULO_RECEBER");
+    static const std::string sql =
+        std::string("SELECT T.SEQUENCIAL_TITULO_RECEBER, ") + kColunasTitulo + " FROM TALVO_FIN.TITULO_RECEBER T";
+    std::unordered_map<qlonglong, Recebido> recebidos;
+    {
+        auto st = c.prepare(somas);
+        st->bind(2, data);
+        while (st->step())
+            if (const auto k = keyOf(st->value(0)))
+                recebidos.emplace(*k, somasDaLinha(*st, 1));
+    }
     auto st = c.prepare(sql);
-    st->bind(2, data);
     titulos.clear();
     while (st->step())
-        if (const auto k = keyOf(st->value(0)))
-            titulos.emplace(*k, tituloDaLinha(*st, 1));
+        if (const auto k = keyOf(st->value(0))) {
+            Titulo t = tituloDaLinha(*st, 1);
+            if (const auto r = recebidos.find(*k); r != recebidos.end())
+                t.recebido = r->second;
+            titulos.emplace(*k, std::move(t));
+        }
 }
 
 Titulo leTituloReceber(oracle::Connection& c, const QVariant& titulo, const QVariant& data)

@@ -168,9 +168,11 @@ protected:
     {
         if (!t.existe)
             return "none";
-        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-            .arg(t.valor).arg(t.abatimento).arg(t.multa).arg(t.mora).arg(t.vencimento.toString(Qt::ISODate))
-            .arg(t.recebido.liquidado).arg(t.recebido.cancelado).arg(t.calculoMora, t.calculoMulta)
+        // every digit: the two forms must give the same double
+        auto n = [](double v) { return QString::number(v, 'g', 17); };
+        return QStringList{n(t.valor), n(t.abatimento), n(t.multa), n(t.mora), t.vencimento.toString(Qt::ISODate),
+                           n(t.recebido.liquidado), n(t.recebido.cancelado), t.calculoMora, t.calculoMulta}
+            .join(u'|')
             .toStdString();
     }
     static std::string texto(const QVariant& v) { return v.isNull() ? "NULL" : v.toString().toStdString(); }
