@@ -29,6 +29,7 @@
 
 #include "database/packages/CallMemo.h"
 #include "database/packages/PackageSupport.h"
+#include "database/packages/SaldosTitulos.h"
 
 namespace talvo::database {
 
@@ -38,13 +39,32 @@ const char* const kPago =
     "(SELECT NVL(SUM(NVL(PG.VALOR_MOEDA, PG.VALOR)), 0) FROM TALVO_FIN.PAGAMENTO_TITULO PG "
     "WHERE PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2))";
 
+// What was paid on a title up to ?2: the payments' sum and which of them count.
+const char* const kSomaPago = "SUM(NVL(PG.VALOR_MOEDA, PG.VALOR))";
+const char* const kPagoAte = "TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2)";
+
 // The title ?1 beside what was paid on it up to ?2 (P.PAGO), summed once however often
 // the value built on it names it. The sum comes first in FROM: read as it is made, not
 // stored in a work table on every call.
-const char* const kTituloPago =
-    " FROM (SELECT NVL(SUM(NVL(PG.VALOR_MOEDA, PG.VALOR)), 0) PAGO "
-    "FROM TALVO_FIN.PAGAMENTO_TITULO PG WHERE PG.SEQUENCIAL_TITULO_PAGAR = ?1 "
-    "AND TRUNC(PG.DATA_PAGAMENTO) <= TRUNC(?2)) P CROSS JOIN TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
+const std::string& tituloPago()
+{
+    static const std::string sql = std::string(" FROM (SELECT NVL(") + kSomaPago
+        + ", 0) PAGO FROM TALVO_FIN.PAGAMENTO_TITULO PG WHERE PG.SEQUENCIAL_TITULO_PAGAR = ?1 AND " + kPagoAte
+        + ") P CROSS JOIN TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1";
+    return sql;
+}
+
+// Every title beside what was paid on it up to ?2 (P.PAGO): each title's payments found
+// by its key (the payments' index), summed by title.
+const std::string& titulosPagos()
+{
+    static const std::string sql = std::string(" FROM (SELECT X.SEQUENCIAL_TITULO_PAGAR K, NVL(") + kSomaPago
+        + ", 0) PAGO FROM TALVO_FIN.TITULO_PAGAR X LEFT JOIN TALVO_FIN.PAGAMENTO_TITULO PG "
+          "ON PG.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR AND "
+        + kPagoAte
+        + " GROUP BY X.SEQUENCIAL_TITULO_PAGAR) P, TALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = P.K";
+    return sql;
+}
 
 std::string aberto()
 {
@@ -52,7 +72,7 @@ std::string aberto()
            "WHEN T.VALOR - NVL(T.ABATIMENTO, 0) - P.PAGO < 0 THEN 0 ELSE T.VALOR - NVL(T.ABATIMENTO, 0) - P.PAGO END";
 }
 
-// The updated value of title ?1 at ?2 over T and P of kTituloPago (see above).
+// The updated value of title ?1 at ?2 over T and P of tituloPago (see above).
 std::string atualizado()
 {
     const std::string ab = "(" + aberto() + ")";
@@ -64,28 +84,67 @@ std::string atualizado()
            " END";
 }
 
-// A title's balances at a date, all null when the title does not exist.
-struct Saldos {
-    QVariant aberto, atualizado, liquidado;
-};
+// The three balances, worked the same way for one title and for all.
+std::string colunasSaldos()
+{
+    return aberto() + ", " + atualizado() + ", P.PAGO";
+}
+
+SaldosPagar saldosDaLinha(oracle::Statement& st, int n)
+{
+    return {st.value(n), st.value(n + 1), st.value(n + 2)};
+}
+
+} // namespace
+
+SaldosPagar leSaldosPagar(oracle::Connection& connection, const QVariant& titulo, const QVariant& data)
+{
+    static const std::string sql = "SELECT " + colunasSaldos() + tituloPago();
+    oracle::KeptStatement st(connection, sql);
+    st->bind(1, titulo);
+    st->bind(2, data);
+    return st->step() ? saldosDaLinha(*st, 0) : SaldosPagar();
+}
+
+void leSaldosTitulosPagar(oracle::Connection& connection, const QVariant& data,
+                          std::unordered_map<qlonglong, SaldosPagar>& saldos)
+{
+    static const std::string sql = "SELECT T.SEQUENCIAL_TITULO_PAGAR, " + colunasSaldos() + titulosPagos();
+    auto st = connection.prepare(sql);
+    st->bind(2, data);
+    saldos.clear();
+    while (st->step())
+        if (const auto k = keyOf(st->value(0)))
+            saldos.emplace(*k, saldosDaLinha(*st, 1));
+}
+
+namespace {
+
+std::size_t titulosPagar(oracle::Connection& connection)
+{
+    return std::size_t(scalar(connection, "SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR").toLongLong());
+}
 
 // The list asks for the three on every row, some of them several times, with the same
-// title and date: one statement reads them, once.
-Saldos saldos(oracle::Connection& connection, const QVariant& titulo, const QVariant& data)
+// title and date: one statement reads them, once; a list of many titles reads them for
+// every title at once.
+SaldosPagar saldos(oracle::Connection& connection, const QVariant& titulo, const QVariant& data)
 {
-    static const std::string sql = "SELECT " + aberto() + ", " + atualizado() + ", P.PAGO" + kTituloPago;
-    thread_local CallMemo<Saldos> lidos;
+    thread_local CallMemo<SaldosPagar> lidos;
+    thread_local ReadSet<SaldosPagar> conjunto;
     return lidos.get(connection, {titulo, data}, [&] {
-        oracle::KeptStatement st(connection, sql);
-        st->bind(1, titulo);
-        st->bind(2, data);
-        Saldos s;
-        if (st->step()) {
-            s.aberto = st->value(0);
-            s.atualizado = st->value(1);
-            s.liquidado = st->value(2);
+        SaldosPagar s;
+        switch (conjunto.find(
+            connection, titulo, data, [&] { return titulosPagar(connection); },
+            [&](ReadSet<SaldosPagar>::Values& v) { leSaldosTitulosPagar(connection, data, v); }, s)) {
+        case ReadSet<SaldosPagar>::Answer::Found:
+            return s;
+        case ReadSet<SaldosPagar>::Answer::NotStored:
+            return SaldosPagar();
+        case ReadSet<SaldosPagar>::Answer::NoSet:
+            break;
         }
-        return s;
+        return leSaldosPagar(connection, titulo, data);
     });
 }
 

@@ -35,6 +35,7 @@
 #include "database/packages/CallMemo.h"
 #include "database/packages/EncargosTitulo.h"
 #include "database/packages/PackageSupport.h"
+#include "database/packages/SaldosTitulos.h"
 
 #include <QDateTime>
 
@@ -67,24 +68,41 @@ QVariant hoje(const oracle::CallContext& c)
 // cheque settlements. Deleting the rows (a reversal) opens the title again. One
 // statement gives both sums, since the lists ask for them on every row: what was
 // received up to the date, and what left through cancelling settlements (type "X").
-const char* const kRecebido =
-    "SELECT NVL(SUM(CASE WHEN NVL(T.TIPO, ' ') <> 'X' AND TRUNC(R.DATA) <= TRUNC(?2) THEN R.VALOR END), 0) LIQUIDADO, "
-    "NVL(SUM(CASE WHEN NVL(T.TIPO, ' ') = 'X' THEN R.VALOR END), 0) CANCELADO "
-    "FROM (SELECT NVL(R.VALOR, R.VALOR_BRUTO) VALOR, R.CODIGO_TIPO_BAIXA, R.DATA "
-    "FROM TALVO_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 AND NVL(R.CANCELADO, 0) = 0 "
-    "UNION ALL SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA FROM TALVO_FIN.RECEBIMENTO_FATURA R "
-    "WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 AND R.VALOR_BRUTO IS NOT NULL "
-    "UNION ALL SELECT R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R "
-    "WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1 AND R.VALOR_BRUTO IS NOT NULL) R, TALVO_FIN.TIPO_BAIXA T "
-    "WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA";
+// The receipts of the titles `onde` names (one title's, or every title's).
+std::string recebimentos(const char* onde)
+{
+    return std::string("SELECT R.SEQUENCIAL_TITULO_RECEBER, NVL(R.VALOR, R.VALOR_BRUTO) VALOR, R.CODIGO_TIPO_BAIXA, R.DATA "
+                       "FROM TALVO_FIN.RECEBIMENTO_TITULO R WHERE ")
+        + onde + " NVL(R.CANCELADO, 0) = 0 "
+                 "UNION ALL SELECT R.SEQUENCIAL_TITULO_RECEBER, R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA "
+                 "FROM TALVO_FIN.RECEBIMENTO_FATURA R WHERE "
+        + onde + " R.VALOR_BRUTO IS NOT NULL "
+                 "UNION ALL SELECT R.SEQUENCIAL_TITULO_RECEBER, R.VALOR_BRUTO VALOR, R.CODIGO_TIPO_BAIXA, R.DATA "
+                 "FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R WHERE "
+        + onde + " R.VALOR_BRUTO IS NOT NULL";
+}
+const char* const kLiquidado = "SUM(CASE WHEN NVL(T.TIPO, ' ') <> 'X' AND TRUNC(R.DATA) <= TRUNC(?2) THEN R.VALOR END)";
+const char* const kCancelado = "SUM(CASE WHEN NVL(T.TIPO, ' ') = 'X' THEN R.VALOR END)";
+const char* const kTipoBaixa = " R, TALVO_FIN.TIPO_BAIXA T WHERE T.CODIGO_TIPO_BAIXA(+) = R.CODIGO_TIPO_BAIXA";
 
-struct Recebido {
-    double liquidado = 0, cancelado = 0;
-};
+// The sums of the titles `onde` names: one title's (?1), or every title's by its key.
+std::string somasRecebido(const char* onde, const char* chave, const char* porTitulo)
+{
+    return std::string("SELECT ") + chave + "NVL(" + kLiquidado + ", 0) LIQUIDADO, NVL(" + kCancelado
+        + ", 0) CANCELADO FROM (" + recebimentos(onde) + ")" + kTipoBaixa + porTitulo;
+}
+
+const std::string& textoRecebido()
+{
+    static const std::string sql = somasRecebido("R.SEQUENCIAL_TITULO_RECEBER = ?1 AND", "", "");
+    return sql;
+}
+
+using Recebido = RecebidoTitulo;
 
 Recebido somaRecebimentos(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
-    oracle::KeptStatement st(c, kRecebido);
+    oracle::KeptStatement st(c, textoRecebido());
     st->bind(1, titulo);
     st->bind(2, data);
     Recebido r;
@@ -95,42 +113,86 @@ Recebido somaRecebimentos(oracle::Connection& c, const QVariant& titulo, const Q
     return r;
 }
 
-struct Titulo {
-    bool existe = false;
-    double valor = 0, abatimento = 0, multa = 0, mora = 0;
-    QString calculoMora, calculoMulta; // the company's methods
-    QDate vencimento;
-    Recebido recebido; // up to the date it was read for
-};
+// The title's columns the amounts are worked from.
+const char* const kColunasTitulo = "T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), NVL(T.MORA_DIARIA, 0), "
+                                   "T.DATA_VENCIMENTO, "
+                                   "(SELECT MAX(C.CALCULO_MORA) FROM TALVO.CONFIG_TALVO C), "
+                                   "(SELECT MAX(C.CALCULO_MULTA) FROM TALVO.CONFIG_TALVO C)";
+
+using Titulo = TituloReceber;
+
+// A title's row of the statements below (its columns from `n` on) as the amounts read it.
+Titulo tituloDaLinha(oracle::Statement& st, int n)
+{
+    Titulo t;
+    t.existe = true;
+    t.valor = st.value(n).toDouble();
+    t.abatimento = st.value(n + 1).toDouble();
+    t.multa = st.value(n + 2).toDouble();
+    t.mora = st.value(n + 3).toDouble();
+    t.vencimento = st.value(n + 4).toDateTime().date();
+    t.calculoMora = st.value(n + 5).toString();
+    t.calculoMulta = st.value(n + 6).toString();
+    return t;
+}
+
+Recebido somasDaLinha(oracle::Statement& st, int n)
+{
+    return {st.value(n).toDouble(), st.value(n + 1).toDouble()};
+}
 
 // The title with what it received up to `data`, in one statement. The sums come first
 // in FROM: read as they are made, not stored in a work table on every call.
 Titulo leTituloAgora(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
     // made once: a list reads a title per row
-    static const std::string sql = std::string("SELECT T.VALOR, NVL(T.ABATIMENTO, 0), NVL(T.MULTA, 0), "
-                                               "NVL(T.MORA_DIARIA, 0), T.DATA_VENCIMENTO, S.LIQUIDADO, S.CANCELADO, "
-                                               "(SELECT MAX(C.CALCULO_MORA) FROM TALVO.CONFIG_TALVO C), "
-                                               "(SELECT MAX(C.CALCULO_MULTA) FROM TALVO.CONFIG_TALVO C) FROM (")
-        + kRecebido + ") S CROSS JOIN TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1";
+    static const std::string sql = std::string("SELECT ") + kColunasTitulo + ", S.LIQUIDADO, S.CANCELADO FROM ("
+        + textoRecebido() + ") S CROSS JOIN TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1";
     oracle::KeptStatement st(c, sql);
     st->bind(1, titulo);
     st->bind(2, data);
-    Titulo t;
     if (!st->step())
-        return t;
-    t.existe = true;
-    t.valor = st->value(0).toDouble();
-    t.abatimento = st->value(1).toDouble();
-    t.multa = st->value(2).toDouble();
-    t.mora = st->value(3).toDouble();
-    t.vencimento = st->value(4).toDateTime().date();
-    t.recebido.liquidado = st->value(5).toDouble();
-    t.recebido.cancelado = st->value(6).toDouble();
-    t.calculoMora = st->value(7).toString();
-    t.calculoMulta = st->value(8).toString();
+        return {};
+    Titulo t = tituloDaLinha(*st, 0);
+    t.recebido = somasDaLinha(*st, 7);
     return t;
 }
+
+} // namespace
+
+// Every title with what it received up to `data`: the same columns and sums as one
+// title's read, the sums of the titles that have receipts read apart, grouped by title.
+void leTitulosReceber(oracle::Connection& c, const QVariant& data, std::unordered_map<qlonglong, Titulo>& titulos)
+{
+    static const std::string somas =
+        somasRecebido("", "R.SEQUENCIAL_TITULO_RECEBER, ", " GROUP BY R.SEQUENCIAL_TITULO_RECEBER");
+    static const std::string sql =
+        std::string("SELECT T.SEQUENCIAL_TITULO_RECEBER, ") + kColunasTitulo + " FROM TALVO_FIN.TITULO_RECEBER T";
+    std::unordered_map<qlonglong, Recebido> recebidos;
+    {
+        auto st = c.prepare(somas);
+        st->bind(2, data);
+        while (st->step())
+            if (const auto k = keyOf(st->value(0)))
+                recebidos.emplace(*k, somasDaLinha(*st, 1));
+    }
+    auto st = c.prepare(sql);
+    titulos.clear();
+    while (st->step())
+        if (const auto k = keyOf(st->value(0))) {
+            Titulo t = tituloDaLinha(*st, 1);
+            if (const auto r = recebidos.find(*k); r != recebidos.end())
+                t.recebido = r->second;
+            titulos.emplace(*k, std::move(t));
+        }
+}
+
+Titulo leTituloReceber(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
+{
+    return leTituloAgora(c, titulo, data);
+}
+
+namespace {
 
 // The list asks each row's title for several amounts at the same date.
 thread_local CallMemo<Titulo> lidos;
@@ -145,9 +207,31 @@ QVariant diaDaLeitura(const QVariant& data)
     return data.toDateTime().date();
 }
 
+std::size_t titulosReceber(oracle::Connection& c)
+{
+    return std::size_t(scalar(c, "SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER").toLongLong());
+}
+
+// A list of many titles reads every title at once (for the day it asks).
+thread_local ReadSet<Titulo> conjunto;
+
 Titulo leTitulo(oracle::Connection& c, const QVariant& titulo, const QVariant& data)
 {
-    return lidos.get(c, {titulo, diaDaLeitura(data)}, [&] { return leTituloAgora(c, titulo, data); });
+    const QVariant dia = diaDaLeitura(data);
+    return lidos.get(c, {titulo, dia}, [&] {
+        Titulo t;
+        switch (conjunto.find(
+            c, titulo, dia, [&] { return titulosReceber(c); },
+            [&](ReadSet<Titulo>::Values& v) { leTitulosReceber(c, data, v); }, t)) {
+        case ReadSet<Titulo>::Answer::Found:
+            return t;
+        case ReadSet<Titulo>::Answer::NotStored:
+            return Titulo();
+        case ReadSet<Titulo>::Answer::NoSet:
+            break;
+        }
+        return leTituloAgora(c, titulo, data);
+    });
 }
 
 // What was received up to `data`: from the title read for that date when there is one.

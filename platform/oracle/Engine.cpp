@@ -995,6 +995,17 @@ public:
     sqlite3* db_ = nullptr;
     SessionState session_;
     detail::Core core_;
+    // The statement whose step runs now (its read, numbered per start), 0 between steps:
+    // what a routine called from a statement may keep for that one read.
+    std::uint64_t reads_ = 0;
+    std::uint64_t reading_ = 0;
+    // What routines keep for a read, by read and routine, dropped when the read ends.
+    std::unordered_map<std::uint64_t, std::unordered_map<const void*, std::shared_ptr<void>>> readKept_;
+    void readEnded(std::uint64_t read)
+    {
+        if (read && !readKept_.empty())
+            readKept_.erase(read);
+    }
     bool explicitTxn_ = false;
     std::vector<std::string> savepoints_;  // of the open transaction, oldest first
     int nextSlot_ = 1;
@@ -1038,6 +1049,7 @@ public:
     }
     ~SqlStatement() override
     {
+        conn_.readEnded(read_);
         if (plan_->kept && plan_->idle.size() < SqliteConnection::kIdlePerPlan && stmt_) {
             sqlite3_reset(stmt_);
             sqlite3_clear_bindings(stmt_);
@@ -1108,13 +1120,20 @@ public:
             return false;
         if (!started_) {
             started_ = true;
+            read_ = ++conn_.reads_;
             for (int s = firstSlot_; s < firstSlot_ + tr_.rownumSlots; ++s)
                 conn_.core_.rownum[s] = 0;
             if (tr_.writeLock && conn_.explicitTxn_)
                 conn_.run("UPDATE \"TALVO$SEQUENCES\" SET NAME = NAME WHERE 0", oracle_);
         }
         hasRow_ = false;
+        // a routine's own statements step inside the outer one: the read stays the outer's
+        const bool outer = conn_.reading_ == 0;
+        if (outer)
+            conn_.reading_ = read_;
         const int rc = sqlite3_step(stmt_);
+        if (outer)
+            conn_.reading_ = 0;
         if (rc == SQLITE_ROW) {
             if (!refined_)
                 refineKinds();
@@ -1122,6 +1141,7 @@ public:
             return true;
         }
         done_ = true;
+        conn_.readEnded(read_);
         if (rc == SQLITE_DONE) {
             affected_ = tr_.kind == sql::Kind::Dml ? sqlite3_changes64(conn_.db_) : 0;
             return false;
@@ -1133,6 +1153,7 @@ public:
     void reset() override
     {
         sqlite3_reset(stmt_);
+        conn_.readEnded(read_);
         done_ = false;
         started_ = false;
         hasRow_ = false;
@@ -1416,6 +1437,7 @@ private:
     int firstSlot_ = 0;
     bool started_ = false;
     bool refined_ = false;
+    std::uint64_t read_ = 0;  // this run's number among the connection's reads
 
     std::vector<Cell> cells_;
     bool hasRow_ = false;
@@ -1861,6 +1883,26 @@ sqlite3* sqliteHandle(Connection& connection)
     if (auto* l = dynamic_cast<LinkedConnection*>(&connection))
         return l->owner().db_;
     return nullptr;
+}
+
+std::shared_ptr<void>* sqliteReadKept(Connection& connection, const void* owner)
+{
+    SqliteConnection* c = dynamic_cast<SqliteConnection*>(&connection);
+    if (!c)
+        if (auto* l = dynamic_cast<LinkedConnection*>(&connection))
+            c = &l->owner();
+    if (!c || !c->reading_)
+        return nullptr;
+    return &c->readKept_[c->reading_][owner];
+}
+
+std::uint64_t sqliteRead(Connection& connection)
+{
+    if (auto* c = dynamic_cast<SqliteConnection*>(&connection))
+        return c->reading_;
+    if (auto* l = dynamic_cast<LinkedConnection*>(&connection))
+        return l->owner().reading_;
+    return 0;
 }
 
 void setBlockRunner(BlockRunner runner)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -414,8 +415,47 @@ void fnDiv(sqlite3_context* ctx, int, sqlite3_value** a)
     });
 }
 
+// Texts that are no dates and whole numbers read as they are stored: joined byte for byte.
+bool concatStored(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    char buf[512];
+    std::size_t used = 0;
+    for (int i = 0; i < n; ++i) {
+        const char* p = nullptr;
+        std::size_t len = 0;
+        char digits[24];
+        switch (sqlite3_value_type(a[i])) {
+        case SQLITE_NULL:
+            continue;
+        case SQLITE_INTEGER:
+            p = digits;
+            len = std::size_t(std::snprintf(digits, sizeof digits, "%lld", sqlite3_value_int64(a[i])));
+            break;
+        case SQLITE_TEXT:
+            p = reinterpret_cast<const char*>(sqlite3_value_text(a[i]));
+            len = std::size_t(sqlite3_value_bytes(a[i]));
+            if (isDateText(p, int(len)))
+                return false;
+            break;
+        default:
+            return false;
+        }
+        if (used + len > sizeof buf)
+            return false;
+        std::memcpy(buf + used, p, len);
+        used += len;
+    }
+    if (used == 0)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text(ctx, buf, int(used), SQLITE_TRANSIENT);
+    return true;
+}
+
 void fnConcat(sqlite3_context* ctx, int n, sqlite3_value** a)
 {
+    if (concatStored(ctx, n, a))
+        return;
     guarded(ctx, [&] {
         const SessionState& s = *core(ctx)->session;
         QString out;
