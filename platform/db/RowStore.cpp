@@ -48,6 +48,36 @@ std::uint32_t textHash(const QChar* text, qsizetype length)
     return std::uint32_t(h);
 }
 
+// UTF-8 as Latin-1 into `out` (room for n bytes): its length, or -1 for a character
+// beyond Latin-1 (or bytes that are not UTF-8, which QString::fromUtf8 replaces).
+qsizetype latinOfUtf8(const char* s, qsizetype n, char* out)
+{
+    qsizetype i = 0, o = 0;
+    for (;;) {
+#ifdef __SSE2__
+        // ASCII sixteen bytes at a time; `out` never runs ahead of `s`.
+        for (; i + 16 <= n; i += 16, o += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            if (_mm_movemask_epi8(bytes))
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), bytes);
+        }
+#endif
+        if (i == n)
+            return o;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out[o++] = char(c);
+            ++i;
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < n && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            out[o++] = char(((c & 0x03) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F));
+            i += 2;
+        } else {
+            return -1;
+        }
+    }
+}
+
 } // namespace
 
 void RowStore::reset(int columns)
@@ -168,39 +198,129 @@ RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
     const bool found = seen.kind != Kind::Null && seen.hash == hash && loadedHolds(seen.kind, seen.payload, v);
     if (ct)
         ct->judge(found, rows_);
-    if (found) {
-        // Seen twice: the text gets a string of its own, shared by the cells that follow.
-        if (seen.kind != Kind::Shared && shared_.size() < kSharedMost) {
+    if (found)
+        return seenAgain(seen, ct, [&] {
             // A string over characters it does not own is copied: they may change.
             if (!v.data_ptr().d_ptr())
                 v = QString(v.constData(), n);
-            shared_.push_back(std::move(v));
-            seen.kind = Kind::Shared;
-            seen.payload = shared_.size() - 1;
-        }
-        if (ct && seen.kind == Kind::Shared && ct->shared[0] != seen.payload && ct->shared[1] != seen.payload) {
-            ct->shared[ct->next] = seen.payload;
-            ct->next ^= 1;
-        }
-        return {seen.kind, seen.payload};
-    }
+            return std::move(v);
+        });
     const Slot s = blockText(v);
     seen = Seen{s.payload, hash, s.kind};
     return s;
+}
+
+template <class MakeString>
+RowStore::Slot RowStore::seenAgain(Seen& seen, ColumnTexts* ct, MakeString&& text)
+{
+    // Seen twice: the text gets a string of its own, shared by the cells that follow.
+    if (seen.kind != Kind::Shared && shared_.size() < kSharedMost) {
+        shared_.push_back(text());
+        seen.kind = Kind::Shared;
+        seen.payload = shared_.size() - 1;
+    }
+    if (ct && seen.kind == Kind::Shared && ct->shared[0] != seen.payload && ct->shared[1] != seen.payload) {
+        ct->shared[ct->next] = seen.payload;
+        ct->next ^= 1;
+    }
+    return {seen.kind, seen.payload};
+}
+
+void RowStore::appendUtf8(const char* s, qsizetype n)
+{
+    if (n == 0 || n > kBlockText) {
+        appendText(QString::fromUtf8(s, n));
+        return;
+    }
+    // Latin-1 takes at most a byte a byte: decoded straight into the blocks, where it
+    // stays unless the text is known.
+    const std::size_t at = blockRoom(std::size_t(n));
+    char* out = blocks_.back().get() + at;
+    const qsizetype length = latinOfUtf8(s, n, out);
+    if (length < 0) {
+        appendText(QString::fromUtf8(s, n));
+        return;
+    }
+    const Slot slot = latinSlot(at, std::size_t(length), loadingColumn());
+    push(slot.kind, slot.payload);
+}
+
+RowStore::Slot RowStore::latinSlot(std::size_t at, std::size_t n, std::size_t column)
+{
+    const char* text = blocks_.back().get() + at;
+    const QLatin1StringView view(text, qsizetype(n));
+    const auto keep = [&] {
+        blockUsed_ = at + n;
+        return Slot{Kind::Latin, blockPayload(blocks_.size() - 1, at, n)};
+    };
+    if (n > std::size_t(kSeenText))
+        return keep();
+    ColumnTexts* ct = columnTexts(column);
+    if (ct) {
+        for (const std::uint64_t p : ct->shared) {
+            if (p != ColumnTexts::kNone && shared_[p].size() == qsizetype(n) && QStringView(shared_[p]) == view) {
+                ct->judge(true, rows_);
+                return {Kind::Shared, p};
+            }
+        }
+        if (rows_ < ct->quietUntil)
+            return keep();
+    }
+    if (!seen_) {
+        seen_.reset(new Seen[kSeenFirst]);
+        seenMask_ = kSeenFirst - 1;
+    }
+    // Hashed as the characters a QString holds, so that a text given either way is found.
+    char16_t wide[kSeenText];
+    std::size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 8 <= n; i += 8) {
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(wide + i), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    }
+#endif
+    for (; i < n; ++i)
+        wide[i] = char16_t(static_cast<unsigned char>(text[i]));
+    const std::uint32_t hash = textHash(reinterpret_cast<const QChar*>(wide), qsizetype(n));
+    Seen& seen = seen_[hash & seenMask_];
+    bool found = false;
+    if (seen.kind != Kind::Null && seen.hash == hash) {
+        if (seen.kind == Kind::Shared)
+            found = QStringView(shared_[seen.payload]) == view;
+        else if (seen.kind == Kind::Latin && ((seen.payload >> kOffsetBits) & ((std::uint64_t(1) << kLengthBits) - 1)) == n)
+            found = std::memcmp(blocks_[seen.payload >> (kOffsetBits + kLengthBits)].get()
+                                    + (seen.payload & ((std::uint64_t(1) << kOffsetBits) - 1)),
+                                text, n) == 0;
+        // A text in UTF-16 holds a character beyond Latin-1: never this one.
+    }
+    if (ct)
+        ct->judge(found, rows_);
+    if (found)
+        return seenAgain(seen, ct, [&] { return QString(view); });
+    const Slot s = keep();
+    seen = Seen{s.payload, hash, s.kind};
+    return s;
+}
+
+std::size_t RowStore::blockRoom(std::size_t bytes)
+{
+    // Aligned: a text may be copied as UTF-16.
+    std::size_t at = (blockUsed_ + 1) & ~std::size_t(1);
+    if (blocks_.empty() || at + bytes > blockSize_) {
+        // Blocks grow from small, so a dataset of a few rows stays small.
+        blockSize_ = std::min(kMaxBlock, std::max<std::size_t>(4096, blockSize_ * 2));
+        blocks_.emplace_back(new char[blockSize_]);
+        at = blockUsed_ = 0;
+    }
+    return at;
 }
 
 RowStore::Slot RowStore::blockText(const QString& v)
 {
     const std::size_t n = std::size_t(v.size());
     const char16_t* in = reinterpret_cast<const char16_t*>(v.constData());
-    // Room for the text as UTF-16, aligned; most texts then take half of it as Latin-1.
-    std::size_t at = (blockUsed_ + 1) & ~std::size_t(1);
-    if (blocks_.empty() || at + 2 * n > blockSize_) {
-        // Blocks grow from small, so a dataset of a few rows stays small.
-        blockSize_ = std::min(kMaxBlock, std::max<std::size_t>(4096, blockSize_ * 2));
-        blocks_.emplace_back(new char[blockSize_]);
-        at = 0;
-    }
+    // Room for the text as UTF-16; most texts then take half of it as Latin-1.
+    const std::size_t at = blockRoom(2 * n);
     char* out = blocks_.back().get() + at;
     // Copied as Latin-1 while looking for a character beyond it, in one pass.
     char16_t wide = 0;

@@ -47,6 +47,9 @@ public:
     void appendInt(qint64 v) { push(Kind::Int, std::uint64_t(v)); }
     void appendReal(double v) { push(Kind::Real, bitsOf(v)); }
     void appendText(QString&& v);
+    // A text as UTF-8 bytes, read only during the call: the same as appendText of
+    // QString::fromUtf8(s, n), without building that string when the text is Latin-1.
+    void appendUtf8(const char* s, qsizetype n);
     void appendDate(const QDateTime& v);
     void appendBytes(QByteArray&& v)
     {
@@ -222,8 +225,8 @@ private:
     static constexpr int kSeenText = 64;
     static constexpr std::size_t kSeenFirst = 256, kSeenMost = 16384;
     // What the values loaded into a column have shown. The last two shared texts it
-    // took: a text handed over as the same string again (the engine shares the strings
-    // of repeated values) is known without hashing. A column whose texts are all but
+    // took: a text handed over as the same string again (an engine may share the strings
+    // of repeated values), or as bytes of the same characters, is known without hashing. A column whose texts are all but
     // always new (numbers, codes) stops looking them up for a while. Its last date: the same
     // date again names the same entry.
     static constexpr std::uint32_t kLooksToJudge = 256;
@@ -259,6 +262,16 @@ private:
             columnTexts_.resize(std::size_t(columns_));
         return &columnTexts_[column];
     }
+    // The kind and payload a loaded text of `n` Latin-1 characters takes in `column`,
+    // the text already copied to where the blocks' next one goes (`at` in the last
+    // block): the copy is kept only when the text is not known.
+    Slot latinSlot(std::size_t at, std::size_t n, std::size_t column);
+    // Room for `bytes` more in the blocks: where the next text goes in the last block.
+    std::size_t blockRoom(std::size_t bytes);
+    // What a text seen before takes (it gets a string of its own the second time);
+    // `text` gives that string.
+    template <class MakeString>
+    Slot seenAgain(Seen& seen, ColumnTexts* ct, MakeString&& text);
     std::vector<ColumnTexts> columnTexts_;
     std::unique_ptr<Seen[]> seen_;
     std::size_t seenMask_ = 0;

@@ -500,3 +500,84 @@ TEST(RowStore, TextsReadAgainComeBackAsTheyWentIn)
 }
 
 } // namespace
+
+namespace {
+
+// Texts handed over as the engine's UTF-8 bytes come back as QString::fromUtf8 makes
+// them: Latin-1 decoded straight into the blocks, anything else (characters beyond
+// Latin-1, bytes that are no UTF-8) as before; empty is not null. Each column takes
+// them another way: cycling through the table (the column's last texts and the cache of
+// texts seen), never the same twice (a column that stops looking its texts up), and
+// given as bytes and as strings in turn.
+TEST(RowStore, TextsLoadedAsUtf8ComeBackAsFromUtf8)
+{
+    const std::string texts[] = {
+        "",
+        "MS",
+        "SP",
+        "CAMPO GRANDE",
+        "S\xC3\xA3o Jo\xC3\xA3o",
+        "A\xC3\x87\xC3\x83O",
+        "\xC2\xA0" "a\xC2\xBF",
+        "pre\xC3\xA7o 10\xE2\x82\xAC",
+        "\xE4\xB8\xAD\xE6\x96\x87",
+        "\xF0\x9F\x98\x80 ok",
+        "abc\xC3",
+        "\xC3(",
+        "\xC0\x80",
+        "x\x80y\xFF",
+        std::string("a\0b", 3),
+        std::string(16, 'Q'),
+        std::string(17, 'R') + "\xC3\xA9",
+        std::string(64, 'S'),
+        std::string(65, 'T'),
+        std::string(60, 'u') + "\xC3\xA3\xC3\xA3\xC3\xA3\xC3\xA3",   // 64 characters in 68 bytes
+        std::string(2048, 'v'),
+        std::string(2049, 'w'),
+        std::string(2000, 'x') + "\xC3\xB5" + std::string(40, 'y') + "\xE2\x82\xAC",
+    };
+    constexpr int kCount = int(std::size(texts));
+    const auto cell = [&](int r, int c) -> std::string {
+        switch (c) {
+        case 0:
+            return texts[std::size_t((r + r / 50) % kCount)];
+        case 1:
+            return "CLIENTE NUMERO " + std::to_string(r);
+        case 2:
+            return "Jo\xC3\xA3o " + std::to_string(r) + (r % 3 ? "" : " \xE2\x82\xAC");
+        default:
+            return texts[std::size_t((r / 2) % kCount)];
+        }
+    };
+    constexpr int kRows = 3000, kColumns = 4;
+    RowStore s;
+    s.reset(kColumns);
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string t = cell(r, c);
+            if (c == 3 && r % 2)
+                s.appendText(QString::fromUtf8(t.data(), qsizetype(t.size())));
+            else
+                s.appendUtf8(t.data(), qsizetype(t.size()));
+        }
+        s.endRow();
+    }
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string t = cell(r, c);
+            const QString want = QString::fromUtf8(t.data(), qsizetype(t.size()));
+            const QVariant got = s.value(r, c);
+            ASSERT_EQ(got.typeId(), QMetaType::QString) << r << "," << c;
+            ASSERT_EQ(got.toString().isNull(), want.isNull()) << r << "," << c;
+            ASSERT_EQ(got.toString(), want) << r << "," << c;
+        }
+    }
+    // A loaded cell written with its own text stays; another text replaces it.
+    s.set(4, 0, QVariant(s.value(4, 0)));
+    s.set(5, 0, QVariant(QStringLiteral("Ol\u00e1")));
+    EXPECT_EQ(s.value(4, 0).toString(), QString::fromStdString(cell(4, 0)));
+    EXPECT_EQ(s.value(5, 0).toString(), QStringLiteral("Ol\u00e1"));
+    EXPECT_EQ(s.value(6, 0).toString(), QString::fromStdString(cell(6, 0)));
+}
+
+} // namespace
