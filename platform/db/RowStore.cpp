@@ -427,15 +427,16 @@ void RowStore::seal()
             s.same = openPayloads_[c];
             continue;
         }
-        s.payloadAt = std::uint16_t(withPayload.size());
+        const std::size_t payloadAt = withPayload.size();
         withPayload.push_back(c);
         if (oneKind) {
             s.form = Form::OneKind;
             s.kind = first;
+            s.setAt(payloadAt, 0);
             continue;
         }
         s.form = Form::Mixed;
-        s.kindAt = std::uint16_t(withKind.size());
+        s.setAt(payloadAt, withKind.size());
         withKind.push_back(c);
     }
     ch.payloadStride = withPayload.size();
@@ -477,15 +478,15 @@ void RowStore::point(Chunk& ch) const
     for (std::size_t c = 0; c < std::size_t(columns_); ++c) {
         Segment& s = ch.columns[c];
         if (s.form == Form::Mixed) {
-            s.kinds = ch.kinds.get() + s.kindAt;
-            s.kindStep = ch.kindStride;
+            s.kinds = ch.kinds.get() + s.kindAt();
+            s.kindStep = std::uint16_t(ch.kindStride);
         } else {
             s.kinds = &s.kind;
             s.kindStep = 0;
         }
         if (s.form == Form::OneKind || s.form == Form::Mixed) {
-            s.payloads = ch.payloads.get() + s.payloadAt;
-            s.payloadStep = ch.payloadStride;
+            s.payloads = ch.payloads.get() + s.payloadAt();
+            s.payloadStep = std::uint16_t(ch.payloadStride);
         } else {
             s.payloads = &s.same;
             s.payloadStep = 0;
@@ -505,8 +506,7 @@ void RowStore::widen(Chunk& ch, Segment& s, bool payloads, bool kinds)
         }
         ch.payloads = std::move(next);
         ch.payloadStride = to;
-        s.payloadAt = std::uint16_t(from);
-        s.same = 0;
+        s.setAt(from, 0);
     }
     if (kinds) {
         const std::size_t from = ch.kindStride, to = from + 1;
@@ -517,7 +517,7 @@ void RowStore::widen(Chunk& ch, Segment& s, bool payloads, bool kinds)
         }
         ch.kinds = std::move(next);
         ch.kindStride = to;
-        s.kindAt = std::uint16_t(from);
+        s.setAt(s.payloadAt(), from);
     }
 }
 
@@ -562,8 +562,8 @@ void RowStore::store(int row, int column, Kind kind, std::uint64_t payload)
         break;
     }
     if (s.form == Form::Mixed)
-        ch.kinds[at * ch.kindStride + s.kindAt] = kind;
-    ch.payloads[at * ch.payloadStride + s.payloadAt] = payload;
+        ch.kinds[at * ch.kindStride + s.kindAt()] = kind;
+    ch.payloads[at * ch.payloadStride + s.payloadAt()] = payload;
 }
 
 void RowStore::release(Kind kind, std::uint64_t p)

@@ -104,13 +104,17 @@ private:
         enum class Form : std::uint8_t { Null, Same, OneKind, Mixed };
         const Kind* kinds = nullptr;
         const std::uint64_t* payloads = nullptr;
-        std::size_t kindStep = 0, payloadStep = 0;
+        // Null (0), Same: the one value. OneKind, Mixed: where the column's payload (and
+        // kind) sit in a row, kept here so that a long list's many columns take 32 bytes.
+        std::uint64_t same = 0;
+        std::uint16_t kindStep = 0, payloadStep = 0;
         Form form = Form::Null;
-        Kind kind = Kind::Null;   // Null, Same, OneKind
-        std::uint16_t payloadAt = 0; // OneKind, Mixed
-        std::uint16_t kindAt = 0;    // Mixed
-        std::uint64_t same = 0;   // Null (0), Same
+        Kind kind = Kind::Null; // Null, Same, OneKind
+        std::uint16_t payloadAt() const { return std::uint16_t(same); }
+        std::uint16_t kindAt() const { return std::uint16_t(same >> 16); }
+        void setAt(std::size_t payload, std::size_t kind) { same = std::uint16_t(payload) | std::uint64_t(std::uint16_t(kind)) << 16; }
     };
+    static_assert(sizeof(Segment) == 32);
     // A full chunk. The payloads (and kinds) of its columns that vary are packed row by
     // row, so a walk reads one run of memory, as it reads the rows of the open chunk.
     struct Chunk {

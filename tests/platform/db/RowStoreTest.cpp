@@ -395,9 +395,11 @@ TEST(RowStore, RowsAddedAfterReadsLeaveEarlierRowsAsTheyWere)
 // text, a run of one date): every cell keeps its own value, the written ones theirs.
 TEST(RowStore, WritesIntoSeveralColumnsOfPackedRowsKeepEveryCell)
 {
-    constexpr int kColumns = 6;
+    constexpr int kColumns = 7;
     const auto loaded = [](int r, int c) -> QVariant {
         switch (c) {
+        case 6:
+            return QStringLiteral("N%1").arg(r);
         case 0:
             return QVariant();
         case 1:
@@ -429,6 +431,7 @@ TEST(RowStore, WritesIntoSeveralColumnsOfPackedRowsKeepEveryCell)
         {8, 2, QStringLiteral("oito")},  {9, 3, kUtc},            {10, 5, kLocal.addDays(1)},
         {5, 1, QVariant()},              {1100, 0, qlonglong(3)}, {1101, 5, QVariant()},
         {1102, 4, QStringLiteral("UF")}, {2999, 1, 2.5},          {11, 5, kLocal},
+        {12, 6, qlonglong(12)},          {1103, 6, QVariant()},
     };
     for (const auto& w : writes) {
         s.set(w.row, w.column, w.value);
