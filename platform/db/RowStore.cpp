@@ -48,23 +48,43 @@ std::uint32_t textHash(const QChar* text, qsizetype length)
     return std::uint32_t(h);
 }
 
+// Whether `n` bytes are all ASCII, copying them to `out` as it looks: in words that stay
+// inside the text, the last one overlapping the one before.
+bool copyAscii(const char* s, std::size_t n, char* out)
+{
+    std::uint64_t high = 0;
+    const auto word = [&](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, s + at, 8);
+        std::memcpy(out + at, &w, 8);
+        high |= w;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            word(i);
+        word(n - 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(out, &a, 4);
+        std::memcpy(out + n - 4, &b, 4);
+        high = a | b;
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            high |= static_cast<unsigned char>(out[i] = s[i]);
+    }
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 // UTF-8 as Latin-1 into `out` (room for n bytes): its length, or -1 for a character
 // beyond Latin-1 (or bytes that are not UTF-8, which QString::fromUtf8 replaces).
 qsizetype latinOfUtf8(const char* s, qsizetype n, char* out)
 {
-    qsizetype i = 0, o = 0;
-    for (;;) {
-#ifdef __SSE2__
-        // ASCII sixteen bytes at a time; `out` never runs ahead of `s`.
-        for (; i + 16 <= n; i += 16, o += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-            if (_mm_movemask_epi8(bytes))
-                break;
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), bytes);
-        }
-#endif
-        if (i == n)
-            return o;
+    if (copyAscii(s, std::size_t(n), out))
+        return n;
+    qsizetype o = 0;
+    for (qsizetype i = 0; i < n;) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             out[o++] = char(c);
@@ -76,6 +96,30 @@ qsizetype latinOfUtf8(const char* s, qsizetype n, char* out)
             return -1;
         }
     }
+    return o;
+}
+
+// Whether `n` Latin-1 characters are the UTF-16 ones of `b`.
+bool latinEquals(const char* a, const char16_t* b, std::size_t n)
+{
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const auto same8 = [&](std::size_t at) {
+        const __m128i wide = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + at)), _mm_setzero_si128());
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(wide, chars)) == 0xFFFF;
+    };
+    if (n >= 8) {
+        for (; i + 8 < n; i += 8)
+            if (!same8(i))
+                return false;
+        return same8(n - 8);
+    }
+#endif
+    for (; i < n; ++i)
+        if (char16_t(static_cast<unsigned char>(a[i])) != b[i])
+            return false;
+    return true;
 }
 
 } // namespace
@@ -258,7 +302,8 @@ RowStore::Slot RowStore::latinSlot(std::size_t at, std::size_t n, std::size_t co
     ColumnTexts* ct = columnTexts(column);
     if (ct) {
         for (const std::uint64_t p : ct->shared) {
-            if (p != ColumnTexts::kNone && shared_[p].size() == qsizetype(n) && QStringView(shared_[p]) == view) {
+            if (p != ColumnTexts::kNone && shared_[p].size() == qsizetype(n)
+                && latinEquals(text, reinterpret_cast<const char16_t*>(shared_[p].constData()), n)) {
                 ct->judge(true, rows_);
                 return {Kind::Shared, p};
             }
@@ -286,7 +331,8 @@ RowStore::Slot RowStore::latinSlot(std::size_t at, std::size_t n, std::size_t co
     bool found = false;
     if (seen.kind != Kind::Null && seen.hash == hash) {
         if (seen.kind == Kind::Shared)
-            found = QStringView(shared_[seen.payload]) == view;
+            found = shared_[seen.payload].size() == qsizetype(n)
+                && latinEquals(text, reinterpret_cast<const char16_t*>(shared_[seen.payload].constData()), n);
         else if (seen.kind == Kind::Latin && ((seen.payload >> kOffsetBits) & ((std::uint64_t(1) << kLengthBits) - 1)) == n)
             found = std::memcmp(blocks_[seen.payload >> (kOffsetBits + kLengthBits)].get()
                                     + (seen.payload & ((std::uint64_t(1) << kOffsetBits) - 1)),

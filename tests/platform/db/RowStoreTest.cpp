@@ -510,8 +510,8 @@ namespace {
 // them: Latin-1 decoded straight into the blocks, anything else (characters beyond
 // Latin-1, bytes that are no UTF-8) as before; empty is not null. Each column takes
 // them another way: cycling through the table (the column's last texts and the cache of
-// texts seen), never the same twice (a column that stops looking its texts up), and
-// given as bytes and as strings in turn.
+// texts seen), never the same twice (a column that stops looking its texts up), given
+// as bytes and as strings in turn, and texts of one length that differ at one end.
 TEST(RowStore, TextsLoadedAsUtf8ComeBackAsFromUtf8)
 {
     const std::string texts[] = {
@@ -540,6 +540,9 @@ TEST(RowStore, TextsLoadedAsUtf8ComeBackAsFromUtf8)
         std::string(2000, 'x') + "\xC3\xB5" + std::string(40, 'y') + "\xE2\x82\xAC",
     };
     constexpr int kCount = int(std::size(texts));
+    // Texts of one length, told apart by their first or last characters.
+    const std::string alike[] = {"CAMPO GRANDE", "CAMPO GRANDX", "XAMPO GRANDE", "CAMPO GRAND\xC3\x89",
+                                 "ABCDE",        "ABCDX",        "XBCDE",        "ABCDEFG", "ABCDEFX"};
     const auto cell = [&](int r, int c) -> std::string {
         switch (c) {
         case 0:
@@ -548,11 +551,13 @@ TEST(RowStore, TextsLoadedAsUtf8ComeBackAsFromUtf8)
             return "CLIENTE NUMERO " + std::to_string(r);
         case 2:
             return "Jo\xC3\xA3o " + std::to_string(r) + (r % 3 ? "" : " \xE2\x82\xAC");
-        default:
+        case 3:
             return texts[std::size_t((r / 2) % kCount)];
+        default:
+            return alike[std::size_t(r % std::size(alike))];
         }
     };
-    constexpr int kRows = 3000, kColumns = 4;
+    constexpr int kRows = 3000, kColumns = 5;
     RowStore s;
     s.reset(kColumns);
     for (int r = 0; r < kRows; ++r) {
