@@ -230,9 +230,9 @@ private:
     static constexpr std::size_t kSeenFirst = 256, kSeenMost = 16384;
     // What the values loaded into a column have shown. The last two shared texts it
     // took: a text handed over as the same string again (an engine may share the strings
-    // of repeated values), or as bytes of the same characters, is known without hashing. A column whose texts are all but
-    // always new (numbers, codes) stops looking them up for a while. Its last date: the same
-    // date again names the same entry.
+    // of repeated values), or as bytes of the same characters, is known without hashing.
+    // A column whose texts are all but always new (numbers, codes) stops looking them up
+    // for a while. Its last date: the same date again names the same entry.
     static constexpr std::uint32_t kLooksToJudge = 256;
     static constexpr int kQuietRows = 8 * kChunkRows;
     struct ColumnTexts {
