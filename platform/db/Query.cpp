@@ -149,6 +149,7 @@ struct StoreSink final : oracle::ValueSink {
     void integer(qlonglong v) override { store.appendInt(v); }
     void real(double v) override { store.appendReal(v); }
     void text(QString&& v) override { store.appendText(std::move(v)); }
+    void utf8(const char* s, qsizetype n) override { store.appendUtf8(s, n); }
     void date(const QDateTime& v) override { store.appendDate(v); }
     void bytes(QByteArray&& v) override { store.appendBytes(std::move(v)); }
 };

@@ -48,6 +48,80 @@ std::uint32_t textHash(const QChar* text, qsizetype length)
     return std::uint32_t(h);
 }
 
+// Whether `n` bytes are all ASCII, copying them to `out` as it looks: in words that stay
+// inside the text, the last one overlapping the one before.
+bool copyAscii(const char* s, std::size_t n, char* out)
+{
+    std::uint64_t high = 0;
+    const auto word = [&](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, s + at, 8);
+        std::memcpy(out + at, &w, 8);
+        high |= w;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            word(i);
+        word(n - 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(out, &a, 4);
+        std::memcpy(out + n - 4, &b, 4);
+        high = a | b;
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            high |= static_cast<unsigned char>(out[i] = s[i]);
+    }
+    return (high & 0x8080808080808080ull) == 0;
+}
+
+// UTF-8 as Latin-1 into `out` (room for n bytes): its length, or -1 for a character
+// beyond Latin-1 (or bytes that are not UTF-8, which QString::fromUtf8 replaces).
+qsizetype latinOfUtf8(const char* s, qsizetype n, char* out)
+{
+    if (copyAscii(s, std::size_t(n), out))
+        return n;
+    qsizetype o = 0;
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out[o++] = char(c);
+            ++i;
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < n && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            out[o++] = char(((c & 0x03) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F));
+            i += 2;
+        } else {
+            return -1;
+        }
+    }
+    return o;
+}
+
+// Whether `n` Latin-1 characters are the UTF-16 ones of `b`.
+bool latinEquals(const char* a, const char16_t* b, std::size_t n)
+{
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const auto same8 = [&](std::size_t at) {
+        const __m128i wide = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + at)), _mm_setzero_si128());
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(wide, chars)) == 0xFFFF;
+    };
+    if (n >= 8) {
+        for (; i + 8 < n; i += 8)
+            if (!same8(i))
+                return false;
+        return same8(n - 8);
+    }
+#endif
+    for (; i < n; ++i)
+        if (char16_t(static_cast<unsigned char>(a[i])) != b[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 void RowStore::reset(int columns)
@@ -168,39 +242,131 @@ RowStore::Slot RowStore::textSlot(QString&& v, std::size_t column)
     const bool found = seen.kind != Kind::Null && seen.hash == hash && loadedHolds(seen.kind, seen.payload, v);
     if (ct)
         ct->judge(found, rows_);
-    if (found) {
-        // Seen twice: the text gets a string of its own, shared by the cells that follow.
-        if (seen.kind != Kind::Shared && shared_.size() < kSharedMost) {
+    if (found)
+        return seenAgain(seen, ct, [&] {
             // A string over characters it does not own is copied: they may change.
             if (!v.data_ptr().d_ptr())
                 v = QString(v.constData(), n);
-            shared_.push_back(std::move(v));
-            seen.kind = Kind::Shared;
-            seen.payload = shared_.size() - 1;
-        }
-        if (ct && seen.kind == Kind::Shared && ct->shared[0] != seen.payload && ct->shared[1] != seen.payload) {
-            ct->shared[ct->next] = seen.payload;
-            ct->next ^= 1;
-        }
-        return {seen.kind, seen.payload};
-    }
+            return std::move(v);
+        });
     const Slot s = blockText(v);
     seen = Seen{s.payload, hash, s.kind};
     return s;
+}
+
+template <class MakeString>
+RowStore::Slot RowStore::seenAgain(Seen& seen, ColumnTexts* ct, MakeString&& text)
+{
+    // Seen twice: the text gets a string of its own, shared by the cells that follow.
+    if (seen.kind != Kind::Shared && shared_.size() < kSharedMost) {
+        shared_.push_back(text());
+        seen.kind = Kind::Shared;
+        seen.payload = shared_.size() - 1;
+    }
+    if (ct && seen.kind == Kind::Shared && ct->shared[0] != seen.payload && ct->shared[1] != seen.payload) {
+        ct->shared[ct->next] = seen.payload;
+        ct->next ^= 1;
+    }
+    return {seen.kind, seen.payload};
+}
+
+void RowStore::appendUtf8(const char* s, qsizetype n)
+{
+    if (n == 0 || n > kBlockText) {
+        appendText(QString::fromUtf8(s, n));
+        return;
+    }
+    // Latin-1 takes at most a byte a byte: decoded straight into the blocks, where it
+    // stays unless the text is known.
+    const std::size_t at = blockRoom(std::size_t(n));
+    char* out = blocks_.back().get() + at;
+    const qsizetype length = latinOfUtf8(s, n, out);
+    if (length < 0) {
+        appendText(QString::fromUtf8(s, n));
+        return;
+    }
+    const Slot slot = latinSlot(at, std::size_t(length), loadingColumn());
+    push(slot.kind, slot.payload);
+}
+
+RowStore::Slot RowStore::latinSlot(std::size_t at, std::size_t n, std::size_t column)
+{
+    const char* text = blocks_.back().get() + at;
+    const QLatin1StringView view(text, qsizetype(n));
+    const auto keep = [&] {
+        blockUsed_ = at + n;
+        return Slot{Kind::Latin, blockPayload(blocks_.size() - 1, at, n)};
+    };
+    if (n > std::size_t(kSeenText))
+        return keep();
+    ColumnTexts* ct = columnTexts(column);
+    if (ct) {
+        for (const std::uint64_t p : ct->shared) {
+            if (p != ColumnTexts::kNone && shared_[p].size() == qsizetype(n)
+                && latinEquals(text, reinterpret_cast<const char16_t*>(shared_[p].constData()), n)) {
+                ct->judge(true, rows_);
+                return {Kind::Shared, p};
+            }
+        }
+        if (rows_ < ct->quietUntil)
+            return keep();
+    }
+    if (!seen_) {
+        seen_.reset(new Seen[kSeenFirst]);
+        seenMask_ = kSeenFirst - 1;
+    }
+    // Hashed as the characters a QString holds, so that a text given either way is found.
+    char16_t wide[kSeenText];
+    std::size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 8 <= n; i += 8) {
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(wide + i), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    }
+#endif
+    for (; i < n; ++i)
+        wide[i] = char16_t(static_cast<unsigned char>(text[i]));
+    const std::uint32_t hash = textHash(reinterpret_cast<const QChar*>(wide), qsizetype(n));
+    Seen& seen = seen_[hash & seenMask_];
+    bool found = false;
+    if (seen.kind != Kind::Null && seen.hash == hash) {
+        if (seen.kind == Kind::Shared)
+            found = shared_[seen.payload].size() == qsizetype(n)
+                && latinEquals(text, reinterpret_cast<const char16_t*>(shared_[seen.payload].constData()), n);
+        else if (seen.kind == Kind::Latin && ((seen.payload >> kOffsetBits) & ((std::uint64_t(1) << kLengthBits) - 1)) == n)
+            found = std::memcmp(blocks_[seen.payload >> (kOffsetBits + kLengthBits)].get()
+                                    + (seen.payload & ((std::uint64_t(1) << kOffsetBits) - 1)),
+                                text, n) == 0;
+        // A text in UTF-16 holds a character beyond Latin-1: never this one.
+    }
+    if (ct)
+        ct->judge(found, rows_);
+    if (found)
+        return seenAgain(seen, ct, [&] { return QString(view); });
+    const Slot s = keep();
+    seen = Seen{s.payload, hash, s.kind};
+    return s;
+}
+
+std::size_t RowStore::blockRoom(std::size_t bytes)
+{
+    // Aligned: a text may be copied as UTF-16.
+    std::size_t at = (blockUsed_ + 1) & ~std::size_t(1);
+    if (blocks_.empty() || at + bytes > blockSize_) {
+        // Blocks grow from small, so a dataset of a few rows stays small.
+        blockSize_ = std::min(kMaxBlock, std::max<std::size_t>(4096, blockSize_ * 2));
+        blocks_.emplace_back(new char[blockSize_]);
+        at = blockUsed_ = 0;
+    }
+    return at;
 }
 
 RowStore::Slot RowStore::blockText(const QString& v)
 {
     const std::size_t n = std::size_t(v.size());
     const char16_t* in = reinterpret_cast<const char16_t*>(v.constData());
-    // Room for the text as UTF-16, aligned; most texts then take half of it as Latin-1.
-    std::size_t at = (blockUsed_ + 1) & ~std::size_t(1);
-    if (blocks_.empty() || at + 2 * n > blockSize_) {
-        // Blocks grow from small, so a dataset of a few rows stays small.
-        blockSize_ = std::min(kMaxBlock, std::max<std::size_t>(4096, blockSize_ * 2));
-        blocks_.emplace_back(new char[blockSize_]);
-        at = 0;
-    }
+    // Room for the text as UTF-16; most texts then take half of it as Latin-1.
+    const std::size_t at = blockRoom(2 * n);
     char* out = blocks_.back().get() + at;
     // Copied as Latin-1 while looking for a character beyond it, in one pass.
     char16_t wide = 0;
@@ -307,15 +473,16 @@ void RowStore::seal()
             s.same = openPayloads_[c];
             continue;
         }
-        s.payloadAt = std::uint16_t(withPayload.size());
+        const std::size_t payloadAt = withPayload.size();
         withPayload.push_back(c);
         if (oneKind) {
             s.form = Form::OneKind;
             s.kind = first;
+            s.setAt(payloadAt, 0);
             continue;
         }
         s.form = Form::Mixed;
-        s.kindAt = std::uint16_t(withKind.size());
+        s.setAt(payloadAt, withKind.size());
         withKind.push_back(c);
     }
     ch.payloadStride = withPayload.size();
@@ -357,15 +524,15 @@ void RowStore::point(Chunk& ch) const
     for (std::size_t c = 0; c < std::size_t(columns_); ++c) {
         Segment& s = ch.columns[c];
         if (s.form == Form::Mixed) {
-            s.kinds = ch.kinds.get() + s.kindAt;
-            s.kindStep = ch.kindStride;
+            s.kinds = ch.kinds.get() + s.kindAt();
+            s.kindStep = std::uint16_t(ch.kindStride);
         } else {
             s.kinds = &s.kind;
             s.kindStep = 0;
         }
         if (s.form == Form::OneKind || s.form == Form::Mixed) {
-            s.payloads = ch.payloads.get() + s.payloadAt;
-            s.payloadStep = ch.payloadStride;
+            s.payloads = ch.payloads.get() + s.payloadAt();
+            s.payloadStep = std::uint16_t(ch.payloadStride);
         } else {
             s.payloads = &s.same;
             s.payloadStep = 0;
@@ -385,8 +552,7 @@ void RowStore::widen(Chunk& ch, Segment& s, bool payloads, bool kinds)
         }
         ch.payloads = std::move(next);
         ch.payloadStride = to;
-        s.payloadAt = std::uint16_t(from);
-        s.same = 0;
+        s.setAt(from, 0);
     }
     if (kinds) {
         const std::size_t from = ch.kindStride, to = from + 1;
@@ -397,7 +563,7 @@ void RowStore::widen(Chunk& ch, Segment& s, bool payloads, bool kinds)
         }
         ch.kinds = std::move(next);
         ch.kindStride = to;
-        s.kindAt = std::uint16_t(from);
+        s.setAt(s.payloadAt(), from);
     }
 }
 
@@ -442,8 +608,8 @@ void RowStore::store(int row, int column, Kind kind, std::uint64_t payload)
         break;
     }
     if (s.form == Form::Mixed)
-        ch.kinds[at * ch.kindStride + s.kindAt] = kind;
-    ch.payloads[at * ch.payloadStride + s.payloadAt] = payload;
+        ch.kinds[at * ch.kindStride + s.kindAt()] = kind;
+    ch.payloads[at * ch.payloadStride + s.payloadAt()] = payload;
 }
 
 void RowStore::release(Kind kind, std::uint64_t p)

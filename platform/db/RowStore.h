@@ -47,6 +47,9 @@ public:
     void appendInt(qint64 v) { push(Kind::Int, std::uint64_t(v)); }
     void appendReal(double v) { push(Kind::Real, bitsOf(v)); }
     void appendText(QString&& v);
+    // A text as UTF-8 bytes, read only during the call: the same as appendText of
+    // QString::fromUtf8(s, n), without building that string when the text is Latin-1.
+    void appendUtf8(const char* s, qsizetype n);
     void appendDate(const QDateTime& v);
     void appendBytes(QByteArray&& v)
     {
@@ -101,13 +104,17 @@ private:
         enum class Form : std::uint8_t { Null, Same, OneKind, Mixed };
         const Kind* kinds = nullptr;
         const std::uint64_t* payloads = nullptr;
-        std::size_t kindStep = 0, payloadStep = 0;
+        // Null (0), Same: the one value. OneKind, Mixed: where the column's payload (and
+        // kind) sit in a row, kept here so that a long list's many columns take 32 bytes.
+        std::uint64_t same = 0;
+        std::uint16_t kindStep = 0, payloadStep = 0;
         Form form = Form::Null;
-        Kind kind = Kind::Null;   // Null, Same, OneKind
-        std::uint16_t payloadAt = 0; // OneKind, Mixed
-        std::uint16_t kindAt = 0;    // Mixed
-        std::uint64_t same = 0;   // Null (0), Same
+        Kind kind = Kind::Null; // Null, Same, OneKind
+        std::uint16_t payloadAt() const { return std::uint16_t(same); }
+        std::uint16_t kindAt() const { return std::uint16_t(same >> 16); }
+        void setAt(std::size_t payload, std::size_t kind) { same = std::uint16_t(payload) | std::uint64_t(std::uint16_t(kind)) << 16; }
     };
+    static_assert(sizeof(Segment) == 32);
     // A full chunk. The payloads (and kinds) of its columns that vary are packed row by
     // row, so a walk reads one run of memory, as it reads the rows of the open chunk.
     struct Chunk {
@@ -222,10 +229,10 @@ private:
     static constexpr int kSeenText = 64;
     static constexpr std::size_t kSeenFirst = 256, kSeenMost = 16384;
     // What the values loaded into a column have shown. The last two shared texts it
-    // took: a text handed over as the same string again (the engine shares the strings
-    // of repeated values) is known without hashing. A column whose texts are all but
-    // always new (numbers, codes) stops looking them up for a while. Its last date: the same
-    // date again names the same entry.
+    // took: a text handed over as the same string again (an engine may share the strings
+    // of repeated values), or as bytes of the same characters, is known without hashing.
+    // A column whose texts are all but always new (numbers, codes) stops looking them up
+    // for a while. Its last date: the same date again names the same entry.
     static constexpr std::uint32_t kLooksToJudge = 256;
     static constexpr int kQuietRows = 8 * kChunkRows;
     struct ColumnTexts {
@@ -259,6 +266,16 @@ private:
             columnTexts_.resize(std::size_t(columns_));
         return &columnTexts_[column];
     }
+    // The kind and payload a loaded text of `n` Latin-1 characters takes in `column`,
+    // the text already copied to where the blocks' next one goes (`at` in the last
+    // block): the copy is kept only when the text is not known.
+    Slot latinSlot(std::size_t at, std::size_t n, std::size_t column);
+    // Room for `bytes` more in the blocks: where the next text goes in the last block.
+    std::size_t blockRoom(std::size_t bytes);
+    // What a text seen before takes (it gets a string of its own the second time);
+    // `text` gives that string.
+    template <class MakeString>
+    Slot seenAgain(Seen& seen, ColumnTexts* ct, MakeString&& text);
     std::vector<ColumnTexts> columnTexts_;
     std::unique_ptr<Seen[]> seen_;
     std::size_t seenMask_ = 0;

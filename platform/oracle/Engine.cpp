@@ -1292,6 +1292,9 @@ private:
                 return out.date(use.date);
             }
         }
+        // Loaded into a dataset: the store copies the bytes, keeping its own repeated texts.
+        if constexpr (Out::kTakesUtf8)
+            return out.utf8(s, n);
         if (use.off || n > kTextBytes || rows_ < 16)  // a short result is not worth it
             return out.text(QString::fromUtf8(s, n));
         if (!texts_)

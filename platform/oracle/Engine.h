@@ -96,6 +96,9 @@ public:
     virtual void integer(qlonglong v) = 0;
     virtual void real(double v) = 0;
     virtual void text(QString&& v) = 0;
+    // A text as the engine holds it, UTF-8, valid only during the call: a sink that
+    // copies the text anyway need not have a QString built for it first.
+    virtual void utf8(const char* s, qsizetype n) { text(QString::fromUtf8(s, n)); }
     virtual void date(const QDateTime& v) = 0;
     virtual void bytes(QByteArray&& v) = 0;
 

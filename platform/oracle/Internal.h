@@ -53,6 +53,8 @@ struct VariantOut {
     QVariant real(double v) { return v; }
     QVariant text(QString&& v) { return std::move(v); }
     QVariant text(const QString& v) { return v; }
+    static constexpr bool kTakesUtf8 = false;
+    QVariant utf8(const char* s, qsizetype n) { return QString::fromUtf8(s, n); }
     QVariant date(const QDateTime& v) { return v; }
     QVariant bytes(QByteArray&& v) { return std::move(v); }
 };
@@ -64,6 +66,9 @@ struct SinkOut {
     void real(double v) { sink.real(v); }
     void text(QString&& v) { sink.text(std::move(v)); }
     void text(const QString& v) { sink.text(QString(v)); }
+    // A text the sink copies from the engine's bytes (the SQLite engine's).
+    static constexpr bool kTakesUtf8 = true;
+    void utf8(const char* s, qsizetype n) { sink.utf8(s, n); }
     void date(const QDateTime& v) { sink.date(v); }
     void bytes(QByteArray&& v) { sink.bytes(std::move(v)); }
 };

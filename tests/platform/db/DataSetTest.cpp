@@ -5,7 +5,10 @@
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/oracle/Sqlite.h"
 #include "platform/ui/Guard.h"
+
+#include <sqlite3.h>
 
 using namespace talvo::db;
 using talvo::db::test::column;
@@ -594,6 +597,85 @@ TEST_F(Memoria, AnEditedRowReadsAsStoredUntilPosted)
     cds.Insert();
     EXPECT_EQ(cds.RecordCount(), 3) << "the record being inserted is no stored row yet";
     EXPECT_EQ(cds.insertPosition(), 1);
+}
+
+// Texts as a query loads them into its rows: every field reads what the engine's
+// statement gives for the cell, of the same type and null-ness, and the text written:
+// accents, characters beyond Latin-1, long texts, texts repeated or never seen again,
+// nulls, an expression's texts and, on the embedded file, an empty text stored as such.
+TEST_P(Clientes, TextsReadAsTheStatementGivesThem)
+{
+    db->Execute("CREATE TABLE texto (id NUMBER(6), t VARCHAR2(4000))");
+    const QString texts[] = {
+        QStringLiteral("MS"),
+        QStringLiteral("S\u00e3o Jo\u00e3o"),
+        QStringLiteral("A\u00c7\u00c3O \u00bfpre\u00e7o?"),
+        QStringLiteral("pre\u00e7o 10\u20ac"),
+        QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80"),
+        QString(70, QLatin1Char('L')) + QStringLiteral("\u00e9"),
+        QString(3000, QLatin1Char('G')),
+        QString(),
+    };
+    constexpr int kCount = int(std::size(texts));
+    constexpr int kRows = 1500;
+    const auto text = [&](int r) {
+        if (r % 5 == 4)
+            return QStringLiteral("Cliente n\u00ba %1").arg(r);
+        return texts[std::size_t(r % kCount)];
+    };
+    talvo::oracle::Connection& conn = db->connection();
+    conn.startTransaction();
+    auto ins = conn.prepare("insert into texto (id, t) values (?1, ?2)");
+    for (int r = 0; r < kRows; ++r) {
+        ins->reset();
+        ins->bind(1, qlonglong(r));
+        ins->bind(2, text(r).isNull() ? QVariant() : QVariant(text(r)));
+        while (ins->step()) {
+        }
+    }
+    conn.commit();
+    const bool embedded = !onPostgres();
+    if (embedded) {
+        sqlite3* h = talvo::oracle::sqliteHandle(conn);
+        ASSERT_NE(h, nullptr);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(h, "select name from sqlite_schema where type = 'table' and upper(name) like '%TEXTO'", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        const std::string update = "update \"" + table + "\" set t = '' where id = 7";
+        ASSERT_EQ(sqlite3_exec(h, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    const char* sql = "select id, t, substr(t, 1, 30) parte from texto order by id";
+    auto statement = conn.prepare(sql);
+    auto ds = query(QString::fromLatin1(sql));
+    ds->Open();
+    int r = 0;
+    for (ds->First(); !ds->Eof(); ds->Next(), ++r) {
+        ASSERT_TRUE(statement->step()) << r;
+        ASSERT_EQ(ds->Fields()[0]->Value(), QVariant(qlonglong(r)));
+        for (int c = 1; c < 3; ++c) {
+            const QVariant want = statement->value(c);
+            const QVariant got = ds->Fields()[c]->Value();
+            ASSERT_EQ(got.typeId(), want.typeId()) << r << "," << c;
+            ASSERT_EQ(got.isNull(), want.isNull()) << r << "," << c;
+            ASSERT_EQ(got.toString().isNull(), want.toString().isNull()) << r << "," << c;
+            ASSERT_EQ(got.toString(), want.toString()) << r << "," << c;
+        }
+        const QVariant got = ds->Fields()[1]->Value();
+        if (embedded && r == 7) {
+            EXPECT_EQ(got.typeId(), QMetaType::QString);
+            EXPECT_FALSE(got.toString().isNull());
+            EXPECT_EQ(got.toString(), QString());
+        } else if (text(r).isNull()) {
+            EXPECT_FALSE(got.isValid()) << r;
+        } else {
+            EXPECT_EQ(got, QVariant(text(r))) << r;
+            EXPECT_EQ(ds->Fields()[2]->Value(), QVariant(text(r).left(30))) << r;
+        }
+    }
+    EXPECT_EQ(r, kRows);
+    EXPECT_FALSE(statement->step());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, Clientes, allTargets(), TargetNames());

@@ -395,9 +395,11 @@ TEST(RowStore, RowsAddedAfterReadsLeaveEarlierRowsAsTheyWere)
 // text, a run of one date): every cell keeps its own value, the written ones theirs.
 TEST(RowStore, WritesIntoSeveralColumnsOfPackedRowsKeepEveryCell)
 {
-    constexpr int kColumns = 6;
+    constexpr int kColumns = 7;
     const auto loaded = [](int r, int c) -> QVariant {
         switch (c) {
+        case 6:
+            return QStringLiteral("N%1").arg(r);
         case 0:
             return QVariant();
         case 1:
@@ -429,6 +431,7 @@ TEST(RowStore, WritesIntoSeveralColumnsOfPackedRowsKeepEveryCell)
         {8, 2, QStringLiteral("oito")},  {9, 3, kUtc},            {10, 5, kLocal.addDays(1)},
         {5, 1, QVariant()},              {1100, 0, qlonglong(3)}, {1101, 5, QVariant()},
         {1102, 4, QStringLiteral("UF")}, {2999, 1, 2.5},          {11, 5, kLocal},
+        {12, 6, qlonglong(12)},          {1103, 6, QVariant()},
     };
     for (const auto& w : writes) {
         s.set(w.row, w.column, w.value);
@@ -497,6 +500,92 @@ TEST(RowStore, TextsReadAgainComeBackAsTheyWentIn)
     s.endRow();
     EXPECT_EQ(s.value(0, 0), QVariant(QStringLiteral("AB")));
     EXPECT_EQ(s.value(0, 1), QVariant(QStringLiteral("CD")));
+}
+
+} // namespace
+
+namespace {
+
+// Texts handed over as the engine's UTF-8 bytes come back as QString::fromUtf8 makes
+// them: Latin-1 decoded straight into the blocks, anything else (characters beyond
+// Latin-1, bytes that are no UTF-8) as before; empty is not null. Each column takes
+// them another way: cycling through the table (the column's last texts and the cache of
+// texts seen), never the same twice (a column that stops looking its texts up), given
+// as bytes and as strings in turn, and texts of one length that differ at one end.
+TEST(RowStore, TextsLoadedAsUtf8ComeBackAsFromUtf8)
+{
+    const std::string texts[] = {
+        "",
+        "MS",
+        "SP",
+        "CAMPO GRANDE",
+        "S\xC3\xA3o Jo\xC3\xA3o",
+        "A\xC3\x87\xC3\x83O",
+        "\xC2\xA0" "a\xC2\xBF",
+        "pre\xC3\xA7o 10\xE2\x82\xAC",
+        "\xE4\xB8\xAD\xE6\x96\x87",
+        "\xF0\x9F\x98\x80 ok",
+        "abc\xC3",
+        "\xC3(",
+        "\xC0\x80",
+        "x\x80y\xFF",
+        std::string("a\0b", 3),
+        std::string(16, 'Q'),
+        std::string(17, 'R') + "\xC3\xA9",
+        std::string(64, 'S'),
+        std::string(65, 'T'),
+        std::string(60, 'u') + "\xC3\xA3\xC3\xA3\xC3\xA3\xC3\xA3",   // 64 characters in 68 bytes
+        std::string(2048, 'v'),
+        std::string(2049, 'w'),
+        std::string(2000, 'x') + "\xC3\xB5" + std::string(40, 'y') + "\xE2\x82\xAC",
+    };
+    constexpr int kCount = int(std::size(texts));
+    // Texts of one length, told apart by their first or last characters.
+    const std::string alike[] = {"CAMPO GRANDE", "CAMPO GRANDX", "XAMPO GRANDE", "CAMPO GRAND\xC3\x89",
+                                 "ABCDE",        "ABCDX",        "XBCDE",        "ABCDEFG", "ABCDEFX"};
+    const auto cell = [&](int r, int c) -> std::string {
+        switch (c) {
+        case 0:
+            return texts[std::size_t((r + r / 50) % kCount)];
+        case 1:
+            return "CLIENTE NUMERO " + std::to_string(r);
+        case 2:
+            return "Jo\xC3\xA3o " + std::to_string(r) + (r % 3 ? "" : " \xE2\x82\xAC");
+        case 3:
+            return texts[std::size_t((r / 2) % kCount)];
+        default:
+            return alike[std::size_t(r % std::size(alike))];
+        }
+    };
+    constexpr int kRows = 3000, kColumns = 5;
+    RowStore s;
+    s.reset(kColumns);
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string t = cell(r, c);
+            if (c == 3 && r % 2)
+                s.appendText(QString::fromUtf8(t.data(), qsizetype(t.size())));
+            else
+                s.appendUtf8(t.data(), qsizetype(t.size()));
+        }
+        s.endRow();
+    }
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string t = cell(r, c);
+            const QString want = QString::fromUtf8(t.data(), qsizetype(t.size()));
+            const QVariant got = s.value(r, c);
+            ASSERT_EQ(got.typeId(), QMetaType::QString) << r << "," << c;
+            ASSERT_EQ(got.toString().isNull(), want.isNull()) << r << "," << c;
+            ASSERT_EQ(got.toString(), want) << r << "," << c;
+        }
+    }
+    // A loaded cell written with its own text stays; another text replaces it.
+    s.set(4, 0, QVariant(s.value(4, 0)));
+    s.set(5, 0, QVariant(QStringLiteral("Ol\u00e1")));
+    EXPECT_EQ(s.value(4, 0).toString(), QString::fromStdString(cell(4, 0)));
+    EXPECT_EQ(s.value(5, 0).toString(), QStringLiteral("Ol\u00e1"));
+    EXPECT_EQ(s.value(6, 0).toString(), QString::fromStdString(cell(6, 0)));
 }
 
 } // namespace
