@@ -178,13 +178,17 @@ CREATE TABLE talvo.usuario_empresa (
 );
 
 -- The companies the session's user may work with (the company look-ups and
--- TALVO.PERMISSAO_EMPRESA read it).
+-- TALVO.PERMISSAO_EMPRESA read it): the user's own, or every company for a user
+-- without any. Two parts that never both give rows, so the server counts the rows
+-- of each instead of guessing a share of the companies for an OR of two EXISTS.
 CREATE OR REPLACE VIEW talvo.empresas_permitidas AS
 SELECT e.codigo_empresa
+  FROM talvo_fis.empresa e, talvo.usuario_empresa u
+ WHERE u.username = USER AND u.codigo_empresa = e.codigo_empresa
+UNION ALL
+SELECT e.codigo_empresa
   FROM talvo_fis.empresa e
- WHERE EXISTS (SELECT 1 FROM talvo.usuario_empresa u
-                WHERE u.username = USER AND u.codigo_empresa = e.codigo_empresa)
-    OR NOT EXISTS (SELECT 1 FROM talvo.usuario_empresa u WHERE u.username = USER);
+ WHERE NOT EXISTS (SELECT 1 FROM talvo.usuario_empresa u WHERE u.username = USER);
 
 
 -- Work rows of the receivables settlement being prepared, one per title. Private to

@@ -237,12 +237,15 @@ $$ SELECT talvo_rt.num($1) * talvo_rt.num($2) $$;
 
 -- 7 / 2 is 3.5: the quotient of two integers keeps its fraction, as Oracle's NUMBER does.
 -- STABLE: never folded while the plan is made, so a row no WHERE lets through divides nothing
-CREATE OR REPLACE FUNCTION talvo_rt.div(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+-- Plain SQL, so the server writes it into the statement instead of calling a function a row;
+-- a zero divisor goes to div_zero, whose call is never worked while the plan is made.
+CREATE OR REPLACE FUNCTION talvo_rt.div_zero(a numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
-    IF b = 0 THEN PERFORM talvo_rt.raise(1476, 'divisor is equal to zero'); END IF;
-    RETURN trim_scale(a / b);
+    IF a IS NOT NULL THEN PERFORM talvo_rt.raise(1476, 'divisor is equal to zero'); END IF;
+    RETURN NULL;
 END $$;
+CREATE OR REPLACE FUNCTION talvo_rt.div(a numeric, b numeric) RETURNS numeric LANGUAGE sql STABLE AS
+$$ SELECT CASE WHEN $2 = 0 THEN talvo_rt.div_zero($1) ELSE trim_scale($1 / $2) END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.div(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE AS
 $$ SELECT talvo_rt.div(talvo_rt.num($1), $2) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.div(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE AS
@@ -571,6 +574,17 @@ CREATE OR REPLACE FUNCTION talvo_rt.literal_date(t text) RETURNS timestamp LANGU
 $$ SELECT talvo_rt.parse_date($1, 'YYYY-MM-DD HH24:MI:SS') $$;
 
 -- ---- number format models: 9 0 , . G D L $ S MI FM
+-- FM, nines, one zero, the decimal sign, zeros ("FM9990D000"), as lists show rates: the
+-- integer digits (at least 0) and every decimal, no blanks. Plain SQL, written into a
+-- list's statement by the server instead of called on every row.
+CREATE OR REPLACE FUNCTION talvo_rt.format_rate(v numeric, fmt text, dch text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+SELECT CASE WHEN length(split_part(abs(round($1, length($2) - strpos($2, 'D')))::text, '.', 1)) > strpos($2, 'D') - 3
+            THEN repeat('#', length($2) - 1)
+            ELSE CASE WHEN round($1, length($2) - strpos($2, 'D')) < 0 THEN '-' ELSE '' END
+                 || split_part(abs(round($1, length($2) - strpos($2, 'D')))::text, '.', 1) || $3
+                 || rpad(split_part(abs(round($1, length($2) - strpos($2, 'D')))::text, '.', 2),
+                         length($2) - strpos($2, 'D'), '0') END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.format_number(v numeric, fmt text, dch text, gch text, currency text)
 RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
@@ -590,18 +604,7 @@ DECLARE
     m text; c text; sign_ text; first_non_blank int; o text; frac text := ''; k int := 0; e int; mm int;
 BEGIN
     IF v IS NULL OR fmt IS NULL THEN RETURN NULL; END IF;
-    -- FM, nines, one zero, the decimal sign, zeros ("FM9990D000"), as lists show rates:
-    -- the integer digits (at least 0) and every decimal, no blanks
-    IF fmt ~ '^FM9*0D0+$' THEN
-        point := strpos(fmt, 'D');
-        frac_digits := length(fmt) - point;
-        val := round(v, frac_digits);
-        all_ := abs(val)::text;
-        int_digits := split_part(all_, '.', 1);
-        IF length(int_digits) > point - 3 THEN RETURN repeat('#', length(fmt) - 1); END IF;
-        RETURN CASE WHEN val < 0 THEN '-' ELSE '' END || int_digits || dch
-               || rpad(split_part(all_, '.', 2), frac_digits, '0');
-    END IF;
+    IF fmt ~ '^FM9*0D0+$' THEN RETURN talvo_rt.format_rate(v, fmt, dch); END IF;
     IF upper(left(f, 2)) = 'FM' THEN fm := true; f := substr(f, 3); END IF;
     IF upper(left(f, 1)) = 'S' THEN leading_sign := true; f := substr(f, 2); END IF;
     IF upper(right(f, 2)) = 'MI' THEN trailing_mi := true; f := left(f, length(f) - 2); END IF;
@@ -717,10 +720,12 @@ BEGIN
     RETURN talvo_rt.format_number(v, f, substr(nls, 1, 1), substr(nls, 2, 1),
                                   coalesce(talvo_rt.setting('talvo.nls_currency'), 'R$'));
 END $$;
--- a list asks on every row, mostly for no value: the null answer without a call
+-- a list asks on every row, mostly for no value or a rate: both answered without a call
 CREATE OR REPLACE FUNCTION talvo_rt.to_char(v numeric, f text, params text DEFAULT NULL) RETURNS text
 LANGUAGE sql STABLE AS $$
-SELECT CASE WHEN $3 IS NULL AND ($1 IS NULL OR $2 IS NULL) THEN NULL ELSE talvo_rt.format_numeric($1, $2, $3) END $$;
+SELECT CASE WHEN $3 IS NULL AND ($1 IS NULL OR $2 IS NULL) THEN NULL
+            WHEN $3 IS NULL AND $2 ~ '^FM9*0D0+$' THEN talvo_rt.format_rate($1, $2, talvo_rt.dchar())
+            ELSE talvo_rt.format_numeric($1, $2, $3) END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.to_char(v timestamp) RETURNS text LANGUAGE sql STABLE AS
 $$ SELECT talvo_rt.txt($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.to_char(v timestamp, f text, params text DEFAULT NULL) RETURNS text

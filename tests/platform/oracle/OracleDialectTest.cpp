@@ -251,6 +251,12 @@ const Case kCases[] = {
     // a value of a row no row reaches is never computed
     {"division by zero in a query whose WHERE is false", "select 1 / 0 from dual where 1 = 0", ""},
     {"division by zero in a query of no rows", "select codigo, 1 / 0 from talvo_mat.produto where codigo = 9", ""},
+    {"a null divided by zero, a value by null and a fraction of a row's values",
+     "select nullif(codigo, codigo) / (codigo - codigo), codigo / nullif(codigo, codigo), -codigo / (codigo + 2) "
+     "from talvo_mat.produto where codigo = 2",
+     "NULL|NULL|-0.5"},
+    {"a value divided by zero in a row's values", "select codigo / (codigo - codigo) from talvo_mat.produto where codigo = 2",
+     "ORA-01476"},
     // what Oracle refuses in a query block
     {"a column neither grouped nor aggregated",
      "select codigo_produto, vencimento, count(*) from talvo_fin.titulo group by codigo_produto", "ORA-00979"},
