@@ -143,6 +143,22 @@ logged() {
   for _ in $(seq 100); do grep -q -- "$1" "$log" && return 0; sleep 0.2; done
   fail "the host never said \"$1\""
 }
+# The native window's "Cancela": the confirmation answered, the reason typed, OK.
+cancel_native() {
+  click "$nativo" 220 366     # Cancela
+  sleep 1.5
+  pergunta=$(window "Confirmação")
+  focus "$pergunta"
+  keys Return
+  sleep 2
+  cancelamento=$(window "Cancelamento")
+  focus "$cancelamento"
+  click "$cancelamento" 200 120
+  typed "$1"
+  keys alt+o
+  gone "Cancelamento"
+  sleep 3
+}
 # A window of the main window's tree, by its name typed into the tree (Return opens it).
 open_entry() {
   focus "$main"
@@ -208,19 +224,7 @@ focus "$nativo"
 sleep 1
 # The kit the demo services installed answers the status query: the fake authority is reached.
 shot "$nativo" TF_eDoc_Nativo_dia.png
-click "$nativo" 220 366     # Cancela
-sleep 1.5
-pergunta=$(window "Confirmação")
-focus "$pergunta"
-keys Return
-sleep 2
-cancelamento=$(window "Cancelamento")
-focus "$cancelamento"
-click "$cancelamento" 200 120
-typed "PEDIDO CANCELADO PELO CLIENTE ANTES DO EMBARQUE"
-keys alt+o
-gone "Cancelamento"
-sleep 3
+cancel_native "PEDIDO CANCELADO PELO CLIENTE ANTES DO EMBARQUE"
 [ "$(sql 'SELECT situacao FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 600')" = C ] \
   || fail "the authority did not cancel note 600"
 shot "$nativo" TF_eDoc_Nativo_dia_cancelada.png
@@ -255,19 +259,7 @@ echo "   $shots/TF_eDoc_Nativo_dia_danfe.png"
 
 step "note 502 cancelled at the fake authority, its reason typed"
 focus "$nativo"
-click "$nativo" 220 366     # Cancela
-sleep 1.5
-pergunta=$(window "Confirmação")
-focus "$pergunta"
-keys Return
-sleep 2
-cancelamento=$(window "Cancelamento")
-focus "$cancelamento"
-click "$cancelamento" 200 120
-typed "MERCADORIA DEVOLVIDA ANTES DA ENTREGA AO CLIENTE"
-keys alt+o
-gone "Cancelamento"
-sleep 3
+cancel_native "MERCADORIA DEVOLVIDA ANTES DA ENTREGA AO CLIENTE"
 [ "$(sql 'SELECT situacao FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 605 AND numero_protocolo_cancelamento IS NOT NULL')" = C ] \
   || fail "the authority did not cancel note 605"
 shot "$nativo" TF_eDoc_Nativo_dia_envio_cancelada.png
