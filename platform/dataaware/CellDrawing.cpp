@@ -66,13 +66,46 @@ void CellLookDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
 
 QSize CellLookDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QSize s = QStyledItemDelegate::sizeHint(option, index);
     const std::optional<CellLook> look = lookOf_(index);
+    if (!look)
+        return QStyledItemDelegate::sizeHint(option, index);
+    // Sized by what paint() draws: the handler's text, weight and icon.
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (!(opt.features & QStyleOptionViewItem::HasCheckIndicator))
+        opt.text = look->Text;
+    opt.font.setBold(look->Bold);
+    if (look->Kind == ckHyperLink)
+        opt.font.setUnderline(true);
+    opt.fontMetrics = QFontMetrics(opt.font);
+    if (!look->Icon.isNull()) {
+        opt.icon = look->Icon;
+        opt.features |= QStyleOptionViewItem::HasDecoration;
+        opt.decorationSize = QSize(16, 16);
+    }
+    QSize s = view_.style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), &view_);
     if (look && look->Kind == ckMemo) {
         const int lines = std::clamp(int(look->Text.count(u'\n')) + 1, 1, 4);
         s.setHeight(std::max(s.height(), lines * option.fontMetrics.height() + 6));
     }
     return s;
+}
+
+int contentWidth(const QAbstractItemView& view, const std::vector<QModelIndex>& cells)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    option.state |= QStyle::State_Active | QStyle::State_Enabled;
+    option.features = QStyleOptionViewItem::None;
+    option.showDecorationSelected = true;
+    option.widget = &view;
+    int width = 0;
+    for (const QModelIndex& i : cells)
+        if (QAbstractItemDelegate* d = view.itemDelegateForIndex(i))
+            width = std::max(width, d->sizeHint(option, i).width());
+    return width;
 }
 
 } // namespace talvo::dataaware

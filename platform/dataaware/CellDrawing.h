@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace talvo::dataaware {
 
@@ -23,6 +24,14 @@ struct CellLook {
     Qt::Alignment Alignment = {};
     TcxCellKind Kind = ckText;
 };
+
+// The width a column needs so that none of the given cells cuts its text, as the
+// view's delegate draws each cell (format, handler's text, weight, icon, margins).
+int contentWidth(const QAbstractItemView& view, const std::vector<QModelIndex>& cells);
+
+// The rows a column fit measures: those on screen, or the first ones while the view
+// is not shown yet; never more than `limit`, however long the list.
+constexpr int kFitRowLimit = 100;
 
 class CellLookDelegate : public QStyledItemDelegate {
 public:

@@ -7,6 +7,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
 #include <QSet>
 
 #include <algorithm>
@@ -523,6 +526,19 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent)
     connect(this, &QAbstractItemView::clicked, this, &TcxGridDBTableView::cellClicked);
     connect(source_, &DataSetModel::reloaded, this, &TcxGridDBTableView::rebuildColumns);
     connect(source_, &DataSetModel::currentRowChanged, this, [this](int row) { followDataSet(row); });
+    // After the event that set things up: a window's AfterOpen sets its widths after
+    // the rows load.
+    connect(source_, &DataSetModel::reloaded, this, &TcxGridDBTableView::scheduleFit);
+    connect(source_, &DataSetModel::valuesChanged, this, &TcxGridDBTableView::scheduleFit);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &TcxGridDBTableView::scheduleFit);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TcxGridDBTableView::scheduleFit);
+    connect(this, &QTreeView::expanded, this, &TcxGridDBTableView::scheduleFit);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TcxGridDBTableView::scheduleFit);
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        // A width a person drags is theirs; one a window sets is followed by the fit.
+        if (!fitting_ && QApplication::mouseButtons() == Qt::NoButton)
+            scheduleFit();
+    });
     ui::attachKeyEvents(*this, *this);
 }
 
@@ -564,6 +580,67 @@ void TcxGridDBTableView::rebuildColumns()
             setColumnWidth(c, std::max(fm.horizontalAdvance(u'0') * chars, title) + 12);
         applyHidden(c);
     }
+}
+
+void TcxGridDBTableView::scheduleFit()
+{
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitPending_ = false;
+        FitColumnsToContent();
+    });
+}
+
+void TcxGridDBTableView::FitColumnsToContent()
+{
+    const int n = model_->columnCount();
+    if (n == 0)
+        return;
+    // The rows on screen; before the view shows, the first ones.
+    std::vector<QModelIndex> rows;
+    QModelIndex i = isVisible() ? indexAt(QPoint(1, 1)) : model_->index(0, 0);
+    const int bottom = viewport()->height();
+    for (; i.isValid() && int(rows.size()) < kFitRowLimit; i = indexBelow(i)) {
+        if (isVisible() && visualRect(i).top() >= bottom)
+            break;
+        if (!isFirstColumnSpanned(i.row(), i.parent()))
+            rows.push_back(i);
+    }
+    if (!isVisible() && rows.empty())
+        for (int r = 0; r < std::min(model_->rowCount(), kFitRowLimit); ++r)
+            if (!isFirstColumnSpanned(r, {}))
+                rows.push_back(model_->index(r, 0));
+    fitting_ = true;
+    for (int c = 0; c < n; ++c) {
+        if (isColumnHidden(c) || columnWidth(c) <= 0)
+            continue;
+        std::vector<QModelIndex> cells;
+        int indent = 0;
+        for (const QModelIndex& r : rows) {
+            cells.push_back(r.siblingAtColumn(c));
+            if (c == header()->logicalIndex(0)) {
+                int depth = rootIsDecorated() ? 1 : 0;
+                for (QModelIndex p = r.parent(); p.isValid(); p = p.parent())
+                    ++depth;
+                indent = std::max(indent, depth * indentation());
+            }
+        }
+        int need = contentWidth(*this, cells) + indent;
+        if (!header()->isHidden())
+            need = std::max(need, header()->sectionSizeHint(c));
+        if (columnWidth(c) < need)
+            setColumnWidth(c, need);
+    }
+    fitting_ = false;
+}
+
+void TcxGridDBTableView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    if (event->size().height() > event->oldSize().height())
+        scheduleFit();
 }
 
 void TcxGridDBTableView::applyHidden(int column)

@@ -136,15 +136,23 @@ public:
     // What a cell is drawn with, after the custom-draw handler (for tests and printing).
     TcxCustomDrawCellInfo cellLook(int record, int column) const;
 
+    // Widens every column narrower than its title or the formatted text of the rows on
+    // screen (group captions span the row and are left out); a column that is wide
+    // enough keeps its width. Runs by itself after the rows load, scroll or expand and
+    // after a window sets a width.
+    void FitColumnsToContent();
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class TcxGridColumn;
     friend class GroupedRowsModel;
     class BandHeader;
     void rebuildColumns();
+    void scheduleFit();
     // A column is hidden when set invisible or while the view is grouped by it.
     void applyHidden(int column);
     // Makes the record's row the current one; `reveal` opens its groups and scrolls to it.
@@ -163,6 +171,8 @@ private:
     int sortColumn_ = -1;
     TcxSortOrder sortOrder_ = soNone;
     bool syncing_ = false;
+    bool fitPending_ = false;
+    bool fitting_ = false;
 };
 
 // The banded view: the same view with band headers (SetBands).

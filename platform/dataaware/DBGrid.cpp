@@ -3,10 +3,12 @@
 #include "platform/format/Numbers.h"
 #include "platform/ui/Guard.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -155,6 +157,17 @@ DataGrid::DataGrid(QWidget* parent)
         if (!syncing_)
             selectionToMarks();
     });
+    // The fit follows the event that set things up: a window's AfterOpen sets its
+    // widths after the rows load, so the fit runs once control is back in the loop.
+    connect(model_, &DataSetModel::reloaded, this, &DataGrid::scheduleFit);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &DataGrid::scheduleFit);
+    connect(model_, &DataSetModel::valuesChanged, this, &DataGrid::scheduleFit);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DataGrid::scheduleFit);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        // A width a person drags is theirs; one a window sets is followed by the fit.
+        if (!fitting_ && QApplication::mouseButtons() == Qt::NoButton)
+            scheduleFit();
+    });
     model_->isRowSelected = [this](int row) {
         const db::Bookmark b = model_->bookmark(row);
         return !b.isNull() && selectedRows_.Find(b);
@@ -225,6 +238,46 @@ void DataGrid::rebuildColumns()
         const int title = fm.horizontalAdvance(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
         setColumnWidth(c, std::max(fm.horizontalAdvance(u'0') * chars, title) + 12);
     }
+}
+
+void DataGrid::scheduleFit()
+{
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitPending_ = false;
+        FitColumnsToContent();
+    });
+}
+
+void DataGrid::FitColumnsToContent()
+{
+    const int n = model_->columnCountShown();
+    const int rows = model_->rowCount();
+    if (n == 0)
+        return;
+    int first = 0;
+    int last = std::min(rows, kFitRowLimit) - 1;
+    if (isVisible() && rows > 0) {
+        first = std::max(0, rowAt(0));
+        const int bottom = rowAt(viewport()->height() - 1);
+        last = std::min(bottom < 0 ? rows - 1 : bottom, first + kFitRowLimit - 1);
+    }
+    fitting_ = true;
+    for (int c = 0; c < n; ++c) {
+        if (isColumnHidden(c) || columnWidth(c) <= 0)
+            continue;
+        std::vector<QModelIndex> cells;
+        for (int r = first; r <= last; ++r)
+            cells.push_back(model_->index(r, c));
+        int need = contentWidth(*this, cells) + (showGrid() ? 1 : 0);
+        if (horizontalHeader()->isVisible())
+            need = std::max(need, horizontalHeader()->sectionSizeHint(c));
+        if (columnWidth(c) < need)
+            setColumnWidth(c, need);
+    }
+    fitting_ = false;
 }
 
 void DataGrid::SetOptions(unsigned options)
@@ -492,6 +545,9 @@ void DataGrid::updateGeometries()
 void DataGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
+    // Taller: more rows on screen to fit.
+    if (event->size().height() > event->oldSize().height())
+        scheduleFit();
     layoutFooter();
 }
 

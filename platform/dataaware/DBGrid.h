@@ -133,6 +133,11 @@ public:
     // What a cell is drawn with, after OnDrawColumnCell.
     TDrawCellInfo cellLook(int row, int column) const;
 
+    // Widens every column narrower than its title or the formatted text of the rows on
+    // screen; a column that is wide enough keeps its width. Runs by itself after the
+    // rows load or scroll and after a window sets a width.
+    void FitColumnsToContent();
+
     std::function<void(TColumn* Column)> OnTitleClick;
     std::function<void(QObject* Sender)> OnCellClick;
     std::function<void(QObject* Sender)> OnDblClick;
@@ -160,6 +165,7 @@ private:
     void applyOptions();
     void layoutFooter();
     void rebuildColumns();
+    void scheduleFit();
 
     DataSetModel* model_;
     std::vector<std::unique_ptr<TColumn>> columns_;
@@ -170,6 +176,8 @@ private:
     unsigned options_ = dgTitles | dgIndicator | dgColumnResize;
     bool readOnly_ = false;
     bool syncing_ = false;
+    bool fitPending_ = false;
+    bool fitting_ = false;
 };
 
 // The VCL data grid.

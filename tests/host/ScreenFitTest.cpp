@@ -1,6 +1,6 @@
 // Every window of the host on a laptop's 1366 x 768 screen: it opens inside the screen,
 // every control of every page can be brought into view (scrolled to where the window
-// is capped), and no button cuts its caption.
+// is capped), no button cuts its caption and no grid cuts the text of a cell on screen.
 
 #include "host/Catalog.h"
 #include "host/BusinessWindows.h"
@@ -8,6 +8,8 @@
 #include "host/Host.h"
 #include "host/MainWindow.h"
 
+#include "platform/dataaware/CxGrid.h"
+#include "platform/dataaware/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "tests/support/TestPaths.h"
@@ -29,11 +31,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace talvo;
 
@@ -139,6 +144,60 @@ QString fault(QWidget* control, QWidget* window)
     return QString();
 }
 
+// The rows of a grid on screen.
+std::vector<QModelIndex> rowsOnScreen(QAbstractItemView* view)
+{
+    std::vector<QModelIndex> rows;
+    const int h = view->viewport()->height();
+    if (auto* tree = qobject_cast<QTreeView*>(view)) {
+        for (QModelIndex i = tree->indexAt(QPoint(1, 1)); i.isValid() && tree->visualRect(i).top() < h;
+             i = tree->indexBelow(i))
+            rows.push_back(i);
+    } else if (auto* table = qobject_cast<QTableView*>(view)) {
+        const int first = table->rowAt(0);
+        const int last = table->rowAt(h - 1) < 0 ? view->model()->rowCount() - 1 : table->rowAt(h - 1);
+        for (int r = first; r >= 0 && r <= last; ++r)
+            rows.push_back(view->model()->index(r, 0));
+    }
+    return rows;
+}
+
+// The cells on screen of a data grid whose text, as the grid formats it, is wider than
+// the cell.
+void cutCells(QAbstractItemView* view, QWidget* window, QStringList& faults)
+{
+    if (!qobject_cast<dataaware::DataGrid*>(view) && !qobject_cast<dataaware::TcxGridDBTableView*>(view))
+        return;
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return;
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    auto* tree = qobject_cast<QTreeView*>(view);
+    for (const QModelIndex& row : rowsOnScreen(view))
+        for (int c = 0; c < model->columnCount(row.parent()); ++c) {
+            // A group's caption spans its row.
+            if (tree && tree->isFirstColumnSpanned(row.row(), row.parent()))
+                break;
+            const QModelIndex i = row.siblingAtColumn(c);
+            const int width = view->visualRect(i).width();
+            const QString text = i.data(Qt::DisplayRole).toString();
+            if (width <= 0 || text.isEmpty() || text.contains(u'\n') || i.data(Qt::CheckStateRole).isValid())
+                continue;
+            const QVariant font = i.data(Qt::FontRole);
+            const QFontMetrics fm(font.isValid() ? font.value<QFont>() : view->font());
+            const int needed = fm.horizontalAdvance(text) + margin;
+            if (needed > width) {
+                const QString f = QStringLiteral("%1: grid %2 column \"%3\" cuts \"%4\" (%5 wide, the text %6)")
+                                      .arg(describe(window), describe(view),
+                                           model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), text)
+                                      .arg(width)
+                                      .arg(needed);
+                faults << f;
+                return; // one cut cell names the grid
+            }
+        }
+}
+
 int checkControls(QWidget* under, QWidget* window, QStringList& faults)
 {
     int shown = 0;
@@ -150,6 +209,13 @@ int checkControls(QWidget* under, QWidget* window, QStringList& faults)
         const QString f = fault(c, window);
         if (!f.isEmpty() && !faults.contains(f))
             faults << f;
+        if (auto* view = qobject_cast<QAbstractItemView*>(c)) {
+            QStringList cut;
+            cutCells(view, window, cut);
+            for (const QString& x : cut)
+                if (!faults.contains(x))
+                    faults << x;
+        }
     }
     return shown;
 }

@@ -1,6 +1,7 @@
 #include "platform/dataaware/DBGrid.h"
 #include "tests/platform/dataaware/Fixture.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTest>
 
@@ -45,6 +46,28 @@ TEST_F(GridTest, ShowsRowsWithTitlesFormatsAndAlignment)
     EXPECT_EQ(column(2), QStringList({"10,50", "", "1.234,25"})); // display format, null blank
     EXPECT_TRUE(m.index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     EXPECT_TRUE(m.index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignLeft);
+}
+
+// Widths a window sets after open are kept where the formatted values fit, widened
+// where they would cut a value or the title.
+TEST_F(GridTest, ColumnsNarrowerThanTheirFormattedValuesWidenAfterTheWindowSetsThem)
+{
+    grid->setMinimumHeight(300); // every row on screen
+    QApplication::processEvents();
+    // As a window's AfterOpen does: in the same turn as the rows load.
+    grid->model().reload();
+    grid->setColumnWidth(0, 4);   // "Código" is cut
+    grid->setColumnWidth(1, 300); // wide enough
+    grid->setColumnWidth(2, 20);  // "1.234,25" is cut
+    QApplication::processEvents();
+    const QFontMetrics fm(grid->font());
+    EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance(QStringLiteral("Código")));
+    EXPECT_EQ(grid->columnWidth(1), 300);
+    EXPECT_GE(grid->columnWidth(2), fm.horizontalAdvance(QStringLiteral("1.234,25")) + 6);
+    // A width set later while the grid shows is followed by the fit too.
+    grid->setColumnWidth(2, 20);
+    QApplication::processEvents();
+    EXPECT_GE(grid->columnWidth(2), fm.horizontalAdvance(QStringLiteral("1.234,25")) + 6);
 }
 
 TEST_F(GridTest, DefaultColumnsAreTheVisibleFields)
