@@ -174,6 +174,23 @@ public:
         return Answer::Found;
     }
 
+    // The title's value from the set; `alone()` reads it by itself while there is no set.
+    template <typename Alone>
+    Value get(oracle::Connection& connection, const QVariant& key, const QVariant& argument,
+              const std::function<std::size_t()>& stored, const std::function<void(Values&)>& read, Alone alone)
+    {
+        Value v;
+        switch (find(connection, key, argument, stored, read, v)) {
+        case Answer::Found:
+            return v;
+        case Answer::NotStored:
+            return Value();
+        case Answer::NoSet:
+            break;
+        }
+        return alone();
+    }
+
 private:
     struct State {
         DataStamp stamp;

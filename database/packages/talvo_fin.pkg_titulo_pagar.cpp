@@ -133,18 +133,10 @@ SaldosPagar saldos(oracle::Connection& connection, const QVariant& titulo, const
     thread_local CallMemo<SaldosPagar> lidos;
     thread_local ReadSet<SaldosPagar> conjunto;
     return lidos.get(connection, {titulo, data}, [&] {
-        SaldosPagar s;
-        switch (conjunto.find(
+        return conjunto.get(
             connection, titulo, data, [&] { return titulosPagar(connection); },
-            [&](ReadSet<SaldosPagar>::Values& v) { leSaldosTitulosPagar(connection, data, v); }, s)) {
-        case ReadSet<SaldosPagar>::Answer::Found:
-            return s;
-        case ReadSet<SaldosPagar>::Answer::NotStored:
-            return SaldosPagar();
-        case ReadSet<SaldosPagar>::Answer::NoSet:
-            break;
-        }
-        return leSaldosPagar(connection, titulo, data);
+            [&](ReadSet<SaldosPagar>::Values& v) { leSaldosTitulosPagar(connection, data, v); },
+            [&] { return leSaldosPagar(connection, titulo, data); });
     });
 }
 

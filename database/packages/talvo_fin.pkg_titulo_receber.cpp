@@ -219,18 +219,10 @@ Titulo leTitulo(oracle::Connection& c, const QVariant& titulo, const QVariant& d
 {
     const QVariant dia = diaDaLeitura(data);
     return lidos.get(c, {titulo, dia}, [&] {
-        Titulo t;
-        switch (conjunto.find(
+        return conjunto.get(
             c, titulo, dia, [&] { return titulosReceber(c); },
-            [&](ReadSet<Titulo>::Values& v) { leTitulosReceber(c, data, v); }, t)) {
-        case ReadSet<Titulo>::Answer::Found:
-            return t;
-        case ReadSet<Titulo>::Answer::NotStored:
-            return Titulo();
-        case ReadSet<Titulo>::Answer::NoSet:
-            break;
-        }
-        return leTituloAgora(c, titulo, data);
+            [&](ReadSet<Titulo>::Values& v) { leTitulosReceber(c, data, v); },
+            [&] { return leTituloAgora(c, titulo, data); });
     });
 }
 
