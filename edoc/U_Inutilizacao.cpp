@@ -228,7 +228,7 @@ void Inutilizacao::enviaNFe(const QString& ini, const QString& fin, const QVaria
                             const QString& motivo)
 {
     auto q = consulta(banco_, QStringLiteral("SELECT TO_CHAR(SYSDATE, 'YY') ano, p.edoc_usuario, p.edoc_host, p.edoc_porta,"
-                                             "       p.edoc_grupo, p.edoc_senha, talvo.so_numero(e.cgc) cnpj, p.mensageiro"
+                                             "       p.edoc_grupo, p.edoc_senha, talvo.so_alfanumerico(e.cgc) cnpj, p.mensageiro"
                                              "  FROM talvo_nfe.parametros p, talvo_fis.empresa e"
                                              " WHERE p.codigo_empresa = e.codigo_empresa AND p.codigo_empresa = :codigo_empresa"));
     q->ParamByName(QStringLiteral("codigo_empresa"))->SetValue(empresa);
@@ -270,7 +270,7 @@ void Inutilizacao::enviaCTe(const QString& ini, const QString& fin, const QVaria
                             const QString& motivo)
 {
     auto q = consulta(banco_, QStringLiteral("SELECT TO_CHAR(SYSDATE, 'YY') ano, p.edoc_usuario, p.edoc_host, p.edoc_porta,"
-                                             "       p.edoc_grupo, p.edoc_senha, talvo.so_numero(ent.cpf_cnpj) cnpj, p.mensageiro"
+                                             "       p.edoc_grupo, p.edoc_senha, talvo.so_alfanumerico(ent.cpf_cnpj) cnpj, p.mensageiro"
                                              "  FROM talvo_nfe.parametros p, talvo_fis.empresa e, talvo_ven.entidade ent"
                                              " WHERE p.codigo_empresa = e.codigo_empresa AND p.codigo_empresa = :codigo_empresa"
                                              "   AND ent.id_entidade = :id_entidade"));
@@ -286,7 +286,7 @@ void Inutilizacao::enviaCTe(const QString& ini, const QString& fin, const QVaria
     const auto campo = [&](const char* nome) { return q->FieldByName(QString::fromLatin1(nome))->AsString(); };
     const int ano = campo("ano").toInt();
 
-    auto emitente = consulta(banco_, QStringLiteral("SELECT talvo.so_numero(e.cpf_cnpj) cnpj, e.nome FROM talvo_ven.entidade e"
+    auto emitente = consulta(banco_, QStringLiteral("SELECT talvo.so_alfanumerico(e.cpf_cnpj) cnpj, e.nome FROM talvo_ven.entidade e"
                                                     " WHERE e.id_entidade = :id_entidade"));
     emitente->ParamByName(QStringLiteral("id_entidade"))->SetValue(entrada.idEntidadeEmit);
     emitente->Open();

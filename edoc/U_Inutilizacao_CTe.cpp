@@ -188,7 +188,7 @@ void TF_Inutilizacao_CTe::setarEmitenteDefault()
     auto q = consulta(QStringLiteral(
         "SELECT e.codigo_empresa, en.id_entidade, en.codigo_entidade"
         "  FROM talvo_fis.empresa e, talvo_ven.entidade en"
-        " WHERE talvo.so_numero(e.cgc) = talvo.so_numero(en.cpf_cnpj)"
+        " WHERE talvo.so_alfanumerico(e.cgc) = talvo.so_alfanumerico(en.cpf_cnpj)"
         "   AND EXISTS (SELECT 1 FROM talvo_ven.transportadora t"
         "                WHERE t.id_entidade = en.id_entidade AND t.gerar_conhecimento_transporte = 1)"
         "   AND e.codigo_empresa = :codigo_empresa"));

@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -138,7 +137,7 @@ std::unique_ptr<AcoesEDoc> TF_eDoc::acoesEDoc()
                    ? Q_Parametros->FieldByName(QString::fromLatin1(c))->AsString()
                    : QString();
     };
-    a->cnpj = p("CNPJ").remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    a->cnpj = cnpjManager(p("CNPJ"));
     a->grupo = p("EDOC_GRUPO");
     a->cidade = p("CIDADE");
     a->utilizaNFe = utilizaNFeVendas();

@@ -63,7 +63,7 @@ void TF_eDoc::montarConsultas()
         QStringLiteral("       n.tipo_documento, n.especie, n.serie, n.numero_documento, n.data_emissao, n.id_entidade_dest,"),
         QStringLiteral("       n.valor_total, n.situacao, n.forma_emissao, n.chave_acesso, n.usuario_transmissao,"),
         QStringLiteral("       n.numero_protocolo, n.data_autorizacao, n.numero_protocolo_cancelamento, n.data_cancelamento,"),
-        QStringLiteral("       talvo.so_numero(e.cgc) cnpj_emit, d.nome nome_dest,"),
+        QStringLiteral("       talvo.so_alfanumerico(e.cgc) cnpj_emit, d.nome nome_dest,"),
         QStringLiteral("       DECODE(n.tipo_documento, 1, 'Saída', 'Entrada') tipo,"),
         QStringLiteral("       SUBSTR(talvo_nfe.descricao_situacao(n.situacao, 'NF'), 1, 100) situacao_nota,"),
         QStringLiteral("       SUBSTR(talvo_nfe.descricao_forma_emissao(n.forma_emissao), 1, 100) modo,"),
@@ -80,7 +80,7 @@ void TF_eDoc::montarConsultas()
     Q_Parametros = novaQuery("Q_Parametros");
     Q_Parametros->SQL().setLines({
         QStringLiteral("SELECT edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha, edoc_serie_scan,"),
-        QStringLiteral("       edoc_motivos_contingencia, edoc_delimitador, talvo.so_numero(e.cgc) cnpj, impressoras_edoc,"),
+        QStringLiteral("       edoc_motivos_contingencia, edoc_delimitador, talvo.so_alfanumerico(e.cgc) cnpj, impressoras_edoc,"),
         QStringLiteral("       versao_cte_modal,"),
         QStringLiteral("       DECODE(e.uf, 'AC', 'SVC-AN', 'AL', 'SVC-AN', 'AP', 'SVC-AN', 'DF', 'SVC-AN', 'ES', 'SVC-AN',"),
         QStringLiteral("              'MG', 'SVC-AN', 'PB', 'SVC-AN', 'RJ', 'SVC-AN', 'RN', 'SVC-AN', 'RO', 'SVC-AN',"),

@@ -53,10 +53,15 @@ QString textoLimpo(QString s)
     return s.trimmed();
 }
 
+QString cnpjManager(const QString& cnpj)
+{
+    static const QRegularExpression outros(QStringLiteral("[^0-9A-Z]"));
+    return cnpj.toUpper().remove(outros);
+}
 
 QString cookieManager(QString cnpj, const QString& grupo, const QString& usuario, const QString& senha)
 {
-    cnpj.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    cnpj = cnpjManager(cnpj);
     // The manager reads its credentials from the cookie as stored; a character that
     // separates the cookie's fields would change them, so such values are refused.
     const QList<QPair<QString, QString>> partes{{QStringLiteral("Grupo"), grupo},

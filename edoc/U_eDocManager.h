@@ -33,7 +33,11 @@ private:
     QString texto_;
 };
 
-// The value of the manager's cookie (without "Cookie: "): the cnpj's digits and the
+// The company's CNPJ as the manager takes it: digits and letters, upper case, so an
+// alphanumeric CNPJ stays whole instead of becoming another company's number.
+QString cnpjManager(const QString& cnpj);
+
+// The value of the manager's cookie (without "Cookie: "): the cnpj (cnpjManager) and the
 // credentials. Throws ErroManager when a credential holds ; & = CR or LF.
 QString cookieManager(QString cnpj, const QString& grupo, const QString& usuario, const QString& senha);
 

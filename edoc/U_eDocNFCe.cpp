@@ -218,7 +218,7 @@ void NFCeEdoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, do
         db::Query q;
         q.SetDatabase(&frame::Data_Base());
         q.SQL().setLines({QStringLiteral("SELECT edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha, edoc_delimitador,"),
-                          QStringLiteral("       talvo.so_numero(e.cgc) cnpj"),
+                          QStringLiteral("       talvo.so_alfanumerico(e.cgc) cnpj"),
                           QStringLiteral("  FROM TALVO_NFE.PARAMETROS p, TALVO_FIS.EMPRESA e"),
                           QStringLiteral(" WHERE p.codigo_empresa = e.codigo_empresa"),
                           QStringLiteral("   AND p.codigo_empresa = :codigo_empresa")});

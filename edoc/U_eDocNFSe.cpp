@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace talvo::edoc {
@@ -84,7 +83,7 @@ struct NFSeDaJanela {
         , retorno(&frame::Data_Base())
         , nfse(janela.manager, retorno, &frame::Data_Base())
     {
-        nfse.cnpj = campo(j.Q_Parametros, "CNPJ").remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        nfse.cnpj = cnpjManager(campo(j.Q_Parametros, "CNPJ"));
         nfse.cidade = campo(j.Q_Parametros, "CIDADE");
         nfse.codigoEmpresa = j.Q_Parametros->Active() && !j.Q_Parametros->IsEmpty()
                                  ? j.Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->Value()

@@ -49,6 +49,9 @@ void registerExtensoIngles(oracle::Registry& registry);
 
 // The digits of a text; the text formatting functions share it.
 QString soNumero(const QString& text);
+// The digits and letters of a tax number, upper case; a number of digits only padded
+// with zeros to the width (TALVO.SO_ALFANUMERICO).
+QString soAlfanumerico(const QString& text, int width);
 void registerValorIndice(oracle::Registry& registry);
 void registerDescricaoTitulo(oracle::Registry& registry);
 void registerPkgFreteCtrc(oracle::Registry& registry);
@@ -83,6 +86,8 @@ void registerConcatenaCfopEntrada(oracle::Registry& registry);
 void registerNaturezaDevolucao(oracle::Registry& registry);
 void registerFNaturezaOperacao(oracle::Registry& registry);
 QString completarIe(const QString& inscricao, const QString& uf, const QString& tipoPessoa);
+// The modulo-11 check digit of an access key (and of the FS-DA bar code), each character
+// worth its code minus 48, so a letter of an alphanumeric CNPJ counts as the rule counts it.
 QString digitoChaveNFe(const QString& chave43);
 void registerPkgItemPedidoLote(oracle::Registry& registry);
 void registerPkgDevolucaoPedido(oracle::Registry& registry);

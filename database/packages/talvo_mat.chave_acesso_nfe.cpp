@@ -2,9 +2,10 @@
 // 'S' an outgoing note (TALVO_MAT.NOTA_SAIDA), 'E' or 'EG' an incoming one
 // (TALVO_MAT.NOTA_ENTRADA) issued by the company itself. A key already kept on the
 // outgoing note is returned as it is; otherwise it is built: UF code, issue
-// year-month, the company's tax number, model 55, series, number, emission type 1,
-// the sequence as the code of the note and the modulo-11 check digit. Null for a
-// note not found.
+// year-month, the company's tax number (an alphanumeric CNPJ with its letters, a
+// number of digits padded to 14), model 55, series, number, emission type 1, the
+// sequence as the code of the note and the modulo-11 check digit. Null for a note
+// not found.
 
 #include "database/packages/PackageSupport.h"
 
@@ -17,7 +18,7 @@ QString digitoChaveNFe(const QString& chave43)
     int soma = 0;
     int peso = 2;
     for (int i = chave43.size() - 1; i >= 0; --i) {
-        soma += chave43[i].digitValue() * peso;
+        soma += (chave43[i].unicode() - '0') * peso;
         peso = peso == 9 ? 2 : peso + 1;
     }
     const int resto = soma % 11;
@@ -49,7 +50,7 @@ QVariant chaveAcesso(oracle::Connection& cn, const QVariant& sequencia, const QS
     const QVariant uf = scalar(cn, "SELECT CODIGO_IBGE FROM TALVO_MAT.ESTADO WHERE UF = ?1", {p.value(0)});
     const QString serie = soNumero(p.value(3));
     const QString chave43 = QString::number(uf.toLongLong()).rightJustified(2, '0') + p.value(1).rightJustified(4, '0')
-        + soNumero(p.value(2)).rightJustified(14, '0') + QStringLiteral("55")
+        + soAlfanumerico(p.value(2), 14).rightJustified(14, '0') + QStringLiteral("55")
         + (serie.isEmpty() ? QStringLiteral("1") : serie).rightJustified(3, '0') + soNumero(p.value(4)).rightJustified(9, '0')
         + QStringLiteral("1") + QString::number(sequencia.toLongLong() % 100000000).rightJustified(8, '0');
     return chave43 + digitoChaveNFe(chave43);

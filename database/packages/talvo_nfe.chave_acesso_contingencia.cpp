@@ -27,18 +27,10 @@ void registerChaveAcessoContingencia(oracle::Registry& registry)
         const QString digitos = base.toString();
         if (base.isNull() || digitos.size() != 35)
             return {};
-        // Each character worth c - '0', as in an access key carrying an alphanumeric CNPJ.
-        int soma = 0;
-        int peso = 2;
-        for (int i = digitos.size() - 1; i >= 0; --i) {
-            const QChar ch = digitos[i];
+        for (const QChar ch : digitos)
             if (!(ch >= '0' && ch <= '9') && !(ch >= 'A' && ch <= 'Z'))
                 return {};
-            soma += (ch.unicode() - '0') * peso;
-            peso = peso == 9 ? 2 : peso + 1;
-        }
-        const int dv = 11 - soma % 11;
-        return digitos + QString::number(dv >= 10 ? 0 : dv);
+        return digitos + digitoChaveNFe(digitos);
     });
     registry.setParameterNames("TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA", {"P_ID_NOTA_FISCAL"});
 }

@@ -61,6 +61,7 @@ const Row kRows[] = {
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "1, 'FRIGORIFICO', NULL, '12.345.678/0001-95', 'MS'"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "2, 'FILIAL SP', '98765432000110', NULL, 'SP'"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "3, 'SEM ESTADO', NULL, NULL, 'XX'"},
+    {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "4, 'FILIAL ALFA', NULL, '12.abc.345/01DE-35', 'MS'"},
     {"TALVO.USUARIO_EMPRESA", "username, codigo_empresa", "'VENDAS', 1"},
     {"TALVO.USUARIO_EMPRESA", "username, codigo_empresa", "'VENDAS', 3"},
     {"TALVO.USUARIO_EMPRESA", "username, codigo_empresa", "'OUTRO', 2"},
@@ -148,6 +149,8 @@ const Row kRows[] = {
      "104, 1, 999999, '1', 'NF'"},
     {"TALVO_MAT.NOTA_SAIDA", "sequencial_nota_saida, codigo_empresa, nota_saida, serie, sequencial_categoria_pedido",
      "105, 1, 40, 'S1', 2"},
+    {"TALVO_MAT.NOTA_SAIDA", "sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao",
+     "106, 4, 46, '1', DATE '2026-03-05'"},
     {"TALVO_MAT.NOTA_ENTRADA", "sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, data_emissao, origem",
      "201, 2, 77, 'A2', DATE '2026-01-15', 'F'"},
     {"TALVO_MAT.NOTA_ENTRADA", "sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, origem", "203, 1, 1000005, '1', 'T'"},
@@ -754,6 +757,8 @@ TEST_F(ServerForms, CompanyStateAndNoteRoutinesReadTheSameRows)
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'E')", "35260198765432000110550020000000771000002018"},
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'EG')", "35260198765432000110550020000000771000002018"},
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'S')", "NULL"},
+        // a company of an alphanumeric CNPJ: its letters in the key, each worth c - '0' in the digit
+        {"[TALVO_MAT.CHAVE_ACESSO_NFE](106, 'S')", "50260312ABC34501DE35550010000000461000001065"},
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](NULL, 'S')", "NULL"},
         // The ST indicator of the FS-DA bar code from the lines' ICMS-ST: 1 with, 2 without.
         {"[TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA](801)", "505987654320001980000000012345611155"},
@@ -937,7 +942,7 @@ const Statement kStatements[] = {
      "WHERE [TALVO.SO_NUMERO](COALESCE(E.CNPJ, E.CGC)) = '12345678000195'",
      "1"},
     {"SELECT E.CODIGO_EMPRESA, [TALVO.CODIGO_UF_IBGE](E.UF) FROM {TALVO_FIS.EMPRESA} E ORDER BY 1",
-     "1|50;2|35;3|NULL"},
+     "1|50;2|35;3|NULL;4|50"},
     // the wrapping a list window puts around its statement
     {"SELECT * FROM (SELECT T.SEQUENCIAL_TITULO_RECEBER SEQ, "
      "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](T.SEQUENCIAL_TITULO_RECEBER, DATE '2026-03-10') ABERTO "
@@ -1085,7 +1090,7 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
          "103|Normal;105|Contingência"},
         {"SELECT LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') FROM TALVO_FIS.EMPRESA E "
          "ORDER BY E.CODIGO_EMPRESA",
-         "12345678000195;98765432000110;NULL"},
+         "12345678000195;98765432000110;NULL;00000123450135"},
     };
     for (const Statement& sh : shapes) {
         EXPECT_EQ(embedded(sh.sql).rows, sh.rows) << sh.sql;
@@ -1220,13 +1225,13 @@ TEST_F(ServerForms, AUserWithoutCompanyRowsMayUseEveryCompany)
     embedded_->session().user = QStringLiteral("TALVO");
     const EmbeddedResult e = embedded(render(sql, false));
     embedded_->session().user = QString::fromLatin1(kUser);
-    EXPECT_EQ(e.rows, "1;2;3");
+    EXPECT_EQ(e.rows, "1;2;3;4");
     Pg* pg = server();
     if (pg) {
         pg->run("SELECT set_config('talvo.user', 'TALVO', false)");
         const PgResult p = pg->run(render(sql, true));
         pg->run(std::string("SELECT set_config('talvo.user', '") + kUser + "', false)");
-        EXPECT_EQ(p.rows, "1;2;3");
+        EXPECT_EQ(p.rows, "1;2;3;4");
     }
     skippedWithoutServer(pg);
 }

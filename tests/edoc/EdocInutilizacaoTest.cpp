@@ -441,4 +441,47 @@ TEST_F(Inutilizacoes, CTeWindowTakesTheCompanysOwnCarrier)
     EXPECT_EQ(janela.Q_Inutilizacoes->RecordCount(), 1);
 }
 
+// A company of an alphanumeric CNPJ: the manager's cookie and fields, the native call and
+// the CT-e window's own carrier keep the letters, never the digits alone (another number).
+// The official schemas at hand take digits only, so the manager's voiding fails them.
+TEST_F(Inutilizacoes, LetteredCompanyKeepsItsWholeCnpj)
+{
+    const QString cnpj = QStringLiteral("12ABC34501DE35");
+    executa(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (4, 'FRIGORIFICO ALFA', '12.abc.345/01DE-35')"));
+    parametros(4, QStringLiteral("M"));
+    // carrier 71 has the company's digits without its letters, 70 is the company itself
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (71, 710, 'DIGITOS TRANSPORTES', '1234-50135')"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (70, 700, 'FRIGO ALFA TRANSPORTES', '12.ABC.345/01DE-35')"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, gerar_conhecimento_transporte) VALUES (1, 'DIGITOS TRANSPORTES', 71, 1)"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, gerar_conhecimento_transporte) VALUES (2, 'FRIGO ALFA TRANSPORTES', 70, 1)"));
+    fake.setCookieExigido(QStringLiteral("ManagerAPIWeb=cnpj=") + cnpj + QStringLiteral("&grupo=FRIGO&usuario=admin&senha=s3nh@;"));
+    const QString falhaEsquema = QStringLiteral("Problemas ao inutilizar faixa de numeração!") + kCR
+        + QStringLiteral("REJEICAO|225|Rejeição: Falha no Schema XML da inutilização");
+
+    oks(2);
+    EXPECT_FALSE(nova(TipoInutilizacao::NFe, 4, 10, 12, 1)->inutiliza());
+    auto cte = nova(TipoInutilizacao::CTe, 4, 100, 110, 2);
+    cte->entrada.idEntidadeEmit = 70;
+    EXPECT_FALSE(cte->inutiliza());
+    // the cookie was the company's: the manager read both
+    ASSERT_EQ(fake.inutilizacoes().size(), 2);
+    EXPECT_EQ(fake.inutilizacoes()[0].campos.value("CNPJ"), cnpj);
+    EXPECT_EQ(fake.inutilizacoes()[1].campos.value("cnpj"), cnpj);
+    EXPECT_EQ(textos(), (QStringList{falhaEsquema, falhaEsquema}));
+
+    oks(1);
+    executa(QStringLiteral("UPDATE talvo_nfe.parametros SET mensageiro = 'N' WHERE codigo_empresa = 4"));
+    NativoGravado nativo;
+    registrarInutilizarNFe(&nativo);
+    nativo.resultado = {QStringLiteral("241"), QStringLiteral("Rejeição: Um número da faixa já foi utilizado"), {}, {}};
+    EXPECT_FALSE(nova(TipoInutilizacao::NFe, 4, 20, 25, 3)->inutiliza());
+    EXPECT_EQ(nativo.chamadas, QStringList{ano() + QStringLiteral("|") + cnpj + QStringLiteral("|55|3|20|25|") + kMotivo});
+
+    db->Execute(QStringLiteral("BEGIN TALVO.PKG_TALVO.SET_EMPRESA(4); END;"));
+    TF_Inutilizacao_CTe janela;
+    janela.FormShow(nullptr);
+    EXPECT_EQ(janela.edtEmitente->text(), QStringLiteral("700"));
+    EXPECT_EQ(janela.inutilizacao().entrada.idEntidadeEmit.toInt(), 70);
+}
+
 } // namespace

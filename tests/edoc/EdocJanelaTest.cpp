@@ -453,6 +453,21 @@ TEST_F(JanelaEdoc, AnAlphanumericCustomerKeepsItsLetters)
         << d.falhaEsquema.toStdString();
 }
 
+// A company of an alphanumeric CNPJ: the window's parameters, the manager's cookie and the
+// CNPJ the cancellation sends keep its letters instead of turning into another number.
+TEST_F(JanelaEdoc, ALetteredCompanyGoesToTheManagerWhole)
+{
+    executa(QStringLiteral("UPDATE talvo_fis.empresa SET cgc = '12.abc.345/01de-35' WHERE codigo_empresa = 1"));
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(3001));
+    w.FormShow(&w);
+    EXPECT_EQ(w.Q_Parametros->FieldByName(QStringLiteral("CNPJ"))->AsString(), QStringLiteral("12ABC34501DE35"));
+    EXPECT_EQ(w.manager.linhaCookie(),
+              QStringLiteral("Cookie: ManagerAPIWeb=cnpj=12ABC34501DE35&grupo=SERRAAZUL&usuario=talvo&senha=demo;"));
+    EXPECT_EQ(w.acoesEDoc()->cnpj, QStringLiteral("12ABC34501DE35"));
+}
+
 // The incoming-note category check stops the text before any line; the fuel origin of an
 // item's product goes out in layout 3 only.
 TEST_F(JanelaEdoc, CategoryCheckAndFuelOriginFromTheDatabase)

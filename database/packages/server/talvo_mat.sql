@@ -1,11 +1,30 @@
 -- TALVO_MAT's functions: access keys, note numbers, an incoming note's ICMS and
 -- nature, compositions, export balances.
 
+-- The modulo-11 check digit of an access key (and of the FS-DA bar code), each character
+-- worth its code minus 48, so a letter of an alphanumeric CNPJ counts as the rule counts it.
+CREATE OR REPLACE FUNCTION talvo_pkg.digito_chave_acesso(p_base text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  v_soma integer := 0;
+  v_peso integer := 2;
+  v_resto integer;
+BEGIN
+  FOR i IN REVERSE length(p_base)..1 LOOP
+    v_soma := v_soma + (ascii(substr(p_base, i, 1)) - 48) * v_peso;
+    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
+  END LOOP;
+  v_resto := v_soma % 11;
+  RETURN CASE WHEN v_resto < 2 THEN 0 ELSE 11 - v_resto END::text;
+END
+$$;
+
 -- TALVO_MAT.CHAVE_ACESSO_NFE: the 44-digit access key of a note, tipo 'S' an outgoing
 -- one, any other an incoming one issued by the company. A key kept on the outgoing
 -- note is returned as it is; otherwise it is built (UF code, issue year-month, the
--- company's tax number, model 55, series, number, emission type 1, the sequence as the
--- note's code, the modulo-11 check digit). Null for a note not found.
+-- company's tax number (an alphanumeric CNPJ with its letters, a number of digits
+-- padded to 14), model 55, series, number, emission type 1, the sequence as the note's
+-- code, the modulo-11 check digit). Null for a note not found.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.CHAVE_ACESSO_NFE"(p_sequencial numeric, p_tipo text) RETURNS text
 LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
 DECLARE
@@ -18,9 +37,6 @@ DECLARE
   v_numero text;
   v_ibge numeric;
   v_chave text;
-  v_soma integer := 0;
-  v_peso integer := 2;
-  v_resto integer;
 BEGIN
   IF p_sequencial IS NULL THEN
     RETURN NULL;
@@ -49,18 +65,13 @@ BEGIN
   SELECT s."CODIGO_IBGE" INTO v_ibge FROM public."TALVO_MAT.ESTADO" s WHERE s."UF" = v_uf LIMIT 1;
   v_chave := talvo_pkg.preenche(coalesce(trunc(v_ibge), 0)::text, 2, '0')
         || talvo_pkg.preenche(coalesce(v_anomes, ''), 4, '0')
-        || talvo_pkg.preenche(coalesce(talvo_pkg."TALVO.SO_NUMERO"(v_cnpj), ''), 14, '0')
+        || talvo_pkg.preenche(coalesce(talvo_pkg."TALVO.SO_ALFANUMERICO"(v_cnpj, 14), ''), 14, '0')
         || '55'
         || talvo_pkg.preenche(coalesce(talvo_pkg."TALVO.SO_NUMERO"(v_serie), '1'), 3, '0')
         || talvo_pkg.preenche(coalesce(talvo_pkg."TALVO.SO_NUMERO"(v_numero), ''), 9, '0')
         || '1'
         || talvo_pkg.preenche((trunc(p_sequencial)::bigint % 100000000)::text, 8, '0');
-  FOR i IN REVERSE length(v_chave)..1 LOOP
-    v_soma := v_soma + substr(v_chave, i, 1)::integer * v_peso;
-    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
-  END LOOP;
-  v_resto := v_soma % 11;
-  RETURN v_chave || CASE WHEN v_resto < 2 THEN 0 ELSE 11 - v_resto END::text;
+  RETURN v_chave || talvo_pkg.digito_chave_acesso(v_chave);
 END
 $$;
 

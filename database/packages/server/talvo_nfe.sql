@@ -51,10 +51,6 @@ CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_NFE.CHAVE_ACESSO_CONTINGENCIA"(p_id_
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
   v_base text;
-  v_soma integer := 0;
-  v_peso integer := 2;
-  v_dv integer;
-  i integer;
 BEGIN
   SELECT substr(coalesce(nf."CHAVE_ACESSO", ''), 1, 2) || '5'
          || coalesce(talvo_pkg."TALVO.SO_ALFANUMERICO"(e."CPF_CNPJ", 14), '00000000000000')
@@ -73,13 +69,6 @@ BEGIN
   IF v_base !~ '^[0-9A-Z]{35}$' THEN
     RETURN NULL;
   END IF;
-  -- Each character worth c - '0', as in an access key carrying an alphanumeric CNPJ.
-  FOR i IN REVERSE 35..1 LOOP
-    v_soma := v_soma + (ascii(substr(v_base, i, 1)) - 48) * v_peso;
-    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
-  END LOOP;
-  v_dv := 11 - (v_soma % 11);
-  IF v_dv >= 10 THEN v_dv := 0; END IF;
-  RETURN v_base || v_dv::text;
+  RETURN v_base || talvo_pkg.digito_chave_acesso(v_base);
 END
 $$;
