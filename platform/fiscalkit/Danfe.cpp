@@ -3,6 +3,7 @@
 // from the note's XML, and the NF-e's mail to its recipient.
 
 #include "platform/fiscalkit/Components.h"
+#include "platform/fiscalkit/Convert.h"
 #include "platform/fiscalkit/KitError.h"
 #include "platform/fiscalkit/Outputs.h"
 
@@ -83,6 +84,20 @@ QStringList infoLines(const QString& text, const QString& delimiter, int maxCol)
     return out;
 }
 
+// What of the text is left after the lines a wrap gave for it, read off the text itself:
+// a word the wrap had to break goes on without a blank inside.
+QString textAfter(const QString& text, const QStringList& lines)
+{
+    qsizetype pos = 0;
+    for (const QString& line : lines)
+        for (QChar c : line) {
+            while (pos < text.size() && text[pos] != c)
+                ++pos;
+            ++pos;
+        }
+    return text.mid(pos).trimmed();
+}
+
 // The layout is drawn on a 200 mm wide column; the landscape sheet stretches it across
 // 287 mm and ends higher.
 constexpr double X0 = 5;
@@ -102,13 +117,7 @@ QString contingencyData(const xml::Element* inf)
     const QString base = at(inf, "ide/cUF") + at(inf, "ide/tpEmis") + party + cents(at(tot, "vNF"))
         + (at(tot, "vICMS").toDouble() > 0 ? u'1' : u'2') + (at(tot, "vST").toDouble() > 0 ? u'1' : u'2')
         + at(inf, "ide/dhEmi").mid(8, 2);
-    int sum = 0, weight = 2;
-    for (int i = int(base.size()) - 1; i >= 0; --i) {
-        sum += (base[i].unicode() - '0') * weight;
-        weight = weight == 9 ? 2 : weight + 1;
-    }
-    const int digit = 11 - sum % 11;
-    return base + QString::number(digit >= 10 ? 0 : digit);
+    return base + QString::number(accessKeyDigit(base.toStdString()));
 }
 
 bool isFsda(const xml::Element* inf) { return at(inf, "ide/tpEmis") == QLatin1String("5"); }
@@ -215,13 +224,27 @@ private:
         inf = infoLines(info, set.LineDelimiter, std::max(10, set.InfCplMaxCol));
         // The fisco's box holds what fits; the rest goes on with the additional data, so no
         // text is lost (the layout allows 2,000 characters).
-        const QStringList fisco = sh.wrap(at(n.inf, "infAdic/infAdFisco"), FiscoWidth, 6);
-        const int fits = std::max(0, int((infoBlockHeight(std::max(1, set.InfCplMaxRow)) - 3 - 3.5) / sh.lineHeight(6)));
+        const QString fiscoText = at(n.inf, "infAdic/infAdFisco");
+        const QStringList fisco = sh.wrap(fiscoText, FiscoWidth, 6);
+        const int maxRow = std::max(1, set.InfCplMaxRow);
+        const int fits = std::max(0, int((infoBlockHeight(maxRow) - 3 - 3.5) / sh.lineHeight(6)));
         fiscoBox = fisco.mid(0, fits);
-        if (fisco.size() > fits)
-            inf += infoLines(QStringLiteral("RESERVADO AO FISCO (CONTINUAÇÃO): ") + fisco.mid(fits).join(u' '), QString(),
-                             std::max(10, set.InfCplMaxCol));
+        if (fisco.size() <= fits)
+            return;
+        // The rest goes on from the note's text, wrapped to the box each line lands in: the
+        // first sheet's while it has rows left, then the continuation sheet's column.
+        QString rest = QStringLiteral("RESERVADO AO FISCO (CONTINUAÇÃO): ") + textAfter(fiscoText, fiscoBox);
+        const int onFirst = std::max(0, maxRow - int(inf.size()));
+        if (onFirst > 0) {
+            const QStringList first = sh.wrap(rest, infoBoxWidth(true) - 2, 6.5).mid(0, onFirst);
+            inf += first;
+            rest = textAfter(rest, first);
+        }
+        inf += sh.wrap(rest, infoBoxWidth(false) - 2, 6.5);
     }
+
+    // The additional data's box: beside the fisco's on the first sheet, the column after.
+    static double infoBoxWidth(bool first) { return first ? 140 : W; }
 
     double firstPageTop() const
     {
@@ -255,7 +278,9 @@ private:
             double y = firstPage ? firstPageTop() : 5 + headerHeight();
             const double limit = firstPage ? Bottom - infoBlockHeight(maxRow) : Bottom;
             y += 9;  // items caption and column captions
-            while (next < rows.size() && (y + rows[next].height <= limit || plan.items.empty())) {
+            // A sheet takes at least one item so the items always go on, but the first sheet
+            // none that would run into the additional data: they go to the next sheet.
+            while (next < rows.size() && (y + rows[next].height <= limit || (plan.items.empty() && !firstPage))) {
                 y += rows[next].height;
                 plan.items.push_back(int(next++));
             }
@@ -309,7 +334,9 @@ private:
         // The box sits beside the two lines it explains, under the caption above them.
         const double entrada = dy + 1;
         dy += sh.text(dx + 2, entrada, 20, QStringLiteral("0 - ENTRADA\n1 - SAÍDA"), 6);
-        sh.field(dx + 23, entrada, 6, std::max(5.0, dy - entrada), QString(), at(n.inf, "ide/tpNF"), HAlign::Center, 9, true);
+        const double caixa = std::max(5.0, dy - entrada);
+        sh.frame(dx + 23, entrada, 6, caixa);
+        sh.text(dx + 23, entrada + (caixa - sh.lineHeight(9, true)) / 2, 6, at(n.inf, "ide/tpNF"), 9, true, HAlign::Center);
         dy += 1;
         dy += sh.text(dx, dy, 32, QStringLiteral("Nº ") + numberDots(at(n.inf, "ide/nNF")), 8, true, HAlign::Center);
         dy += sh.text(dx, dy, 32, QStringLiteral("SÉRIE ") + at(n.inf, "ide/serie").rightJustified(3, u'0'), 8, true,
@@ -535,7 +562,7 @@ private:
         sh.title(X0, y, first ? QStringLiteral("DADOS ADICIONAIS") : QStringLiteral("DADOS ADICIONAIS (CONTINUAÇÃO)"));
         y += 3;
         // The fisco's box is the first sheet's; on a continuation sheet the text has the column.
-        const double boxWidth = first ? 140 : W;
+        const double boxWidth = infoBoxWidth(first);
         sh.frame(X0, y, boxWidth, h);
         sh.text(X0 + 1, y + 0.5, boxWidth - 2, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), 5);
         report::PageItem item;
@@ -570,13 +597,19 @@ private:
             y = drawCarrier(y);
         }
         const double itemsTop = y;
-        if (!plan.items.empty() || p == 0)
+        if (!plan.items.empty() || (p == 0 && rows.empty()))
             y = drawItems(y, plan.items);
-        if (at(n.inf, "ide/tpAmb") == QLatin1String("2"))
-            // Below the items when there is room, else across them.
-            sh.watermark(set.FraseHomologacao, y + 10 < Bottom - 50 ? std::max(y + 10, Bottom - 102) : itemsTop + 20);
+        const double infoTop = Bottom - infoBlockHeight(std::max(1, set.InfCplMaxRow));
+        if (at(n.inf, "ide/tpAmb") == QLatin1String("2")) {
+            // Below the items when there is room, else across them; on the first sheet
+            // always above the additional data.
+            double mark = y + 10 < Bottom - 50 ? std::max(y + 10, Bottom - 102) : itemsTop + 20;
+            if (p == 0)
+                mark = std::min(mark, infoTop - sh.lineHeight(30, true));
+            sh.watermark(set.FraseHomologacao, mark);
+        }
         if (p == 0)
-            drawInfo(Bottom - infoBlockHeight(std::max(1, set.InfCplMaxRow)), plan, true);
+            drawInfo(infoTop, plan, true);
         else if (plan.infCount > 0)
             drawInfo(y + 2, plan, false);
     }

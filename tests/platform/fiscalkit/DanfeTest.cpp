@@ -241,6 +241,99 @@ TEST(Danfe, FsdaNoteCarriesItsDataInASecondBarCode)
     }
 }
 
+// The withdrawal and delivery places, or three volume groups, leave the landscape sheet no
+// room above the additional data: the items go on to the next sheet rather than into the
+// block, and nothing drawn above the block (the homologation mark neither) runs into it.
+TEST(Danfe, NothingRunsIntoTheAdditionalData)
+{
+    const QString places = QStringLiteral(
+        "</dest><retirada><CNPJ>11222333000181</CNPJ><xLgr>RUA DO DEPOSITO</xLgr><nro>10</nro><xBairro>CENTRO</xBairro>"
+        "<cMun>3509502</cMun><xMun>CAMPINAS</xMun><UF>SP</UF></retirada><entrega><CNPJ>98765432000198</CNPJ>"
+        "<xLgr>AVENIDA DO PORTO</xLgr><nro>200</nro><xBairro>CAJU</xBairro><cMun>3304557</cMun><xMun>RIO DE JANEIRO</xMun>"
+        "<UF>RJ</UF></entrega>");
+    const QString vol = QStringLiteral("<vol><qVol>40</qVol><esp>CAIXA</esp><marca>FRIGOEX</marca><pesoL>800.000</pesoL>"
+                                       "<pesoB>850.000</pesoB></vol>");
+    const QString vols = vol
+        + QStringLiteral("<vol><qVol>3</qVol><esp>PALETE</esp><marca>PALETEX</marca><pesoL>120.500</pesoL><pesoB>130.250</pesoB></vol>"
+                         "<vol><qVol>7</qVol><esp>FARDO</esp><marca>FARDEX</marca><pesoL>33.100</pesoL><pesoB>35.900</pesoB></vol>");
+    struct Case {
+        const char* name;
+        const char* file;
+        QStringList edits;
+        const char* shown;   // on the first sheet all the same
+        int pages;           // the items' sheet is the last
+        const char* docs;    // the picture of the documentation, when one
+    };
+    const Case cases[] = {
+        {"portrait, both places", "Danfe\\retrato.rtm", {QStringLiteral("</dest>"), places}, "INFORMAÇÕES DO LOCAL DE ENTREGA", 1, nullptr},
+        {"portrait, three volume groups", "Danfe\\retrato.rtm", {vol, vols}, "FARDEX", 1, nullptr},
+        {"landscape, both places", "Danfe\\paisagem.rtm", {QStringLiteral("</dest>"), places}, "INFORMAÇÕES DO LOCAL DE ENTREGA", 2,
+         "danfe-paisagem-locais"},
+        {"landscape, three volume groups", "Danfe\\paisagem.rtm", {vol, vols}, "FARDEX", 2, "danfe-paisagem-volumes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PrintedJob> jobs;
+        auto previous = setKitPrinters(std::make_unique<RecordingPrinters>(&jobs));
+        KitNFe nfe;
+        configure(nfe, QStringLiteral("nfeConfig.ini"));
+        nfe.ImprimirDanfe(QStringLiteral("1"), nfeProc(c.edits), QStringLiteral("Expedicao"), QString::fromUtf8(c.file));
+        setKitPrinters(std::move(previous));
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].pages, c.pages);
+        const std::vector<report::PageItem>& items = jobs[0].firstPage.items;
+        double infoTop = 0;
+        for (const report::PageItem& i : items)
+            if (i.kind == report::PageItem::Text && i.text == QStringLiteral("DADOS ADICIONAIS"))
+                infoTop = i.rect.top();
+        ASSERT_GT(infoTop, 100);
+        for (const report::PageItem& i : items)
+            if (i.rect.top() < infoTop - 0.01)
+                EXPECT_LE(i.rect.bottom(), infoTop + 0.01) << i.name.toStdString() << " " << i.text.toStdString();
+
+        const QString pdf = outputPath(QStringLiteral("danfe-espaco.pdf"));
+        nfe.ExportarDanfe(QStringLiteral("1"), nfeProc(c.edits), QString::fromUtf8(c.file), 1, pdf, false);
+        ASSERT_EQ(pdfPages(pdf), c.pages);
+        for (const char* item : {"CARNE BOVINA RESFRIADA - DIANTEIRO", "MIUDOS BOVINOS CONGELADOS"}) {
+            EXPECT_TRUE(pdfText(pdf, c.pages).contains(QString::fromUtf8(item))) << item;
+            if (c.pages > 1)
+                EXPECT_FALSE(pdfText(pdf, 1).contains(QString::fromUtf8(item))) << item;
+        }
+        EXPECT_TRUE(pdfText(pdf, 1).contains(QString::fromUtf8(c.shown))) << c.shown;
+        if (c.docs)
+            keepForDocs(pdf, QString::fromUtf8(c.docs));
+    }
+}
+
+// The fisco's text beyond its box goes on from the note's own text across the width it
+// lands in: a long code the small box had to break stays whole, and the lines on the
+// continuation sheet run past the first sheet's box.
+TEST(Danfe, FiscoTextGoesOnFromItsOwnText)
+{
+    QStringList palavras;
+    for (int i = 1; i <= 250; ++i)
+        palavras << QStringLiteral("F%1").arg(i, 4, 10, QLatin1Char('0'));
+    const QString codigo = QStringLiteral("0123456789").repeated(9);  // wider than the fisco's box
+    palavras.insert(200, codigo);
+    KitNFe nfe;
+    configure(nfe, QStringLiteral("nfeConfig.ini"));
+    const QString pdf = outputPath(QStringLiteral("danfe-fisco-continua.pdf"));
+    nfe.ExportarDanfe(QStringLiteral("1"),
+                      nfeProc({QStringLiteral("<infAdic><infCpl>"), QStringLiteral("<infAdic><infAdFisco>") + palavras.join(u' ')
+                                                                       + QStringLiteral("</infAdFisco><infCpl>")}),
+                      Template, 1, pdf, false);
+    const int last = pdfPages(pdf);
+    ASSERT_EQ(last, 2);
+    const QString text = pdfText(pdf, last).simplified();
+    EXPECT_TRUE(text.contains(codigo)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("F0200 ") + codigo + QStringLiteral(" F0201"))) << text.toStdString();
+    double right = 0;
+    for (const PdfWord& w : pdfWords(pdf, last))
+        if (w.text.startsWith(u'F') && w.text.size() == 5)
+            right = std::max(right, w.box.right());
+    EXPECT_GT(right, 150);
+}
+
 // On a continuation sheet the additional data have the whole column: no fisco's box beside
 // them, nothing of the block right of the first sheet's box edge but the watermark.
 TEST(Danfe, ContinuationSheetGivesTheTextTheColumn)
@@ -355,6 +448,14 @@ TEST(Danfe, PrintsOnTheNamedOrDefaultPrinterWithTheCopies)
         EXPECT_FALSE(i->rect.intersects(titulo->rect)) << i->rect.top() << " / " << titulo->rect.bottom();
         EXPECT_GE(i->rect.top(), titulo->rect.bottom());
     }
+    // The entry/exit digit stays inside its box, clear of the number below.
+    const report::PageItem* digito = nullptr;
+    for (const report::PageItem& i : items)
+        if (i.kind == report::PageItem::Text && i.text == QStringLiteral("1") && i.rect.intersects(caixa->rect))
+            digito = &i;
+    ASSERT_NE(digito, nullptr);
+    EXPECT_GE(digito->rect.top(), caixa->rect.top());
+    EXPECT_LE(digito->rect.bottom(), caixa->rect.bottom()) << digito->rect.bottom() << " / " << caixa->rect.bottom();
 }
 
 } // namespace
