@@ -301,9 +301,64 @@ LinhaTrabalho LeLinhaTrabalho(db::Database& db, qlonglong titulo)
     return l;
 }
 
+QString MensagemSemSaldo(const QString& numero, double bruto, double aberto)
+{
+    return QStringLiteral("ATENÇÃO: O valor bruto da baixa (%1) é maior que o valor em aberto do título %2 (%3) !")
+        .arg(format::FormatFloat(QStringLiteral(",0.00"), bruto), numero,
+             format::FormatFloat(QStringLiteral(",0.00"), aberto));
+}
+
+void ConfereSaldoTitulos(db::Database& db, qlonglong titulo)
+{
+    QStringList sql{QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER, SUM(VALOR_BRUTO) FROM WORK_RECEBIMENTO")};
+    Binds binds;
+    if (titulo != 0) {
+        sql << QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO");
+        binds << std::pair{QStringLiteral("TITULO"), QVariant(titulo)};
+    }
+    sql << QStringLiteral(" GROUP BY SEQUENCIAL_TITULO_RECEBER ORDER BY SEQUENCIAL_TITULO_RECEBER");
+    QList<std::pair<QVariant, double>> linhas;
+    {
+        db::Query q;
+        prepara(q, db, sql, binds);
+        for (q.Open(); !q.Eof(); q.Next())
+            linhas.append({q.Fields()[0]->Value(), q.Fields()[1]->AsFloat()});
+    }
+    // every receipt counts, whatever the date it was posted for
+    const QVariant todos(QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+    for (const auto& [chave, bruto] : linhas) {
+        // A row lock on the server, the file's write lock on the embedded target; a
+        // plain UPDATE takes both (the layer's SELECT ... FOR UPDATE locks nothing on
+        // the server).
+        executa(db,
+                {QStringLiteral("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = VALOR_RECEBIDO"),
+                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO")},
+                {{QStringLiteral("TITULO"), chave}});
+        db::Query q;
+        prepara(q, db,
+                {QStringLiteral("SELECT T.NUMERO_TITULO, NVL(T.CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA) EMPRESA,"),
+                 QStringLiteral("       NVL(T.ABATIMENTO, 0) ABATIMENTO,"),
+                 QStringLiteral("       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, :TODOS) VALOR_ABERTO"),
+                 QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO")},
+                {{QStringLiteral("TITULO"), chave}, {QStringLiteral("TODOS"), todos}});
+        q.Open();
+        if (q.IsEmpty())
+            continue;
+        const double aberto = q.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsFloat();
+        const auto p = LeParametros(db, q.FieldByName(QStringLiteral("EMPRESA"))->AsInteger());
+        const double abatimento = p && (p->desconto1Abatimento || p->desconto2Abatimento)
+            ? q.FieldByName(QStringLiteral("ABATIMENTO"))->AsFloat()
+            : 0.0;
+        if (centavos(bruto) > centavos(aberto + abatimento))
+            throw std::runtime_error(
+                MensagemSemSaldo(q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString(), bruto, aberto).toStdString());
+    }
+}
+
 qlonglong LancaRecebimentoFatura(db::Database& db, qlonglong titulo)
 {
     db::Transaction t(db);
+    ConfereSaldoTitulos(db, titulo);
     db::Query seq;
     prepara(seq, db, {QStringLiteral("SELECT TALVO_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL FROM DUAL")}, {});
     seq.Open();
@@ -337,6 +392,7 @@ bool DocumentoUsado(db::Database& db, const QVariant& contaCorrente, const QStri
 qlonglong GravaMovimento(db::Database& db, const Movimento& m)
 {
     db::Transaction t(db);
+    ConfereSaldoTitulos(db);
     db::Query seq;
     prepara(seq, db, {QStringLiteral("SELECT TALVO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL FROM DUAL")}, {});
     qlonglong chave = m.chave;
@@ -391,6 +447,7 @@ qlonglong GravaMovimento(db::Database& db, const Movimento& m)
 void GravaRecebimentoCheques(db::Database& db, const QList<qlonglong>& cheques)
 {
     db::Transaction t(db);
+    ConfereSaldoTitulos(db);
     db::Query trabalho;
     prepara(trabalho, db,
             {QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM WORK_RECEBIMENTO ORDER BY SEQUENCIAL_TITULO_RECEBER")}, {});

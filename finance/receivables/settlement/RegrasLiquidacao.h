@@ -92,6 +92,16 @@ LinhaTrabalho LeLinhaTrabalho(db::Database& db, qlonglong titulo);
 // editor left them.
 void AtualizaLinhaTrabalho(db::Database& db, const LinhaTrabalho& l, int empresa);
 
+// Inside a posting's transaction, before it writes: locks the titles of the session's
+// work rows (`titulo`'s alone when given) to the end of the transaction, one by one in
+// the order of their keys, so a second desktop posting one of them waits for this one.
+// Then refuses a row whose gross is more than its title has open now, every receipt
+// counted (also one another desktop committed after the title was read), the rebate
+// aside where the company books it as a discount and so into the gross. The refusal
+// names the title.
+void ConfereSaldoTitulos(db::Database& db, qlonglong titulo = 0);
+QString MensagemSemSaldo(const QString& numero, double bruto, double aberto);
+
 // Posts a direct settlement (D, F, N): the title's work row as it stands goes to
 // TALVO_FIN.RECEBIMENTO_FATURA, in its own transaction. Returns the new row's id.
 qlonglong LancaRecebimentoFatura(db::Database& db, qlonglong titulo);

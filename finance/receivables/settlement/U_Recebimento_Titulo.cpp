@@ -666,8 +666,16 @@ void TF_Recebimento_Titulo::lancamentoDireto(qlonglong titulo)
     const int tag = detalhe->Tag;
     detalhe.reset();
     // What Grava wrote to the work row is what goes to the receipt.
-    if (tag == 1)
-        LancaRecebimentoFatura(frame::Data_Base(), titulo);
+    if (tag == 1) {
+        try {
+            LancaRecebimentoFatura(frame::Data_Base(), titulo);
+        } catch (...) {
+            // refused (settled meanwhile) or failed: the list shows the title as it stands
+            reiniciaRecebimento();
+            Reativa_Sql();
+            throw;
+        }
+    }
     reiniciaRecebimento();
     Reativa_Sql();
 }

@@ -771,6 +771,7 @@ void TF_Recebimento_Titulo_Conversao::gravaConversao()
     db::Query* t = liquidacao_->Q_Recebimento_Titulo;
     if (!base.InTransaction())
         base.StartTransaction();
+    liquidacao::ConfereSaldoTitulos(base);
     const qlonglong conversao = frame::ProximoValorSequencia(QStringLiteral("talvo_fin.sq_conversao_titulo_receber"));
     const QVariant data = t->FieldByName(QStringLiteral("DATA"))->Value();
     executa({QStringLiteral("INSERT INTO /*PRG# 8003*/ talvo_fin.conversao_titulo_receber(sequencial_conversao, data, "

@@ -6,6 +6,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 #include "tests/finance/ReceivablesFixture.h"
+#include "tests/finance/settlement/OutraSessao.h"
 
 namespace talvo::test {
 namespace {
@@ -166,6 +167,31 @@ TEST_F(ConversaoLiquidacao, AFailureWhileRecordingIsRolledBackAndARetryRecordsOn
     EXPECT_EQ(abertos(), "3,5,6,900");
     EXPECT_FALSE(db->InTransaction());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Another desktop settles the title while this one converts it: the conversion is
+// refused, writes nothing, and Cancel takes its new title away again.
+TEST_F(ConversaoLiquidacao, ATitleAnotherDesktopSettledMeanwhileIsNotConverted)
+{
+    ScriptedAnswerer respostas;
+    QStringList propostos;
+    converte(respostas, [&](TF_Recebimento_Titulo_Conversao& c) {
+        adiciona(respostas, c, 100, propostos);
+        ASSERT_NO_FATAL_FAILURE(LiquidaEmOutraSessao(*db, 1, 1, hoje));
+        c.B_OK->click();
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(errors, QStringList{"ATENÇÃO: O valor bruto da baixa (100,00) é maior que o valor em aberto do título "
+                                      "1001 (0,00) !"});
+        errors.clear();
+        c.B_Cancela->click();
+    });
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.conversao_titulo_receber"), "0");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.item_conversao_receber"), "0");
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto FROM talvo_fin.recebimento_fatura"),
+              "1|1|100");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber WHERE sequencial_titulo_receber >= 900"), "0");
+    EXPECT_FALSE(db->InTransaction());
 }
 
 TEST_F(ConversaoLiquidacao, ANewTitleWithAnEmpenhoOutsideTheReceiptGroupsIsNotSaved)

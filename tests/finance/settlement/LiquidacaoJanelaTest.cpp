@@ -9,6 +9,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "platform/serial/SetupDialog.h"
 #include "tests/finance/ReceivablesFixture.h"
+#include "tests/finance/settlement/OutraSessao.h"
 #include "tests/platform/serial/FakeSerialDevice.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,15 @@ protected:
     static QString abertos(TF_Recebimento_Titulo& w)
     {
         return w.Q_Titulo_Aberto->Active() ? chaves(*w.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER") : QStringLiteral("-");
+    }
+
+    // The window on its own, listing customer 1's open titles.
+    static void abreCliente1(TF_Recebimento_Titulo& w)
+    {
+        w.FormShow(&w);
+        w.Edit2->SetText("1");
+        w.b_executa->click();
+        ASSERT_EQ(abertos(w), "1,3,5,6");
     }
 
     static void vaiPara(TF_Recebimento_Titulo& w, int titulo)
@@ -248,13 +258,32 @@ TEST_F(JanelaLiquidacao, InReturnsModeACashSettlementPostsWhatTheDetailLeftAndTh
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// Another desktop settles the title while the detail is open here: Grava's posting is
+// refused with the title named, and the open list no longer shows the title.
+TEST_F(JanelaLiquidacao, ACashSettlementOfATitleAnotherDesktopSettledMeanwhileIsRefused)
+{
+    TF_Recebimento_Titulo w;
+    ASSERT_NO_FATAL_FAILURE(abreCliente1(w));
+    tipo(w, 2);
+    vaiPara(w, 1);
+    ScriptedAnswerer respostas;
+    respostas.driveModal<TF_Recebimento_Titulo_Banco_Detalhe>([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+        ASSERT_NO_FATAL_FAILURE(LiquidaEmOutraSessao(*db, 1, 2, hoje));
+        d.B_Grava->click();
+    });
+    w.b_baixar->click();
+    EXPECT_EQ(respostas.pendingSteps(), 0u);
+    EXPECT_EQ(errors, QStringList{"ATENÇÃO: O valor bruto da baixa (100,00) é maior que o valor em aberto do título 1001 "
+                                  "(0,00) !"});
+    EXPECT_EQ(rows("SELECT sequencial_titulo_receber, valor_bruto FROM talvo_fin.recebimento_fatura"), "1|100");
+    EXPECT_EQ(abertos(w), "3,5,6");
+    EXPECT_FALSE(db->InTransaction());
+}
+
 TEST_F(JanelaLiquidacao, ABankSettlementRecordsOneMovementForTheMarkedTitlesOrNothing)
 {
     TF_Recebimento_Titulo w;
-    w.FormShow(&w);
-    w.Edit2->SetText("1");
-    w.b_executa->click();
-    ASSERT_EQ(abertos(w), "1,3,5,6");
+    ASSERT_NO_FATAL_FAILURE(abreCliente1(w));
     tipo(w, 1);
     for (int t : {1, 6}) {
         vaiPara(w, t);
