@@ -2,6 +2,7 @@
 // their generation by the database, adding and changing them through the receivables
 // window, deleting them, and the comparison of their sum with the note total.
 
+#include "finance/receivables/titles/JanelasVizinhas.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/ui/Dialogs.h"
@@ -179,6 +180,11 @@ namespace {
 void comJanelaTitulos(TF_Nota_Avulsa_Detalhe& detalhe, const QVariant& chave, bool todos,
                       const std::function<void(finance::TF_Titulo_Receber_Novo&)>& passo)
 {
+    // The title posted there is related to the list's current note.
+    TF_Nota_Avulsa* lista = detalhe.lista();
+    const finance::VizinhaEnquanto<std::function<finance::NotaCorrente()>> nota(
+        finance::Vizinhas().F_Nota_Avulsa,
+        [lista] { return finance::NotaCorrente{campoNota(lista, "SEQUENCIAL_NOTA_SAIDA").toDouble(), 0}; });
     auto janela = std::make_unique<finance::TF_Titulo_Receber_Novo>(&detalhe);
     janela->avulsa = true;
     janela->vSeqNotaSaida = campoNota(detalhe.lista(), "SEQUENCIAL_NOTA_SAIDA").toDouble();

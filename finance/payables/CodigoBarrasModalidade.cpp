@@ -95,6 +95,19 @@ QString ConverteLinhaDigitavelCodigoBarras(const QString& linha)
         + pedaco(linha, 5, 5) + pedaco(linha, 11, 10) + pedaco(linha, 22, 10);
 }
 
+namespace {
+
+// The bar code a line stands for. A line that ends its fifth field (due factor and
+// value) early, as a slip without a value does, has that field zero-filled on the left.
+QString codigoDaLinha(const QString& linha)
+{
+    if (linha.size() >= 47)
+        return ConverteLinhaDigitavelCodigoBarras(linha);
+    return ConverteLinhaDigitavelCodigoBarras(linha.left(33) + linha.mid(33).rightJustified(14, u'0'));
+}
+
+} // namespace
+
 QString VerificaCodigoBoleto(const QString& texto, bool linha)
 {
     // The checks read the line's check digit at 32 and the code's at 5: a shorter text
@@ -102,10 +115,10 @@ QString VerificaCodigoBoleto(const QString& texto, bool linha)
     if (linha) {
         if (texto.size() > 47 || texto.size() < 32)
             return QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
-        // The fields' digits leave the value and the due factor unchecked: a whole line
-        // also passes the general digit of the bar code it stands for.
+        // The fields' digits leave the value and the due factor unchecked: a line with
+        // its general digit (33 digits on) also passes that digit of its bar code.
         if (!ValidaLinhaDigitavel(texto)
-            || (texto.size() == 47 && !ValidaCodigoBarras(ConverteLinhaDigitavelCodigoBarras(texto))))
+            || (texto.size() >= 33 && !ValidaCodigoBarras(codigoDaLinha(texto))))
             return QStringLiteral("Atenção! Linha Digitável Incorreta!\nDac´s da Linha Digitável não conferem!");
         return {};
     }

@@ -1,5 +1,7 @@
 #include "layouts/bankslip/ImpressaoBoletos.h"
 
+#include "database/packages/EncargosTitulo.h"
+
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/db/Database.h"
@@ -36,6 +38,12 @@ QString Boleto::texto(const QString& coluna) const
 double Boleto::valor(const QString& coluna) const
 {
     return dados_.FieldByName(coluna)->AsFloat();
+}
+
+double Boleto::moraDia() const
+{
+    return database::encargos::MoraDia(valor(QStringLiteral("VALOR_TITULO")), valor(QStringLiteral("MORA_DIARIA")),
+                                       texto(QStringLiteral("CALCULO_MORA")));
 }
 
 void Boleto::imp(int linha, int coluna, const QString& texto, textprint::TFonte estilo)

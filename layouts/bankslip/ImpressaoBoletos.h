@@ -37,6 +37,8 @@ public:
     QString texto(const QString& coluna) const;
     double valor(const QString& coluna) const;
     double numero() const { return numero_; }
+    // The interest of a day late as the settlement charges it (on the title's value).
+    double moraDia() const;
     // At the design column plus the layout's shift.
     void imp(int linha, int coluna, const QString& texto, textprint::TFonte estilo = {});
     // Ends one column before `k` (plus the shift).

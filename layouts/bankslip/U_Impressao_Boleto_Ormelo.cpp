@@ -16,7 +16,7 @@ void ImprimeBoletoOrmelo(void* datasetVariable, void* printerVariable)
         b.imp(6, 30, QStringLiteral("DUPL."));
         b.imp(6, 39, QStringLiteral("N"));
         b.direita(7, 72, boleto::Valor(b.valor("VALOR")));
-        b.imp(9, 36, boleto::Moeda(b.valor("MORA") * b.valor("VALOR")));
+        b.imp(9, 36, boleto::Moeda(b.moraDia()));
         b.imp(11, 2, QStringLiteral("PROTESTAR APOS 03 DIAS DO VENCIMENTO"));
         b.imp(12, 2, QStringLiteral("NAO EFETUAR DEPOSITOS"));
         b.imp(16, 9, b.texto("NOME_CGC_CLIENTE"));

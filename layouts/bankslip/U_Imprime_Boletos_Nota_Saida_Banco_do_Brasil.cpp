@@ -17,7 +17,7 @@ void ImprimeBoletosNotaSaidaBancoDoBrasil(void* datasetVariable, void* printerVa
         b.imp(5, 51, b.texto("DATA_EMISSAO"));
         b.direita(6, 81, boleto::Valor(b.valor("VALOR")));
         b.imp(8, 2, boleto::Contador(b.numero()));
-        b.imp(9, 2, QStringLiteral("Permanencia por dia: ") + boleto::Moeda(b.valor("MORA_DIARIA")));
+        b.imp(9, 2, QStringLiteral("Permanencia por dia: ") + boleto::Moeda(b.moraDia()));
         b.imp(10, 2, QStringLiteral("Apos o vencimento pagar somente no Banco do Brasil."));
         b.imp(11, 2, QStringLiteral("CNPJ cedente : ") + b.texto("CNPJ"));
         b.imp(12, 2, QStringLiteral("PROTESTAR 05 DIAS APÓS O VENCIMENTO"));

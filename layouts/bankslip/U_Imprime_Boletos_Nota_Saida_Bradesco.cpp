@@ -19,7 +19,7 @@ void ImprimeBoletosNotaSaidaBradesco(void* datasetVariable, void* printerVariabl
         b.direita(6, 79, boleto::Valor(b.valor("VALOR")));
         b.imp(8, 2, boleto::Moeda(b.valor("VALOR_DESCONTO")));
         b.imp(8, 24, b.texto("DATA_DESCONTO"));
-        b.imp(8, 36, boleto::Moeda(b.valor("MORA_DIARIA")));
+        b.imp(8, 36, boleto::Moeda(b.moraDia()));
         b.imp(10, 2, boleto::Contador(b.numero()));
         b.imp(11, 2, QStringLiteral("CNPJ cedente: ") + b.texto("CNPJ"));
         b.imp(12, 2, QStringLiteral("PROTESTAR 05 DIAS APÓS O VENCIMENTO"));

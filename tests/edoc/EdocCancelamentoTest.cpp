@@ -371,6 +371,44 @@ TEST_F(Cancelamento, ManagerVariantAnswersTheWindowsCancellationState)
     F_eDoc = nullptr;
 }
 
+// The manager window's cancellation run shows the real dialog and takes its list mode:
+// two notes with reader items, each given its own reception in the dialog's list.
+TEST_F(Cancelamento, TheManagerRunTakesTheDialogsListMode)
+{
+    parametrosEmpresa(true, false);
+    TF_eDoc janela;
+    janela.mostrarAba(janela.TabSheetNFe);
+    janela.PageControl1->setTabVisible(janela.PageControl1->indexOf(janela.TabSheetRomaneio), true);
+    selecionar(QStringLiteral("101,102"));
+    janela.Q_NFeSelecionada->SQL().setLines(selecao->SQL().lines());
+    janela.Q_NFeSelecionada->SetDatabase(db.get());
+    janela.Q_NFeSelecionada->Open();
+    janela.Q_ParametrosVendas->SetDatabase(db.get());
+    janela.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(1);
+    estadoCancelamento = {};
+    const auto acoes = janela.acoesEDoc();
+    bool listaNaJanela = false;
+    respostas.driveModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& w) {
+        listaNaJanela = w.vVariosDocumentosComLeitor;
+        db::Query& q = *janela.Q_NFeSelecionada;
+        const int recepcoes[] = {71, 74};
+        int i = 0;
+        for (q.First(); !q.Eof(); q.Next()) {
+            q.Edit();
+            q.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"))->SetAsInteger(recepcoes[i++]);
+            q.Post();
+        }
+        w.MemoJustificativaCancelamento->setPlainText(kJust15);
+        w.B_Sair->Click();
+        if (w.isVisible() && w.inModalRun())
+            w.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(acoes->dialogoCancelamento(QStringLiteral("NFe"))) << textos().join(u'\n').toStdString();
+    EXPECT_TRUE(listaNaJanela) << "the dialog is in list mode";
+    EXPECT_TRUE(acoes->vVariosDocumentosComLeitor) << "and the run takes it";
+    EXPECT_EQ(acoes->justificativa, kJust15);
+}
+
 TEST_F(Cancelamento, ReceptionMustBeAClosedTypeNReceptionOfThisNote)
 {
     parametrosEmpresa(true, false);

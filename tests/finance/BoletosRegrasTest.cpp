@@ -34,6 +34,7 @@ LinhaBoleto linhaBase()
             {"DATA_VENCIMENTO", QDateTime(QDate(2025, 5, 5), QTime(0, 0))},
             {"VENCIMENTO_JULIANO", QStringLiteral("1255")},
             {"VALOR", 1000.0},
+            {"VALOR_TITULO", 1000.0},
             {"VALOR_DESCONTO", 20.0},
             {"DESCONTO", 2.0},
             {"DATA_DESCONTO", QDateTime(QDate(2025, 4, 25), QTime(0, 0))},

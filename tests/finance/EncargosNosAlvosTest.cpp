@@ -8,8 +8,11 @@
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 #include "finance/receivables/slips/RegrasBoleto.h"
 #include "finance/receivables/slips/U_EdocImpressaoBoleto.h"
+#include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "layouts/bankslip/ImpressaoBoletos.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/textprint/TRDprint.h"
 #include "tests/database/DemoOnTargets.h"
 #include "tests/support/PgTestServer.h"
 
@@ -32,37 +35,55 @@ struct Caso {
     double valor, abatimento, moraDiaria, multa, desconto;
     QDate vencimento, dataDesconto; // invalid: no discount date
     QDate pagamento;
-    // what the slip states: the interest of a day late and the fine
-    const char* boleto;   // "dia|multa"
+    // what the slip states: the interest of a day late, the fine and the discount
+    const char* boleto;   // "dia|multa|desconto"
     const char* pacote;   // "aberto|multa|mora|atualizado"
     const char* liquidacao; // "bruto|acrescimo1|acrescimo2|desconto1|liquido"
+    double recebido = 0;  // received on the due date
+    int opcaoValor = 0;   // the slip's value option: 0 the value, 1 the open value
 };
 
 const Caso kCasos[] = {
     // 10 days late; METODO_A: MORA_DIARIA 0.33 an amount a day, MULTA 2 % of 1,000.00
     {"interest an amount, fine a percentage", "METODO_A", "METODO_A", 1000.00, 0, 0.33, 2, 0,
-     QDate(2026, 3, 6), QDate(), QDate(2026, 3, 16), "0.33|20.00", "1000.00|20.00|3.30|1023.30",
+     QDate(2026, 3, 6), QDate(), QDate(2026, 3, 16), "0.33|20.00|0.00", "1000.00|20.00|3.30|1023.30",
      "1000.00|20.00|3.30|0.00|1023.30"},
     // 7 days late; METODO_C: 0.04 % of 2,500.00 a day = 1.00, MULTA 37.50 an amount;
     // the methods are read whatever their case
     {"interest a percentage, fine an amount", "metodo_c", " METODO_C", 2500.00, 0, 0.04, 37.50, 0,
-     QDate(2026, 3, 9), QDate(), QDate(2026, 3, 16), "1.00|37.50", "2500.00|37.50|7.00|2544.50",
+     QDate(2026, 3, 9), QDate(), QDate(2026, 3, 16), "1.00|37.50|0.00", "2500.00|37.50|7.00|2544.50",
      "2500.00|37.50|7.00|0.00|2544.50"},
     // 1 day late: 2 % of 100.20 = 2.004 -> 2.00; 0.004 % of 100.20 = 0.004 -> 0.00 a
     // day; the updated value is the open value plus the two rounded charges
     {"each charge rounded on its own", "METODO_C", "METODO_A", 100.20, 0, 0.004, 2, 0,
-     QDate(2026, 3, 15), QDate(), QDate(2026, 3, 16), "0.00|2.00", "100.20|2.00|0.00|102.20",
+     QDate(2026, 3, 15), QDate(), QDate(2026, 3, 16), "0.00|2.00|0.00", "100.20|2.00|0.00|102.20",
      "100.20|2.00|0.00|0.00|102.20"},
     // no method configured: both amounts; 4 days late at 0.25; the discount date is
     // past; the rebate of 50.00 is out of the open value and booked once as a discount
     {"no method: both amounts, a rebate", "", "", 600.00, 50, 0.25, 12, 10, QDate(2026, 3, 12),
-     QDate(2026, 3, 10), QDate(2026, 3, 16), "0.25|12.00", "550.00|12.00|1.00|563.00",
+     QDate(2026, 3, 10), QDate(2026, 3, 16), "0.25|12.00|60.00", "550.00|12.00|1.00|563.00",
      "600.00|12.00|1.00|50.00|563.00"},
-    // not late, up to the discount date: 5 % of the open 900.00 = 45.00 and the rebate
-    // 80.00: 980.00 - 80.00 - 45.00 = 855.00 collected
+    // not late, up to the discount date: the slip states 5 % of 980.00 = 49.00; the
+    // settlement takes it on the gross with the rebate back in it (980.00) and books the
+    // rebate 80.00 besides: 980.00 - 129.00 = 851.00 collected, the slip's terms
     {"discount and rebate, on time", "METODO_A", "METODO_A", 980.00, 80, 0.50, 2, 5, QDate(2026, 3, 20),
-     QDate(2026, 3, 16), QDate(2026, 3, 16), "0.50|19.60", "900.00|0.00|0.00|900.00",
-     "980.00|0.00|0.00|125.00|855.00"},
+     QDate(2026, 3, 16), QDate(2026, 3, 16), "0.50|19.60|49.00", "900.00|0.00|0.00|900.00",
+     "980.00|0.00|0.00|129.00|851.00"},
+    // 15 days at 0.0333 % of 1,000.00: the day is 0.333 -> 0.33, times 15 = 4.95 (not
+    // 4.995 -> 5.00)
+    {"the day rounded before the days", "METODO_C", "METODO_A", 1000.00, 0, 0.0333, 2, 0, QDate(2026, 3, 1),
+     QDate(), QDate(2026, 3, 16), "0.33|20.00|0.00", "1000.00|20.00|4.95|1024.95", "1000.00|20.00|4.95|0.00|1024.95"},
+    // the same title with 400.00 received, its slip issued on the open 600.00: the day
+    // is still on the title's 1,000.00 (0.33, not 0.20), as the settlement charges it
+    {"the open-value slip", "METODO_C", "METODO_A", 1000.00, 0, 0.0333, 2, 0, QDate(2026, 3, 1), QDate(),
+     QDate(2026, 3, 16), "0.33|20.00|0.00", "600.00|20.00|4.95|624.95", "600.00|20.00|4.95|0.00|624.95", 400, 1},
+    // 2 % of 1,001.25 = 20.025: half a cent rounds up, 20.03; 3 days at 0.10
+    {"half a cent rounds up", "METODO_A", "METODO_A", 1001.25, 0, 0.10, 2, 0, QDate(2026, 3, 13), QDate(),
+     QDate(2026, 3, 16), "0.10|20.03|0.00", "1001.25|20.03|0.30|1021.58", "1001.25|20.03|0.30|0.00|1021.58"},
+    // received in full and read 10 days late: nothing open, nothing charged; the slip
+    // states the day's rate but no fine
+    {"received in full, read late", "METODO_A", "METODO_A", 500.00, 0, 0.25, 2, 0, QDate(2026, 3, 6), QDate(),
+     QDate(2026, 3, 16), "0.25|0.00|0.00", "0.00|0.00|0.00|0.00", "0.00|0.00|0.00|0.00|0.00", 500},
 };
 
 QString d2(double v)
@@ -73,6 +94,7 @@ QString d2(double v)
 struct Alvo {
     talvo::db::Database db;
     qlonglong titulo = 0;
+    qlonglong nota = 0; // the invoice the title is of
     int empresa = 0;
 };
 
@@ -99,10 +121,12 @@ void abre(Alvo& a, Target alvo)
     a.titulo = q.Fields()[0]->Value().toLongLong();
     ASSERT_GT(a.titulo, 0);
     q.Close();
-    q.SQL().setLines({QStringLiteral("SELECT CODIGO_EMPRESA_LOCAL FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ")
+    q.SQL().setLines({QStringLiteral("SELECT CODIGO_EMPRESA_LOCAL, SEQUENCIAL_NOTA_SAIDA FROM TALVO_FIN.TITULO_RECEBER "
+                                     "WHERE SEQUENCIAL_TITULO_RECEBER = ")
                       + QString::number(a.titulo)});
     q.Open();
     a.empresa = q.Fields()[0]->AsInteger();
+    a.nota = q.Fields()[1]->Value().toLongLong();
     const QString t = QString::number(a.titulo);
     for (const QString& sql : QStringList{
              QStringLiteral("DELETE FROM TALVO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = ") + t,
@@ -144,10 +168,33 @@ void poe(Alvo& a, const Caso& c)
     q.ParamByName(QStringLiteral("VENCIMENTO"))->SetAsDateTime(QDateTime(c.vencimento, QTime(0, 0)));
     q.ParamByName(QStringLiteral("TITULO"))->SetAsFloat(double(a.titulo));
     q.ExecSQL();
+    a.db.Execute(QStringLiteral("DELETE FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = %1").arg(a.titulo));
+    if (c.recebido > 0) {
+        talvo::db::Query r;
+        r.SetDatabase(&a.db);
+        r.SQL().setLines({QStringLiteral("INSERT INTO TALVO_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA,"),
+                          QStringLiteral("       SEQUENCIAL_TITULO_RECEBER, DATA, VALOR_BRUTO, VALOR_LIQUIDO)"),
+                          QStringLiteral("VALUES (990001, :TITULO, :DATA, :VALOR, :VALOR)")});
+        r.ParamByName(QStringLiteral("TITULO"))->SetAsFloat(double(a.titulo));
+        r.ParamByName(QStringLiteral("DATA"))->SetAsDateTime(QDateTime(c.vencimento, QTime(0, 0)));
+        r.ParamByName(QStringLiteral("VALOR"))->SetAsFloat(c.recebido);
+        r.ExecSQL();
+    }
 }
 
-// The slip of the generation window for the title at value option 0: the interest of a
-// day and the fine its observation prints.
+// The interest of a day and the fine an observation states, as "dia|multa".
+const QString kObservacao = QStringLiteral("MORA R$ <valor mora diaria>|MULTA R$ <valor_multa>");
+
+QString observacao(const QString& texto)
+{
+    QString t = texto;
+    t.remove(QStringLiteral("MORA R$ ")).remove(QStringLiteral("MULTA R$ "));
+    return t.replace(u',', u'.');
+}
+
+// The slip of the generation window for the title at the case's value option: the
+// interest of a day (the kit's and the observation's, which agree), the fine its
+// observation prints and its discount.
 QString boleto(Alvo& a, const Caso& c)
 {
     QStringList texto = talvo::finance::TextoBoletoLaser();
@@ -161,7 +208,7 @@ QString boleto(Alvo& a, const Caso& c)
     talvo::db::Query q;
     q.SetDatabase(&a.db);
     q.SQL().setLines(texto);
-    q.ParamByName(QStringLiteral("OPCAO_VALOR"))->SetAsInteger(0);
+    q.ParamByName(QStringLiteral("OPCAO_VALOR"))->SetAsInteger(c.opcaoValor);
     q.ParamByName(QStringLiteral("DATA_BASE"))->SetAsDateTime(QDateTime(c.pagamento, QTime(0, 0)));
     q.ParamByName(QStringLiteral("TITULO_RECEBER"))->SetAsFloat(double(a.titulo));
     q.Open();
@@ -172,13 +219,52 @@ QString boleto(Alvo& a, const Caso& c)
     ctx.Calculo_Mora = QString::fromLatin1(c.calculoMora);
     ctx.Calculo_Multa = QString::fromLatin1(c.calculoMulta);
     ctx.NumeroBoletoTitulo = QStringLiteral("201");
-    ctx.observacaoBoleto = QStringLiteral("MULTA R$ <valor_multa>");
+    ctx.OpcaoValor = c.opcaoValor;
+    ctx.observacaoBoleto = kObservacao;
     ctx.agora = QDateTime(c.pagamento, QTime(9, 0));
     talvo::boleto::TgbTitulo t;
     const fin::BoletoPreenchido p = fin::PreencheTitulo(t, fin::LinhaAtual(q), ctx);
-    QString multa = p.observacao;
-    multa.remove(QStringLiteral("MULTA R$ "));
-    return d2(t.ValorMoraJuros) + u'|' + multa.trimmed().replace(u',', u'.');
+    const QString dia = d2(t.ValorMoraJuros);
+    const QStringList obs = observacao(p.observacao.trimmed()).split(u'|');
+    EXPECT_EQ(obs.value(0), dia) << "the observation's day";
+    return dia + u'|' + obs.value(1) + u'|' + d2(q.FieldByName(QStringLiteral("VALOR_DESCONTO"))->AsFloat());
+}
+
+// The slips of the invoice's print options, at the same value option: the laser slip's
+// observation ("dia|multa") and the day's interest the dot-matrix slips print.
+QString opcoesImpressao(Alvo& a, const Caso& c)
+{
+    const QString nota = QString::number(a.nota);
+    talvo::db::Query q;
+    q.SetDatabase(&a.db);
+    q.SQL().setLines(fin::SqlBoletoLaserNotas(fin::TextoBoletoLaserNotas(false), false, nota));
+    q.ParamByName(QStringLiteral("OPCAO_VALOR"))->SetAsInteger(c.opcaoValor);
+    q.ParamByName(QStringLiteral("DATA_BASE"))->SetAsDateTime(QDateTime(c.pagamento, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("BANCO"))->SetAsFloat(0);
+    q.Open();
+    while (!q.Eof() && q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsFloat() != double(a.titulo))
+        q.Next();
+    if (q.Eof())
+        return QStringLiteral("no laser row");
+    fin::EstadoObservacao estado;
+    const QString laser = observacao(fin::CadeiaObservacao(kObservacao, fin::LinhaAtual(q), {}, 0, 0,
+                                                           QString::fromLatin1(c.calculoMora), estado,
+                                                           fin::CadeiaJanela::Antiga));
+    talvo::db::Query m;
+    m.SetDatabase(&a.db);
+    m.SQL().setLines(fin::SqlImpressaoBoletoNotas(fin::TextoImpressaoBoletoNotas(false), false, nota));
+    m.ParamByName(QStringLiteral("numero_primeiro_boleto"))->SetAsFloat(1);
+    m.ParamByName(QStringLiteral("banco"))->SetAsFloat(0);
+    m.ParamByName(QStringLiteral("data_base"))->SetAsDateTime(QDateTime(c.pagamento, QTime(0, 0)));
+    m.Open();
+    while (!m.Eof() && m.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))->AsFloat() != double(a.titulo))
+        m.Next();
+    if (m.Eof())
+        return laser + QStringLiteral("|no dot-matrix row");
+    talvo::textprint::TRDprint rd(nullptr);
+    const talvo::layouts::boleto::Geometria g;
+    const talvo::layouts::boleto::Boleto matricial(m, rd, g, 1);
+    return laser + u'|' + d2(matricial.moraDia());
 }
 
 QString pacote(Alvo& a, const Caso& c)
@@ -227,14 +313,19 @@ TEST_P(EncargosNosAlvos, SlipPackageAndSettlementChargeTheSameToTheCent)
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.nome);
         poe(a, c);
-        EXPECT_EQ(boleto(a, c), QString::fromLatin1(c.boleto));
+        const QString b = boleto(a, c);
+        EXPECT_EQ(b, QString::fromLatin1(c.boleto));
         EXPECT_EQ(pacote(a, c), QString::fromLatin1(c.pacote));
         EXPECT_EQ(liquidacao(a, c), QString::fromLatin1(c.liquidacao));
-        // the package's interest is the slip's day times the days late
-        const QStringList dia = boleto(a, c).split(u'|');
+        // the print options' laser and dot-matrix slips state the generation window's
+        // day and fine
+        const QStringList dia = b.split(u'|');
+        EXPECT_EQ(opcoesImpressao(a, c), dia.value(0) + u'|' + dia.value(1) + u'|' + dia.value(0));
+        // the package's interest is the slip's day times the days late, while anything is open
         const int atraso = std::max<qint64>(0, c.vencimento.daysTo(c.pagamento));
-        if (atraso > 0 && !dia.isEmpty())
-            EXPECT_EQ(d2(dia.first().toDouble() * atraso), pacote(a, c).split(u'|').value(2));
+        if (atraso > 0 && c.recebido < c.valor) {
+            EXPECT_EQ(d2(dia.value(0).toDouble() * atraso), pacote(a, c).split(u'|').value(2));
+        }
     }
 }
 

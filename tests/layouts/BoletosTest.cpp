@@ -23,11 +23,14 @@ using Layout = void (*)(void*, void*);
 // The values of one slip as the pages show them.
 struct Slip {
     QString numero, vencimento, valor, contador;
+    // the interest of a day late as the settlement charges it: 0.04 % of 1,234.50 =
+    // 0.4938 and of 12,345,678.90 = 4,938.27156, in cents; 1.23 an amount a day
+    QString moraDia;
 };
 const Slip kSlips[] = {
-    {"300101", "14/01/2027", "1.234,50", "1.234"},
-    {"300102", "14/02/2027", "12.345.678,90", "1.235"},
-    {"300103", "14/03/2027", "50,00", "1.236"},
+    {"300101", "14/01/2027", "1.234,50", "1.234", "R$ 0,49"},
+    {"300102", "14/02/2027", "12.345.678,90", "1.235", "R$ 4.938,27"},
+    {"300103", "14/03/2027", "50,00", "1.236", "R$ 1,23"},
 };
 
 class Boletos : public NotaSaidaFixture {
@@ -62,7 +65,10 @@ protected:
         dados.SQL().setLines({
             QStringLiteral("SELECT t.sequencial_titulo_receber, 1234 numero_primeiro_boleto, t.data_emissao DATA_EMISSAO,"),
             QStringLiteral("       t.numero_titulo NUMERO_TITULO, t.data_vencimento DATA_VENCIMENTO, t.valor VALOR,"),
-            QStringLiteral("       t.desconto VALOR_DESCONTO, t.data_desconto DATA_DESCONTO, 1.23 MORA_DIARIA,"),
+            QStringLiteral("       t.desconto VALOR_DESCONTO, t.data_desconto DATA_DESCONTO, t.valor VALOR_TITULO,"),
+            // the third title's interest is an amount a day, the others' a percentage
+            QStringLiteral("       CASE WHEN t.sequencial_titulo_receber = 13 THEN 1.23 ELSE 0.04 END MORA_DIARIA,"),
+            QStringLiteral("       CASE WHEN t.sequencial_titulo_receber = 13 THEN 'METODO_A' ELSE 'METODO_C' END CALCULO_MORA,"),
             QStringLiteral("       CASE WHEN t.sequencial_titulo_receber = 13 THEN NULL ELSE 0.02 END MORA,"),
             QStringLiteral("       '99888777000166' CNPJ, 'MERCADO CENTRAL LTDA' RAZAO_SOCIAL,"),
             QStringLiteral("       '11.222.333/0001-81' CNPJ_CLIENTE, 'MERCADO CENTRAL LTDA - 11.222.333/0001-81' NOME_CGC_CLIENTE,"),
@@ -124,7 +130,7 @@ TEST_F(Boletos, BancoDoBrasilNumbersEachTitleOnAPageOfItsOwn)
         p.em(5, 2, "14/12/2026").em(5, 14, s.numero).em(5, 38, "DM").em(5, 47, "N").em(5, 51, "14/12/2026");
         p.ate(6, 80, s.valor);
         p.em(8, 2, s.contador);
-        p.em(9, 2, "Permanencia por dia: R$ 1,23");
+        p.em(9, 2, "Permanencia por dia: " + s.moraDia);
         p.em(10, 2, "Apos o vencimento pagar somente no Banco do Brasil.");
         p.em(11, 2, "CNPJ cedente : 99888777000166");
         p.em(12, 2, "PROTESTAR 05 DIAS APÓS O VENCIMENTO");
@@ -151,7 +157,7 @@ TEST_F(Boletos, BradescoShiftsOneColumnLeftAndShowsTheFeeUnderTheMinimum)
         p.em(2, 1, "SAO PAULO");
         p.em(5, 1, "14/12/2026").em(5, 13, s.numero).em(5, 43, "14/12/2026");
         p.ate(6, 77, s.valor);
-        p.em(8, 1, descontos[i]).em(8, 23, datasDesconto[i]).em(8, 35, "R$ 1,23");
+        p.em(8, 1, descontos[i]).em(8, 23, datasDesconto[i]).em(8, 35, s.moraDia);
         p.em(10, 1, s.contador);
         p.em(11, 1, "CNPJ cedente: 99888777000166");
         p.em(12, 1, "PROTESTAR 05 DIAS APÓS O VENCIMENTO");
@@ -260,15 +266,14 @@ TEST_F(Boletos, OrmeloWritesTheWindowsSetupAndEndsAmountsOnColumn71)
     imprime(layouts::ImprimeBoletoOrmelo);
     ASSERT_EQ(sink.deliveries.size(), 1u);
     ASSERT_EQ(sink.deliveries[0].job.pages.size(), 3u);
-    // 2% of each amount; the third title's rate is null and counts as 0.
-    const QString moras[] = {"R$ 24,69", "R$ 246.913,58", "R$ 0,00"};
+    // the settlement's day, not the customer's or species' rate (MORA) times the value
     for (size_t i = 0; i < 3; ++i) {
         const Slip& s = kSlips[i];
         PaginaEsperada p(24);
         p.em(2, 2, "SAO PAULO").em(2, 62, s.vencimento);
         p.em(6, 2, "14/12/2026").em(6, 14, s.numero).em(6, 30, "DUPL.").em(6, 39, "N");
         p.ate(7, 71, s.valor);
-        p.em(9, 36, moras[i]);
+        p.em(9, 36, s.moraDia);
         p.em(11, 2, "PROTESTAR APOS 03 DIAS DO VENCIMENTO");
         p.em(12, 2, "NAO EFETUAR DEPOSITOS");
         p.em(16, 9, "MERCADO CENTRAL LTDA - 11.222.333/0001-81");

@@ -5,6 +5,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "standalone_invoice/RegrasNotaAvulsa.h"
+#include "standalone_invoice/U_Nota_Avulsa_Cancela.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "tests/standalone_invoice/NotaAvulsaFixture.h"
@@ -707,6 +708,49 @@ TEST_F(Paginas, ANewTitleTakesTheNotesDefaultsInTheReceivablesWindow)
         respostas.answerMessage(ui::mrOk); // nothing added: the titles (none) do not add up to the note
     });
     EXPECT_EQ(padroes, "1|1|F|1|1");
+}
+
+// A title the clerk adds on the titles page is tied to the invoice: the page lists it
+// and its total counts it, and cancelling the invoice finds it and settles it.
+TEST_F(Paginas, ATitleTypedOnThePageIsTiedToTheInvoice)
+{
+    exec("INSERT INTO talvo_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (1, 'RECEITAS', 'R')");
+    exec("INSERT INTO talvo_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES (3101, 'VENDAS', 1)");
+    exec("UPDATE talvo_ven.parametros SET modo_cancelamento_titulo = 1, codigo_baixa_cancelamento_nota = 9 "
+         "WHERE codigo_empresa = 1");
+    exec("INSERT INTO talvo_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (9, 'CANCELAMENTO NOTA', 'X')");
+    ScriptedAnswerer respostas;
+    abre(respostas, 101, [&](TF_Nota_Avulsa_Detalhe& e) {
+        e.AtivaPagina(e.TabTitulos);
+        e.VerificaTitulosCliente();
+        EXPECT_TRUE(e.Q_Titulo_Receber->IsEmpty());
+        e.b_add_titulo->click();
+        EXPECT_EQ(column(*e.Q_Titulo_Receber, QStringLiteral("VALOR")), "100") << "the page lists the new title";
+        e.Total_Titulo(); // no warning: the title adds up to the note
+    }, [&] {
+        respostas.driveModal<finance::TF_Titulo_Receber_Novo_Detalhe>([&](finance::TF_Titulo_Receber_Novo_Detalhe& t) {
+            db::Query& q = *t.MainTable;
+            q.FieldByName(QStringLiteral("ORIGEM"))->SetAsString(QStringLiteral("D")); // "Diversos"
+            q.FieldByName(QStringLiteral("NUMERO_TITULO"))->SetAsString(QStringLiteral("101/1"));
+            q.FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetAsInteger(3101);
+            q.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(100);
+            t.B_Grava->click();
+        });
+    });
+    EXPECT_TRUE(respostas.messages().empty()) << respostas.messages().front().text.toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const std::string titulo = rows("SELECT r.sequencial_titulo_receber FROM talvo_fin.relacionamento_titulo_receber r "
+                                    "WHERE r.sequencial_nota_saida = 1");
+    ASSERT_FALSE(titulo.empty()) << "the title is related to the invoice";
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.relacionamento_titulo_receber"), "1") << "and to nothing else";
+    // the cancellation settles the invoice's titles that went to the bank
+    exec(QStringLiteral("INSERT INTO talvo_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber) "
+                        "VALUES (1, %1)")
+             .arg(QString::fromStdString(titulo)));
+    standalone_invoice::CancelamentoNotaAvulsa(*db).cancelar(1, QStringLiteral("ERRO DE DIGITACAO"), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT talvo_fin.pkg_titulo_receber.valor_aberto(%1, SYSDATE) FROM dual")
+                       .arg(QString::fromStdString(titulo))),
+              "0");
 }
 
 TEST_F(Paginas, ReferencedNumberExit)

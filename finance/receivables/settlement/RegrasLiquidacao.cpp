@@ -93,17 +93,19 @@ LinhaTrabalho MontaLinhaTrabalho(const TituloAberto& t, const Parametros& p, con
         l.acrescimo1 += (p.acrescimo1Multa ? t.multa : 0) + (p.acrescimo1Mora ? t.mora : 0);
         l.acrescimo2 += (p.acrescimo2Multa ? t.multa : 0) + (p.acrescimo2Mora ? t.mora : 0);
     }
-    if (t.dataDesconto.isValid() && dataBase <= t.dataDesconto) {
-        const double desconto = centavos(t.desconto / 100.0 * l.valorBruto);
-        l.desconto1 += p.desconto1DescontoAte ? desconto : 0;
-        l.desconto2 += p.desconto2DescontoAte ? desconto : 0;
-    }
     // The open value already left the rebate out: booked as a discount, it goes back
     // into the gross, and once only, so the detail's gross plus additions less
     // discounts stays the updated value.
     if (t.abatimento != 0 && (p.desconto1Abatimento || p.desconto2Abatimento)) {
         (p.desconto1Abatimento ? l.desconto1 : l.desconto2) += t.abatimento;
         l.valorBruto = centavos(l.valorBruto + t.abatimento);
+    }
+    // The early-payment discount is a share of the row's gross, the rebate back in it,
+    // as the slip states it on the title's value.
+    if (t.dataDesconto.isValid() && dataBase <= t.dataDesconto) {
+        const double desconto = centavos(t.desconto / 100.0 * l.valorBruto);
+        l.desconto1 += p.desconto1DescontoAte ? desconto : 0;
+        l.desconto2 += p.desconto2DescontoAte ? desconto : 0;
     }
     return l;
 }

@@ -106,6 +106,13 @@ QString textoBanco(const QVariant& x)
     return x.isNull() || db::text::variantToText(x).trimmed().isEmpty() ? QString() : QString::number(banco(x));
 }
 
+// The interest of a day late as the settlement charges it: on the title's own value,
+// whatever value the slip is issued on (the open or the updated value).
+double moraDia(const LinhaBoleto& l, const QString& calculoMora)
+{
+    return database::encargos::MoraDia(n(l, "VALOR_TITULO"), n(l, "MORA_DIARIA"), calculoMora);
+}
+
 } // namespace
 
 LinhaBoleto LinhaAtual(const db::DataSet& dados)
@@ -225,7 +232,7 @@ QString CadeiaObservacao(const QString& observacao, const LinhaBoleto& l, const 
     t = SubstituiValorMulta(t, v(l, "VALOR_MULTA"));
     t = SubstituiDiasProtesto(t, gerarObsPadrao, v(l, "DIAS_PROTESTO"), estado);
     t = SubstituiMulta(t, v(l, "MULTA"));
-    t = SubstituiMoraDiaria(t, database::encargos::MoraDia(n(l, "VALOR"), n(l, "MORA_DIARIA"), calculoMora),
+    t = SubstituiMoraDiaria(t, moraDia(l, calculoMora),
                             v(l, "PERCENTUAL_MORA_DIARIA"));
     t = SubstituiDesconto(t, v(l, "VALOR_DESCONTO"), v(l, "DESCONTO"));
     t = SubstituiDataDesconto(t, v(l, "DATA_DESCONTO"));
@@ -430,7 +437,7 @@ BoletoPreenchido PreencheTitulo(TgbTitulo& t, const LinhaBoleto& l, const Contex
             t.DataDesconto = data(v(l, "DATA_DESCONTO"));
             t.ValorDesconto = n(l, "VALOR_DESCONTO");
         }
-        t.ValorMoraJuros = database::encargos::MoraDia(valor, n(l, "MORA_DIARIA"), c.Calculo_Mora);
+        t.ValorMoraJuros = moraDia(l, c.Calculo_Mora);
     }
 
     // 20-21. Observation.
@@ -594,7 +601,7 @@ void PreparaTituloCobreBemX(boleto::ContaCorrente& conta, const LinhaBoleto& l, 
     d.ValorDocumento = n(l, "VALOR");
     // The charges go as the amounts the settlement charges, whatever the method: the
     // day's interest of the charges routine and the title's fine from the package.
-    d.ValorJurosDiaAtraso = database::encargos::MoraDia(d.ValorDocumento, n(l, "MORA_DIARIA"), c.Calculo_Mora);
+    d.ValorJurosDiaAtraso = moraDia(l, c.Calculo_Mora);
     d.valorMultaAtraso = n(l, "VALOR_MULTA");
     d.ValorDesconto = (c.descontoAbatimentoBoleto == 1 && !c.observacaoTemAbatimento) ? n(l, "DESCONTO_ABATIMENTO") : 0;
     d.ValorOutrosAcrescimos = 0;
@@ -730,7 +737,7 @@ BoletoPreenchido PreencheTituloLaser(TgbTitulo& t, const LinhaBoleto& l, const C
         t.DataDesconto = data(v(l, "DATA_DESCONTO"));
         t.ValorDesconto = n(l, "VALOR_DESCONTO");
     }
-    t.ValorMoraJuros = database::encargos::MoraDia(valor, n(l, "MORA_DIARIA"), c.Calculo_Mora);
+    t.ValorMoraJuros = moraDia(l, c.Calculo_Mora);
 
     const QString especie = s(l, "ESPECIE_BOLETO").trimmed();
     if (especie == QLatin1String("DM"))

@@ -69,6 +69,8 @@ QStringList textoBoleto(bool avulso)
       << "  FROM ("
       << "SELECT DISTINCT"
       << "       TR.SEQUENCIAL_TITULO_RECEBER, TR.DATA_EMISSAO, TR.DESCONTO, TR.DATA_DESCONTO, TR.MORA_DIARIA,"
+      // the title's own value: the day's interest is charged on it whatever the slip's value
+      << "       TR.VALOR VALOR_TITULO,"
       << "       TR.SUPPLIER_CODIGO_AUTORIZACAO, TR.SEQ_CONTA_CORRESPONDENTE, TR.BANCO_CORRESPONDENTE,"
       << "       TR.CODIGO_EMPRESA_LOCAL EMPRESA_LOCAL, NVL(TR.SITUACAO_APROVACAO, 'A') SITUACAO_APROVACAO,"
       << "       DECODE(B.NUMERO_DOCUMENTO_BOLETO, 'P', TO_CHAR(PD.NUMERO_PEDIDO), 'N', TO_CHAR(NS.NOTA_SAIDA), TR.NUMERO_TITULO) NUMERO_TITULO,"

@@ -149,7 +149,9 @@ QStringList sqlImpressao(bool avulsa)
         QStringLiteral("       cidade.descricao cidade,"),
         QStringLiteral("       e.valor_minimo valor_minimo_boleto, e.taxa_adicional,"),
         QStringLiteral("       ' ' instrucao, ' ' observacao_especie,"),
-        QStringLiteral("       DECODE(cli.utiliza_mora_diaria, 1, cli.percentual_mora_diaria, e.percentual_mora_diaria) / 100 mora"),
+        QStringLiteral("       DECODE(cli.utiliza_mora_diaria, 1, cli.percentual_mora_diaria, e.percentual_mora_diaria) / 100 mora,"),
+        // what the day's interest is charged on, and how MORA_DIARIA reads
+        QStringLiteral("       titulo_receber.valor valor_titulo, config_talvo.calculo_mora"),
     };
     if (avulsa) {
         s << QStringLiteral("  FROM talvo_mat.nota_saida, talvo_fin.relacionamento_titulo_receber rel,")
@@ -202,7 +204,7 @@ QStringList TextoBoletoLaserNotas(bool avulsa)
       << "  FROM ("
       << "SELECT /*PRG# 4493*/ DISTINCT"
       << "       TR.SEQUENCIAL_TITULO_RECEBER, TR.DATA_EMISSAO, TR.NUMERO_TITULO_BANCO, TR.DESCONTO, TR.DATA_DESCONTO,"
-      << "       TR.MORA_DIARIA, TR.SEQ_CONTA_CORRESPONDENTE, TR.BANCO_CORRESPONDENTE,"
+      << "       TR.MORA_DIARIA, TR.VALOR VALOR_TITULO, TR.SEQ_CONTA_CORRESPONDENTE, TR.BANCO_CORRESPONDENTE,"
       << "       TR.CODIGO_EMPRESA_LOCAL EMPRESA_LOCAL,"
       << (avulsa ? QStringLiteral("       NVL(DECODE(B.NUMERO_DOCUMENTO_BOLETO, 'P', TO_CHAR(PD.NUMERO_PEDIDO), 'N', TO_CHAR(NS.NOTA_SAIDA), TR.NUMERO_TITULO), TR.NUMERO_TITULO) NUMERO_TITULO,")
                  : QStringLiteral("       DECODE(B.NUMERO_DOCUMENTO_BOLETO, 'P', TO_CHAR(PD.NUMERO_PEDIDO), 'N', TO_CHAR(NS.NOTA_SAIDA), TR.NUMERO_TITULO) NUMERO_TITULO,"))
@@ -334,6 +336,11 @@ RecusaImpressaoBoleto ConfereImpressaoBoleto(double boleto1, double boleto2, con
         return {QStringLiteral("Selecione alguma Nota para poder imprimir o boleto!!!"),
                 QStringLiteral(".:: Advertência ::."), true, false};
     return {};
+}
+
+QStringList TextoImpressaoBoletoNotas(bool avulsa)
+{
+    return sqlImpressao(avulsa);
 }
 
 QStringList SqlImpressaoBoletoNotas(const QStringList& base, bool porChave, const QString& clausulaIn)

@@ -36,6 +36,9 @@ struct RecusaImpressaoBoleto {
 RecusaImpressaoBoleto ConfereImpressaoBoleto(double boleto1, double boleto2, const QString& ramoAtividade,
                                             int notasSelecionadas);
 
+// The statement the banks' dot-matrix print routines read (their data contract);
+// `avulsa` takes species and agent from the title instead of the order.
+QStringList TextoImpressaoBoletoNotas(bool avulsa);
 // The print statement with the note filter and the order line.
 QStringList SqlImpressaoBoletoNotas(const QStringList& base, bool porChave, const QString& clausulaIn);
 

@@ -7,6 +7,7 @@
 // the entries directly.
 
 #include <functional>
+#include <utility>
 
 namespace talvo::finance {
 
@@ -37,5 +38,23 @@ struct JanelasVizinhas {
 
 // The one registry of the plug-in.
 JanelasVizinhas& Vizinhas();
+
+// Sets one entry of the registry while it lives and then puts back what was there: a
+// window that opens another one to act for it is its neighbour only meanwhile.
+template <typename Entrada>
+class VizinhaEnquanto {
+public:
+    VizinhaEnquanto(Entrada& entrada, Entrada valor) : entrada_(entrada), antes_(std::move(entrada))
+    {
+        entrada_ = std::move(valor);
+    }
+    ~VizinhaEnquanto() { entrada_ = std::move(antes_); }
+    VizinhaEnquanto(const VizinhaEnquanto&) = delete;
+    VizinhaEnquanto& operator=(const VizinhaEnquanto&) = delete;
+
+private:
+    Entrada& entrada_;
+    Entrada antes_;
+};
 
 } // namespace talvo::finance

@@ -350,12 +350,21 @@ TEST_F(ResolveNFe, NoteByNote)
     // a note alone on its receipt asks nothing; one without a key goes back to typing;
     // a note the authority does not know is rejected; a mode other than normal refuses
     auto sel = notas(3);
+    // the third note was sent, so the kit keeps its authorised file; its XML is stored
+    // (marked here), and the resolve keeps the stored one
+    std::vector<NotaSelecionada> enviada{sel[2]};
+    envio->transmitirLoteNFe(enviada);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT arquivo_nfe FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1402"))
+                    .toString()
+                    .contains(QStringLiteral("<nfeProc")))
+        << "the kit's file is in place";
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', numero_recibo = '351000000000001' "
                            "WHERE id_nota_fiscal = 1400"));
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', chave_acesso = NULL WHERE id_nota_fiscal = 1401"));
-    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', arquivo_nfe = 'guardado' WHERE id_nota_fiscal = 1402"));
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', arquivo_nfe = 'guardado', numero_recibo = NULL, "
+                           "numero_protocolo = NULL WHERE id_nota_fiscal = 1402"));
     kit::fake().authorise(kit::nfeKey(1400).toStdString(), "nfe");
-    kit::fake().authorise(kit::nfeKey(1402).toStdString(), "nfe");
+    log.clear();
 
     modo = TFormaEmissao{6, QStringLiteral("SVC-AN"), QStringLiteral("x")};
     envio->resolverNFeFacade(sel);

@@ -79,6 +79,13 @@ TEST(CodigoBarrasBoleto, ChecksOfLengthAndCheckDigits)
                           Caso{troca(kLinha, 32), true, linhaErrada},
                           // the general check digit, and the value it covers (a cent more)
                           Caso{troca(kLinha, 33), true, linhaErrada}, Caso{troca(kLinha, 47), true, linhaErrada},
+                          // a value digit left out: the general digit no longer matches
+                          Caso{kLinha.left(37) + kLinha.mid(38), true, linhaErrada},
+                          // a slip without a value ends its fifth field early ("000"),
+                          // and with the general digit of that bar code it is whole
+                          Caso{kLinha.left(32) + QStringLiteral("7000"), true, {}},
+                          Caso{kLinha.left(32) + QStringLiteral("6000"), true, linhaErrada},
+                          Caso{kLinha.left(33), true, linhaErrada},
                           Caso{kLinha + u'0', true, comprimentoLinha},
                           Caso{kLinha.left(31), true, comprimentoLinha},
                           // A line checked as a bar code and the reverse.

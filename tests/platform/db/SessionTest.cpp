@@ -120,6 +120,61 @@ TEST_P(Session, AScopeInsideACallersTransactionCommitsOnlyWhatItStarted)
     EXPECT_EQ(count(other.get()), 7);
 }
 
+// A routine inside the scope may end the caller's transaction. Ended, the scope has
+// nothing left to release or undo; ended and replaced by a new one, its savepoint is
+// gone: commit() says so, and neither it nor leaving the scope touches the new one.
+TEST_P(Session, AScopeWhoseCallersTransactionEndedInsideIt)
+{
+    auto other = openDatabase();
+    db->StartTransaction();
+    {
+        Transaction inner(*db);
+        insert(*db, 10);
+        db->Commit();
+        EXPECT_NO_THROW(inner.commit());
+    }
+    EXPECT_FALSE(db->InTransaction());
+    db->StartTransaction();
+    {
+        Transaction inner(*db);
+        insert(*db, 11);
+        db->Commit();
+    }
+    EXPECT_EQ(count(other.get()), 6) << "what the caller committed stays";
+
+    db->StartTransaction();
+    {
+        Transaction inner(*db);
+        insert(*db, 12);
+        db->Commit();
+        db->StartTransaction();
+        insert(*db, 13);
+        try {
+            inner.commit();
+            ADD_FAILURE() << "the savepoint of an ended transaction was released";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.code(), 1086);
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("ORA-01086: savepoint 'TALVO_TX_"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("' never established in this session or is invalid")))
+                << e.message().toStdString();
+        }
+    }
+    ASSERT_TRUE(db->InTransaction()) << "the new transaction stays the caller's";
+    db->Commit();
+    EXPECT_EQ(count(other.get()), 8);
+
+    db->StartTransaction();
+    {
+        Transaction inner(*db);
+        db->Commit();
+        db->StartTransaction();
+        insert(*db, 14);
+    }
+    ASSERT_TRUE(db->InTransaction());
+    db->Commit();
+    EXPECT_EQ(count(other.get()), 9) << "leaving the scope undid nothing of the new transaction";
+}
+
 TEST_P(Session, ASecondWriterFailsInsteadOfWaitingForever)
 {
     // The embedded file lets one connection write at a time. Another writer waits up to
