@@ -17,6 +17,7 @@
 #include "framework/U_Preview.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_NFe.h"
+#include "edoc/U_eDoc.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDocValidaNumeroNota.h"
 #include "framework/C_DetailGrid2.h"
@@ -639,6 +640,57 @@ TEST_F(HostWindows, TheNativeWindowsButtonsReachTheirFamilies)
     }
     EXPECT_EQ(rec.errors, QStringList());
     janela.reset();
+    host::releaseBusinessWindows();
+}
+
+// Certificados in the host's own document windows: the button is offered for the NF-e of a
+// stand-alone note, whichever origin letter its row keeps ("A" on company 2's native notes,
+// "NS" on company 1's), and each note it is run for opens the certificate window with that
+// note's number and company.
+TEST_F(HostWindows, CertificadosOpensTheCertificateWindowOfEachNote)
+{
+    Recorder rec;
+    QStringList certificados;
+    rec.dialogs.onModal = [&](QWidget& w) {
+        auto* forma = dynamic_cast<plugin::PrintForm*>(&w);
+        certificados << w.objectName() + QLatin1Char(' ')
+                            + (forma ? forma->field(QStringLiteral("NOTA_SAIDA")).toString() + QLatin1Char(' ')
+                                           + forma->field(QStringLiteral("Q_NFeSelecionada.NOME_EMPRESA")).toString()
+                                     : QStringLiteral("(sem formulário)"));
+    };
+    host_->writeHandOver();
+    std::unique_ptr<QWidget> nativa(host::createBusinessWindow(QStringLiteral("TF_eDoc_Nativo"), host_->connection()));
+    ASSERT_NE(nativa, nullptr);
+    nativa->show();
+    QApplication::processEvents();
+    auto* botao = nativa->findChild<QPushButton*>(QStringLiteral("BtnCertificados"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_TRUE(botao->isVisibleTo(nativa.get()));
+    botao->click();
+    QApplication::processEvents();
+    // NF-e 600 has no outgoing note of its own
+    EXPECT_EQ(certificados, QStringList{QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao 0 SERRA AZUL AGROPECUARIA LTDA")});
+    nativa.reset();
+
+    const struct {
+        int nota;
+        bool oferecido;
+    } casos[] = {{102, true}, {101, false}, {3110, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        edoc::TF_eDoc gerenciador;
+        // 102: stand-alone note 1104, authorised; 101: note 1103 in typing; 3110: an invoiced note
+        gerenciador.prepararGerenciarNFe(c.nota);
+        gerenciador.FormShow(&gerenciador);
+        EXPECT_EQ(gerenciador.BtnCertificados->isVisibleTo(&gerenciador), c.oferecido);
+    }
+    // Two notes: a window each, neither for another note.
+    certificados.clear();
+    for (int nota : {101, 102})
+        edoc::criarCertificadoInspecao(nullptr, nota)->ExecutaDialogoImpressao();
+    EXPECT_EQ(certificados, (QStringList{QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao 1103 FRIGORIFICO SERRA AZUL LTDA"),
+                                         QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao 1104 FRIGORIFICO SERRA AZUL LTDA")}));
+    EXPECT_EQ(rec.errors, QStringList());
     host::releaseBusinessWindows();
 }
 
