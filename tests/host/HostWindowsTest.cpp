@@ -32,6 +32,8 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
 #include "finance/receivables/slips/RegistroBoletos.h"
+#include "finance/receivables/slips/U_PlugBoleto.h"
+#include "platform/net/HttpClient.h"
 #include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "platform/dataaware/DBGrid.h"
 #include "platform/db/Query.h"
@@ -1075,6 +1077,23 @@ TEST_F(HostWindows, TheDemoServicesLetTheDocumentWindowSendTheDemoNote)
             << servicos->banner().toStdString();
         EXPECT_EQ(valor("SELECT edoc_host FROM talvo_nfe.parametros WHERE codigo_empresa = 1"), QStringLiteral("127.0.0.1"));
         EXPECT_EQ(valor("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"), QStringLiteral("D"));
+        // The registration client's settings name the demo's registration service, which
+        // answers a consult over the authority it was given and refuses a caller without
+        // the software house's headers.
+        const finance::ConfiguracaoPlugBoleto registro = finance::ConfiguracaoPlugBoleto::fromApplicationSettings();
+        EXPECT_TRUE(registro.baseHomologacao.startsWith(QStringLiteral("https://127.0.0.1:"))) << registro.baseHomologacao.toStdString();
+        EXPECT_EQ(registro.baseApiHomologacao, registro.baseHomologacao + QStringLiteral("/banco"));
+        EXPECT_EQ(registro.tokenSh.size(), 32);
+        net::HttpClient http(registro.http);
+        net::HttpRequest consulta;
+        consulta.url = finance::TServicosPlugBoleto(registro).ConsultaBoleto() + QStringLiteral("?IdIntegracao=PB1");
+        const net::HttpResponse semCabecalhos = http.send(consulta);
+        EXPECT_EQ(semCabecalhos.status, 401) << semCabecalhos.error.message.toStdString();
+        consulta.headers = {{QStringLiteral("cnpj-sh"), registro.cnpjSh}, {QStringLiteral("token-sh"), registro.tokenSh},
+                            {QStringLiteral("cnpj-cedente"), QStringLiteral("12345678000195")}};
+        const net::HttpResponse resposta = http.send(consulta);
+        EXPECT_EQ(resposta.status, 200) << resposta.error.message.toStdString();
+        EXPECT_EQ(resposta.body.toStdString(), R"({"_status":"sucesso","_dados":[]})");
         host_->writeHandOver();
         std::unique_ptr<QWidget> janela(host::createBusinessWindow(QStringLiteral("TF_eDoc"), host_->connection()));
         ASSERT_NE(janela, nullptr);
@@ -1089,6 +1108,9 @@ TEST_F(HostWindows, TheDemoServicesLetTheDocumentWindowSendTheDemoNote)
         janela.reset();
         host::releaseBusinessWindows();
     }
+    // The settings found before the demo services come back with them gone.
+    EXPECT_EQ(finance::ConfiguracaoPlugBoleto::fromApplicationSettings().baseHomologacao,
+              QStringLiteral("https://homologacao.plugboleto.com.br"));
     // The other cases see the demo as it was.
     c.execute("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL, "
               "arquivo_nfe = NULL, usuario_transmissao = NULL WHERE id_nota_fiscal = 3001");
