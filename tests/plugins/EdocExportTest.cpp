@@ -114,6 +114,9 @@ TEST_P(EdocExport, EveryHookIsFilledAndCertificadosOpensTheNotesCertificateWindo
     respostas.driveModal([&](QWidget& edoc) {
         janelaEdoc = edoc.objectName();
         vazios = ganchosVazios(edoc);
+        // offered for the stand-alone note's NF-e, kept under the outgoing origin
+        auto* certificados = edoc.findChild<QAbstractButton*>(QStringLiteral("BtnCertificados"));
+        EXPECT_TRUE(certificados && certificados->isVisibleTo(&edoc));
         EXPECT_TRUE(clica(edoc, QStringLiteral("BtnCertificados")));
         if (gerenciador) {
             // Reenvia Email: the note's mail goes again through the manager
