@@ -427,6 +427,23 @@ TF_eDoc::TF_eDoc(QWidget* parent)
 
 std::function<std::unique_ptr<ICertificadoInspecao>(QWidget*, int)> criarCertificadoInspecao TALVO_GANCHO;
 
+bool notaComCertificado(db::Query& nfe)
+{
+    if (!nfe.Active() || nfe.IsEmpty() || nfe.FieldByName(QStringLiteral("SITUACAO"))->AsString() != QLatin1String("A"))
+        return false;
+    const QString origem = nfe.FieldByName(QStringLiteral("ORIGEM"))->AsString();
+    if (origem == QLatin1String("A"))
+        return true;
+    if (origem != QLatin1String("NS"))
+        return false;
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT ORIGEM FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA")});
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA"))->SetValue(nfe.FieldByName(QStringLiteral("SEQUENCIAL_NOTA"))->Value());
+    q.Open();
+    return !q.IsEmpty() && q.Fields()[0]->AsString() == QLatin1String("M");
+}
+
 QString verificaSelecaoAutorizada(const std::vector<NotaSelecionada>& selecao)
 {
     if (selecao.empty())
@@ -831,9 +848,7 @@ void TF_eDoc::FormShow(QObject* Sender)
         return;
     }
     const bool abaNFe = PageControl1->currentWidget() == TabSheetNFe;
-    BtnCertificados->setVisible(abaNFe && Q_NFe->Active() && !Q_NFe->IsEmpty()
-                                && Q_NFe->FieldByName(QStringLiteral("ORIGEM"))->AsString() == QLatin1String("A")
-                                && Q_NFe->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("A"));
+    BtnCertificados->setVisible(abaNFe && notaComCertificado(*Q_NFe));
     btnDocumentos->setVisible(abaNFe || abaAtual() == AbaEdoc::Romaneio || abaAtual() == AbaEdoc::Viagem
                               || abaAtual() == AbaEdoc::CTe || abaAtual() == AbaEdoc::NFSe);
     btnTermoCompromisso->setVisible(abaAtual() == AbaEdoc::Romaneio);

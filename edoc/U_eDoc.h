@@ -81,6 +81,11 @@ public:
 // Set by each plug-in at start-up (the certificate window lives in the layouts); tests put a
 // recorder here.
 extern std::function<std::unique_ptr<ICertificadoInspecao>(QWidget* dono, int idNotaFiscal)> criarCertificadoInspecao;
+// Whether Certificados is offered for the current NF-e row of `nfe` (the columns of
+// TALVO_NFE.NOTA_FISCAL): an authorised note of a stand-alone invoice. Its origin is "A",
+// or "NS", which this installation keeps for every outgoing note, when the outgoing note
+// was typed in the stand-alone window (its own origin 'M').
+bool notaComCertificado(db::Query& nfe);
 
 
 class TF_eDoc : public framework::TF_Single_Form5, public IImplementsEdoc, public IResolvedorNFe, public JanelaGerenciador {

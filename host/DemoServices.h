@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -14,8 +15,11 @@ namespace talvo::host {
 // well and installs, beside the host program, the kit that talks to it (with the native
 // company's certificate), so the native window consults and cancels against it; the
 // installation is one per program folder, so one host with demo services runs from it at a
-// time. The program is built with the tests (talvo-fake-edoc-manager); it runs while this
-// object lives.
+// time. It also runs a fake of the bank-slip registration service, and the host's
+// settings name it (its addresses, its certificate's authority and a software-house token
+// made for the session) while this object lives; the settings found before come back
+// afterwards. The program is built with the tests (talvo-fake-edoc-manager); it runs while
+// this object lives.
 class DemoServices {
 public:
     ~DemoServices();
@@ -29,8 +33,10 @@ public:
 
 private:
     DemoServices() = default;
+    void apontaRegistroBoletos();
     std::unique_ptr<QProcess> process_;
     QString banner_;
+    QVariantMap registroAnterior_; // the registration settings found before, by key
 };
 
 } // namespace talvo::host

@@ -28,6 +28,11 @@ CREATE TABLE talvo_ven.entidade (
   CONSTRAINT pk_entidade PRIMARY KEY (id_entidade)
 );
 
+-- The entities as the searches see them (customers, suppliers, carriers and agents that
+-- have a registration row): every column of the entity row.
+CREATE VIEW talvo_ven.v_entidade AS
+SELECT e.* FROM talvo_ven.entidade e;
+
 -- E-mail addresses of an entity by kind (TIPO_MAIL): FI finance, FA invoicing,
 -- CO commercial, EX export, PE personal, CP purchasing; any other kind is for file
 -- transfer. The notification window learns the addresses typed into it, in lower

@@ -763,9 +763,7 @@ void TF_eDoc_Nativo::FormShow(QObject* Sender)
         return;
     }
     QWidget* atual = PageControl1->currentWidget();
-    BtnCertificados->setVisible(atual == TabSheetNFe && temLinhas(Q_NFe)
-                                && Q_NFe->FieldByName(QStringLiteral("ORIGEM"))->AsString() == QLatin1String("A")
-                                && Q_NFe->FieldByName(QStringLiteral("SITUACAO"))->AsString() == QLatin1String("A"));
+    BtnCertificados->setVisible(atual == TabSheetNFe && notaComCertificado(*Q_NFe));
     btnDocumentos->setVisible(atual == TabSheetNFe || atual == TabSheetRomaneio || atual == TabSheetViagem
                               || atual == TabSheetCTe || atual == TabSheetNFSe);
     btnTermoCompromisso->setVisible(atual == TabSheetRomaneio);

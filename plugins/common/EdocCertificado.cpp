@@ -1,12 +1,13 @@
 // The Certificados button of both document windows: the certificate print window of
 // each selected note, owned by the application, run modally and released.
 
+#include "plugins/common/EdocCertificado.h"
+
 #include "edoc/U_eDoc.h"
 #include "frame/U_DataModule_Library.h"
 #include "layouts/certificates/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Guard.h"
 
 #include <memory>
 
@@ -61,15 +62,15 @@ private:
     int idNotaFiscal_;
 };
 
-struct RegistroCertificado {
-    RegistroCertificado()
-    {
-        talvo::ui::guarded(talvo::frame::Biblioteca(), [] {
-            talvo::edoc::criarCertificadoInspecao = [](QWidget*, int idNotaFiscal) {
-                return std::unique_ptr<talvo::edoc::ICertificadoInspecao>(std::make_unique<CertificadoDaNota>(idNotaFiscal));
-            };
-        });
-    }
-} registro;
-
 } // namespace
+
+namespace talvo::plugins {
+
+void registrarCertificadoInspecao()
+{
+    edoc::criarCertificadoInspecao = [](QWidget*, int idNotaFiscal) {
+        return std::unique_ptr<edoc::ICertificadoInspecao>(std::make_unique<CertificadoDaNota>(idNotaFiscal));
+    };
+}
+
+} // namespace talvo::plugins

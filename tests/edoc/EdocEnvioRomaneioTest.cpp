@@ -232,8 +232,11 @@ TEST_F(EnvioRomaneio, CertificatesOfAuthorisedNotesOnly)
         c->nota = id;
         return std::unique_ptr<ICertificadoInspecao>(std::move(c));
     };
+    // 3011's order delivered for the first time: both notes are listed
+    executa(QStringLiteral("UPDATE talvo_ven.pedido SET reentrega = 0 WHERE sequencial_pedido = 330"));
     TF_eDoc w;
     ASSERT_TRUE(w.abrirRomaneio());
+    ASSERT_EQ(w.gradeAtiva()->linhas(), 2);
     w.FormShow(&w);
     w.gradeAtiva()->definirSel(1, 0);
     respostas.answerMessage(ui::mrOk);
@@ -245,6 +248,12 @@ TEST_F(EnvioRomaneio, CertificatesOfAuthorisedNotesOnly)
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 3010"));
     w.BtnCertificadosClick(w.BtnCertificados);
     EXPECT_EQ(passos, QStringList{QStringLiteral("certificado 3010")});
+    // both notes of the list selected and authorised: a window each, in the list's order
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 3011"));
+    w.gradeAtiva()->definirSel(1, 1);
+    passos.clear();
+    w.BtnCertificadosClick(w.BtnCertificados);
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("certificado 3010"), QStringLiteral("certificado 3011")}));
     criarCertificadoInspecao = nullptr;
 }
 

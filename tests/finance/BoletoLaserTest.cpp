@@ -88,11 +88,12 @@ protected:
                 cobreBemX << conta.Titulo(i)->CodigoBarra().LinhaDigitavel;
         };
         EDoc() = {};
-        // Printing is homologated for every species and account of the demo.
+        // Printing is homologated for every species and account of the demo (the demo itself
+        // homologates Bradesco's account 2 for species 1).
         int id = 8100;
         for (int especie : {1, 2, 4, 5, 6, 7})
             for (int conta = 1; conta <= 5; ++conta)
-                if (!(especie == 3 && conta == 1))
+                if (!(especie == 3 && conta == 1) && !(especie == 1 && conta == 2))
                     exec(QStringLiteral("INSERT INTO talvo_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
                                         "sequencial_conta_corrente, homologado) VALUES (%1, %2, %3, 1)")
                              .arg(++id)

@@ -399,7 +399,13 @@ TEST_F(Boletos, RangeWarningAtTheRangeEnd)
 TEST_F(Boletos, StoredSlipIsHandedBackForViewingOrPrinting)
 {
     ui::testing::ScriptedAnswerer respostas;
+    // No stored slip: the clerk is told so, nothing opens.
+    respostas.answerMessage(ui::mrOk);
     EXPECT_FALSE(janela->ImprimeBoletoGerado(2, true));
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages().back().text,
+              "Não existe PDF armazenado do boleto do título 2! Atualize o boleto para gerá-lo.");
+    EXPECT_TRUE(abertos.isEmpty());
     titulos({2});
     ASSERT_TRUE(geraPorTitulos(false));
     impressos.clear();

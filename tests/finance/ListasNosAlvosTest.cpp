@@ -67,6 +67,13 @@ void abrePagar(talvo::db::Query& q)
                                     true);
 }
 
+// The payable header's supplier search: active suppliers with an entity row.
+void abreFornecedores(talvo::db::Query& q)
+{
+    q.SQL().setLines({QStringLiteral("SELECT F.codigo_fornecedor CODIGO FROM TALVO_MAT.Fornecedor F, talvo_ven.v_entidade e"),
+                      QStringLiteral(" where F.situacao = 'A' and F.id_entidade = e.id_entidade ORDER BY F.codigo_fornecedor")});
+}
+
 struct Lista {
     const char* janela;
     std::function<void(talvo::db::Query&)> abre;
@@ -110,6 +117,7 @@ TEST(ListasNosAlvos, PostgresGivesTheRowsAndAmountsOfTheEmbeddedFile)
          {"CHAVE", "VALOR_ATUALIZADO", "VALOR_ABERTO", "VALOR_ATUALIZADO_DOLAR", "VALOR_ABERTO_DOLAR"}},
         {"TF_Titulo_Pagar", abrePagar, {"SEQUENCIAL_TITULO_PAGAR", "VALOR_TITULO", "VALOR_LIQUIDO", "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR",
           "VALOR_ABERTO"}},
+        {"b_Fornecedor", abreFornecedores, {"CODIGO"}},
     };
     for (const Lista& l : listas) {
         SCOPED_TRACE(l.janela);

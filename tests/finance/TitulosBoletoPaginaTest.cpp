@@ -375,6 +375,35 @@ TEST_F(PaginaBoleto, RunOverTickedTitlesRecordsInconsistenciesAndReplaysTheFirst
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// "Atualizar" on a title without its own account (the editor hides the field): the bank's
+// default account, on which the slip is made, is the one whose homologation is checked.
+TEST_F(PaginaBoleto, ATitleWithoutAnAccountIsCheckedOnItsBanksDefaultAccount)
+{
+    exec("UPDATE talvo_fin.titulo_receber SET sequencial_conta_corrente = NULL WHERE sequencial_titulo_receber = 6");
+    int janelas = 0;
+    editaTitulo(6, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabBoleto);
+        respostas.driveModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([&](TF_Titulo_Receber_Novo_Detalhe_Boleto& j) {
+            ++janelas;
+            j.close();
+        });
+        ui::guarded([&] { e.btnNovoBoleto->click(); });
+    });
+    EXPECT_EQ(textos(), QStringList());
+    EXPECT_EQ(janelas, 1);
+    // the default account not homologated: the warning names it
+    exec("UPDATE talvo_fin.banco SET sequencial_conta_corrente = 8 WHERE codigo_banco = 1");
+    editaTitulo(6, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        e.PageControl1->setCurrentWidget(e.TabBoleto);
+        respostas.answerMessage(ui::mrOk);
+        ui::guarded([&] { e.btnNovoBoleto->click(); });
+    });
+    EXPECT_EQ(textos(), QStringList{"ATENÇÃO: Não está homologada a impressão de boleto para a conta 44444, espécie de cobrança "
+                                    "00001  e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!"});
+    EXPECT_EQ(janelas, 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(PaginaBoleto, RunWithoutTickedTitlesOnlyWarns)
 {
     TF_Titulo_Receber_Novo lista;

@@ -741,6 +741,32 @@ TEST_F(PaginasTitulo, TheHeaderFollowsTheCompanyTheChartAndTheAgentFilter)
     });
 }
 
+// The collection species' search button: the species whose description holds the word
+// typed, the one chosen written into the title with its description.
+TEST_F(PaginasTitulo, TheCollectionSpeciesSearchWritesTheChosenSpecies)
+{
+    exec("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (2, 'CARTEIRA', 'CA')");
+    exec("INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (3, 'CARTAO', 'CA')");
+    editaTitulo(1, [&](TF_Titulo_Receber_Novo_Detalhe& e) {
+        db::Query& t = *e.Titulos()->Q_Titulo_Receber;
+        QStringList oferecidas;
+        respostas.driveModal<framework::TF_PesquisaGlobal>([&](framework::TF_PesquisaGlobal& p) {
+            p.Word_Search->setText(QStringLiteral("cart"));
+            p.B_Pesquisa->click();
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                oferecidas << p.Query->Fields()[0]->AsString() + u' ' + p.Query->Fields()[1]->AsString();
+            ASSERT_TRUE(p.Query->Locate(p.Query->Fields()[0]->FieldName(), 2));
+            p.B_OK->click();
+        });
+        e.b_Especie_Cobranca->click();
+        oferecidas.sort();
+        EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("2 CARTEIRA"), QStringLiteral("3 CARTAO")}));
+        EXPECT_EQ(t.FieldByName("ID_ESPECIE_COBRANCA")->AsInteger(), 2);
+        EXPECT_EQ(t.FieldByName("DESCRICAO_ESPECIE_COBRANCA")->AsString(), "CARTEIRA");
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(PaginasTitulo, ApprovalIsShownForManualTitlesAndAnApprovedOneReturnsToEdition)
 {
     exec("UPDATE talvo_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1");

@@ -17,6 +17,7 @@
 #include "framework/U_Preview.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_NFe.h"
+#include "edoc/U_eDoc.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDocValidaNumeroNota.h"
 #include "framework/C_DetailGrid2.h"
@@ -31,6 +32,8 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe_Item.h"
 #include "finance/receivables/slips/RegistroBoletos.h"
+#include "finance/receivables/slips/U_PlugBoleto.h"
+#include "platform/net/HttpClient.h"
 #include "finance/receivables/slips/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "platform/dataaware/DBGrid.h"
 #include "platform/db/Query.h"
@@ -642,6 +645,57 @@ TEST_F(HostWindows, TheNativeWindowsButtonsReachTheirFamilies)
     host::releaseBusinessWindows();
 }
 
+// Certificados in the host's own document windows: the button is offered for the NF-e of a
+// stand-alone note, whichever origin letter its row keeps ("A" on company 2's native notes,
+// "NS" on company 1's), and each note it is run for opens the certificate window with that
+// note's number and company.
+TEST_F(HostWindows, CertificadosOpensTheCertificateWindowOfEachNote)
+{
+    Recorder rec;
+    QStringList certificados;
+    rec.dialogs.onModal = [&](QWidget& w) {
+        auto* forma = dynamic_cast<plugin::PrintForm*>(&w);
+        certificados << w.objectName() + QLatin1Char(' ')
+                            + (forma ? forma->field(QStringLiteral("NOTA_SAIDA")).toString() + QLatin1Char(' ')
+                                           + forma->field(QStringLiteral("Q_NFeSelecionada.NOME_EMPRESA")).toString()
+                                     : QStringLiteral("(sem formulário)"));
+    };
+    host_->writeHandOver();
+    std::unique_ptr<QWidget> nativa(host::createBusinessWindow(QStringLiteral("TF_eDoc_Nativo"), host_->connection()));
+    ASSERT_NE(nativa, nullptr);
+    nativa->show();
+    QApplication::processEvents();
+    auto* botao = nativa->findChild<QPushButton*>(QStringLiteral("BtnCertificados"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_TRUE(botao->isVisibleTo(nativa.get()));
+    botao->click();
+    QApplication::processEvents();
+    // NF-e 600 has no outgoing note of its own
+    EXPECT_EQ(certificados, QStringList{QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao 0 SERRA AZUL AGROPECUARIA LTDA")});
+    nativa.reset();
+
+    const struct {
+        int nota;
+        bool oferecido;
+    } casos[] = {{102, true}, {101, false}, {3110, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        edoc::TF_eDoc gerenciador;
+        // 102: stand-alone note 1104, authorised; 101: note 1103 in typing; 3110: an invoiced note
+        gerenciador.prepararGerenciarNFe(c.nota);
+        gerenciador.FormShow(&gerenciador);
+        EXPECT_EQ(gerenciador.BtnCertificados->isVisibleTo(&gerenciador), c.oferecido);
+    }
+    // Two notes: a window each, neither for another note.
+    certificados.clear();
+    for (int nota : {101, 102})
+        edoc::criarCertificadoInspecao(nullptr, nota)->ExecutaDialogoImpressao();
+    EXPECT_EQ(certificados, (QStringList{QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao 1103 FRIGORIFICO SERRA AZUL LTDA"),
+                                         QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao 1104 FRIGORIFICO SERRA AZUL LTDA")}));
+    EXPECT_EQ(rec.errors, QStringList());
+    host::releaseBusinessWindows();
+}
+
 // The invoiced-notes window of the host prints its notes and their slips through the
 // routines the configuration and the bank name, found among the plug-ins the host
 // loaded (the host has no print exports of its own).
@@ -1023,6 +1077,23 @@ TEST_F(HostWindows, TheDemoServicesLetTheDocumentWindowSendTheDemoNote)
             << servicos->banner().toStdString();
         EXPECT_EQ(valor("SELECT edoc_host FROM talvo_nfe.parametros WHERE codigo_empresa = 1"), QStringLiteral("127.0.0.1"));
         EXPECT_EQ(valor("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 3001"), QStringLiteral("D"));
+        // The registration client's settings name the demo's registration service, which
+        // answers a consult over the authority it was given and refuses a caller without
+        // the software house's headers.
+        const finance::ConfiguracaoPlugBoleto registro = finance::ConfiguracaoPlugBoleto::fromApplicationSettings();
+        EXPECT_TRUE(registro.baseHomologacao.startsWith(QStringLiteral("https://127.0.0.1:"))) << registro.baseHomologacao.toStdString();
+        EXPECT_EQ(registro.baseApiHomologacao, registro.baseHomologacao + QStringLiteral("/banco"));
+        EXPECT_EQ(registro.tokenSh.size(), 32);
+        net::HttpClient http(registro.http);
+        net::HttpRequest consulta;
+        consulta.url = finance::TServicosPlugBoleto(registro).ConsultaBoleto() + QStringLiteral("?IdIntegracao=PB1");
+        const net::HttpResponse semCabecalhos = http.send(consulta);
+        EXPECT_EQ(semCabecalhos.status, 401) << semCabecalhos.error.message.toStdString();
+        consulta.headers = {{QStringLiteral("cnpj-sh"), registro.cnpjSh}, {QStringLiteral("token-sh"), registro.tokenSh},
+                            {QStringLiteral("cnpj-cedente"), QStringLiteral("12345678000195")}};
+        const net::HttpResponse resposta = http.send(consulta);
+        EXPECT_EQ(resposta.status, 200) << resposta.error.message.toStdString();
+        EXPECT_EQ(resposta.body.toStdString(), R"({"_status":"sucesso","_dados":[]})");
         host_->writeHandOver();
         std::unique_ptr<QWidget> janela(host::createBusinessWindow(QStringLiteral("TF_eDoc"), host_->connection()));
         ASSERT_NE(janela, nullptr);
@@ -1037,6 +1108,9 @@ TEST_F(HostWindows, TheDemoServicesLetTheDocumentWindowSendTheDemoNote)
         janela.reset();
         host::releaseBusinessWindows();
     }
+    // The settings found before the demo services come back with them gone.
+    EXPECT_EQ(finance::ConfiguracaoPlugBoleto::fromApplicationSettings().baseHomologacao,
+              QStringLiteral("https://homologacao.plugboleto.com.br"));
     // The other cases see the demo as it was.
     c.execute("UPDATE talvo_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL, "
               "arquivo_nfe = NULL, usuario_transmissao = NULL WHERE id_nota_fiscal = 3001");

@@ -114,6 +114,9 @@ TEST_P(EdocExport, EveryHookIsFilledAndCertificadosOpensTheNotesCertificateWindo
     respostas.driveModal([&](QWidget& edoc) {
         janelaEdoc = edoc.objectName();
         vazios = ganchosVazios(edoc);
+        // offered for the stand-alone note's NF-e, kept under the outgoing origin
+        auto* certificados = edoc.findChild<QAbstractButton*>(QStringLiteral("BtnCertificados"));
+        EXPECT_TRUE(certificados && certificados->isVisibleTo(&edoc));
         EXPECT_TRUE(clica(edoc, QStringLiteral("BtnCertificados")));
         if (gerenciador) {
             // Reenvia Email: the note's mail goes again through the manager
@@ -324,9 +327,9 @@ TEST(EdocExportBoletos, ReenviaEmailQueuesTheNotesSlipWithItsPdfForTheCustomersF
             "TRUNC(SYSDATE) + 26, 2400.00, 0, 0, 2, 0.0333, 0, 'I', 'A', 'TALVO', TRUNC(SYSDATE) - 4);"
             "INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, "
             "sequencial_nota_saida) VALUES (1103, 1103, 103);"
-            // the slips of Bradesco's account 2 are homologated
-            "INSERT INTO talvo_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, "
-            "sequencial_conta_corrente, versao_patch, homologado) VALUES (1103, 1, 2, '2025.03', 1);"
+            // the slips of Bradesco's account 2 are homologated in the demo
+            "UPDATE talvo_fin.homologacao_boleto SET versao_patch = '2025.03' WHERE id_especie_cobranca = 1 "
+            "AND sequencial_conta_corrente = 2;"
             "UPDATE talvo_nfe.parametros SET mensageiro = 'M', edoc_porta = '%1' WHERE codigo_empresa = 1;")
             .arg(manager.porta())
             .toStdString());

@@ -485,16 +485,25 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo)
 
 bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar)
 {
+    // Whatever keeps the slip from the viewer is told: a silent false leaves the clerk
+    // clicking a button that does nothing.
     try {
         const QString caminho = carregarBoleto(SequencialTitulo);
-        if (caminho.isEmpty())
+        if (caminho.isEmpty()) {
+            ui::MessageBox(QStringLiteral("Não existe PDF armazenado do boleto do título %1! Atualize o boleto para gerá-lo.")
+                               .arg(texto(SequencialTitulo)),
+                           kAtencao, ui::MB_OK | ui::MB_ICONWARNING);
             return false;
+        }
         if (Visualizar)
             Saida().abre(caminho);
         else
             Saida().imprime(caminho);
         return true;
-    } catch (...) {
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ui::MessageBox(QString::fromUtf8(e.what()), kErro, ui::MB_OK | ui::MB_ICONERROR);
         return false;
     }
 }

@@ -136,6 +136,11 @@ ConfiguracaoPlugBoleto ConfiguracaoPlugBoleto::fromApplicationSettings()
     c.cnpjSh = s.value(QStringLiteral("cnpj_sh")).toString();
     c.tokenSh = s.value(QStringLiteral("token_sh")).toString();
     c.cnpjCedente = s.value(QStringLiteral("cnpj_cedente")).toString();
+    // A service that presents a certificate of its own authority (a plant's proxy, the demo's
+    // loopback service) is trusted for this client alone.
+    const QString ca = s.value(QStringLiteral("ca_file")).toString();
+    if (!ca.isEmpty())
+        c.http.tls.caFile = ca;
     return c;
 }
 

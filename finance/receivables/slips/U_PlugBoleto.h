@@ -7,7 +7,8 @@
 //
 // The addresses and the software house's credentials are settings (group "plugboleto"
 // of the application's settings: base_producao, base_homologacao, base_api_producao,
-// base_api_homologacao, cnpj_sh, token_sh, cnpj_cedente). Every base must be HTTPS:
+// base_api_homologacao, cnpj_sh, token_sh, cnpj_cedente, and ca_file: the authority
+// the service's certificate is checked against when not the system's). Every base must be HTTPS:
 // the requests carry the access token and the customers' data. The token never reaches
 // a log, a message or the exchange log.
 

@@ -257,6 +257,7 @@ public:
     void b_empresaClick(QObject* Sender);
     void b_LocalClick(QObject* Sender);
     void B_EspecieClick(QObject* Sender);
+    void b_Especie_CobrancaClick(QObject* Sender);
     void b_indiceClick(QObject* Sender);
     void b_bancoClick(QObject* Sender);
     void b_empenhoClick(QObject* Sender);

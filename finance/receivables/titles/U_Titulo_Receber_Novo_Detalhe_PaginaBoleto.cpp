@@ -284,11 +284,21 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject*)
         ui::MessageDlg(QString::fromUtf8(kRecusaValorModificado), ui::mtInformation, {ui::mbOK});
         return;
     }
-    const double conta = !t.FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))->IsNull()
+    double conta = !t.FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))->IsNull()
         ? t.FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))->AsFloat()
         : t.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))->AsFloat();
-    if (!frame::VerificaHomologacaoBoleto(t.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString(), true, conta,
-                                          especie.toDouble()))
+    QString numeroConta = t.FieldByName(QStringLiteral("NUMERO_CONTA"))->AsString();
+    if (conta == 0) {
+        // Where the editor hides the account the title is collected on its bank's default
+        // account, as the slip is made: that account is the one checked.
+        conta = frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.BANCO"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+                                        QStringLiteral("CODIGO_BANCO"), QString(), t.FieldByName(QStringLiteral("CODIGO_BANCO"))->Value())
+                    .toDouble();
+        numeroConta = frame::BuscaCampoTabela(QStringLiteral("TALVO_FIN.CONTA_CORRENTE"), QStringLiteral("NUMERO_CONTA"),
+                                              QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QString(), conta)
+                          .toString();
+    }
+    if (!frame::VerificaHomologacaoBoleto(numeroConta, true, conta, especie.toDouble()))
         return;
     auto janela = std::make_unique<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this);
     F_Titulo_Receber_Novo_Detalhe_Boleto = janela.get();

@@ -558,6 +558,7 @@ void TF_Titulo_Receber_Novo_Detalhe::criaPaginas()
     b_empresa->OnClick = [this](QObject* s) { b_empresaClick(s); };
     b_Local->OnClick = [this](QObject* s) { b_LocalClick(s); };
     B_Especie->OnClick = [this](QObject* s) { B_EspecieClick(s); };
+    b_Especie_Cobranca->OnClick = [this](QObject* s) { b_Especie_CobrancaClick(s); };
     b_indice->OnClick = [this](QObject* s) { b_indiceClick(s); };
     b_banco->OnClick = [this](QObject* s) { b_bancoClick(s); };
     b_empenho->OnClick = [this](QObject* s) { b_empenhoClick(s); };

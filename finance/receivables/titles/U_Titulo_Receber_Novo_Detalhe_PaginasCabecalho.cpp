@@ -139,6 +139,13 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EspecieClick(QObject*)
              2, false, QStringLiteral("CODIGO_ESPECIE"), DBEdit12, [this] { DBEdit12Exit(DBEdit12); });
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::b_Especie_CobrancaClick(QObject*)
+{
+    pesquisa({QStringLiteral("SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\""),
+              QStringLiteral(" FROM TALVO_FIN.ESPECIE_COBRANCA"), QStringLiteral(" WHERE DESCRICAO LIKE :wordsearch")},
+             1, true, QStringLiteral("ID_ESPECIE_COBRANCA"), DBEdit8, [this] { DBEdit8Exit(DBEdit8); });
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::b_indiceClick(QObject*)
 {
     pesquisa({QStringLiteral("SELECT DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\" FROM TALVO_FIN.INDICE")}, 2, false,

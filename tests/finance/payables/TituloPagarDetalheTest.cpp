@@ -3,6 +3,8 @@
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/PesquisasGlobais.h"
 #include "tests/finance/payables/PayablesFixture.h"
 
 
@@ -351,6 +353,40 @@ TEST_F(PayableEditor, ReloadingTheTitleTakesTheStoredValuesAndLeavesNoRow)
     EXPECT_EQ(rows("SELECT multa, abatimento FROM talvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 1"), "0|11");
     EXPECT_FALSE(e.DBEdit7->isEnabled());
     EXPECT_FALSE(e.RG_Origem->isEnabled());
+}
+
+// The header's supplier search offers the active suppliers that have an entity row, and
+// the one chosen becomes the title's supplier with its name.
+TEST_F(PayableEditor, TheSupplierSearchOffersActiveSuppliersWithAnEntity)
+{
+    exec("INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, situacao, id_entidade) "
+         "VALUES (14, 'TRANSPORTES SEM CADASTRO', 'SEM CADASTRO', 'A', 99)");
+    // the library's look-up windows, as the frame makes them when the library starts
+    framework::CriaPesquisasGlobais();
+    TF_Titulo_Pagar l;
+    mostra(l);
+    ScriptedAnswerer respostas;
+    QString oferecidos;
+    respostas.driveModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& e) {
+        respostas.driveModal<framework::TF_PesquisaGlobal5>([&](framework::TF_PesquisaGlobal5& p) {
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                oferecidos += p.Query->Fields()[1]->AsString() + u' ';
+            ASSERT_TRUE(p.Query->Locate(p.Query->Fields()[1]->FieldName(), 10));
+            p.B_OK->click();
+        });
+        e.b_FornecedorClick(e.b_Fornecedor);
+        EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR"))->AsInteger(), 10);
+        EXPECT_EQ(e.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))->AsString(), "FAZENDA BOA VISTA");
+        e.MainTable->Cancel();
+        e.B_Sair->click();
+    });
+    l.B_Novo->click();
+    // 11 is inactive, 14's entity does not exist
+    EXPECT_EQ(oferecidos.split(u' ', Qt::SkipEmptyParts).size(), 3) << oferecidos.toStdString();
+    for (const char* c : {"10", "12", "13"})
+        EXPECT_TRUE(oferecidos.split(u' ').contains(QString::fromLatin1(c))) << oferecidos.toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    framework::LiberaPesquisasGlobais();
 }
 
 } // namespace

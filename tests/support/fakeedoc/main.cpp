@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
+#include "tests/support/fakeplugboleto/FakePlugBoleto.h"
 #include "tests/support/fakesat/FakeSatManager.h"
 #include "tests/support/faketax/FakeTaxAuthority.h"
 
@@ -237,6 +238,8 @@ int main(int argc, char** argv)
     manager.setVencimentoCertificado(QDate::currentDate().addYears(1).toString(QStringLiteral("dd/MM/yyyy"))
                                      + QStringLiteral(" 23:59:59"));
     std::unique_ptr<talvo::test::FakeTaxAuthority> sefaz;
+    std::unique_ptr<talvo::test::TestCertificates> certificados;
+    std::unique_ptr<talvo::test::FakePlugBoleto> plugBoleto;
     talvo::test::TaxInstall kit;
     QString pastaSefaz;
     const unsigned porta = manager.porta();
@@ -271,6 +274,19 @@ int main(int argc, char** argv)
                 return 2;
             }
         }
+        // The bank-slip registration service on its own certificate, which the host trusts
+        // for that service alone.
+        try {
+            const QString pastaCertificados = QDir::tempPath() + QStringLiteral("/talvo-plugboleto-demo-%1").arg(::getpid());
+            QDir().mkpath(pastaCertificados);
+            certificados = std::make_unique<talvo::test::TestCertificates>(
+                talvo::test::TestCertificates::generate(pastaCertificados.toStdString()));
+            plugBoleto = std::make_unique<talvo::test::FakePlugBoleto>(*certificados);
+            std::printf("Registro de boletos de teste em %s (CA %s)\n", plugBoleto->base().c_str(),
+                        certificados->caCert.c_str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Registro de boletos de teste não iniciado: %s\n", e.what());
+        }
         std::printf("Parâmetros do e-Doc de %s apontados para esta porta.\n", argv[1]);
     } else {
         std::printf("UPDATE talvo_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%u';\n", porta);
@@ -278,6 +294,9 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     while (!parar)
         ::pause();
+    plugBoleto.reset();
+    if (certificados)
+        QDir(QString::fromStdString(certificados->dir)).removeRecursively();
     if (sefaz) {
         removerKit(kit);
         sefaz.reset();

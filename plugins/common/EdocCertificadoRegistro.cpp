@@ -1,0 +1,13 @@
+// The plug-in's document windows find the certificate window once the library is loaded.
+
+#include "frame/U_DataModule_Library.h"
+#include "platform/ui/Guard.h"
+#include "plugins/common/EdocCertificado.h"
+
+namespace {
+
+struct RegistroCertificado {
+    RegistroCertificado() { talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::plugins::registrarCertificadoInspecao(); }); }
+} registro;
+
+} // namespace
