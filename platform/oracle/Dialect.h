@@ -117,6 +117,14 @@ public:
     // Whether a routine call whose arguments are all binds or constants is left to the
     // caller: evaluated once per execution and sent as a parameter (Translation::clientCalls).
     virtual bool clientCalls() const { return false; }
+    // The clause that locks the rows a top-level query reads, with its leading space; ""
+    // where the statement's write lock stands for it. `of`: the FROM names whose rows are
+    // locked (empty: all); `wait`: "NOWAIT", "SKIP LOCKED" or "".
+    virtual std::string rowLock(const std::vector<std::string>& of, const std::string& wait) const
+    {
+        (void)of, (void)wait;
+        return {};
+    }
     // Whether the engine itself fails a scalar subquery that finds several rows, with an
     // error the connection reads as ORA-01427: such a subquery needs no wrapper then.
     virtual bool failsSeveralRowSubqueries() const { return false; }

@@ -377,6 +377,15 @@ public:
                 "SELECT talvo_rt.name_constraints(" + sqlString(table) + ")"};
     }
 
+    // WAIT n is the connection's watched wait (Translation::lockWaitSeconds).
+    std::string rowLock(const std::vector<std::string>& of, const std::string& wait) const override
+    {
+        std::string out = " FOR UPDATE";
+        for (std::size_t k = 0; k < of.size(); ++k)
+            out += (k ? ", " : " OF ") + of[k];
+        return wait.empty() ? out : out + " " + wait;
+    }
+
     bool clientCalls() const override { return true; }
     std::string routineSet(const std::string& qualified, std::size_t arguments, const std::string& args) const override
     {

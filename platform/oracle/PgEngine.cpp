@@ -964,13 +964,16 @@ public:
             links_->rollback();
     }
 
+    // How long a lock of WAIT n waits (-1: as the settings say), in ms.
+    int lockWaitLimitMs(int waitSeconds) const { return waitSeconds >= 0 ? waitSeconds * 1000 : lockWaitMs(options_); }
+
     // LOCK TABLE ... IN EXCLUSIVE MODE: PostgreSQL takes it only inside a transaction,
     // so outside one it opens one, held to the session's next commit. The plain form
     // waits for the session holding the table, NOWAIT fails at once.
     void lockTables(const std::vector<std::string>& locks, int waitSeconds, const std::string& statement)
     {
         const bool wasExplicit = explicitTxn_;
-        const int limitMs = waitSeconds >= 0 ? waitSeconds * 1000 : lockWaitMs(options_);
+        const int limitMs = lockWaitLimitMs(waitSeconds);
         startTransaction();
         try {
             for (std::string lock : locks) {
@@ -1888,7 +1891,8 @@ private:
         if (!refined_)
             columns_ = typedForm ? &typedForm->columns : &plan_->columns;
         uses_.resize(columns_->size());
-        if (tr.kind == sql::Kind::Query && fetchSize_ > 0 && tr.rownumSlots == 0 && conn_.cursorsAllowed()) {
+        if (tr.kind == sql::Kind::Query && fetchSize_ > 0 && tr.rownumSlots == 0 && conn_.cursorsAllowed()
+            && !tr.writeLock) {
             // read on demand: a server cursor gives the first rows before the server
             // has computed the rest (where the plan allows)
             const std::vector<Oid>& took = typedForm ? typedForm->paramTypes : plan_->paramTypes;
@@ -1928,7 +1932,12 @@ private:
             affected_ = 0;
             return;
         }
-        result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0);
+        // a row lock that waits is watched as LOCK TABLE's is; NOWAIT is the server's own
+        if (tr.writeLock && tr.lockWaitSeconds != 0)
+            result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0, &oracle_,
+                                conn_.lockWaitLimitMs(tr.lockWaitSeconds));
+        else
+            result_ = conn_.run(std::move(cmd), oracle_, tr.rownumSlots > 0);
         const char* tuples = PQcmdTuples(result_.get());
         affected_ = tr.kind == sql::Kind::Dml && tuples && *tuples ? std::atoll(tuples) : 0;
     }

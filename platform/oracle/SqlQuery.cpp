@@ -3,6 +3,8 @@
 
 #include "platform/oracle/SqlTranslator.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace talvo::oracle::sql {
@@ -265,8 +267,6 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
                 best = p;
         return best;
     };
-    if (forPos < e)
-        out_.writeLock = true;
     ScopeGuard scope(scopes_);
     SetJoins::Level setLevel(sets_);
 
@@ -277,6 +277,10 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
         items = fromList(fromPos + 1, endOf(fromPos), explicitJoins);
 
     checkGrouping(i, fromPos, wherePos, groupPos, havingPos, orderPos, endOf, !distinct.empty(), inCompound, e);
+    const std::string rowLock = forPos < e
+        ? forUpdate(forPos, e, items, top, inCompound || !distinct.empty() || groupPos < e || havingPos < e
+                        || hasAggregate(i, fromPos))
+        : std::string();
 
     // WHERE: pull out ROWNUM limits and (+) join conditions
     std::vector<std::string> whereTerms;
@@ -416,7 +420,7 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
         if (simple) {
             std::string s = "SELECT " + list + (from.empty() ? "" : " FROM " + from)
                 + (where.empty() ? "" : " WHERE " + where) + d_.limit(limit);
-            return inCompound ? "SELECT * FROM (" + s + ")" + d_.derivedAlias(++derived_) : s;
+            return inCompound ? "SELECT * FROM (" + s + ")" + d_.derivedAlias(++derived_) : s + rowLock;
         }
         if (items.size() == 1 && outerOn.empty()) {
             const FromItem& it = items.front();
@@ -450,7 +454,65 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
         order += " " + d_.unflattened();
     if (inCompound && ((!lastMember && !order.empty()) || counted))
         return "SELECT * FROM (" + s + order + ")" + d_.derivedAlias(++derived_);
-    return s + order;
+    return s + order + rowLock;
+}
+
+// FOR UPDATE [OF column, ...] [NOWAIT | WAIT n | SKIP LOCKED] of a top-level query: the
+// rows locked as Oracle locks them where the engine locks rows, the write lock otherwise.
+// `grouped`: the rows are not one table's (DISTINCT, GROUP BY, aggregates, set operators).
+std::string Translator::forUpdate(int b, int e, const std::vector<FromItem>& items, bool top, bool grouped)
+{
+    if (!top)
+        fail(907, "missing right parenthesis", text_);
+    if (grouped)
+        fail(1786, "FOR UPDATE of this query expression is not allowed", text_);
+    int i = b + 2;
+    std::vector<std::string> of;
+    if (word(i, e, "OF")) {
+        int end = i + 1;
+        while (end < e && !word(end, e, "NOWAIT") && !word(end, e, "WAIT") && !word(end, e, "SKIP"))
+            ++end;
+        for (auto [cb, ce] : splitCommas(i + 1, end)) {
+            std::vector<std::string> parts;
+            if (cb >= ce || dottedName(cb, ce, parts) != ce || parts.empty())
+                fail(904, "invalid identifier", text_);
+            const FromItem* owner = items.size() == 1 && parts.size() == 1 ? &items.front() : nullptr;
+            for (const FromItem& it : items)
+                if (parts.size() > 1 && it.alias == parts[parts.size() - 2])
+                    owner = &it;
+            if (parts.size() > 1 && !owner)
+                fail(904, "invalid identifier", text_);
+            // a bare column among several tables: all of them locked
+            if (!owner) {
+                of.clear();
+                break;
+            }
+            const std::string name = owner->aliasText.empty() ? quoted(owner->alias, '"') : owner->aliasText;
+            if (std::find(of.begin(), of.end(), name) == of.end())
+                of.push_back(name);
+        }
+        i = end;
+    }
+    std::string wait;
+    out_.lockWaitSeconds = -1;
+    if (word(i, e, "NOWAIT")) {
+        wait = "NOWAIT";
+        out_.lockWaitSeconds = 0;
+        ++i;
+    } else if (word(i, e, "WAIT")) {
+        if (i + 1 >= e || t_[i + 1].type != TokType::Number)
+            fail(933, "SQL command not properly ended", text_);
+        out_.lockWaitSeconds = std::max(0, std::atoi(t_[i + 1].text.c_str()));
+        wait = out_.lockWaitSeconds == 0 ? "NOWAIT" : "";
+        i += 2;
+    } else if (word(i, e, "SKIP") && word(i + 1, e, "LOCKED")) {
+        wait = "SKIP LOCKED";
+        i += 2;
+    }
+    if (i != e)
+        fail(933, "SQL command not properly ended", text_);
+    out_.writeLock = true;
+    return d_.rowLock(of, wait);
 }
 
 template <class EndOf>

@@ -101,6 +101,7 @@ private:
     void sameKinds(const std::vector<std::pair<std::string, ValueType>>& first,
                    const std::vector<std::pair<std::string, ValueType>>& other) const;
     std::string core(int b, int e, bool top, bool inCompound, bool lastMember);
+    std::string forUpdate(int b, int e, const std::vector<FromItem>& items, bool top, bool grouped);
     template <class EndOf>
     void checkGrouping(int listBegin, int fromPos, int wherePos, int groupPos, int havingPos, int orderPos,
                        const EndOf& endOf, bool distinct, bool inCompound, int e) const;

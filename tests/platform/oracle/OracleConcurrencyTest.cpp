@@ -100,6 +100,53 @@ TEST_P(OracleFixture, LockTableNumberingReadsTheCommittedMaximum)
     db->rollback();
 }
 
+// A row read FOR UPDATE in a transaction is the reader's until it commits: another
+// session's change of it, or its NOWAIT lock, is refused meanwhile. On the server the other
+// rows stay free, and a plain FOR UPDATE waits for the holder's commit and reads its value.
+TEST_P(OracleFixture, SelectForUpdateHoldsTheRowsItReadToTheCommit)
+{
+    const std::string busy = "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired";
+    const std::string lock = "select valor from talvo_fin.titulo where id = 1 for update";
+    auto other = second(5000);
+    auto refusal = [&](const std::string& statement) {
+        try {
+            other->execute(statement);
+        } catch (const OracleError& e) {
+            return std::string(e.what());
+        }
+        return std::string("done");
+    };
+    db->startTransaction();
+    EXPECT_EQ(query(*db, lock), "10.1");
+    EXPECT_EQ(refusal("update talvo_fin.titulo set valor = 99 where id = 1"), busy);
+    other->startTransaction();
+    EXPECT_EQ(refusal("select valor from talvo_fin.titulo where id = 1 for update nowait"), busy);
+    other->rollback();
+    if (onPostgres()) {
+        EXPECT_EQ(refusal("update talvo_fin.titulo set valor = 21 where id = 2"), "done");
+        db->execute("update talvo_fin.titulo set valor = 11 where id = 1");
+        int waits = 0;
+        setLockWaitHandler([&](const std::string& statement, int) {
+            EXPECT_EQ(statement, lock);
+            if (++waits == 2)
+                db->commit();
+            return true;
+        });
+        other->startTransaction();
+        const std::string waited = query(*other, lock);
+        setLockWaitHandler({});
+        EXPECT_EQ(waits, 2);
+        EXPECT_EQ(waited, "11");
+        EXPECT_EQ(refusal("update talvo_fin.titulo set valor = 12 where id = 1"), "done");
+        other->commit();
+        EXPECT_EQ(query(*db, "select valor from talvo_fin.titulo where id = 1"), "12");
+        return;
+    }
+    db->commit();
+    EXPECT_EQ(refusal("update talvo_fin.titulo set valor = 12 where id = 1"), "done");
+    EXPECT_EQ(query(*db, "select valor from talvo_fin.titulo where id = 1"), "12");
+}
+
 // What a typed criterion may hold gets Oracle's answer on every target: the value, or
 // Oracle's error for it. A text past Oracle's 4,000 characters is refused before it is
 // built, so the watch never has to stop it; padding keeps cutting at the limit.

@@ -300,6 +300,27 @@ const Case kCases[] = {
      "INSERT INTO uq_chave VALUES (1, NULL);\nINSERT INTO uq_chave VALUES (NULL, NULL);\n"
      "INSERT INTO uq_chave VALUES (NULL, NULL);\nINSERT INTO uq_chave VALUES (NULL, 1);\n"
      "INSERT INTO uq_chave VALUES (1, 1);\n"},
+    // FOR UPDATE: the rows it reads, locked; Oracle's refusals where a row is not one table's
+    {"FOR UPDATE", "select id, valor from talvo_fin.titulo where id = 1 for update", "1|10.1"},
+    {"FOR UPDATE OF a column of an alias after ORDER BY",
+     "select t.id, p.descricao from talvo_fin.titulo t, talvo_mat.produto p where p.codigo = t.codigo_produto "
+     "order by t.id desc for update of t.valor",
+     "4|Osso;3|Osso;2|Carne;1|Carne"},
+    {"FOR UPDATE OF a column of the one table", "select id from talvo_fin.titulo where id = 4 for update of valor",
+     "4"},
+    {"FOR UPDATE NOWAIT", "select id from talvo_fin.titulo where id = 2 for update nowait", "2"},
+    {"FOR UPDATE WAIT", "select id from talvo_fin.titulo where id = 3 for update wait 3", "3"},
+    {"FOR UPDATE with a ROWNUM bound", "select id from talvo_fin.titulo where rownum <= 2 for update", "1;2"},
+    {"FOR UPDATE OF an unknown alias", "select id from talvo_fin.titulo t for update of x.valor", "ORA-00904"},
+    {"FOR UPDATE WAIT without seconds", "select id from talvo_fin.titulo for update wait", "ORA-00933"},
+    {"FOR UPDATE with DISTINCT", "select distinct codigo_produto from talvo_fin.titulo for update", "ORA-01786"},
+    {"FOR UPDATE with GROUP BY",
+     "select codigo_produto, count(*) from talvo_fin.titulo group by codigo_produto for update", "ORA-01786"},
+    {"FOR UPDATE with an aggregate", "select max(id) from talvo_fin.titulo for update", "ORA-01786"},
+    {"FOR UPDATE of a UNION",
+     "select id from talvo_fin.titulo union select codigo from talvo_mat.produto for update", "ORA-01786"},
+    {"FOR UPDATE inside a subquery",
+     "select * from (select id from talvo_fin.titulo for update) where id = 1", "ORA-00907"},
     // dictionary
     {"ALL_TAB_COLUMNS", "select column_name, data_type, data_length, data_precision, data_scale, nullable "
                         "from all_tab_columns where owner = 'TALVO_MAT' and table_name = 'PRODUTO' order by column_id",
