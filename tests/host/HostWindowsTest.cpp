@@ -715,6 +715,62 @@ TEST_F(HostWindows, TheInvoicedNotesWindowPrintsThroughTheLoadedPlugins)
     principal.reset();
 }
 
+// A plant's stand-alone form from the main window prints the note the stand-alone list
+// stands on; with no list open it says which note it takes, and prints nothing.
+TEST_F(HostWindows, AStandaloneFormPrintsTheListsCurrentNote)
+{
+    Recorder rec;
+    host_->choose(1, QStringLiteral("TALVO"), 1);
+    auto principal = std::make_unique<host::MainWindow>(*host_);
+    const auto entrada = [&](const char* nome) -> const host::CatalogEntry* {
+        for (const auto& e : principal->catalog())
+            if (e.name == QLatin1String(nome))
+                return &e;
+        return nullptr;
+    };
+    const host::CatalogEntry* dunavel = entrada("ex_ImpressaoNotaAvulsaDunavel");
+    const host::CatalogEntry* lista = entrada("TF_Nota_Avulsa");
+    ASSERT_NE(dunavel, nullptr);
+    ASSERT_NE(lista, nullptr);
+    {
+        textprint::CaptureSink sink;
+        textprint::ScopedPrintSink scoped(sink);
+        principal->open(*dunavel);
+        QApplication::processEvents();
+        EXPECT_EQ(sink.deliveries.size(), 0u);
+        EXPECT_EQ(rec.messages.join(u'\n').toStdString(),
+                  "message: warning box \"Talvo\": \"Abra a lista \"Nota Fiscal de Saída Manual\" e fique sobre a nota a "
+                  "imprimir; a impressão usa a nota atual da lista.\" ([OK])");
+    }
+    rec.messages.clear();
+    QWidget* janela = principal->open(*lista);
+    ASSERT_NE(janela, nullptr);
+    auto* notas = janela->findChild<db::Query*>(QStringLiteral("Q_Nota_Saida"));
+    ASSERT_NE(notas, nullptr);
+    ASSERT_TRUE(notas->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 103));
+    {
+        textprint::CaptureSink sink;
+        textprint::ScopedPrintSink scoped(sink);
+        rec.dialogs.scriptAnswers({QStringLiteral("OK")});
+        principal->open(*dunavel);
+        QApplication::processEvents();
+        ASSERT_EQ(sink.deliveries.size(), 1u) << rec.messages.join(u'\n').toStdString();
+        const QString pagina = sink.lines(0).join(u'\n');
+        EXPECT_TRUE(pagina.contains(QStringLiteral("001103"))) << pagina.toStdString();
+        EXPECT_TRUE(pagina.contains(QStringLiteral("1 - SUPERMERCADO BOM PRECO LTDA"))) << pagina.toStdString();
+    }
+    // The plug-in's list opened for the print is closed again; the clerk's stays.
+    QApplication::processEvents();
+    int listas = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("F_Nota_Avulsa") && w->isVisible())
+            ++listas;
+    EXPECT_EQ(listas, 1);
+    EXPECT_EQ(rec.errors, QStringList());
+    janela->close();
+    principal.reset();
+}
+
 // The window list holds every window class the libraries' sources define (test programs'
 // own classes left out), no class the sources do not have, and docs/host/windows.md is
 // what the host writes from it.
