@@ -153,3 +153,7 @@ INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_clie
 UPDATE talvo_nfe.nota_fiscal SET id_entidade_dest = 1 WHERE id_nota_fiscal IN (101, 103, 105);
 UPDATE talvo_nfe.nota_fiscal SET id_entidade_dest = 3 WHERE id_nota_fiscal IN (102, 104);
 UPDATE talvo_nfe.nota_fiscal SET id_entidade_dest = 4 WHERE id_nota_fiscal IN (111, 112, 113);
+
+-- Company 2's note 502 (edoc_nativo.sql), of a model-55 category, carries the species of the
+-- NF-e road as well.
+UPDATE talvo_mat.nota_saida SET especie = 'NFe' WHERE sequencial_nota_saida = 605;
