@@ -430,7 +430,7 @@ TEST_F(HostWindows, TheStartDialogOffersTheDatabasesUsers)
 }
 
 // The demo's sale products go into a stand-alone note by hand: their materials are enabled for
-// invoicing. The fuel product has no material of its own and stays refused.
+// invoicing, the fuel product's (the diesel's material) too.
 TEST_F(HostWindows, TheDemosSaleProductsGoIntoAStandAloneNote)
 {
     Recorder rec;
@@ -448,7 +448,7 @@ TEST_F(HostWindows, TheDemosSaleProductsGoIntoAStandAloneNote)
     } casos[] = {
         {"1001", true}, {"1002", true}, {"1003", true}, {"1004", true}, {"1102", true},
         {"2001", true}, {"1301", true}, {"1302", true}, {"3101", true}, {"6301", true},
-        {"6302", true}, {"9001", true}, {"9201", true}, {"9301", true}, {"4001", false},
+        {"6302", true}, {"9001", true}, {"9201", true}, {"9301", true}, {"4001", true},
     };
     for (const auto& c : casos) {
         rec.messages.clear();
