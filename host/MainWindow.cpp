@@ -302,7 +302,27 @@ void MainWindow::print(const CatalogEntry& entry)
     // The host's own arguments for the billing window's load; the print component
     // shows its preview.
     HostPrintSources sources(currentBillingLoad(), true);
-    const QString refused = callPrint(host_.load(entry.server), entry.name.toStdString(), sources.arguments());
+    plugin::PluginLibrary& biblioteca = host_.load(entry.server);
+    if (isStandalonePrint(entry.name.toStdString())) {
+        // A stand-alone form prints the note the stand-alone list stands on.
+        const QList<int> notas = standaloneListNotes();
+        if (notas.isEmpty()) {
+            aviso(QStringLiteral("Abra a lista \"Nota Fiscal de Saída Manual\" e fique sobre a nota a imprimir; "
+                                 "a impressão usa a nota atual da lista."));
+            return;
+        }
+        PrintArguments argumentos = sources.arguments();
+        bool abertaAqui = false;
+        QString refused = openStandaloneOwner(biblioteca, notas, argumentos, &abertaAqui);
+        if (refused.isEmpty())
+            refused = callPrint(biblioteca, entry.name.toStdString(), argumentos);
+        if (abertaAqui && argumentos.owner)
+            argumentos.owner->close();
+        if (!refused.isEmpty())
+            aviso(refused);
+        return;
+    }
+    const QString refused = callPrint(biblioteca, entry.name.toStdString(), sources.arguments());
     if (!refused.isEmpty())
         aviso(refused);
 }

@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/plugin/PrintForm.h"
 #include "platform/textprint/TRDprint.h"
+#include "standalone_invoice/U_Nota_Avulsa.h"
 
 #include <QApplication>
 #include <QDate>
@@ -48,18 +49,41 @@ QString callPrint(plugin::PluginLibrary& library, const std::string& entry, cons
     }
 }
 
-QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& notes, PrintArguments& arguments)
+namespace {
+
+// An open stand-alone invoice list of a plug-in (the host's own class is another).
+QWidget* pluginStandaloneList()
 {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"F_Nota_Avulsa" && w->isVisible()
+            && w->metaObject() != &standalone_invoice::TF_Nota_Avulsa::staticMetaObject)
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& notes, PrintArguments& arguments,
+                            bool* openedHere)
+{
+    if (openedHere)
+        *openedHere = false;
     if (notes.isEmpty())
         return QStringLiteral("a stand-alone invoice print needs --note");
     if (!library.symbol("ex_nota_avulsa"))
         return QStringLiteral("the plug-in has no stand-alone invoice window");
-    library.openWindow("ex_nota_avulsa", false);
-    QApplication::processEvents();
-    QWidget* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"F_Nota_Avulsa")
-            window = w;
+    // The clerk's own list of the plug-in stays its print context; a second one would
+    // take its place in the plug-in.
+    QWidget* window = pluginStandaloneList();
+    if (!window) {
+        library.openWindow("ex_nota_avulsa", false);
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"F_Nota_Avulsa" && w->metaObject() != &standalone_invoice::TF_Nota_Avulsa::staticMetaObject)
+                window = w;
+        if (openedHere)
+            *openedHere = window != nullptr;
+    }
     auto* printer = window ? window->findChild<textprint::TRDprint*>(QStringLiteral("RDprint")) : nullptr;
     if (!printer)
         return QStringLiteral("the stand-alone invoice window did not open");
@@ -71,6 +95,27 @@ QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& no
     }
     arguments.owner = window;
     arguments.printer = printer;
+    return {};
+}
+
+bool isStandalonePrint(const std::string& entry)
+{
+    return plugin::kindOfExport(entry) == plugin::ExportKind::PrintB
+        && !QString::fromStdString(entry).contains(QLatin1String("devolucao"), Qt::CaseInsensitive);
+}
+
+QList<int> standaloneListNotes()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != u"F_Nota_Avulsa" || !w->isVisible())
+            continue;
+        auto* lista = w->findChild<db::Query*>(QStringLiteral("Q_Nota_Saida"));
+        if (!lista || !lista->Active() || lista->IsEmpty())
+            continue;
+        const int nota = lista->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))->AsInteger();
+        if (nota > 0)
+            return {nota};
+    }
     return {};
 }
 

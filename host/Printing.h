@@ -55,7 +55,18 @@ struct PrintSelection {
 // found among the top-level windows by its name, and the chosen notes go into its
 // selection (key 3 of TALVO.CLAUSULA_IN). Fills `owner` and `printer` (the window's
 // RDprint) of the arguments; empty when done, else why not.
-QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& notes, PrintArguments& arguments);
+// A list of the library already open is used as it stands; `openedHere` (when given)
+// says whether the window was opened for this print.
+QString openStandaloneOwner(plugin::PluginLibrary& library, const QList<int>& notes, PrintArguments& arguments,
+                            bool* openedHere = nullptr);
+
+// Whether an entry prints stand-alone invoices from their list window (kind B, other than
+// the return invoices).
+bool isStandalonePrint(const std::string& entry);
+// The note a print started from the windows is made of: the current row of an open
+// stand-alone invoice list (the host's own or a plug-in's). Empty when no list is open or
+// the open one shows no note.
+QList<int> standaloneListNotes();
 
 // Certificate and transit-guide entry points print from the host's certificate window.
 bool isCertificateEntry(const std::string& entry);

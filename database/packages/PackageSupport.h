@@ -107,6 +107,8 @@ void registerNumeroContrato(oracle::Registry& registry);
 void registerPkgItemEntrada(oracle::Registry& registry);
 // NF-e rebuilt from its source note: PKG_NOTA_FISCAL.GERAR_NFE and PKG_ITEM_NOTA.GERAR_ITEM_NFE.
 void registerPkgItemNota(oracle::Registry& registry);
+// The NF-e of a stand-alone note closed without divergences: row, lines, number and key.
+void geraNFeNotaAvulsa(oracle::CallContext& c, const QVariant& sequencialNotaSaida);
 // TALVO_PDV's NFC-e formatting functions (FORMAT_VALOR_NFCE, FORMAT_DATE_NFCE, SO_NUMERO, RETORNA_FORMA_PGTO_NFCE).
 void registerFuncoesNFCe(oracle::Registry& registry);
 void registerPkgHistoricoPlugBoleto(oracle::Registry& registry);

@@ -2,7 +2,8 @@
 // writes the generated tax lines (ORIGEM 'A') of a stand-alone note again from its
 // items: per nature of operation one ICMS line (tax kind 1) of the items that bear
 // ICMS and one ISS line (tax kind 11) of those that bear ISS, taxed (1), with the
-// items' total as base and the rate the amounts give. Typed lines stay.
+// items' bases (the total where an item has none), their amounts and the rate they give.
+// Typed lines stay.
 
 #include "database/packages/PackageSupport.h"
 
@@ -27,10 +28,22 @@ void registerPkgTributacaoSaida(oracle::Registry& registry)
             double base, imposto;
         };
         std::vector<Linha> linhas;
-        for (const auto& [tipo, coluna] : {std::pair{1, "ICMS"}, std::pair{11, "ISS"}}) {
-            auto st = c.connection.prepare(std::string("SELECT CODIGO_NATUREZA_OPERACAO, SUM(VALOR_TOTAL), SUM(") + coluna
-                                           + ") FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = ?1 AND NVL("
-                                           + coluna + ", 0) > 0 GROUP BY CODIGO_NATUREZA_OPERACAO ORDER BY 1");
+        // ICMS and ISS of an item are its rates; the amounts are the item's own, kept
+        // when its value was computed (the rate over the base for an item saved without).
+        struct Imposto {
+            int tipo;
+            const char* taxa;
+            const char* base;
+            const char* valor;
+        };
+        for (const Imposto& i : {Imposto{1, "ICMS", "NVL(BASE_CALCULO_ICMS, VALOR_TOTAL)", "VALOR_ICMS_NFE"},
+                                 Imposto{11, "ISS", "VALOR_TOTAL", "VALOR_ISS"}}) {
+            const std::string base = i.base;
+            const int tipo = i.tipo;
+            auto st = c.connection.prepare(std::string("SELECT CODIGO_NATUREZA_OPERACAO, SUM(") + base + "), SUM(NVL("
+                                           + i.valor + ", ROUND(" + base + " * " + i.taxa + " / 100, 2))) "
+                                           "FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = ?1 AND NVL("
+                                           + i.taxa + ", 0) > 0 GROUP BY CODIGO_NATUREZA_OPERACAO ORDER BY 1");
             st->bind(1, nota);
             while (st->step())
                 linhas.push_back({tipo, st->value(0), st->value(1).toDouble(), st->value(2).toDouble()});

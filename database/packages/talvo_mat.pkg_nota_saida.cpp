@@ -3,7 +3,7 @@
 // row per difference found (the note's earlier rows are removed first). What is
 // checked: the note has a recipient and at least one item, the products' total is the
 // sum of the items, and the note's total is products + freight + accessory expenses +
-// IPI - discount.
+// IPI - discount. Without divergences the note's NF-e is made (talvo_nfe.nfe_nota_avulsa.cpp).
 
 //
 // IMPRIME_NOTA_AVULSA_PAPEL(sequencial_nota_saida): 1 when the stand-alone note is
@@ -136,7 +136,9 @@ void registerPkgNotaSaida(oracle::Registry& registry)
                                      .toDouble();
 
         executa(c.connection, "DELETE FROM TALVO_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = ?1", {nota});
+        bool diverge_ = false;
         auto diverge = [&](const QString& descricao, const QString& a_, const QString& b_) {
+            diverge_ = true;
             executa(c.connection,
                     "INSERT INTO TALVO_MAT.NOTA_SAIDA_DIVERGENCIA (ID_NOTA_SAIDA_DIVERGENCIA, SEQUENCIAL_NOTA_SAIDA, "
                     "DESCRICAO, VALOR_A, VALOR_B) VALUES (TALVO_MAT.SQ_NOTA_SAIDA_DIVERGENCIA.NEXTVAL, ?1, ?2, ?3, ?4)",
@@ -153,6 +155,9 @@ void registerPkgNotaSaida(oracle::Registry& registry)
         if (difere(total, esperado))
             diverge(QStringLiteral("Valor total da nota (A) difere de produtos + frete + despesas + IPI - desconto (B)."),
                     valor(total), valor(esperado));
+        // A note without divergences goes to emission: the server numbers its NF-e now.
+        if (!diverge_)
+            geraNFeNotaAvulsa(c, nota);
     });
 }
 

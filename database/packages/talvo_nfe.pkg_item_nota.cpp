@@ -178,11 +178,15 @@ bool origemArmazenada(const QString& origem)
     return origem == QLatin1String("NS") || origem == QLatin1String("NE");
 }
 
+// The NF-e of a source note: kept under the note's own origin, or under the origin of its
+// side, as this installation keeps its outgoing and incoming NF-e.
 QVariant nfeDaNota(oracle::Connection& connection, const QVariant& sequencialNota, const QString& origem)
 {
+    const QString lado = origemDeSaida(origem) ? QStringLiteral("NS") : QStringLiteral("NE");
     const QVariant id = scalar(connection,
-                               "SELECT MIN(ID_NOTA_FISCAL) FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = ?1 AND ORIGEM = ?2",
-                               {sequencialNota, origem});
+                               "SELECT MIN(ID_NOTA_FISCAL) FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = ?1 "
+                               "AND ORIGEM IN (?2, ?3)",
+                               {sequencialNota, origem, lado});
     if (id.isNull())
         throw oracle::makeError(20001, "Nota fiscal eletrônica da nota " + texto(sequencialNota) + " (origem " +
                                            origem.toStdString() + ") não encontrada.");

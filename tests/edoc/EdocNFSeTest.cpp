@@ -222,6 +222,24 @@ TEST_F(NFSeManagerTest, AnRpsTheCityAlreadyHasIsLookedUpByItsNumberAndSeries)
     EXPECT_TRUE(fake.resolucoesNFSe().isEmpty());
 }
 
+TEST_F(NFSeManagerTest, AnRpsOfAGoodsNoteIsRefusedByTheManager)
+{
+    // A model-55 note carries no municipal service code: the manager keeps no RPS of it
+    // and the send says why, in red, resolving nothing.
+    cidade(QStringLiteral("DOURADOS"));
+    executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET codigo_atividade_servico = NULL WHERE sequencial_nota_saida = 11301"));
+    auto selecao = notas({11301});
+    nfse->transmitirNFSe(selecao);
+    ASSERT_FALSE(fake.lotesNFSe().isEmpty());
+    EXPECT_FALSE(fake.lotesNFSe().last().contains(QStringLiteral("CodigoTributacaoMunicipio=")));
+    EXPECT_TRUE(fake.resolucoesNFSe().isEmpty());
+    EXPECT_TRUE(fake.consultasNFSe().isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("EspdManTx2Exception RPS 11301: o campo CodigoTributacaoMunicipio é obrigatório; "
+                                            "a nota não é de serviço.")))
+        << log.join(u'\n').toStdString();
+    EXPECT_NE(situacao(11301), QStringLiteral("A"));
+}
+
 TEST_F(NFSeManagerTest, ResolveAndDiscardNameTheCityOfTheSend)
 {
     struct Caso {

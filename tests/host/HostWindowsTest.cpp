@@ -433,7 +433,7 @@ TEST_F(HostWindows, TheStartDialogOffersTheDatabasesUsers)
 }
 
 // The demo's sale products go into a stand-alone note by hand: their materials are enabled for
-// invoicing. The fuel product has no material of its own and stays refused.
+// invoicing, the fuel product's (the diesel's material) too.
 TEST_F(HostWindows, TheDemosSaleProductsGoIntoAStandAloneNote)
 {
     Recorder rec;
@@ -451,7 +451,7 @@ TEST_F(HostWindows, TheDemosSaleProductsGoIntoAStandAloneNote)
     } casos[] = {
         {"1001", true}, {"1002", true}, {"1003", true}, {"1004", true}, {"1102", true},
         {"2001", true}, {"1301", true}, {"1302", true}, {"3101", true}, {"6301", true},
-        {"6302", true}, {"9001", true}, {"9201", true}, {"9301", true}, {"4001", false},
+        {"6302", true}, {"9001", true}, {"9201", true}, {"9301", true}, {"4001", true},
     };
     for (const auto& c : casos) {
         rec.messages.clear();
@@ -766,6 +766,62 @@ TEST_F(HostWindows, TheInvoicedNotesWindowPrintsThroughTheLoadedPlugins)
     EXPECT_EQ(rec.errors, QStringList());
     janela.reset();
     billingW.reset();
+    principal.reset();
+}
+
+// A plant's stand-alone form from the main window prints the note the stand-alone list
+// stands on; with no list open it says which note it takes, and prints nothing.
+TEST_F(HostWindows, AStandaloneFormPrintsTheListsCurrentNote)
+{
+    Recorder rec;
+    host_->choose(1, QStringLiteral("TALVO"), 1);
+    auto principal = std::make_unique<host::MainWindow>(*host_);
+    const auto entrada = [&](const char* nome) -> const host::CatalogEntry* {
+        for (const auto& e : principal->catalog())
+            if (e.name == QLatin1String(nome))
+                return &e;
+        return nullptr;
+    };
+    const host::CatalogEntry* dunavel = entrada("ex_ImpressaoNotaAvulsaDunavel");
+    const host::CatalogEntry* lista = entrada("TF_Nota_Avulsa");
+    ASSERT_NE(dunavel, nullptr);
+    ASSERT_NE(lista, nullptr);
+    {
+        textprint::CaptureSink sink;
+        textprint::ScopedPrintSink scoped(sink);
+        principal->open(*dunavel);
+        QApplication::processEvents();
+        EXPECT_EQ(sink.deliveries.size(), 0u);
+        EXPECT_EQ(rec.messages.join(u'\n').toStdString(),
+                  "message: warning box \"Talvo\": \"Abra a lista \"Nota Fiscal de Saída Manual\" e fique sobre a nota a "
+                  "imprimir; a impressão usa a nota atual da lista.\" ([OK])");
+    }
+    rec.messages.clear();
+    QWidget* janela = principal->open(*lista);
+    ASSERT_NE(janela, nullptr);
+    auto* notas = janela->findChild<db::Query*>(QStringLiteral("Q_Nota_Saida"));
+    ASSERT_NE(notas, nullptr);
+    ASSERT_TRUE(notas->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 103));
+    {
+        textprint::CaptureSink sink;
+        textprint::ScopedPrintSink scoped(sink);
+        rec.dialogs.scriptAnswers({QStringLiteral("OK")});
+        principal->open(*dunavel);
+        QApplication::processEvents();
+        ASSERT_EQ(sink.deliveries.size(), 1u) << rec.messages.join(u'\n').toStdString();
+        const QString pagina = sink.lines(0).join(u'\n');
+        EXPECT_TRUE(pagina.contains(QStringLiteral("001103"))) << pagina.toStdString();
+        EXPECT_TRUE(pagina.contains(QStringLiteral("1 - SUPERMERCADO BOM PRECO LTDA"))) << pagina.toStdString();
+    }
+    // The plug-in's list opened for the print is closed again; the clerk's stays.
+    QApplication::processEvents();
+    int listas = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("F_Nota_Avulsa") && w->isVisible())
+            ++listas;
+    EXPECT_EQ(listas, 1);
+    EXPECT_EQ(rec.errors, QStringList());
+    janela->close();
     principal.reset();
 }
 

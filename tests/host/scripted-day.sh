@@ -13,7 +13,10 @@
 #     emitter's page could not be opened, the printer set-up confirmed);
 #   - a stand-alone note (TF_Nota_Avulsa, "Novo"): category, customer and an exit date typed
 #     digit by digit into its date box, saved; then its first item (product, quantity, price,
-#     CFOP and tax situations typed) saved and checked numbered 1 in the database.
+#     CFOP and tax situations typed) saved and checked numbered 1 in the database;
+#   - that note closed ("Fechar", Ctrl+R): the server's NF-e of it, numbered and keyed; sent
+#     from the list ("eDoc", Ctrl+D) through the fake manager and authorised; its plant form
+#     (Dunavel's) printed from the main window over the list's note.
 # Each step checks what it must have done and takes a screenshot of the window (PNG) into the
 # folder given (docs/host by default).
 #
@@ -418,6 +421,81 @@ shot "$nota" TF_Nota_Avulsa_Detalhe_dia_itens.png
 keys alt+s                   # Sair: "Deseja gravar?", when asked, answered Yes
 answer "Confirmação" optional
 gone "$detalhe"
+focus "$lista"
+keys alt+s
+gone "Nota Fiscal de Saída Manual"
+
+# ---- stand-alone notes to their NF-e -------------------------------------------------------
+# The list's current note goes to the document window with "eDoc" (Ctrl+D); a plant's form
+# printed from the main window takes the note the list stands on.
+# A window by its id, closed.
+gone_id() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.2
+  done
+  fail "window $1 still open"
+}
+standalone_list() {
+  open_entry "TF_Nota_Avulsa"
+  lista=$(window "Nota Fiscal de Saída Manual")
+  focus "$lista"
+  sleep 1
+}
+# The list on a note by its row, counted from the first (20 pixels a row).
+standalone_row() { click "$lista" 60 $((135 + 20 * $1)); }
+standalone_send_manager() {
+  focus "$lista"
+  keys ctrl+d
+  edoc=$(window "Gerenciador e-Doc")
+  focus "$edoc"
+  sleep 1
+  click "$edoc" 690 71        # Envia
+  sleep 3
+  shot "$edoc" "$2"
+  click "$edoc" 25 19         # Sair (the day's first document window stays open beside it)
+  gone_id "$edoc"
+  [ "$(sql "SELECT situacao FROM \"TALVO_NFE.NOTA_FISCAL\" WHERE id_nota_fiscal = $1")" = A ] \
+    || fail "NF-e $1 was not authorised: $(sql "SELECT situacao FROM \"TALVO_NFE.NOTA_FISCAL\" WHERE id_nota_fiscal = $1")"
+}
+standalone_print() {
+  open_entry "ex_ImpressaoNotaAvulsaDunavel"
+  configuracao=$(window "Configuração da Impressora")
+  focus "$configuracao"
+  keys alt+v Return
+  gone "Configuração da Impressora"
+  previa=$(window "Visualização")
+  focus "$previa"
+  sleep 1
+  shot "$previa" "$1"
+  keys alt+f
+  gone "Visualização"
+  no_error "the stand-alone form's print"
+}
+
+step "the clerk's note closed: the server numbers its NF-e and makes its key"
+standalone_list
+standalone_row 0             # the clerk's note, first of the list (issued today)
+click "$lista" 106 19        # Altera
+nota=$(window "$detalhe")
+focus "$nota"
+sleep 1
+keys ctrl+r                  # Fechar
+gone "$detalhe"
+linha=$(sql "SELECT n.situacao, f.numero_documento = n.nota_saida, LENGTH(f.chave_acesso), f.situacao FROM \"TALVO_MAT.NOTA_SAIDA\" n JOIN \"TALVO_NFE.NOTA_FISCAL\" f ON f.id_nota_fiscal = n.id_nota_fiscal WHERE n.sequencial_nota_saida = $nova")
+[ "$linha" = "G|1|44|D" ] || fail "the closed note $nova and its NF-e are: $linha"
+idnfe=$(sql "SELECT id_nota_fiscal FROM \"TALVO_MAT.NOTA_SAIDA\" WHERE sequencial_nota_saida = $nova")
+echo "   note $nova, NF-e $idnfe"
+
+step "the clerk's note sent from the list through the fake manager, its form printed"
+focus "$lista"
+keys ctrl+l                  # Localiza: the list read again
+standalone_row 0
+standalone_send_manager "$idnfe" TF_Nota_Avulsa_dia_envio_nova.png
+focus "$lista"
+standalone_row 0
+standalone_print TF_Nota_Avulsa_dia_impressao_nova.png
+
 focus "$lista"
 keys alt+s
 gone "Nota Fiscal de Saída Manual"

@@ -58,9 +58,9 @@ protected:
                  "INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 5)",
                  "INSERT INTO talvo_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1058, 11)",
                  // Note 101's items: two of nature 5101 bearing ICMS, one without.
-                 "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, valor_total, codigo_natureza_operacao, icms) VALUES (1, 1, 1, 'P', 60, 5101, 10.2)",
-                 "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, valor_total, codigo_natureza_operacao, icms) VALUES (2, 1, 2, 'P', 40, 5101, 6.8)",
-                 "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, valor_total, codigo_natureza_operacao, icms) VALUES (3, 2, 1, 'P', 99, 5101, 9)",
+                 "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, valor_total, codigo_natureza_operacao, icms, valor_icms_nfe) VALUES (1, 1, 1, 'P', 60, 5101, 17, 10.2)",
+                 "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, valor_total, codigo_natureza_operacao, icms, valor_icms_nfe) VALUES (2, 1, 2, 'P', 40, 5101, 17, 6.8)",
+                 "INSERT INTO talvo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, contador, tipo, valor_total, codigo_natureza_operacao, icms, valor_icms_nfe) VALUES (3, 2, 1, 'P', 99, 5101, 12, 11.88)",
                  "INSERT INTO talvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DUP', 'DUPLICATA')",
                  "INSERT INTO talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'CARTEIRA', 'CA')",
                  "INSERT INTO talvo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (7, '30/60/90', '30/60/90 DIAS')",

@@ -1019,6 +1019,15 @@ std::optional<FakeReply> FakeEdocManager::responderNFSe(const QString& op, const
                 return QString();
             };
             const QString id = valor({QStringLiteral("idIntegracao")});
+            // An RPS made of a goods note (model 55) carries no municipal service code: the
+            // city's layout requires it, and the manager refuses the RPS.
+            if (!valor({QStringLiteral("NumeroRps")}).isEmpty()
+                && valor({QStringLiteral("CodigoTributacaoMunicipio")}).isEmpty()) {
+                linhas << QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManTx2Exception") + d_
+                              + QStringLiteral("RPS ") + id
+                              + QStringLiteral(": o campo CodigoTributacaoMunicipio é obrigatório; a nota não é de serviço.");
+                continue;
+            }
             RpsManager& r = rps_[id];
             if (r.handle.isEmpty())
                 r.handle = QStringLiteral("H") + QString::number(++handles_);
