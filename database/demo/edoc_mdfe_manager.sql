@@ -14,9 +14,9 @@ INSERT INTO talvo_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) V
 INSERT INTO talvo_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj) VALUES (13100, 'TRANSPORTES RAPIDO LTDA', 'J', '11222333000181');
 INSERT INTO talvo_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, municipio_codigo, municipio_nome) VALUES (13100, 13100, 5002704, 'CAMPO GRANDE');
 INSERT INTO talvo_fis.mdfe_uf_percurso (id_mdfe_uf_percurso, id_mdfe, uf) VALUES (13100, 13100, 'SP');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13100, 13100, 1, 13101, '50261212345678000195570010000131001000013100');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13101, 13100, 1, 13100, '50261212345678000195570010000131501000013150');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13102, 13100, 3, 13100, '50261212345678000195550010000131001000013100');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13100, 13100, 1, 13101, '50261212345678000195570010000131001000013101');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13101, 13100, 1, 13100, '50261212345678000195570010000131501000013154');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13102, 13100, 3, 13100, '50261212345678000195550010000131001000013104');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13100, 13100, 'LACRE-13100A');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13101, 13100, 'LACRE-13100B');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13100, 13100, 'JOSE DA SILVA', '12345678909');
@@ -29,7 +29,7 @@ INSERT INTO talvo_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_prazo, id_mdfe_pag
 INSERT INTO talvo_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_prazo, id_mdfe_pagamento_frete, data_vencimento, valor_contrato) VALUES (13101, 13100, TRUNC(SYSDATE) + 15, 500);
 INSERT INTO talvo_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, municipio_codigo, municipio_nome) VALUES (13101, 13101, 5002704, 'CAMPO GRANDE');
 INSERT INTO talvo_fis.mdfe_uf_percurso (id_mdfe_uf_percurso, id_mdfe, uf) VALUES (13101, 13101, 'SP');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13103, 13101, 1, 13101, '50261212345678000195570010000131011000013101');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13103, 13101, 1, 13101, '50261212345678000195570010000131011000013109');
 INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13104, 13101, 1, 13100, '50261212345678000195570010000131511000013151');
 INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13105, 13101, 3, 13100, '50261212345678000195550010000131011000013101');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13102, 13101, 'LACRE-13101A');
@@ -44,9 +44,9 @@ INSERT INTO talvo_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_prazo, id_mdfe_pag
 INSERT INTO talvo_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_prazo, id_mdfe_pagamento_frete, data_vencimento, valor_contrato) VALUES (13103, 13101, TRUNC(SYSDATE) + 15, 500);
 INSERT INTO talvo_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, municipio_codigo, municipio_nome) VALUES (13102, 13102, 5002704, 'CAMPO GRANDE');
 INSERT INTO talvo_fis.mdfe_uf_percurso (id_mdfe_uf_percurso, id_mdfe, uf) VALUES (13102, 13102, 'SP');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13106, 13102, 1, 13101, '50261212345678000195570010000131021000013102');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13107, 13102, 1, 13100, '50261212345678000195570010000131521000013152');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13108, 13102, 3, 13100, '50261212345678000195550010000131021000013102');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13106, 13102, 1, 13101, '50261212345678000195570010000131021000013106');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13107, 13102, 1, 13100, '50261212345678000195570010000131521000013159');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13108, 13102, 3, 13100, '50261212345678000195550010000131021000013109');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13104, 13102, 'LACRE-13102A');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13105, 13102, 'LACRE-13102B');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13104, 13102, 'JOSE DA SILVA', '12345678909');
@@ -60,8 +60,8 @@ INSERT INTO talvo_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_prazo, id_mdfe_pag
 INSERT INTO talvo_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, municipio_codigo, municipio_nome) VALUES (13103, 13103, 5002704, 'CAMPO GRANDE');
 INSERT INTO talvo_fis.mdfe_uf_percurso (id_mdfe_uf_percurso, id_mdfe, uf) VALUES (13103, 13103, 'SP');
 INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13109, 13103, 1, 13101, '50261212345678000195570010000131031000013103');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13110, 13103, 1, 13100, '50261212345678000195570010000131531000013153');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13111, 13103, 3, 13100, '50261212345678000195550010000131031000013103');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13110, 13103, 1, 13100, '50261212345678000195570010000131531000013156');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13111, 13103, 3, 13100, '50261212345678000195550010000131031000013106');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13106, 13103, 'LACRE-13103A');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13107, 13103, 'LACRE-13103B');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13106, 13103, 'JOSE DA SILVA', '12345678909');
@@ -74,9 +74,9 @@ INSERT INTO talvo_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_prazo, id_mdfe_pag
 INSERT INTO talvo_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_prazo, id_mdfe_pagamento_frete, data_vencimento, valor_contrato) VALUES (13107, 13103, TRUNC(SYSDATE) + 15, 500);
 INSERT INTO talvo_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, municipio_codigo, municipio_nome) VALUES (13104, 13104, 5002704, 'CAMPO GRANDE');
 INSERT INTO talvo_fis.mdfe_uf_percurso (id_mdfe_uf_percurso, id_mdfe, uf) VALUES (13104, 13104, 'SP');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13112, 13104, 1, 13101, '50261212345678000195570010000131041000013104');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13113, 13104, 1, 13100, '50261212345678000195570010000131541000013154');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13114, 13104, 3, 13100, '50261212345678000195550010000131041000013104');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13112, 13104, 1, 13101, '50261212345678000195570010000131041000013100');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13113, 13104, 1, 13100, '50261212345678000195570010000131541000013153');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (13114, 13104, 3, 13100, '50261212345678000195550010000131041000013103');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13108, 13104, 'LACRE-13104A');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13109, 13104, 'LACRE-13104B');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (13108, 13104, 'JOSE DA SILVA', '12345678909');

@@ -13,10 +13,10 @@ INSERT INTO talvo_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_md
 INSERT INTO talvo_fis.mdfe_uf_percurso (id_mdfe_uf_percurso, id_mdfe, uf) VALUES (11100, 11100, 'PR');
 INSERT INTO talvo_fis.mdfe_uf_percurso (id_mdfe_uf_percurso, id_mdfe, uf) VALUES (11101, 11100, 'MG');
 INSERT INTO talvo_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (11100, 'SAO PAULO', 'SP', 3550308);
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, id_cte, chave_acesso) VALUES (11100, 11100, 1, 11100, 600, '50261212345678000276570010000006001000060010');
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (11101, 11100, 3, 11100, '50261212345678000276550010000060011000060019');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, id_cte, chave_acesso) VALUES (11100, 11100, 1, 11100, 600, '50261212345678000276570010000006001000060013');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (11101, 11100, 3, 11100, '50261212345678000276550010000060011000060018');
 INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, emitente_cnpj, numero_documento, serie, data_emissao, valor_total_carga) VALUES (11102, 11100, 4, 11100, '44555666000181', 321, '2', TRUNC(SYSDATE) - 46, 250.4);
-INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (11103, 11101, 3, 11100, '50261212345678000276550010000060021000060024');
+INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) VALUES (11103, 11101, 3, 11100, '50261212345678000276550010000060021000060023');
 INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (11100, 11100, 'LACRE-11100');
 INSERT INTO talvo_fis.mdfe_ciot (id_mdfe_ciot, id_mdfe, registro_ciot, cnpj_responsavel_ciot) VALUES (11100, 11100, '11100', '12345678000276');
 INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (11100, 11100, 'JOSE DA SILVA', '12345678909');

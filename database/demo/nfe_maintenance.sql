@@ -60,4 +60,4 @@ INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_no
 INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (9604, 125, 'TR', 5.00, 0.5);
 INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (9605, 125, 'SF', 25.00, 2.5);
 INSERT INTO talvo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor, percentual) VALUES (9606, 125, 'IC', 12.00, 1.2);
-INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, chave_acesso) VALUES (9601, 125, '50261211444777000161550010000029011000029017');
+INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, chave_acesso) VALUES (9601, 125, '50261211444777000161550010000029011000029010');

@@ -71,7 +71,7 @@ INSERT INTO talvo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
 -- The containers and the referenced third-party NF-e of the export note.
 INSERT INTO talvo_mat.nota_saida_ordem_servico (id_nota_saida_ordem_servico, sequencial_nota_saida, numero_os, numero_container, tipo_container) VALUES (1, 108, 'OS-2026-0457', 'MSKU 482913-7', '40 REEFER');
 INSERT INTO talvo_mat.nota_saida_ordem_servico (id_nota_saida_ordem_servico, sequencial_nota_saida, numero_os, numero_container, tipo_container) VALUES (2, 108, 'OS-2026-0458', 'MSKU 482977-1', '40 REEFER');
-INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, chave_acesso) VALUES (1, 108, '35251198765432000110550010000456781000456789');
+INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, chave_acesso) VALUES (1, 108, '35251198765432000198550010000456781000456789');
 
 -- Their electronic documents.
 INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, especie, serie, numero_documento, categoria, data_emissao, valor_total, situacao, forma_emissao, emitente, usuario_criacao, data_criacao, id_modelo_documento_efd) VALUES (101, 1, 'NS', 103, 1, 'NFE', '1', 1103, 10, TRUNC(SYSDATE) - 4, 2400.00, 'D', '1', 0, 'TALVO', TRUNC(SYSDATE) - 4 + 10 / 24, 1);

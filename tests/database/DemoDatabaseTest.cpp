@@ -140,6 +140,126 @@ TEST(DemoDatabaseCheckDigits, TheTestsOwnCheckerKnowsGoodFromBad)
     EXPECT_FALSE(validTaxNumber("ISENTO"));
 }
 
+namespace {
+
+int modulus11(const QString& text)
+{
+    int sum = 0;
+    for (qsizetype i = text.size() - 1, w = 2; i >= 0; --i, w = w == 9 ? 2 : w + 1)
+        sum += (text[i].unicode() - '0') * int(w);
+    const int rest = sum % 11;
+    return rest < 2 ? 0 : 11 - rest;
+}
+
+// A CNPJ of 14 characters ([0-9A-Z]{12} and two digits, each worth its code minus '0') or a CPF
+// of 11 digits; punctuation ignored.
+bool soundTaxNumber(QString n)
+{
+    n.remove(QRegularExpression(QStringLiteral("[./ -]")));
+    if (n.size() == 14 && QRegularExpression(QStringLiteral("^[0-9A-Z]{12}[0-9]{2}$")).match(n).hasMatch())
+        return modulus11(n.left(12)) == n[12].digitValue() && modulus11(n.left(13)) == n[13].digitValue();
+    return n.size() == 11 && validTaxNumber(n);
+}
+
+// The UF codes an access key may start with.
+bool ufCode(const QString& two)
+{
+    static const QStringList codes = QStringLiteral("11 12 13 14 15 16 17 21 22 23 24 25 26 27 28 29 31 32 33 35 41 42 43 50 51 52 53")
+                                         .split(u' ');
+    return codes.contains(two);
+}
+
+} // namespace
+
+// Every CNPJ and CPF the demo scripts hold (in a column named for one, inside an XML or a TX2
+// text) and every access key (a 44-digit number with a state code and a fiscal model: bank
+// bar codes have neither) has sound check digits, the key's issuer as well. An all-zero number
+// is the scripts' way of leaving the consumer of a coupon unnamed.
+TEST(DemoScripts, TaxNumbersAndAccessKeysTheyHoldHaveValidCheckDigits)
+{
+    const QDir dir(QString::fromStdString(talvo::test::sourceDir() + "/database/demo"));
+    const QStringList scripts = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(scripts.isEmpty());
+    const QRegularExpression keyText(QStringLiteral("(?<![0-9])([0-9]{44})(?![0-9])"));
+    const QRegularExpression inside(
+        QStringLiteral("<(CNPJ|CPF)[A-Za-z]*>([^<]*)</|(?:^|[\\r\\n\\\\n'])(?:CNPJ|CPF)[A-Za-z]*_[A-Za-z0-9]+=([0-9A-Z./-]+)"));
+    const QRegularExpression insert(QStringLiteral("INSERT INTO [\\w.]+ \\(([^)]*)\\)\\s*VALUES\\s*\\("),
+                                    QRegularExpression::CaseInsensitiveOption);
+    int keys = 0, numbers = 0;
+    for (const QString& name : scripts) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(f.readAll());
+        const auto zero = [](const QString& n) { return QRegularExpression(QStringLiteral("^[0./ -]+$")).match(n).hasMatch(); };
+        for (auto m = keyText.globalMatch(text); m.hasNext();) {
+            const QString key = m.next().captured(1);
+            if (!ufCode(key.left(2)) || !QStringList{"55", "57", "58", "59", "65", "67"}.contains(key.mid(20, 2)))
+                continue;
+            ++keys;
+            EXPECT_TRUE(validAccessKey(key)) << name.toStdString() << ": " << key.toStdString();
+            const QString issuer = key.mid(6, 14);
+            EXPECT_TRUE(soundTaxNumber(issuer) || (issuer.startsWith(QLatin1String("000")) && soundTaxNumber(issuer.mid(3))))
+                << name.toStdString() << ": the issuer of " << key.toStdString();
+        }
+        for (auto m = inside.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch h = m.next();
+            const QString n = h.captured(2).isEmpty() ? h.captured(3) : h.captured(2);
+            if (n.isEmpty() || zero(n))
+                continue;
+            ++numbers;
+            EXPECT_TRUE(soundTaxNumber(n)) << name.toStdString() << ": " << h.captured(0).toStdString();
+        }
+        // The columns named for a tax number, row by row (a value is a quoted text or a word).
+        for (auto m = insert.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch h = m.next();
+            const QStringList columns = h.captured(1).split(u',');
+            QStringList values;
+            int depth = 0;
+            bool quoted = false;
+            QString current;
+            for (qsizetype i = h.capturedEnd(); i < text.size(); ++i) {
+                const QChar c = text[i];
+                if (quoted) {
+                    if (c == u'\'' && i + 1 < text.size() && text[i + 1] == u'\'')
+                        current += text[++i];
+                    else if (c == u'\'')
+                        quoted = false;
+                    else
+                        current += c;
+                    continue;
+                }
+                if (c == u'\'')
+                    quoted = true;
+                else if (c == u'(')
+                    ++depth, current += c;
+                else if (c == u')' && depth == 0) {
+                    values << current.trimmed();
+                    break;
+                } else if (c == u')')
+                    --depth, current += c;
+                else if (c == u',' && depth == 0) {
+                    values << current.trimmed();
+                    current.clear();
+                } else
+                    current += c;
+            }
+            for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i) {
+                const QString column = columns[i].trimmed().toLower();
+                // (validar_cnpj_cpf and the like are flags, not numbers)
+                if (!QRegularExpression(QStringLiteral("^(?!valida|exige|tipo).*(cnpj|cpf|cgc)")).match(column).hasMatch())
+                    continue;
+                const QString v = values[i];
+                if (v.isEmpty() || v.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0 || zero(v))
+                    continue;
+                ++numbers;
+                EXPECT_TRUE(soundTaxNumber(v)) << name.toStdString() << ": " << column.toStdString() << " " << v.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(keys, 50);
+    EXPECT_GT(numbers, 100);
+}
+
 TEST_P(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)
 {
     if (GetParam() == Target::Embedded)

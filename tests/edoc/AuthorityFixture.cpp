@@ -5,6 +5,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/support/faketax/AuthorityRules.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -125,6 +126,27 @@ QString reissued(QString xml, const QString& prefix, const QString& cnpj)
     return xml;
 }
 
+QString rekeyed(QString xml, const QString& prefix, int at, const QString& part)
+{
+    const QString marker = QStringLiteral("Id=\"") + prefix;
+    const qsizetype from = xml.indexOf(marker);
+    if (from < 0)
+        throw std::runtime_error("no Id " + prefix.toStdString());
+    const QString key = xml.mid(from + marker.size(), 44);
+    const std::string first43 = (key.left(at) + part + key.mid(at + part.size(), 43 - at - part.size())).toStdString();
+    const QString digit = QString::number(fiscalkit::accessKeyDigit(first43));
+    xml.replace(marker + key, marker + QString::fromStdString(first43) + digit);
+    xml.replace(QStringLiteral("<cDV>") + key.right(1) + QStringLiteral("</cDV>"), QStringLiteral("<cDV>") + digit + QStringLiteral("</cDV>"));
+    return xml;
+}
+
+namespace {
+QDateTime aheadBy(int days) { return QDateTime::currentDateTimeUtc().addDays(days).addSecs(-3 * 3600); }
+} // namespace
+
+QString dateAhead(int days) { return aheadBy(days).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("-03:00"); }
+QString monthAhead(int days) { return aheadBy(days).toString(QStringLiteral("yyMM")); }
+
 QString errorOf(const std::function<void()>& f)
 {
     try {
@@ -154,6 +176,52 @@ void expectPartiesRefused(const QString& unsignedXml, std::initializer_list<Part
         EXPECT_EQ(r.cStat, p.cStat);
         EXPECT_EQ(r.reason, p.reason);
     }
+}
+
+void expectSyncAnswers(const std::vector<SendCase>& cases, const std::function<QString()>& authorise,
+                       const std::function<QString(const QString&)>& send)
+{
+    for (const SendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const QString firstProt = c.soundFirst ? authorise() : QString();
+        const TRetornoManager r = LerRetornoEnvioLote(send(c.signedXml));
+        EXPECT_EQ(r.situacao, c.cStat);
+        EXPECT_EQ(r.descricaoSituacao, c.reason.contains(QLatin1String("%2")) ? c.reason.arg(firstProt) : c.reason);
+    }
+}
+
+std::vector<Tampering> tamperings(const std::string& from, const std::string& to, bool namesProtocol, const QString& soundStat,
+                                  const QString& soundReason)
+{
+    const QString signatureRefused = QStringLiteral("Rejeicao: Assinatura difere do calculado");
+    std::vector<Tampering> cases = {
+        {"the sound one", {}, false, soundStat, soundReason},
+        {"altered after signing",
+         [from, to](const std::string& doc) {
+             std::string d = doc;
+             const std::size_t at = d.find(from);
+             EXPECT_NE(at, std::string::npos) << from;
+             return at == std::string::npos ? d : d.replace(at, from.size(), to);
+         },
+         false, QStringLiteral("297"), signatureRefused},
+        {"its SignatureValue altered",
+         [](const std::string& doc) {
+             std::string d = doc;
+             const std::size_t at = d.find("<SignatureValue>");
+             EXPECT_NE(at, std::string::npos);
+             if (at != std::string::npos) {
+                 char& c = d[at + 16];
+                 c = c == 'A' ? 'B' : 'A';
+             }
+             return d;
+         },
+         false, QStringLiteral("297"), signatureRefused},
+    };
+    if (namesProtocol)
+        cases.push_back({"naming another document's protocol", {}, true, QStringLiteral("222"),
+                         QStringLiteral("Rejeicao: Protocolo de Autorizacao de Uso difere do cadastrado")});
+    return cases;
 }
 
 } // namespace talvo::edoc::test

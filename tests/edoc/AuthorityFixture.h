@@ -11,6 +11,8 @@
 #include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace talvo::edoc::test {
 
@@ -42,6 +44,12 @@ QString nfeKey(int number, int tpEmis = 1);
 // digit counted again, and cDV): a document whose key still matches its parts.
 QString reissued(QString xml, const QString& prefix, const QString& cnpj);
 
+// The document with `part` at `at` of its key (Id after prefix, its digit counted again, and cDV).
+QString rekeyed(QString xml, const QString& prefix, int at, const QString& part);
+// An emission date this far ahead of the authority's clock, as dhEmi and as the key's AAMM.
+QString dateAhead(int days);
+QString monthAhead(int days);
+
 // The message of the kit error f raises, or "(no error)".
 QString errorOf(const std::function<void()>& f);
 
@@ -59,6 +67,33 @@ struct PartyRefusal {
     const char* reason;
 };
 void expectPartiesRefused(const QString& unsignedXml, std::initializer_list<PartyRefusal> parties);
+
+// How an event or a voiding reaches the authority: as it was signed, altered after signing
+// (`from` replaced by `to`), with its SignatureValue altered, or naming another document's
+// protocol (only the events that name one); the answer the authority gives each.
+struct Tampering {
+    const char* name;
+    std::function<std::string(const std::string&)> alter; // empty: sent as signed
+    bool otherProtocol;
+    QString cStat;
+    QString reason;
+};
+std::vector<Tampering> tamperings(const std::string& from, const std::string& to, bool namesProtocol, const QString& soundStat,
+                                  const QString& soundReason);
+// A CT-e or MDF-e sent on a fresh authority, the sound one authorised before it when soundFirst;
+// "%2" in reason stands for that first protocol.
+struct SendCase {
+    const char* name;
+    bool soundFirst;
+    QString signedXml;
+    QString cStat;
+    QString reason;
+};
+void expectSyncAnswers(const std::vector<SendCase>& cases, const std::function<QString()>& authorise,
+                       const std::function<QString(const QString&)>& send);
+
+// A protocol number no document of the fake holds.
+inline const QString OtherProtocol = QStringLiteral("135999999999999");
 
 } // namespace talvo::edoc::test
 

@@ -304,3 +304,66 @@ TEST_F(CTeAuthority, ACancellationWithAShortJustificationIsRefused)
 
 } // namespace
 } // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// Past its schema the authority checks a cancellation's signature and its protocol.
+TEST_F(CTeAuthority, CancellationsAreRefusedForTheirSignatureAndProtocol)
+{
+    for (const Tampering& c : tamperings("<xJust>Erro na digitacao", "<xJust>Erro na digitacaO", true, "135",
+                                         "Evento registrado e vinculado a CT-e")) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const QString prot = authorise();
+        if (c.alter)
+            fake().alterNext("CTeRecepcaoEventoV4", c.alter);
+        const TRetornoManager r = LerRetornoEvento(cte.CancelarCTEvento(key, c.otherProtocol ? OtherProtocol : prot,
+                                                                        QStringLiteral("Erro na digitacao do conhecimento"),
+                                                                        QStringLiteral("2024-05-11T10:00:00-03:00"), QStringLiteral("1")));
+        EXPECT_EQ(r.situacao, c.cStat);
+        EXPECT_EQ(r.descricaoSituacao, c.reason);
+        EXPECT_EQ(fake().state(key.toStdString()).status, c.cStat == QLatin1String("135") ? "cancelled" : "authorized");
+    }
+}
+
+} // namespace
+} // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// The authority holds what it authorised, and checks the dates, the carried keys and the CFOP
+// against where the service starts and ends.
+TEST_F(CTeAuthority, RepeatsDatesCarriedKeysAndTheCfopAreRefused)
+{
+    const QString unsignedXml = cte.GerarXMLporTX2(kitFixture(QStringLiteral("cte.tx2")));
+    const auto signing = [&](QString x) {
+        cte.AssinarCT(x);
+        return x;
+    };
+    const std::vector<SendCase> cases = {
+        {"the sound one", false, xml, "100", "Autorizado o uso"},
+        {"the same one twice", true, xml, "204", "Rejeicao: Duplicidade de CT-e"},
+        {"its number under another key", true,
+         signing(rekeyed(QString(unsignedXml).replace(QStringLiteral("<cCT>87654333</cCT>"), QStringLiteral("<cCT>87654334</cCT>")),
+                         QStringLiteral("CTe"), 35, QStringLiteral("87654334"))),
+         "539", QStringLiteral("Rejeicao: Duplicidade de CT-e, com diferenca na Chave de Acesso [chCTe:%1][nProt:%2]").arg(key)},
+        {"dated 400 days ahead", false,
+         signing(rekeyed(QString(unsignedXml).replace(QRegularExpression(QStringLiteral("<dhEmi>[^<]*</dhEmi>")),
+                                                      QStringLiteral("<dhEmi>") + dateAhead(400) + QStringLiteral("</dhEmi>")),
+                         QStringLiteral("CTe"), 2, monthAhead(400))),
+         "212", "Rejeicao: Data de emissao CT-e posterior a data de recebimento"},
+        {"a carried key whose digit is wrong", false,
+         signing(QString(unsignedXml).replace(QStringLiteral("<chave>35240512345678000195550010000012341876543213</chave>"),
+                                              QStringLiteral("<chave>35240512345678000195550010000012341876543214</chave>"))),
+         "843", "Rejeicao: Chave de acesso da NF-e transportada invalida"},
+        {"an interstate CFOP inside one state", false,
+         signing(QString(unsignedXml).replace(QStringLiteral("<UFFim>RJ</UFFim>"), QStringLiteral("<UFFim>SP</UFFim>"))), "519",
+         "Rejeicao: CFOP invalido para operacao"},
+    };
+    expectSyncAnswers(cases, [&] { return authorise(); }, [&](const QString& x) { return cte.EnviarCTSincrono(x); });
+}
+
+} // namespace
+} // namespace talvo::edoc::test

@@ -33,7 +33,7 @@ using namespace talvo::edoc;
 
 namespace {
 
-const QString kChave902 = QStringLiteral("35261212345678000190570010000000111000009020");
+const QString kChave902 = QStringLiteral("35261212345678000195570010000000111000009028");
 
 class CTeJanela : public ::testing::Test {
 protected:
@@ -56,7 +56,7 @@ protected:
         // 902 and 901 closed and pending, 904 of a hand-printed category, 905 authorised,
         // 903 still open, 906 outside key 15
         for (const QString& sql : {
-                 QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (99001, 'TRANSPORTES CERRADO LTDA', '12345678000190')"),
+                 QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (99001, 'TRANSPORTES CERRADO LTDA', '12345678000195')"),
                  QStringLiteral("INSERT INTO talvo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (91, 'NORMAL', 0)"),
                  QStringLiteral("INSERT INTO talvo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (92, 'MANUAL', 1)"),
                  QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado, id_categoria_cte, emitente_id_entidade, chave_acesso, total, tipo_cte) VALUES (901, 1, 12, 'D', 1, 91, 99001, NULL, 250.5, 0)"),

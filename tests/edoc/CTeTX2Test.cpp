@@ -48,8 +48,8 @@ TEST_F(CTeTX2, NormalCTeOfAFifthPartyTakerIsWrittenWholeAndStored)
 
 namespace {
 
-const QString K1 = QStringLiteral("35261034567890000120570010000001111000000011");
-const QString K2 = QStringLiteral("35261034567890000120570010000001121000000022");
+const QString K1 = QStringLiteral("35261034567890000130570010000001111000000016");
+const QString K2 = QStringLiteral("35261034567890000130570010000001121000000021");
 
 struct CasoTX2 {
     const char* nome;
@@ -111,10 +111,10 @@ TEST_F(CTeTX2, PartsFollowTheTypeTheLayoutAndTheTaxSituation)
           "incluirComp"}},
         {"a substitute (type 3) with another taker, the taker paying ICMS on an NF-e",
          {"INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, tomador_papel, tomador_id_entidade) VALUES (8602, 1, 0, 2)",
-          "UPDATE talvo_fis.cte SET tipo_cte = 3, id_cte_substituido = 8602, ctesub_chave = '" + K1 + "', ctesub_tomador_icms = 1, ctesub_chave_nfe = '35261123456789000195550010000012341876543213' WHERE id_cte = 8601"},
+          "UPDATE talvo_fis.cte SET tipo_cte = 3, id_cte_substituido = 8602, ctesub_chave = '" + K1 + "', ctesub_tomador_icms = 1, ctesub_chave_nfe = '35261123456789000195550010000012341876543215' WHERE id_cte = 8601"},
          QStringList{"tpCTE_18", "chcte_452", "indAlteraToma_1412", "refNFe_454", "refCTe_463", "vCarga_671"},
          {"tpCTE_18=3", "vCarga_671=1500.00", "chcte_452=" + K1, "indAlteraToma_1412=1",
-          "refNFe_454=35261123456789000195550010000012341876543213"},
+          "refNFe_454=35261123456789000195550010000012341876543215"},
          true},
         {"a substitute keeping its taker has no taker change",
          {"INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, tomador_papel, tomador_id_entidade) VALUES (8602, 1, 4, 6)",
@@ -156,7 +156,7 @@ TEST_F(CTeTX2, PartsFollowTheTypeTheLayoutAndTheTaxSituation)
           "INSERT INTO talvo_fis.cte_docanterior (id_cte_docanterior, id_cte, chave_acesso) VALUES (3, 8690, '" + K1 + "')"},
          QStringList{"incluiremiDocAnt", "CNPJ_284", "IE_286", "UF_287", "xNome_288", "incluiridDocAntEle", "chCTe_1410",
                      "salvaremiDocAnt"},
-         {"incluiremiDocAnt", "CNPJ_284=34567890000120", "IE_286=333444555666", "UF_287=SP", "xNome_288=DEPOSITO CENTRAL",
+         {"incluiremiDocAnt", "CNPJ_284=34567890000130", "IE_286=333444555666", "UF_287=SP", "xNome_288=DEPOSITO CENTRAL",
           "incluiridDocAntEle", "chCTe_1410=" + K1, "incluiridDocAntEle", "chCTe_1410=" + K2, "salvaremiDocAnt"},
          true},
         {"the issuer named by the trip order's role",

@@ -137,7 +137,7 @@ TEST_F(Conferencia, DocumentsShowTheKeyOrTheSeriesAndNumber)
     ASSERT_EQ(d.rowCount(), 2);
     EXPECT_EQ(coluna(d, "TP_DOC"), (QStringList{"NFe", "NF"}));
     EXPECT_EQ(coluna(d, "DESC_DOC_NFE"),
-              (QStringList{"CHAVE: 35261123456789000195550010000012341876543213 NF 000001234", ""}));
+              (QStringList{"CHAVE: 35261123456789000195550010000012341876543215 NF 000001234", ""}));
     EXPECT_EQ(coluna(d, "DESC_NF"), (QStringList{"/", "1/555"}));
 }
 
@@ -269,7 +269,7 @@ TEST_F(Conferencia, ThePagesCarryEachCTeWithItsOwnListsAndTheRunningPageLabel)
     EXPECT_NEAR(linhas[1]->rect.top() - linhas[0]->rect.top(), 4, 0.01);
     const auto chaves = itens(doc.pages[0], QStringLiteral("ppDBChave"));
     ASSERT_EQ(chaves.size(), 1);
-    EXPECT_EQ(chaves[0]->text, QStringLiteral("CHAVE: 35261123456789000195550010000012341876543213 NF 000001234"));
+    EXPECT_EQ(chaves[0]->text, QStringLiteral("CHAVE: 35261123456789000195550010000012341876543215 NF 000001234"));
     const auto descricoes = itens(doc.pages[0], QStringLiteral("ppDBDocumentoDescricao"));
     ASSERT_EQ(descricoes.size(), 1);
     EXPECT_EQ(descricoes[0]->text, QStringLiteral("1/555"));

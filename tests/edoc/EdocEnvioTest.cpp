@@ -3,11 +3,14 @@
 
 #include "edoc/U_eDocEnvio.h"
 #include "edoc/U_eDocTX2Grupos.h"
+#include "platform/fiscalkit/Convert.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -752,4 +755,78 @@ TEST(EdocEnvio, TheWindowsGroupsPassTheSchema)
                             "<origComb><indImport>0</indImport><cUFOrig>50</cUFOrig><pOrig>60.0000</pOrig></origComb>",
                             "<tBand>03</tBand>", "<infIntermed><CNPJ>11222333000181</CNPJ><idCadIntTran>LOJA7</idCadIntTran>"})
         EXPECT_TRUE(d.xml.contains(QString::fromLatin1(xml))) << xml;
+}
+
+namespace {
+
+// The TX2 with the field's value replaced.
+QString comCampo(QString tx2, const QString& campo, const QString& valor)
+{
+    const QRegularExpression linha(QStringLiteral("(^|\\r\\n)%1=[^\\r]*").arg(QRegularExpression::escape(campo)));
+    EXPECT_TRUE(linha.match(tx2).hasMatch()) << campo.toStdString();
+    return tx2.replace(linha, QStringLiteral("\\1") + campo + u'=' + valor);
+}
+
+// The TX2 with its key's `parte` at `pos` (ID and cDV follow it).
+QString comChave(const QString& tx2, const QString& chave, int pos, const QString& parte, QString* nova)
+{
+    const QString k = chave.left(pos) + parte + chave.mid(pos + parte.size(), 43 - pos - parte.size());
+    *nova = k + QString::number(fiscalkit::accessKeyDigit(k.toStdString()));
+    return comCampo(comCampo(tx2, QStringLiteral("ID_A03"), QStringLiteral("NFe") + *nova), QStringLiteral("cDV_B23"), nova->right(1));
+}
+
+} // namespace
+
+// The manager refuses what the authority refuses: a note sent again (the first stays authorised),
+// its number under another key, a date ahead of the clock, a referenced key whose digit is
+// wrong and an exit CFOP on an entry note.
+TEST(EdocEnvio, RepeatsAndDatesTheManagerRefuses)
+{
+    FonteCompleta fonte;
+    TNFe nfe;
+    nfe.id_nota = 1001;
+    gerarTX2NFe(fonte, nfe);
+    const QString tx2 = textoTX2(nfe.NFe);
+    const QString chave = nfe.chave_acesso;
+    const QDateTime adiante = QDateTime::currentDateTimeUtc().addDays(400).addSecs(-4 * 3600);
+    QString outra, futura;
+    const QString outroCodigo = comChave(comCampo(tx2, QStringLiteral("cNF_B03"), QStringLiteral("00001002")), chave, 35,
+                                         QStringLiteral("00001002"), &outra);
+    const QString datada = comChave(comCampo(tx2, QStringLiteral("dhEmi_B09"),
+                                             adiante.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("-04:00")),
+                                    chave, 2, adiante.toString(QStringLiteral("yyMM")), &futura);
+    QString refErrada = chaveDe(900);
+    refErrada[43] = QChar(u'0' + (refErrada.at(43).digitValue() + 1) % 10);
+    const struct {
+        const char* nome;
+        bool antes; // the sound note sent first, in batch 1
+        QString tx2;
+        QString chave;
+        QString cstat;
+        QString motivo;
+    } casos[] = {
+        {"a nota correta", false, tx2, chave, "100", "Autorizado o uso da NF-e"},
+        {"a mesma nota duas vezes", true, tx2, chave, "204", "Rejeição: Duplicidade de NF-e"},
+        {"o numero com outra chave", true, outroCodigo, outra, "539",
+         QStringLiteral("Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso [chNFe:%1]").arg(chave)},
+        {"emitida 400 dias adiante", false, datada, futura, "703", "Rejeição: Data-Hora de Emissao posterior ao horario de recebimento"},
+        {"referenciada com digito errado", false, comCampo(tx2, QStringLiteral("refNFe_BA02"), refErrada), chave, "547",
+         "Rejeição: Digito Verificador da Chave de Acesso da NF-e Referenciada invalido"},
+        {"CFOP de saida numa entrada", false, comCampo(tx2, QStringLiteral("tpNF_B11"), QStringLiteral("0")), chave, "519",
+         "Rejeição: CFOP de saida para NF-e de entrada"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FakeEdocManager fake;
+        if (c.antes)
+            ASSERT_EQ(fake.enviar(QStringLiteral("NumLote=1\r\nFormato=tx2\r\n") + tx2), QStringLiteral("OK|1"));
+        ASSERT_EQ(fake.enviar(QStringLiteral("NumLote=2\r\nFormato=tx2\r\n") + c.tx2), QStringLiteral("OK|2"));
+        const DocumentoManager d = fake.documentoNoLote(QStringLiteral("2"), c.chave);
+        EXPECT_EQ(d.falhaEsquema, QString());
+        EXPECT_EQ(d.cstat, c.cstat);
+        EXPECT_EQ(d.motivo, c.motivo);
+        EXPECT_EQ(d.situacao, c.cstat == QLatin1String("100") ? QStringLiteral("AUTORIZADA") : QStringLiteral("REJEITADA"));
+        if (c.antes)
+            EXPECT_EQ(fake.documento(chave).situacao, QStringLiteral("AUTORIZADA"));
+    }
 }

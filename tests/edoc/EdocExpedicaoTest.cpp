@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         // Note 1 (number 123) is the one mailed; note 2 has an item of its own that no file may carry.
         for (const char* s : {
-                 "INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (500, 'Mercado Ravina', '12345678000190')",
+                 "INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (500, 'Mercado Ravina', '45678901000175')",
                  "INSERT INTO talvo_ven.entidade (id_entidade, nome) VALUES (501, 'Atacado Sem Arquivo')",
                  "INSERT INTO talvo_ven.entidade (id_entidade, nome) VALUES (502, 'Emporio Inativo')",
                  "INSERT INTO talvo_ven.entidade (id_entidade, nome) VALUES (503, 'Frigorifico Recepcao')",

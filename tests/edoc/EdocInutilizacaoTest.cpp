@@ -130,12 +130,12 @@ protected:
     void SetUp() override
     {
         EdocDialogFixture::SetUp();
-        executa(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (1, 'FRIGORIFICO UM', '12.345.678/0001-90')"));
-        executa(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (2, 'FRIGORIFICO DOIS', '98.765.432/0001-10')"));
+        executa(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (1, 'FRIGORIFICO UM', '12.345.678/0001-95')"));
+        executa(QStringLiteral("INSERT INTO talvo_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (2, 'FRIGORIFICO DOIS', '98.765.432/0001-98')"));
         parametros(1, QStringLiteral("M"));
         parametros(2, QStringLiteral("N"));
         executa(QStringLiteral("INSERT INTO talvo_ven.parametros (codigo_empresa, serie_nfse) VALUES (1, '7')"));
-        executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (50, 500, 'TRANSPORTES UM', '11.222.333/0001-44')"));
+        executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (50, 500, 'TRANSPORTES UM', '11.222.333/0001-81')"));
         registrarInutilizarNFe(nullptr);
     }
     void TearDown() override { registrarInutilizarNFe(nullptr); }
@@ -223,7 +223,7 @@ TEST_F(Inutilizacoes, NFeThroughTheManagerIsBuiltValidatedAndSaved)
     const test::InutilizacaoManager m = fake.inutilizacoes()[0];
     EXPECT_EQ(m.caminho, QStringLiteral("/ManagerAPIWeb/nfe/inutiliza"));
     EXPECT_EQ(m.campos.value("Grupo"), QStringLiteral("FRIGO"));
-    EXPECT_EQ(m.campos.value("CNPJ"), QStringLiteral("12345678000190"));
+    EXPECT_EQ(m.campos.value("CNPJ"), QStringLiteral("12345678000195"));
     EXPECT_EQ(m.campos.value("Ano"), ano());
     EXPECT_EQ(m.campos.value("Serie"), QStringLiteral("1"));
     EXPECT_EQ(m.campos.value("NFIni"), QStringLiteral("10"));
@@ -238,6 +238,21 @@ TEST_F(Inutilizacoes, NFeThroughTheManagerIsBuiltValidatedAndSaved)
     // the entry is a new empty row
     EXPECT_TRUE(i->entrada.numeroInicial.isNull());
     EXPECT_TRUE(i->entrada.motivo.isEmpty());
+}
+
+// Past the schema the manager refuses an issuer whose CNPJ digits are wrong, as the authority does.
+TEST_F(Inutilizacoes, AnIssuerWhoseCnpjDigitsAreWrongIsRefused)
+{
+    executa(QStringLiteral("UPDATE talvo_fis.empresa SET cgc = '12.345.678/0001-90' WHERE codigo_empresa = 1"));
+    oks(1);
+    auto i = nova(TipoInutilizacao::NFe, 1, 10, 10, 1);
+    EXPECT_FALSE(i->inutiliza());
+    ASSERT_EQ(fake.inutilizacoes().size(), 1);
+    EXPECT_EQ(fake.inutilizacoes()[0].campos.value("CNPJ"), QStringLiteral("12345678000190"));
+    EXPECT_EQ(fake.inutilizacoes()[0].falhaEsquema, QString());
+    EXPECT_EQ(textos().last(), QStringLiteral("Problemas ao inutilizar faixa de numeração!") + kCR
+                                   + QStringLiteral("REJEICAO|207|Rejeição: CNPJ do emitente inválido"));
+    EXPECT_EQ(linhasNFe(), QStringList());
 }
 
 TEST_F(Inutilizacoes, RefusedEntryOrReplySavesNothing)
@@ -279,7 +294,7 @@ TEST_F(Inutilizacoes, ServiceNotesAlwaysGoToTheManager)
     ASSERT_TRUE(i->inutiliza());
     ASSERT_EQ(fake.inutilizacoes().size(), 1);
     EXPECT_EQ(fake.inutilizacoes()[0].caminho, QStringLiteral("/ManagerAPIWeb/nfse/inutiliza"));
-    EXPECT_EQ(fake.inutilizacoes()[0].campos.value("CNPJ"), QStringLiteral("98765432000110"));
+    EXPECT_EQ(fake.inutilizacoes()[0].campos.value("CNPJ"), QStringLiteral("98765432000198"));
     EXPECT_EQ(nativo.chamadas, QStringList());
     EXPECT_EQ(linhasNFe().size(), 1);
 }
@@ -296,8 +311,8 @@ TEST_F(Inutilizacoes, NativeCompanyGoesThroughTheNativeWindow)
     nativo.resultado = {QStringLiteral("102"), QStringLiteral("Inutilização de número homologado"),
                         QStringLiteral("135260000000099"), QStringLiteral("<retInutNFe/>")};
     EXPECT_TRUE(i->inutiliza());
-    EXPECT_EQ(nativo.chamadas, (QStringList{ano() + QStringLiteral("|98765432000110|55|3|20|25|") + kMotivo,
-                                            ano() + QStringLiteral("|98765432000110|55|3|20|25|") + kMotivo}));
+    EXPECT_EQ(nativo.chamadas, (QStringList{ano() + QStringLiteral("|98765432000198|55|3|20|25|") + kMotivo,
+                                            ano() + QStringLiteral("|98765432000198|55|3|20|25|") + kMotivo}));
     EXPECT_EQ(textos(), (QStringList{QStringLiteral("241 - Rejeição: Um número da faixa já foi utilizado"),
                                      QStringLiteral("102 - Inutilização de número homologado")}));
     EXPECT_EQ(linhasNFe(), QStringList{QStringLiteral("1|3|20|25|") + kMotivo
@@ -313,14 +328,14 @@ TEST_F(Inutilizacoes, CTeFieldsTravelTwiceEncoded)
     ASSERT_EQ(fake.inutilizacoes().size(), 1);
     const test::InutilizacaoManager m = fake.inutilizacoes()[0];
     EXPECT_EQ(m.caminho, QStringLiteral("/ManagerAPIWeb/cte/inutiliza"));
-    const QString linhas = QStringLiteral("Ano=") + ano() + QStringLiteral("\r\ncnpj=11222333000144\r\nSerie=2\r\nCTIni=100\r\n"
+    const QString linhas = QStringLiteral("Ano=") + ano() + QStringLiteral("\r\ncnpj=11222333000181\r\nSerie=2\r\nCTIni=100\r\n"
                                                                           "CTFin=110\r\nJustificativa=Faixa perdida: 100+110 & fim\r\n");
     // once decoded by the form, "arquivo" is still encoded; decoded again it is the lines
     EXPECT_NE(m.campos.value("arquivo"), linhas);
     QByteArray duas = m.campos.value("arquivo").toUtf8();
     duas.replace('+', ' ');
     EXPECT_EQ(QString::fromUtf8(QByteArray::fromPercentEncoding(duas)), linhas);
-    EXPECT_EQ(m.campos.value("cnpj"), QStringLiteral("11222333000144"));
+    EXPECT_EQ(m.campos.value("cnpj"), QStringLiteral("11222333000181"));
     EXPECT_EQ(m.falhaEsquema, QString());
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Inutilização de número homologado")});
     EXPECT_EQ(linhasCTe(), QStringList{QStringLiteral("1|2|100|110|Faixa perdida: 100+110 & fim|1|135260000000001|50")});
@@ -408,7 +423,7 @@ TEST_F(Inutilizacoes, NFeWindowAsksFirstAndVoidsTheKindItWasTold)
 TEST_F(Inutilizacoes, CTeWindowTakesTheCompanysOwnCarrier)
 {
     // company 1's own CNPJ is carrier 60's; company 2 has none
-    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (60, 600, 'FRIGO UM TRANSPORTES', '12345678000190')"));
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (60, 600, 'FRIGO UM TRANSPORTES', '12345678000195')"));
     executa(QStringLiteral("INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, gerar_conhecimento_transporte) VALUES (1, 'FRIGO UM TRANSPORTES', 60, 1)"));
     executa(QStringLiteral("INSERT INTO talvo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, gerar_conhecimento_transporte) VALUES (2, 'TRANSPORTES UM', 50, 1)"));
     parametros(3, QStringLiteral("M"));
@@ -434,7 +449,7 @@ TEST_F(Inutilizacoes, CTeWindowTakesTheCompanysOwnCarrier)
     oks(1);
     janela.inutiliza();
     EXPECT_EQ(linhasCTe(), QStringList{QStringLiteral("1|1|8|9|") + kMotivo + QStringLiteral("||135260000000001|50")});
-    EXPECT_EQ(fake.inutilizacoes()[0].campos.value("cnpj"), QStringLiteral("11222333000144"));
+    EXPECT_EQ(fake.inutilizacoes()[0].campos.value("cnpj"), QStringLiteral("11222333000181"));
     // the issuer is gone until its field is left again
     EXPECT_TRUE(janela.inutilizacao().entrada.idEntidadeEmit.isNull());
     janela.edtEmitenteExit();

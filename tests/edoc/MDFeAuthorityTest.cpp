@@ -295,3 +295,62 @@ TEST(NFCeAuthority, StatusAndCancellation)
 
 } // namespace
 } // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// Past its schema the authority checks a cancellation's signature and its protocol.
+TEST_F(MDFeAuthority, CancellationsAreRefusedForTheirSignatureAndProtocol)
+{
+    for (const Tampering& c : tamperings("<xJust>Viagem desfeita", "<xJust>Viagem desfeitA", true, "135",
+                                         "Evento registrado e vinculado a MDF-e")) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const QString prot = authorise();
+        if (c.alter)
+            fake().alterNext("MDFeRecepcaoEvento", c.alter);
+        const TRetornoManager r = LerRetornoEvento(mdfe.CancelarMDFe(
+            Key, c.otherProtocol ? OtherProtocol : prot, QStringLiteral("Viagem desfeita pelo cliente"),
+            QStringLiteral("2024-05-11T10:00:00"), QStringLiteral("1"), QStringLiteral("-03:00")));
+        EXPECT_EQ(r.situacao, c.cStat);
+        EXPECT_EQ(r.descricaoSituacao, c.reason);
+        EXPECT_EQ(fake().state(Key.toStdString()).status, c.cStat == QLatin1String("135") ? "cancelled" : "authorized");
+    }
+}
+
+} // namespace
+} // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// The authority holds what it authorised, and checks the date and the keys a manifest carries.
+TEST_F(MDFeAuthority, RepeatsDatesAndCarriedKeysAreRefused)
+{
+    const QString unsignedXml = mdfe.ConverterTx2ParaXml(kitFixture(QStringLiteral("mdfe.tx2")));
+    const QString cte = QStringLiteral("35240512345678000195570010000004561876543338");
+    const QString nfe = QStringLiteral("35240512345678000195550010000012341876543213");
+    const std::vector<SendCase> cases = {
+        {"the sound one", false, xml, "100", "Autorizado o uso"},
+        {"the same one twice", true, xml, "204", "Rejeicao: Duplicidade de MDF-e"},
+        {"its number under another key", true,
+         mdfe.AssinarMDFe(rekeyed(QString(unsignedXml).replace(QStringLiteral("<cMDF>12345678</cMDF>"), QStringLiteral("<cMDF>12345679</cMDF>")),
+                                  QStringLiteral("MDFe"), 35, QStringLiteral("12345679"))),
+         "539", QStringLiteral("Rejeicao: Duplicidade de MDF-e, com diferenca na Chave de Acesso [chMDFe:%1][nProt:%2]").arg(Key)},
+        {"dated 400 days ahead", false,
+         mdfe.AssinarMDFe(rekeyed(QString(unsignedXml).replace(QRegularExpression(QStringLiteral("<dhEmi>[^<]*</dhEmi>")),
+                                                               QStringLiteral("<dhEmi>") + dateAhead(400) + QStringLiteral("</dhEmi>")),
+                                  QStringLiteral("MDFe"), 2, monthAhead(400))),
+         "212", "Rejeicao: Data de emissao MDF-e posterior a data de recebimento"},
+        {"a carried NF-e key whose digit is wrong", false,
+         mdfe.AssinarMDFe(QString(unsignedXml).replace(nfe, nfe.left(43) + u'4')), "604",
+         "Rejeicao: Chave de acesso da NF-e informada invalida [chNFe:" + nfe.left(43) + "4 Motivo: DV invalido]"},
+        {"a carried CT-e key whose digit is wrong", false,
+         mdfe.AssinarMDFe(QString(unsignedXml).replace(cte, cte.left(43) + u'9')), "603",
+         "Rejeicao: Chave de acesso do CT-e informada invalida [chCTe:" + cte.left(43) + "9 Motivo: DV invalido]"},
+    };
+    expectSyncAnswers(cases, [&] { return authorise(); }, [&](const QString& x) { return mdfe.EnviarMDFeSincrono(x); });
+}
+
+} // namespace
+} // namespace talvo::edoc::test

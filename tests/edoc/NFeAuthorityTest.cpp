@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QDateTime>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -637,6 +638,110 @@ TEST_F(NFeAuthority, AKeyWithAnAlphanumericIssuerIsTakenByTheKit)
     QString wrong = key;
     wrong[43] = QChar(u'0' + (key.at(43).digitValue() + 1) % 10);
     EXPECT_EQ(errorOf([&] { nfe.ConsultarNF(wrong); }), QStringLiteral("Chave de acesso inválida: \"%1\".").arg(wrong));
+}
+
+} // namespace
+} // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// Past its schema the authority checks an event's and a voiding's signature, and that a
+// cancellation names the protocol of the note it cancels.
+TEST_F(NFeAuthority, EventsAndVoidingsAreRefusedForTheirSignatureAndProtocol)
+{
+    for (const Tampering& c : tamperings("<xJust>Erro na digitacao", "<xJust>Erro na digitacaO", true, "135",
+                                         "Evento registrado e vinculado a NF-e. Cancelamento registrado")) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const QString key = nfeKey(1306);
+        nfe.ConsultarRecibo(send(1306));
+        const QString prot = LerRetornoConsultaDocumento(nfe.ConsultarNF(key)).protocolo;
+        if (c.alter)
+            fake().alterNext("NFeRecepcaoEvento4", c.alter);
+        const TRetornoManager r = LerRetornoEvento(nfe.CancelarNFeEvento(
+            key, c.otherProtocol ? OtherProtocol : prot, QStringLiteral("Erro na digitacao da nota fiscal"),
+            QStringLiteral("2024-05-11T10:00:00"), 1, QStringLiteral("-03:00"), QStringLiteral("1")));
+        EXPECT_EQ(r.codigoRetorno, c.cStat);
+        EXPECT_EQ(r.descricaoRetorno, c.cStat == QLatin1String("135") ? c.reason : c.reason + ". Cancelamento registrado");
+        EXPECT_EQ(fake().state(key.toStdString()).status, c.cStat == QLatin1String("135") ? "cancelled" : "authorized");
+    }
+    for (const Tampering& c : tamperings("<xJust>Numeracao", "<xJust>NumeracaO", false, "102",
+                                         "Inutilizacao de numero homologado")) {
+        SCOPED_TRACE(std::string("voiding: ") + c.name);
+        freshStart();
+        if (c.alter)
+            fake().alterNext("NFeInutilizacao4", c.alter);
+        const TRetornoManager r = LerRetornoInutilizacao(nfe.InutilizarNF(
+            QString(), 2024, QStringLiteral("12345678000195"), QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("10"),
+            QStringLiteral("12"), QStringLiteral("Numeracao pulada por falha no sistema")));
+        EXPECT_EQ(r.codigoRetorno, c.cStat);
+        EXPECT_EQ(r.descricaoRetorno, c.reason);
+        EXPECT_EQ(r.protocolo.isEmpty(), c.cStat != QLatin1String("102"));
+    }
+}
+
+} // namespace
+} // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// The authority holds what it authorised: a note sent again, or its number under another key,
+// is refused; so are a note dated ahead of the authority's clock, a referenced key whose digit
+// is wrong and an exit CFOP on an entry note.
+TEST_F(NFeAuthority, RepeatsAndDatesAreRefused)
+{
+    const QString xml = nfe.ConverterLoteParaXml(nfeTx2(1380), fiscalkit::lkTXTDataSet, 0, QStringLiteral("pl_009o"));
+    const QString key = nfeKey(1380);
+    QString wrongRef = nfeKey(900);
+    wrongRef[43] = QChar(u'0' + (wrongRef.at(43).digitValue() + 1) % 10);
+    const QString otherCode = rekeyed(QString(xml).replace(QStringLiteral("<cNF>87654321</cNF>"), QStringLiteral("<cNF>87654322</cNF>")),
+                                      QStringLiteral("NFe"), 35, QStringLiteral("87654322"));
+    struct Case {
+        const char* name;
+        bool soundFirst; // the sound note authorised before
+        QString signedXml;
+        QString cStat;
+        QString reason;
+    } cases[] = {
+        {"the sound note", false, nfe.AssinarNota(xml), "100", "Autorizado o uso da NF-e"},
+        {"the same note twice", true, nfe.AssinarNota(xml), "204", "Rejeicao: Duplicidade de NF-e"},
+        {"its number under another key", true, nfe.AssinarNota(otherCode), "539",
+         QStringLiteral("Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso [chNFe:%1][nProt:%2]").arg(key)},
+        {"dated 400 days ahead", false,
+         nfe.AssinarNota(rekeyed(QString(xml).replace(QRegularExpression(QStringLiteral("<dhEmi>[^<]*</dhEmi>")),
+                                                      QStringLiteral("<dhEmi>") + dateAhead(400) + QStringLiteral("</dhEmi>")),
+                                 QStringLiteral("NFe"), 2, monthAhead(400))),
+         "703", "Rejeicao: Data-Hora de Emissao posterior ao horario de recebimento"},
+        {"a referenced key whose digit is wrong", false,
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("</ide>"),
+                                              QStringLiteral("<NFref><refNFe>") + wrongRef + QStringLiteral("</refNFe></NFref></ide>"))),
+         "547", "Rejeicao: Digito Verificador da Chave de Acesso da NF-e Referenciada invalido"},
+        {"an exit CFOP on an entry note", false,
+         nfe.AssinarNota(QString(xml).replace(QStringLiteral("<tpNF>1</tpNF>"), QStringLiteral("<tpNF>0</tpNF>"))), "519",
+         "Rejeicao: CFOP de saida para NF-e de entrada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        std::string firstProt;
+        if (c.soundFirst) {
+            nfe.ConsultarRecibo(send(1380));
+            firstProt = fake().state(key.toStdString()).prot;
+        }
+        const TRetornoManager sent = LerRetornoEnvioLote(nfe.EnviarNF(QStringLiteral("1"), c.signedXml, 0));
+        ASSERT_EQ(sent.situacao, QStringLiteral("103")) << sent.descricaoSituacao.toStdString();
+        const TRetornoRecibo r = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(sent.recibo), 1);
+        ASSERT_EQ(r.protNFe.size(), 1u);
+        EXPECT_EQ(r.protNFe[0].situacao, c.cStat);
+        const QString firstNProt = QRegularExpression(QStringLiteral("<nProt>(\\d+)</nProt>"))
+                                       .match(QString::fromStdString(firstProt)).captured(1);
+        EXPECT_EQ(r.protNFe[0].descricaoSituacao, c.reason.contains(QLatin1String("%2")) ? c.reason.arg(firstNProt) : c.reason);
+        EXPECT_EQ(r.protNFe[0].protocolo.isEmpty(), c.cStat != QLatin1String("100"));
+        if (c.soundFirst)
+            EXPECT_EQ(fake().state(key.toStdString()).prot, firstProt) << "the first authorisation stays";
+    }
 }
 
 } // namespace

@@ -9,20 +9,20 @@ namespace talvo::test {
 inline edoc::RegistroNFe cabecalhoNFe(const QString& tpNF, const QString& lacre, const QString& entrega)
 {
     return {
-        {"versao", "4.00"}, {"id", "NFe50261212345678000190550010000012011000000157"},
+        {"versao", "4.00"}, {"id", "NFe50261212345678000195550010000012011000000150"},
         {"cUF", "50"}, {"cNF", "000000157"}, {"natOp", "5101"}, {"indPag", "1"}, {"mod", "55"}, {"serie", "1"},
         {"nNF", "1201"}, {"dEmi", "2026-12-16"}, {"dSaiEnt", "2026-12-16"}, {"tpNF", tpNF}, {"cMunFG", "5002704"},
-        {"tpImp", "1"}, {"tpEmis", "1"}, {"cDV", "7"}, {"tpAmb", "2"}, {"finNFe", "1"}, {"procEmi", "3"},
+        {"tpImp", "1"}, {"tpEmis", "1"}, {"cDV", "0"}, {"tpAmb", "2"}, {"finNFe", "1"}, {"procEmi", "3"},
         {"verProc", "2.0"},
         {"xNome", "FRIGORÍFICO TESTE"}, {"xFant", "FRIGOTESTE"}, {"IE", "283456789"}, {"IEST", " "}, {"IM", " "},
-        {"CNAE", " "}, {"CNPJ", "12345678000190"}, {"xLgr", "RUA UM"}, {"nro", "10"}, {"xCpl", " "},
+        {"CNAE", " "}, {"CNPJ", "12345678000195"}, {"xLgr", "RUA UM"}, {"nro", "10"}, {"xCpl", " "},
         {"xBairro", "CENTRO"}, {"cMun", "5002704"}, {"xMun", "Campo Grande"}, {"UF", "MS"}, {"CEP", "79000000"},
         {"cPais", "1058"}, {"xPais", "BRASIL"}, {"fone", "6733334444"},
         {"xNomedest", "AÇOUGUE \"BOM\" D'ÁGUA"}, {"IEdest", "ISENTO"}, {"ISUF", " "}, {"TAG_E02_03", "02"},
-        {"CNPJdest", "98765432000110"}, {"xLgrdest", "AV. BRASIL"}, {"nrodest", "SN"}, {"xCpldest", " "},
+        {"CNPJdest", "98765432000198"}, {"xLgrdest", "AV. BRASIL"}, {"nrodest", "SN"}, {"xCpldest", " "},
         {"xBairrodest", "VILA NOVA"}, {"cMundest", "3550308"}, {"xMundest", "São Paulo"}, {"UFdest", "SP"},
         {"CEPdest", "01001000"}, {"cPaisdest", "1058"}, {"xPaisdest", "BRASIL"}, {"fonedest", "1122223333"},
-        {"sequencial_local_entrega", entrega}, {"CNPJentr", "98765432000110"}, {"xLgrentr", "RUA DA ENTREGA"},
+        {"sequencial_local_entrega", entrega}, {"CNPJentr", "98765432000198"}, {"xLgrentr", "RUA DA ENTREGA"},
         {"nroentr", "5"}, {"xCplentr", " "}, {"xBairroentr", "PORTO"}, {"cMunentr", "3548500"},
         {"xMunentr", "Santos"}, {"UFentr", "SP"},
         {"vBC_ICMS", "1000.00"}, {"vICMS", "120.00"}, {"vBCST_ICMS", "0.00"}, {"vST", "0.00"}, {"vProd", "1500.00"},
@@ -30,7 +30,7 @@ inline edoc::RegistroNFe cabecalhoNFe(const QString& tpNF, const QString& lacre,
         {"vCOFINS", "45.60"}, {"vOutro", "0.00"}, {"vNF", "1560.00"},
         {"modFrete", "0"}, {"xNome_TRANS", "TRANSPORTES RAPIDO"}, {"IE_TRANS", "ISENTO"},
         {"xEnder_TRANS", "RUA TRES 30"}, {"UF_TRANS", "MS"}, {"xMun_TRANS", "Dourados"},
-        {"CPF_CNPJ_TRANS", "X04|11222333000144"}, {"placa", "ABC1234"}, {"UF_placa", "MS"}, {"RNTC", " "},
+        {"CPF_CNPJ_TRANS", "X04|11222333000181"}, {"placa", "ABC1234"}, {"UF_placa", "MS"}, {"RNTC", " "},
         {"qVol", "3"}, {"esp", "CAIXA"}, {"marca", "TESTE"}, {"nVol", " "}, {"pesoL", "100.000"},
         {"pesoB", "110.000"}, {"nLacre", lacre},
         {"infAdFisco", "OBS FISCO"}, {"infCpl", "Romaneio: 4471. "},
@@ -85,9 +85,9 @@ inline QList<edoc::RegistroNFe> titulosNFe()
 inline QList<edoc::RegistroNFe> referenciasNFe()
 {
     return {
-        {{"TIPO", "D"}, {"refNFe", "50261112345678000190550010000011001000000100"}, {"cUF", "50"},
-         {"AAMM", "2611"}, {"CNPJ", "12345678000190"}, {"mod", "01"}, {"serie", "1"}, {"nNF", "1100"}},
-        {{"TIPO", "D"}, {"refNFe", " "}, {"cUF", "35"}, {"AAMM", "2610"}, {"CNPJ", "98765432000110"},
+        {{"TIPO", "D"}, {"refNFe", "50261112345678000195550010000011001000000103"}, {"cUF", "50"},
+         {"AAMM", "2611"}, {"CNPJ", "12345678000195"}, {"mod", "01"}, {"serie", "1"}, {"nNF", "1100"}},
+        {{"TIPO", "D"}, {"refNFe", " "}, {"cUF", "35"}, {"AAMM", "2610"}, {"CNPJ", "98765432000198"},
          {"mod", "01"}, {"serie", "2"}, {"nNF", "77"}},
     };
 }

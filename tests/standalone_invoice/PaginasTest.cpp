@@ -30,9 +30,9 @@ TEST(RegrasPaginas, AmountsKeysAndTotals)
     EXPECT_DOUBLE_EQ(ImpostoDebitado(0.375, 100), 0.38);
     EXPECT_EQ(DescricaoTipoTributacao(5), "Substituicao");
     EXPECT_EQ(DescricaoTipoTributacao(4), "");
-    const auto partes = PartesChaveAcesso("35251198765432000110550010000456781000456789");
+    const auto partes = PartesChaveAcesso("35251198765432000198550010000456781000456789");
     EXPECT_EQ(partes.modelo + "|" + partes.serie + "|" + partes.numero, "55|001|45678");
-    for (const char* curta : {"3525119876543200011055001000045678100045678", "352511987654320001105500100004567810004567890"})
+    for (const char* curta : {"3525119876543200019855001000045678100045678", "352511987654320001985500100004567810004567890"})
         EXPECT_EQ(PartesChaveAcesso(curta).modelo + PartesChaveAcesso(curta).serie + PartesChaveAcesso(curta).numero, "");
     EXPECT_TRUE(TitulosConferem(1000.004, 1000.00));
     EXPECT_FALSE(TitulosConferem(1000.01, 1000.00));
@@ -295,9 +295,9 @@ TEST_F(Paginas, ReferencedDocumentsListCutsTheKeyAndThePickerChecksIt)
     exec("INSERT INTO talvo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES (1, '55', 'NF-E')");
     exec("UPDATE talvo_ven.entidade SET codigo_entidade = id_entidade");
     exec("INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, chave_acesso) "
-         "VALUES (101, 1, '35251198765432000110550010000456781000456789')");
+         "VALUES (101, 1, '35251198765432000198550010000456781000456789')");
     exec("INSERT INTO talvo_mat.nota_saida_documentos (id_nota_saida_documentos, sequencial_nota_saida, chave_acesso) "
-         "VALUES (102, 1, '3525119876543200011055001')");
+         "VALUES (102, 1, '3525119876543200019855001')");
     // The client's documents: one offered, one already referenced, the note's own.
     for (const char* sql : {
              "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, sequencial_nota, tipo_documento, especie, serie, numero_documento, data_emissao, id_entidade_dest, id_modelo_documento_efd) VALUES (71, 1, 2, 1, 'NFE', '1', 7001, TRUNC(SYSDATE) - 2, 1, 1)",
@@ -314,8 +314,8 @@ TEST_F(Paginas, ReferencedDocumentsListCutsTheKeyAndThePickerChecksIt)
     } casos[] = {
         {"saida sem documento marcado", false, "", "Selecione ao menos um documento para Confirmar a Inserção de Documentos Referenciados"},
         {"terceiro sem chave", true, "  ", "Informe uma chave de acesso para Confirmar a Inserção de Documentos Referenciados"},
-        {"terceiro com 43", true, "3525119876543200011055001000045678100045678", "Chave de Acesso deve possuir 44 dígitos"},
-        {"terceiro com 45", true, "352511987654320001105500100004567810004567890", "Chave de Acesso deve possuir 44 dígitos"},
+        {"terceiro com 43", true, "3525119876543200019855001000045678100045678", "Chave de Acesso deve possuir 44 dígitos"},
+        {"terceiro com 45", true, "352511987654320001985500100004567810004567890", "Chave de Acesso deve possuir 44 dígitos"},
         {"terceiro com 44", true, "50260112345678000195650020000123451000123456", nullptr},
         {"terceiro com 44 quaisquer", true, "ABCDEFGHIJ1234567890ABCDEFGHIJ1234567890ABCD", nullptr},
     };

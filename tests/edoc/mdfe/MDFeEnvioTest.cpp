@@ -719,10 +719,10 @@ protected:
         for (const auto& [codigo, entidade, nome, funcao] :
              std::vector<std::tuple<int, int, QString, int>>{{11170, 11180, QStringLiteral("JOSE & FILHOS=SA"), 7},
                                                              {11171, 11181, QStringLiteral("MARIA AJUDANTE"), 3}}) {
-            executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (%1, '%2', '1234567890%3')")
+            executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (%1, '%2', '%3')")
                         .arg(entidade)
                         .arg(nome)
-                        .arg(entidade % 10));
+                        .arg(entidade == 11180 ? QStringLiteral("12345678909") : QStringLiteral("52998224725")));
             executa(QStringLiteral("INSERT INTO talvo_rh.funcionario (codigo_funcionario, nome, id_entidade, codigo_funcao) "
                                    "VALUES (%1, '%2', %3, %4)")
                         .arg(codigo)
@@ -753,7 +753,7 @@ TEST_F(MDFeCondutor, TheDriverGoesToEachAuthorisedManifestUntilOneIsNot)
     const auto campos = gerenciador.condutoresMDFe().first();
     EXPECT_EQ(campos.value("ChaveNota"), mdfeKey(5));
     EXPECT_EQ(campos.value("NomeCondutor"), "JOSE & FILHOS=SA");
-    EXPECT_EQ(campos.value("CPFCondutor"), "12345678900");
+    EXPECT_EQ(campos.value("CPFCondutor"), "12345678909");
     EXPECT_EQ(campos.value("Documento"), "ICO");
     EXPECT_EQ(campos.value("SequenciaEvento"), "1");
     EXPECT_FALSE(campos.value("NumProtocolo").isEmpty());
@@ -762,7 +762,7 @@ TEST_F(MDFeCondutor, TheDriverGoesToEachAuthorisedManifestUntilOneIsNot)
     EXPECT_EQ(valor(QStringLiteral("SELECT id_mdfe || '/' || id_entidade || '/' || cpf FROM talvo_fis.mdfe_motorista "
                                    "WHERE nome = 'JOSE & FILHOS=SA'"))
                   .toString(),
-              "11105/11180/12345678900");
+              "11105/11180/12345678909");
     EXPECT_FALSE(db->InTransaction());
 }
 
@@ -782,6 +782,21 @@ TEST_F(MDFeCondutor, SearchCancelledUnknownDriverAndARefusedEvent)
     gerenciador.excecao(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), QStringLiteral("EspdManMDFeException"),
                         QStringLiteral("Condutor ja informado"));
     EXPECT_THROW(mdfe->inserirCondutorMDFe(), ErroManager);
+    EXPECT_EQ(erros, QStringList{QStringLiteral("Ocorreu um erro durante a Inserção do Condutor da MDFe.\r"
+                                                "Verifique a mensagem destacada em vermelho no campo \"Progresso\" !")});
+    EXPECT_EQ(motoristas(), 0);
+    EXPECT_FALSE(db->InTransaction());
+}
+
+// The manager refuses a driver whose CPF digits are wrong, as the authority does: nothing is stored.
+TEST_F(MDFeCondutor, ADriverWhoseCpfDigitsAreWrongIsRefused)
+{
+    executa(QStringLiteral("UPDATE talvo_ven.entidade SET cpf_cnpj = '12345678900' WHERE id_entidade = 11180"));
+    seleciona({5});
+    escolhido = 11170;
+    EXPECT_THROW(mdfe->inserirCondutorMDFe(), ErroManager);
+    ASSERT_EQ(gerenciador.condutoresMDFe().size(), 1);
+    EXPECT_EQ(gerenciador.condutoresMDFe().first().value("CPFCondutor"), "12345678900");
     EXPECT_EQ(erros, QStringList{QStringLiteral("Ocorreu um erro durante a Inserção do Condutor da MDFe.\r"
                                                 "Verifique a mensagem destacada em vermelho no campo \"Progresso\" !")});
     EXPECT_EQ(motoristas(), 0);

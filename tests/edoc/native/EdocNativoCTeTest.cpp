@@ -139,7 +139,7 @@ TEST_F(CTeNativoTeste, TheTextHasNoMailLineAndConvertsWithTheKit)
 TEST_F(CTeNativoTeste, TwoIssuersOfPreviousDocumentsWriteOneGroupWithEveryKey)
 {
     // two keys of different issuers, the role unset: each issuer comes from its key's CNPJ
-    const QString k1 = QStringLiteral("35261034567890000120570010000001111000000011");
+    const QString k1 = QStringLiteral("35261034567890000130570010000001111000000016");
     const QString k2 = QStringLiteral("35261098765432000198570010000001121000000022");
     executa(QStringLiteral("INSERT INTO talvo_fis.cte_docanterior (id_cte_docanterior, id_cte, chave_acesso) VALUES (1, 8601, '%1')").arg(k1));
     executa(QStringLiteral("INSERT INTO talvo_fis.cte_docanterior (id_cte_docanterior, id_cte, chave_acesso) VALUES (2, 8601, '%1')").arg(k2));
@@ -150,7 +150,7 @@ TEST_F(CTeNativoTeste, TwoIssuersOfPreviousDocumentsWriteOneGroupWithEveryKey)
     ASSERT_GE(inicio, 0) << txt(te.CTe);
     EXPECT_EQ(te.CTe.count(QStringLiteral("incluiremiDocAnt")), 1);
     EXPECT_EQ(txt(te.CTe.mid(inicio, 12)),
-              txt(QStringList{"incluiremiDocAnt", "CNPJ_284=34567890000120", "IE_286=333444555666", "UF_287=SP",
+              txt(QStringList{"incluiremiDocAnt", "CNPJ_284=34567890000130", "IE_286=333444555666", "UF_287=SP",
                               "xNome_288=DEPOSITO CENTRAL", "incluiridDocAntEle", "chCTe_1410=" + k1, "salvaridDocAntEle",
                               "incluiridDocAntEle", "chCTe_1410=" + k2, "salvaridDocAntEle", "salvaremiDocAnt"}));
 }
@@ -276,7 +276,7 @@ protected:
         CTeNativoTeste::SetUp();
         // 10 and 11 authorised at the authority and here
         for (int n : {10, 11}) {
-            kit::fake().authorise(chaveCTe(n).toStdString(), "cte");
+            kit::fake().authorise(chaveCTe(n).toStdString(), "cte", QStringLiteral("1352600000000%1").arg(n).toStdString());
             executa(QStringLiteral("UPDATE talvo_fis.cte SET situacao = 'A', numero_protocolo = '1352600000000%1' WHERE id_cte = %1").arg(n));
         }
         cte->justificativa = QStringLiteral("FRETE EMITIDO EM DUPLICIDADE");

@@ -62,7 +62,7 @@ protected:
     {
         JanelaEdocNativo::SetUp();
         for (const char* s : {
-                 "INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (8950, 'Mercado Ravina', '12345678000190')",
+                 "INSERT INTO talvo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (8950, 'Mercado Ravina', '45678901000175')",
                  "INSERT INTO talvo_ven.entidade (id_entidade, nome) VALUES (8951, 'Emporio Inativo')",
                  "INSERT INTO talvo_fin.cliente (codigo_cliente, id_entidade, razao_social, enviar_arquivo_expedicao_email, "
                  "id_layout_arquivo_exp_rec) VALUES (8950, 8950, 'Mercado Ravina', 1, 8950)",

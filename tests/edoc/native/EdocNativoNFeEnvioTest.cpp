@@ -428,7 +428,7 @@ protected:
                                "WHERE id_nota_fiscal = 1400"));
         executa(QStringLiteral("UPDATE talvo_mat.nota_saida SET id_nota_fiscal = 1400, situacao = 'I', data_cancelamento = NULL "
                                "WHERE sequencial_nota_saida = 109"));
-        kit::fake().authorise(kit::nfeKey(1400).toStdString(), "nfe");
+        kit::fake().authorise(kit::nfeKey(1400).toStdString(), "nfe", "135240000000001");
     }
     QString estado()
     {

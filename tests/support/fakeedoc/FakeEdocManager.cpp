@@ -293,6 +293,10 @@ FakeReply FakeEdocManager::receberInutilizacao(const QString& caminho, const std
         return texto(respostasInut_[caminho].takeFirst());
     if (!inut.falhaEsquema.isEmpty())
         return texto(QStringLiteral("REJEICAO|225|Rejeição: Falha no Schema XML da inutilização"));
+    // Past the schema, the authority refuses an issuer whose CNPJ digits are wrong.
+    const QString cnpj = cte ? inut.campos.value(QStringLiteral("arquivo.cnpj")) : c.value(QStringLiteral("CNPJ"));
+    if (!xml.isEmpty() && !talvo::test::validCnpj(cnpj.toStdString()))
+        return texto(QStringLiteral("REJEICAO|207|Rejeição: CNPJ do emitente inválido"));
     return texto(QStringLiteral("1352600000%1|102|Inutilização de número homologado").arg(++protocolosInut_, 5, 10, QLatin1Char('0')));
 }
 
@@ -374,6 +378,13 @@ QMap<QString, QStringList> FakeEdocManager::lotes() const
     return lotes_;
 }
 
+DocumentoManager FakeEdocManager::documentoNoLote(const QString& lote, const QString& chave) const
+{
+    std::lock_guard l(m_);
+    const QMap<QString, DocumentoManager> repetidas = repetidasLote_.value(lote);
+    return repetidas.contains(chave) ? repetidas.value(chave) : documentos_.value(chave);
+}
+
 DocumentoManager FakeEdocManager::documento(const QString& chave) const
 {
     std::lock_guard l(m_);
@@ -451,8 +462,18 @@ FakeReply FakeEdocManager::receberLote(const QString& tx2)
     for (std::size_t i = 0; i < convertido.keys.size(); ++i) {
         const QString chave = QString::fromStdString(convertido.keys[i]);
         chaves << chave;
-        if (documentos_.contains(chave))
-            continue; // the outcome the test set
+        if (documentos_.contains(chave)) {
+            // A note the manager sent before: the authority refuses the repeat, the note stays as it is.
+            if (recebidas_.contains(chave) && documentos_[chave].situacao != QLatin1String("REJEITADA")) {
+                DocumentoManager repetida = documentos_[chave];
+                repetida.situacao = QStringLiteral("REJEITADA");
+                repetida.cstat = QStringLiteral("204");
+                repetida.motivo = QStringLiteral("Rejeição: Duplicidade de NF-e");
+                repetidasLote_[lote][chave] = repetida;
+            }
+            continue; // otherwise the outcome the test set
+        }
+        recebidas_ << chave;
         DocumentoManager d;
         d.xml = xmls.value(int(i));
         d.falhaEsquema = falhaEsquema(xmls.value(int(i)), "nfe_v4.00.xsd");
@@ -467,6 +488,16 @@ FakeReply FakeEdocManager::receberLote(const QString& tx2)
             d.situacao = QStringLiteral("REJEITADA");
             d.cstat = QString::fromStdString(recusa.cStat);
             d.motivo = QStringLiteral("Rejeição: ") + QString::fromStdString(recusa.reason);
+        } else {
+            // The same state, issuer, model, series and number under another key.
+            for (auto o = documentos_.cbegin(); o != documentos_.cend(); ++o)
+                if (o.value().situacao != QLatin1String("REJEITADA") && o.key().size() == 44
+                    && o.key().left(2) + o.key().mid(6, 28) == chave.left(2) + chave.mid(6, 28)) {
+                    d.situacao = QStringLiteral("REJEITADA");
+                    d.cstat = QStringLiteral("539");
+                    d.motivo = QStringLiteral("Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso [chNFe:%1]").arg(o.key());
+                    break;
+                }
         }
         documentos_[chave] = d;
     }
@@ -495,9 +526,9 @@ QString FakeEdocManager::decodificar(const std::string& corpoForm, const QString
     return pct(corpo.mid(prefixo.size()).toStdString());
 }
 
-QString FakeEdocManager::linhaConsulta(const QString& chave, bool comXml) const
+QString FakeEdocManager::linhaConsulta(const QString& chave, bool comXml, const DocumentoManager* noLote) const
 {
-    const DocumentoManager doc = documentos_.value(chave);
+    const DocumentoManager doc = noLote ? *noLote : documentos_.value(chave);
     if (!doc.linhaCrua.isEmpty())
         return doc.linhaCrua;
     const QString protocolo = doc.protocolo.isEmpty() ? QStringLiteral("1") + chave.mid(25, 14) : doc.protocolo;
@@ -694,8 +725,11 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                 if (!respostaLote_.isEmpty())
                     linhas = respostaLote_;
                 else
-                    for (const QString& chave : lotes_.value(filtro.mid(5)))
-                        linhas << linhaConsulta(chave, true);
+                    for (const QString& chave : lotes_.value(filtro.mid(5))) {
+                        const QMap<QString, DocumentoManager> repetidas = repetidasLote_.value(filtro.mid(5));
+                        const auto repetida = repetidas.constFind(chave);
+                        linhas << linhaConsulta(chave, true, repetida != repetidas.cend() ? &*repetida : nullptr);
+                    }
             } else if (filtro.startsWith(QStringLiteral("chavenota="))
                        && consulta.contains(QStringLiteral("Visao=TspdVWEventos"))) {
                 linhas = eventos_.value(filtro.mid(10), {QStringLiteral("Nenhum registro encontrado")});

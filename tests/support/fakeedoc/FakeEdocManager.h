@@ -16,6 +16,7 @@
 #include "tests/support/fakehttp/FakeHttpServer.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -156,6 +157,8 @@ public:
     QString enviar(const QString& tx2);
     // What the manager knows of a key (empty situacao: never received nor set).
     DocumentoManager documento(const QString& chave) const;
+    // The key's answer in one batch: the refusal of a note the batch sent again, or documento.
+    DocumentoManager documentoNoLote(const QString& lote, const QString& chave) const;
     // Keys discarded and resolved, in order.
     QStringList descartadas() const;
     QStringList resolvidas() const;
@@ -229,7 +232,8 @@ private:
     QMap<QString, QString> falhasImpressao_;
     QMap<QString, QString> enderecosImpressao_;
     FakeReply responder(const FakeRequest& r);
-    QString linhaConsulta(const QString& chave, bool comXml) const;
+    // doc: the key's answer in one batch, when it differs from the document the manager holds.
+    QString linhaConsulta(const QString& chave, bool comXml, const DocumentoManager* doc = nullptr) const;
     QString processada(const QString& chave, const QString& protocolo) const;
     FakeReply receberLote(const QString& tx2);
     FakeReply naoEncontrada(const QString& chave) const;
@@ -248,6 +252,9 @@ private:
     QMap<QString, int> atrasos_;
     QStringList respostaLote_;
     QMap<QString, QStringList> lotes_;
+    // The keys a batch sent again: the authority's refusal of the repeat, by batch and key.
+    QMap<QString, QMap<QString, DocumentoManager>> repetidasLote_;
+    QSet<QString> recebidas_; // keys received in a batch (not only set by the test)
     QStringList descartadas_;
     QStringList resolvidas_;
     QStringList enviosCTe_;

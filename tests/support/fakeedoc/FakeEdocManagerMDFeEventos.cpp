@@ -8,6 +8,7 @@
 #include "platform/fiscalkit/KitError.h"
 #include "platform/fiscalkit/SchemaRoot.h"
 #include "platform/fiscalkit/Signer.h"
+#include "tests/support/faketax/AuthorityRules.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -156,6 +157,10 @@ std::optional<FakeReply> FakeEdocManager::responderMDFeEventos(const QString& op
         if (!e.falhaEsquema.isEmpty())
             return resposta(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManMDFeException") + d_
                             + QStringLiteral("Rejeição: Falha no schema XML"));
+        // Past the schema, the authority refuses a driver whose CPF digits are wrong.
+        if (!talvo::test::validCpf(f.value(QStringLiteral("CPFCondutor")).toStdString()))
+            return resposta(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManMDFeException") + d_
+                            + QStringLiteral("Rejeição: CPF do condutor inválido"));
         return resposta(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_ + QStringLiteral("Evento registrado e vinculado a MDF-e"));
     }
     if (op == QLatin1String("mdfe/email")) {

@@ -206,12 +206,12 @@ int apontarNativo(const QString& arquivo, const talvo::test::TaxInstall& kit, ta
     banco.Commit();
     talvo::db::Query q;
     q.SetDatabase(&banco);
-    q.SQL().setLines({QStringLiteral("SELECT NF.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL NF, TALVO_NFE.PARAMETROS P"),
+    q.SQL().setLines({QStringLiteral("SELECT NF.CHAVE_ACESSO, NF.NUMERO_PROTOCOLO FROM TALVO_NFE.NOTA_FISCAL NF, TALVO_NFE.PARAMETROS P"),
                       QStringLiteral(" WHERE P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND P.MENSAGEIRO = 'N'"),
                       QStringLiteral("   AND NF.SITUACAO = 'A' AND LENGTH(NF.CHAVE_ACESSO) = 44")});
     int notas = 0;
     for (q.Open(); !q.Eof(); q.Next(), ++notas)
-        sefaz.authorise(q.Fields()[0]->AsString().toStdString(), "nfe");
+        sefaz.authorise(q.Fields()[0]->AsString().toStdString(), "nfe", q.Fields()[1]->AsString().toStdString());
     return notas;
 }
 

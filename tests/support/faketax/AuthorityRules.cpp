@@ -2,6 +2,9 @@
 
 #include "platform/xml/Xml.h"
 
+#include <QDateTime>
+#include <QString>
+
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -63,6 +66,40 @@ std::string padded(const std::string& value, std::size_t width)
     return value.size() >= width ? value : std::string(width - value.size(), '0') + value;
 }
 
+bool soundKey(const std::string& key)
+{
+    bool shape = key.size() == 44;
+    for (std::size_t i = 0; shape && i < key.size(); ++i)
+        shape = i >= 6 && i < 18 ? isUpperAlnum(key[i]) : isDigit(key[i]);
+    return shape && keyDigit(std::string_view(key).substr(0, 43)) == key[43] - '0';
+}
+
+// The authority takes an issuer's clock a few minutes ahead of its own; later than that, the
+// emission is in the future. The time is read as written, against this machine's clock: the
+// programs write the server's time with the company's zone, and the test machines keep UTC.
+constexpr qint64 ClockToleranceSecs = 5 * 60;
+
+bool emittedAhead(const xml::Element* ide)
+{
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(textAt(ide, {"dhEmi"})).left(19),
+                                               QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    return at.isValid() && at > QDateTime::currentDateTime().addSecs(ClockToleranceSecs);
+}
+
+// Every key named name anywhere below e, the first one whose digit is wrong.
+const xml::Element* wrongKeyBelow(const xml::Element* e, std::string_view name)
+{
+    if (!e)
+        return nullptr;
+    for (const xml::Element* c : e->children()) {
+        if (c->name() == name && !soundKey(c->text()))
+            return c;
+        if (const xml::Element* d = wrongKeyBelow(c, name))
+            return d;
+    }
+    return nullptr;
+}
+
 // The key's digit, then its parts: cUF, year and month of emission, issuer, model, series,
 // number, emission form, code and digit, as ide and issuer give them.
 // The codes each kind's table gives a key refused for its digit and for its parts.
@@ -82,10 +119,7 @@ const KeyCodes kTransportKey{"253", "Digito Verificador da chave de acesso compo
 Refusal checkKey(const std::string& key, const xml::Element* ide, const xml::Element* issuer, const char* number,
                  const char* code, const char* digit, const KeyCodes& codes)
 {
-    bool shape = key.size() == 44;
-    for (std::size_t i = 0; shape && i < key.size(); ++i)
-        shape = i >= 6 && i < 18 ? isUpperAlnum(key[i]) : isDigit(key[i]);
-    if (!shape || keyDigit(std::string_view(key).substr(0, 43)) != key[43] - '0')
+    if (!soundKey(key))
         return refuse(codes.digitCode, codes.digitReason);
     const std::string dhEmi = textAt(ide, {"dhEmi"});
     const std::string aamm = dhEmi.size() >= 7 ? dhEmi.substr(2, 2) + dhEmi.substr(5, 2) : std::string();
@@ -186,7 +220,12 @@ Refusal checkNFe(const xml::Element* inf)
         return r;
     if (Refusal r = checkParty(at(inf, {"infRespTec"}), kRespTec); r.refused())
         return r;
+    if (emittedAhead(ide))
+        return refuse("703", "Data-Hora de Emissao posterior ao horario de recebimento");
+    if (wrongKeyBelow(ide, "refNFe"))
+        return refuse("547", "Digito Verificador da Chave de Acesso da NF-e Referenciada invalido");
 
+    const std::string tpNF = textAt(ide, {"tpNF"});
     const std::string idDest = textAt(ide, {"idDest"});
     const xml::Element* tot = at(inf, {"total", "ICMSTot"});
     long long vProd = 0, vBC = 0, vICMS = 0, vBCST = 0, vST = 0, vFrete = 0;
@@ -204,6 +243,10 @@ Refusal checkNFe(const xml::Element* inf)
         vFrete += cents(textAt(prod, {"vFrete"}));
         const std::string cfop = textAt(prod, {"CFOP"});
         const char first = cfop.empty() ? ' ' : cfop[0];
+        if (tpNF == "0" && (first == '5' || first == '6' || first == '7'))
+            return refuse("519", "CFOP de saida para NF-e de entrada");
+        if (tpNF == "1" && (first == '1' || first == '2' || first == '3'))
+            return refuse("518", "CFOP de entrada para NF-e de saida");
         if ((first == '1' || first == '5') && idDest != "1")
             return refuse("733", "CFOP de operacao interna e idDest diferente de 1");
         if ((first == '2' || first == '6') && idDest != "2")
@@ -257,6 +300,16 @@ Refusal checkCTe(const xml::Element* inf)
         return r;
     if (Refusal r = checkIssuer(issuer); r.refused())
         return r;
+    if (emittedAhead(ide))
+        return refuse("212", "Data de emissao CT-e posterior a data de recebimento");
+    // The operation's CFOP by where the service starts and ends: in one state, between states, abroad.
+    const std::string cfop = textAt(ide, {"CFOP"});
+    const std::string ufIni = textAt(ide, {"UFIni"}), ufFim = textAt(ide, {"UFFim"});
+    const char expected = ufFim == "EX" ? '7' : ufIni == ufFim ? '5' : '6';
+    if (!cfop.empty() && cfop[0] != expected)
+        return refuse("519", "CFOP invalido para operacao");
+    if (wrongKeyBelow(at(inf, {"infCTeNorm", "infDoc"}), "chave"))
+        return refuse("843", "Chave de acesso da NF-e transportada invalida");
     if (Refusal r = checkParty(at(inf, {"rem"}),
                                {"415", "CNPJ do remetente invalido", "416", "CPF do remetente invalido"});
         r.refused())
@@ -295,6 +348,12 @@ Refusal checkMDFe(const xml::Element* inf)
         return r;
     if (Refusal r = checkIssuer(issuer, "210", "CPF do emitente invalido"); r.refused())
         return r;
+    if (emittedAhead(ide))
+        return refuse("212", "Data de emissao MDF-e posterior a data de recebimento");
+    if (const xml::Element* k = wrongKeyBelow(at(inf, {"infDoc"}), "chNFe"))
+        return Refusal{"604", "Chave de acesso da NF-e informada invalida [chNFe:" + k->text() + " Motivo: DV invalido]"};
+    if (const xml::Element* k = wrongKeyBelow(at(inf, {"infDoc"}), "chCTe"))
+        return Refusal{"603", "Chave de acesso do CT-e informada invalida [chCTe:" + k->text() + " Motivo: DV invalido]"};
     const xml::Element* road = at(inf, {"infModal", "rodo"});
     const xml::Element* antt = at(road, {"infANTT"});
     const PartyRule contractor{"717", "CNPJ / CPF do contratante do transporte invalido", "717",

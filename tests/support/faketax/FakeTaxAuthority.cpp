@@ -283,6 +283,27 @@ std::string otherKey(const std::string& key)
     return k + char('0' + (rest < 2 ? 0 : 11 - rest));
 }
 
+// The number that identifies a document whatever its key: state, issuer, model, series and
+// number (the emission form, date and code may differ between two keys of one document).
+std::string naturalKey(const std::string& key)
+{
+    return key.size() == 44 ? key.substr(0, 2) + key.substr(6, 28) : key;
+}
+
+// The protocol number inside a prot... element or an event's detail.
+std::string nProtOf(const std::string& xml)
+{
+    const std::size_t open = xml.find("<nProt>");
+    const std::size_t close = open == std::string::npos ? open : xml.find("</nProt>", open);
+    return close == std::string::npos ? std::string() : xml.substr(open + 7, close - open - 7);
+}
+
+// The events whose detail names the document's authorisation: cancellation and closing.
+bool namesProtocol(const std::string& tpEvento) { return tpEvento == "110111" || tpEvento == "110112"; }
+
+const Refusal kSignatureRefused{"297", "Assinatura difere do calculado"};
+const Refusal kProtocolRefused{"222", "Protocolo de Autorizacao de Uso difere do cadastrado"};
+
 std::string stripDeclaration(const std::string& xml)
 {
     if (xml.compare(0, 5, "<?xml") == 0) {
@@ -521,6 +542,12 @@ void FakeTaxAuthority::answer(const std::string& service, TaxAnswer answer, int 
         m_answers[service].push_back(answer);
 }
 
+void FakeTaxAuthority::alterNext(const std::string& service, std::function<std::string(const std::string&)> alter)
+{
+    std::lock_guard lock(m_mutex);
+    m_alterations[service].push_back(std::move(alter));
+}
+
 void FakeTaxAuthority::setProcessingQueries(int n)
 {
     std::lock_guard lock(m_mutex);
@@ -544,6 +571,7 @@ void FakeTaxAuthority::reset()
     std::lock_guard lock(m_mutex);
     m_requests.clear();
     m_answers.clear();
+    m_alterations.clear();
     m_keys.clear();
     m_batches.clear();
     m_processing = 0;
@@ -572,7 +600,41 @@ std::string FakeTaxAuthority::protocol()
     return "135" + std::string(12 - n.size(), '0') + n;
 }
 
-void FakeTaxAuthority::authorise(const std::string& key, const std::string& kind)
+Refusal FakeTaxAuthority::repeated(const std::string& key, const std::string& kind, const std::string& keyName) const
+{
+    const auto held = [](const TaxKeyState& s) { return !s.status.empty() && s.status != "epec"; };
+    if (auto it = m_keys.find(key); it != m_keys.end() && held(it->second))
+        return Refusal{"204", "Duplicidade de " + kind};
+    for (const auto& [other, s] : m_keys)
+        if (other != key && held(s) && naturalKey(other) == naturalKey(key))
+            return Refusal{"539", "Duplicidade de " + kind + ", com diferenca na Chave de Acesso [" + keyName + ":" + other
+                                      + "][nProt:" + nProtOf(s.prot) + "]"};
+    return {};
+}
+
+bool FakeTaxAuthority::signedSound(const std::string& part) const
+{
+    if (m_signaturesValid)
+        return true;
+    TaxRequest signature;
+    signature.document = part;
+    signature.clientCertSubject = m_subject;
+    checkSignatures(signature, m_certs.caCert);
+    return signature.signaturesValid;
+}
+
+Refusal FakeTaxAuthority::eventRefusal(const std::string& event, const std::string& tpEvento, const TaxKeyState& s) const
+{
+    if (!signedSound(event))
+        return kSignatureRefused;
+    const std::size_t detail = event.find("<detEvento");
+    if (namesProtocol(tpEvento) && !s.prot.empty() && detail != std::string::npos
+        && nProtOf(event.substr(detail)) != nProtOf(s.prot))
+        return kProtocolRefused;
+    return {};
+}
+
+void FakeTaxAuthority::authorise(const std::string& key, const std::string& kind, const std::string& nProt)
 {
     std::lock_guard lock(m_mutex);
     const std::string keyName = kind == "cte" ? "chCTe" : kind == "mdfe" ? "chMDFe" : "chNFe";
@@ -581,7 +643,7 @@ void FakeTaxAuthority::authorise(const std::string& key, const std::string& kind
     TaxKeyState& s = m_keys[key];
     s.status = "authorized";
     s.prot = "<" + prot + " versao=\"" + version + "\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>"
-        + tag(keyName, key) + tag("dhRecbto", now()) + tag("nProt", protocol()) + tag("digVal", "AAAA")
+        + tag(keyName, key) + tag("dhRecbto", now()) + tag("nProt", nProt.empty() ? protocol() : nProt) + tag("digVal", "AAAA")
         + "<cStat>100</cStat><xMotivo>Autorizado o uso</xMotivo></infProt></" + prot + ">";
 }
 
@@ -610,6 +672,14 @@ FakeReply FakeTaxAuthority::handle(const FakeRequest& request)
     const std::size_t cuf = body.find("<cUF>");
     if (body.find("CabecMsg") != std::string::npos && cuf != std::string::npos)
         r.headerCUF = body.substr(cuf + 5, 2);
+    {
+        std::lock_guard lock(m_mutex);
+        auto& alterations = m_alterations[r.service];
+        if (!alterations.empty() && !r.document.empty()) {
+            r.document = alterations.front()(r.document);
+            alterations.pop_front();
+        }
+    }
     checkSignatures(r, m_certs.caCert);
     const std::string xsd = r.document.empty() ? std::string() : messageSchema(r.service, r.document);
     try {
@@ -711,15 +781,9 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
         for (const std::string& note : notes) {
             // Past the schema, the note's signature (each one on its own only when the batch's
             // do not all verify), then its content.
-            bool signatureValid = m_signaturesValid;
-            if (!signatureValid) {
-                TaxRequest signature;
-                signature.document = note;
-                signature.clientCertSubject = m_subject;
-                checkSignatures(signature, m_certs.caCert);
-                signatureValid = signature.signaturesValid;
-            }
-            const Refusal refusal = signatureValid ? checkDocument(note) : Refusal{"297", "Assinatura difere do calculado"};
+            Refusal refusal = signedSound(note) ? checkDocument(note) : kSignatureRefused;
+            if (!refusal.refused())
+                refusal = repeated(keyOfId(note, "NFe"), "NF-e", "chNFe");
             const std::string key = m_current == TaxAnswer::OtherKey ? otherKey(keyOfId(note, "NFe")) : keyOfId(note, "NFe");
             std::string cStat = "100", motivo = "Autorizado o uso da NF-e", nProt;
             if (refusal.refused()) {
@@ -808,9 +872,18 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
             const std::string xEvento = tp == "110111" ? "Cancelamento registrado"
                 : tp == "110110"                       ? "Carta de Correcao registrada"
                                                        : "EPEC";
+            // An event checked alone keeps the namespace it takes from the batch.
+            const Refusal refusal = eventRefusal(
+                evento.substr(0, evento.find('>')).find("xmlns=") != std::string::npos
+                    ? evento
+                    : "<evento xmlns=\"" + std::string(NFeNs) + "\"" + evento.substr(7),
+                tp, s);
             if (m_current == TaxAnswer::EventRejected) {
                 cStat = "573";
                 motivo = "Rejeicao: Duplicidade de evento";
+            } else if (refusal.cStat == "297") {
+                cStat = refusal.cStat;
+                motivo = "Rejeicao: " + refusal.reason;
             } else if (tp == "110140") {
                 cStat = "136";
                 motivo = "Evento registrado, mas nao vinculado a NF-e";
@@ -821,6 +894,9 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
                 cStat = s.status == "cancelled" ? "218" : "217";
                 motivo = s.status == "cancelled" ? "Rejeicao: NF-e ja esta cancelada na base de dados da SEFAZ"
                                                  : "Rejeicao: NF-e nao consta na base de dados da SEFAZ";
+            } else if (refusal.refused()) {
+                cStat = refusal.cStat;
+                motivo = "Rejeicao: " + refusal.reason;
             } else {
                 cStat = "135";
                 motivo = "Evento registrado e vinculado a NF-e";
@@ -842,14 +918,17 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
     }
     if (service == "NFeInutilizacao4") {
         std::string out = "<retInutNFe" + ns + " versao=\"4.00\"><infInut>" + head;
-        if (m_current == TaxAnswer::Rejected)
+        const bool refused = m_current == TaxAnswer::Rejected || !m_signaturesValid;
+        if (!m_signaturesValid)
+            out += "<cStat>" + kSignatureRefused.cStat + "</cStat><xMotivo>Rejeicao: " + kSignatureRefused.reason + "</xMotivo>";
+        else if (m_current == TaxAnswer::Rejected)
             out += "<cStat>241</cStat><xMotivo>Rejeicao: Um numero da faixa ja foi utilizado</xMotivo>";
         else
             out += "<cStat>102</cStat><xMotivo>Inutilizacao de numero homologado</xMotivo>";
         out += "<cUF>35</cUF>" + tag("ano", text(root, "ano")) + tag("CNPJ", text(root, "CNPJ")) + tag("mod", text(root, "mod"))
             + tag("serie", text(root, "serie")) + tag("nNFIni", text(root, "nNFIni")) + tag("nNFFin", text(root, "nNFFin"))
             + tag("dhRecbto", now());
-        if (m_current != TaxAnswer::Rejected)
+        if (!refused)
             out += tag("nProt", protocol());
         return out + "</infInut></retInutNFe>";
     }
@@ -901,6 +980,8 @@ std::string FakeTaxAuthority::cte(const std::string& service, const std::string&
             + "<cUF>35</cUF>" + tag("dhRecbto", now()) + "</retConsStatServCTe>";
     if (service == "CTeRecepcaoSincV4") {
         const std::string key = keyOfId(doc, "CTe");
+        if (!m_refusal.refused() && m_current == TaxAnswer::Authorized)
+            m_refusal = repeated(key, "CT-e", "chCTe");
         std::string prot;
         const std::string ret =
             syncReply(m_current, m_refusal, "retCTe", ns, "4.00", "protCTe", "chCTe", key, protocol(), &prot);
@@ -931,9 +1012,13 @@ std::string FakeTaxAuthority::cte(const std::string& service, const std::string&
         const std::string tp = text(root, "tpEvento");
         TaxKeyState& s = m_keys[key];
         std::string cStat = "135", motivo = "Evento registrado e vinculado a CT-e", nProt;
+        const Refusal refusal = eventRefusal(doc, tp, s);
         if (m_current == TaxAnswer::EventRejected) {
             cStat = "573";
             motivo = "Rejeicao: Duplicidade de evento";
+        } else if (refusal.cStat == "297" || (s.status == "authorized" && refusal.refused())) {
+            cStat = refusal.cStat;
+            motivo = "Rejeicao: " + refusal.reason;
         } else if (s.status != "authorized") {
             cStat = "217";
             motivo = "Rejeicao: CT-e nao consta na base de dados da SEFAZ";
@@ -968,6 +1053,8 @@ std::string FakeTaxAuthority::mdfe(const std::string& service, const std::string
             + "<cUF>35</cUF>" + tag("dhRecbto", now()) + "</retConsStatServMDFe>";
     if (service == "MDFeRecepcaoSinc") {
         const std::string key = keyOfId(doc, "MDFe");
+        if (!m_refusal.refused() && m_current == TaxAnswer::Authorized)
+            m_refusal = repeated(key, "MDF-e", "chMDFe");
         std::string prot;
         const std::string ret =
             syncReply(m_current, m_refusal, "retMDFe", ns, "3.00", "protMDFe", "chMDFe", key, protocol(), &prot);
@@ -999,9 +1086,13 @@ std::string FakeTaxAuthority::mdfe(const std::string& service, const std::string
         const std::string tp = text(root, "tpEvento");
         TaxKeyState& s = m_keys[key];
         std::string cStat = "135", motivo = "Evento registrado e vinculado a MDF-e", nProt;
+        const Refusal refusal = eventRefusal(doc, tp, s);
         if (m_current == TaxAnswer::EventRejected) {
             cStat = "573";
             motivo = "Rejeicao: Duplicidade de evento";
+        } else if (refusal.cStat == "297" || (s.status == "authorized" && refusal.refused())) {
+            cStat = refusal.cStat;
+            motivo = "Rejeicao: " + refusal.reason;
         } else if (s.status != "authorized") {
             cStat = "609";
             motivo = "Rejeicao: MDF-e nao autorizado";

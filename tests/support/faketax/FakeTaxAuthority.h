@@ -8,7 +8,10 @@
 // authorities' schemas as the real services do: a document that fails answers 225 (a batch
 // of notes at its reception, with no receipt), the message around it 215. Past the schema a
 // document is refused as the authority refuses it: 297 when its signature does not verify,
-// then the content checks of AuthorityRules.h (key, parties, totals, CFOP).
+// then the content checks of AuthorityRules.h (key, parties, totals, CFOP), then a repeat of a
+// document it holds (204, or 539 for its number under another key). Events and voidings are
+// refused for their signature too (297), and a cancellation or closing naming another protocol
+// than the document's (222).
 
 #include "platform/fiscalkit/SchemaRoot.h"
 #include "tests/support/faketax/AuthorityRules.h"
@@ -16,6 +19,7 @@
 #include "tests/support/fakehttp/TestCertificates.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -85,6 +89,9 @@ public:
     void answer(const std::string& service, TaxAnswer answer, int times = 1);
     // Receipt queries answer "in process" (105) this many times before the batch is processed.
     void setProcessingQueries(int n);
+    // The next message of the service is changed by alter as it arrives, before any check (a
+    // message altered after it was signed).
+    void alterNext(const std::string& service, std::function<std::string(const std::string&)> alter);
     void setTimeoutDelayMs(int ms) { m_timeoutDelayMs = ms; }
     // The folder holding nfe/, cte/ and mdfe/ (by default the kit's, see schemaRoot).
     void setSchemaFolder(const std::string& folder) { m_schemas = folder; }
@@ -94,13 +101,22 @@ public:
     // Forgets requests, queued answers, keys and batches.
     void reset();
     TaxKeyState state(const std::string& key) const;
-    // A key the authority already knows as authorised (for queries and events).
-    void authorise(const std::string& key, const std::string& kind);
+    // A key the authority already knows as authorised (for queries and events), under the
+    // protocol given (one of its own when empty).
+    void authorise(const std::string& key, const std::string& kind, const std::string& nProt = {});
 
 private:
     FakeReply handle(const FakeRequest& request);
     TaxAnswer next(const std::string& service, TaxAnswer usual);
     std::string protocol();
+    // 204 for a key the authority already holds, 539 for its number under another key;
+    // kind names the document in the motive ("NF-e", "CT-e", "MDF-e").
+    Refusal repeated(const std::string& key, const std::string& kind, const std::string& keyName) const;
+    // The signatures of part of the request verify (all of them do when the whole request's do).
+    bool signedSound(const std::string& part) const;
+    // An event refused past its schema: 297 for its signature, 222 when it names another
+    // protocol than the document's.
+    Refusal eventRefusal(const std::string& event, const std::string& tpEvento, const TaxKeyState& s) const;
     std::string nfe(const std::string& service, const std::string& doc);
     std::string cte(const std::string& service, const std::string& doc);
     std::string mdfe(const std::string& service, const std::string& doc);
@@ -110,6 +126,7 @@ private:
     std::unique_ptr<FakeHttpServer> m_server;
     mutable std::mutex m_mutex;
     std::map<std::string, std::deque<TaxAnswer>> m_answers;
+    std::map<std::string, std::deque<std::function<std::string(const std::string&)>>> m_alterations;
     std::vector<TaxRequest> m_requests;
     std::map<std::string, TaxKeyState> m_keys;
     struct Batch {
