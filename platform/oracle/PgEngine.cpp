@@ -823,7 +823,7 @@ public:
     QVariant callRoutine(const sql::ClientCall& call, const std::vector<QVariant>& binds, const std::string& statement)
     {
         if (!call.link.empty() && !links_)
-            throw makeError(2019, "connection description for remote database not found", statement);
+            throw unknownLink(call.link, statement);
         if (!call.link.empty())
             return links_->call(call, argumentsOf(call, binds), statement);
         const DbFunction* f = Registry::instance().function(call.routine);
@@ -1124,7 +1124,12 @@ public:
             decl = it->second;
             return true;
         };
-        c.linkAlias = [this](const std::string& l) { return links_ ? links_->schemaOf(l) : std::string(); };
+        c.linkAlias = [this](const std::string& l) {
+            const std::string schema = links_ ? links_->schemaOf(l) : std::string();
+            if (schema.empty())
+                throw unknownLink(l);
+            return schema;
+        };
         c.routineExists = [](const std::string& q) { return Registry::instance().function(q) != nullptr; };
         c.tableRoutineExists = [](const std::string& q) { return Registry::instance().tableFunction(q) != nullptr; };
         c.tableRoutineColumns = [](const std::string& q) {

@@ -24,6 +24,8 @@ CREATE TABLE IF NOT EXISTS talvo_rt.temp_table (table_name text PRIMARY KEY, bod
     on_commit text NOT NULL);
 CREATE TABLE IF NOT EXISTS talvo_rt.constraint_name (table_name text, columns text, name text NOT NULL,
     PRIMARY KEY (table_name, columns));
+-- locked by a session setting up a database link: only the product's role may lock it
+CREATE TABLE IF NOT EXISTS talvo_rt.link_lock ();
 
 CREATE OR REPLACE FUNCTION talvo_rt.raise(code int, msg text) RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
