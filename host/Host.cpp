@@ -35,6 +35,12 @@ void readDatabaseSettings(HostOptions& options)
             QString("unknown database target \"%1\" in the settings (embedded or postgres)").arg(target).toStdString());
     options.target = *named;
     options.connection = settings.value("database/connection").toString();
+    options.master = settings.value("database/master").toString();
+    QSettings& group = const_cast<QSettings&>(settings);
+    group.beginGroup("links");
+    for (const QString& name : group.childKeys())
+        options.links[name.trimmed().toUpper()] = group.value(name).toString();
+    group.endGroup();
 }
 
 Host::Host(HostOptions options, Log log)
@@ -69,6 +75,18 @@ void Host::openDatabase()
         // From here on only the connection string without the password is kept or handed over.
         options_.connection = QString::fromStdString(o.connection);
         where = "server " + options_.connection;
+        // the links' strings as the connection's: never a password
+        const auto linked = [&](const QString& conninfo) {
+            bool password = false;
+            const std::string kept = oracle::connectionWithoutPassword(conninfo.toStdString(), &password);
+            if (password)
+                say("a database link's connection string carries a password: it is not used (keep passwords in ~/.pgpass)");
+            return kept;
+        };
+        if (!options_.master.trimmed().isEmpty())
+            o.masterPath = linked(options_.master);
+        for (const auto& [name, conninfo] : options_.links)
+            o.links[name.toStdString()] = linked(conninfo);
         connection_ = oracle::openWithLogin(o);
         // USER, the rights checks and the audit name the clerk whose login the server
         // accepted, not a name typed at start
@@ -87,6 +105,17 @@ void Host::openDatabase()
             say(QString("created the demo database %1").arg(file));
         o.path = file.toStdString();
         where = file;
+        if (!options_.master.trimmed().isEmpty()) {
+            o.masterPath = options_.master.toStdString();
+        } else {
+            // the demo's own master, made beside it once
+            const QString master = QDir(options_.dataDir).filePath("talvo_master.db");
+            if (database::ensureDemoDatabase(master.toStdString()))
+                say(QString("created the demo master database %1").arg(master));
+            o.masterPath = master.toStdString();
+        }
+        for (const auto& [name, path] : options_.links)
+            o.links[name.toStdString()] = path.toStdString();
         connection_ = oracle::Connection::open(o);
     }
     auto& c = *connection_;

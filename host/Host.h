@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct HostOptions {
     // never with a password (~/.pgpass, or typed when the server asks).
     oracle::Target target = oracle::Target::Embedded;
     QString connection;
+    // The database links: the master (@MASTER) and any other by name, each the linked
+    // database as the target names one (a connection string without a password, or a
+    // file). No master on the embedded demo: the demo's own master file beside it.
+    QString master;
+    std::map<QString, QString> links;  // upper-case name -> database
     int language = 1;   // hand-over "LANGUAGE": 1 Portuguese, 2 Spanish, 3 English
     int company = 1;    // the session's current company, handed over as "DEFAULT COMPANY"
     // The user handed over as "USER NAME"; empty: the session's own. On the shared server
@@ -28,8 +34,9 @@ struct HostOptions {
 };
 
 // The database the host works on, from the settings (Talvo/talvo.ini): "database/target"
-// ("embedded", the default, or "postgres") and "database/connection" (the libpq
-// connection string). Throws std::runtime_error on a target it does not know.
+// ("embedded", the default, or "postgres"), "database/connection" (the libpq connection
+// string), "database/master" and the group "links" (a link's name -> its database).
+// Throws std::runtime_error on a target it does not know.
 void readDatabaseSettings(HostOptions& options);
 
 class Host {

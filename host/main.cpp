@@ -35,7 +35,9 @@
 // Headless runs answer questions Cancel or No; --answer yes (repeatable) scripts the next ones.
 // The database: the settings' database/target and database/connection (Talvo/talvo.ini), or
 // --target embedded|postgres and --connection STRING; the server's password comes from
-// ~/.pgpass or is asked for (a dialog in the window, the terminal otherwise).
+// ~/.pgpass or is asked for (a dialog in the window, the terminal otherwise). The database
+// links: the settings' database/master and links/NAME, or --master STRING and --link
+// NAME=STRING (repeatable); the embedded demo without one has its own master file.
 // --billing-method METODO_X stores the billing calculation method in the embedded database's
 // configuration first (the layouts that depend on it).
 // --demo-services starts the fake document manager beside the host for the session.
@@ -458,6 +460,11 @@ int main(int argc, char** argv)
                                  "target");
     QCommandLineOption connectionOpt("connection",
                                      "libpq connection string of the database server, without a password.", "string");
+    QCommandLineOption masterOpt("master",
+                                 "The master database of @MASTER: its libpq connection string, without a password "
+                                 "(embedded: its file).", "string");
+    QCommandLineOption linkOpt("link", "Another database link, NAME=STRING as --master gives the master; repeat for more.",
+                               "name=string");
     QCommandLineOption shotOpt("screenshot", "Save the opened window as PNG.", "file");
     QCommandLineOption outOpt("out", "File the print command writes.", "file");
     QCommandLineOption clickOpt("click", "Button of the shown window to click.", "name");
@@ -501,7 +508,7 @@ int main(int argc, char** argv)
     parser.addOptions({noteOpt, numberOpt, returnOpt, propertyOpt, methodOpt, transportOpt, plateOpt, sealOpt, sealTimeOpt,
                        observationOpt});
     parser.addOptions(
-        {pluginsOpt, dataOpt, targetOpt, connectionOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, afterShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
+        {pluginsOpt, dataOpt, targetOpt, connectionOpt, masterOpt, linkOpt, shotOpt, outOpt, formatOpt, clickOpt, modalShotOpt, afterShotOpt, languageOpt, companyOpt, userOpt, answerOpt, loadOpt});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -529,6 +536,16 @@ int main(int argc, char** argv)
         }
         if (parser.isSet(connectionOpt))
             options.connection = parser.value(connectionOpt);
+        if (parser.isSet(masterOpt))
+            options.master = parser.value(masterOpt);
+        for (const QString& link : parser.values(linkOpt)) {
+            const qsizetype at = link.indexOf('=');
+            if (at <= 0) {
+                out() << "--link needs NAME=STRING, not " << link << '\n';
+                return 2;
+            }
+            options.links[link.left(at).trimmed().toUpper()] = link.mid(at + 1);
+        }
     } catch (const std::exception& e) {
         out() << "error: " << e.what() << '\n';
         return 1;

@@ -12,7 +12,10 @@ void registerPos(oracle::Registry& registry)
         const QVariant text = args.value(0), part = args.value(1);
         if (text.isNull() || part.isNull())
             return {};
-        return qlonglong(text.toString().indexOf(part.toString()) + 1);
+        // in characters, as SUBSTR and LENGTH count them, not UTF-16 units
+        const QString t = text.toString();
+        const qsizetype at = t.indexOf(part.toString());
+        return at < 0 ? qlonglong(0) : qlonglong(QStringView(t).left(at).toUcs4().size() + 1);
     });
     registry.setParameterNames("TALVO.POS", {"P_TEXTO", "P_PARTE"});
 }

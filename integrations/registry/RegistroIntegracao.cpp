@@ -69,8 +69,12 @@ QString RetornaJsonErro(const QString& texto)
     return json::toText(json::standardError(texto));
 }
 
-QString TextoParaLog(const QString& texto)
+QString TextoParaLog(const QString& original)
 {
+    // A text column holds no NUL: the log keeps the reply with U+FFFD in its place, and the
+    // failure row is written rather than refused.
+    QString texto = original;
+    texto.replace(QChar(0), QChar(QChar::ReplacementCharacter));
     if (texto.size() * 3 <= kLimiteTextoLog) // within the limit whatever the characters
         return texto;
     const QByteArray bytes = texto.toUtf8();

@@ -27,6 +27,7 @@ SituacaoIntegracao SituacaoDeFalha(int statusCode);
 
 // The copy of a reply that goes into the log: whole up to 64 KB (UTF-8), else its first
 // 64 KB followed by a line with the reply's total size, so a huge reply never fills the log.
+// A NUL (a binary or compressed body) becomes U+FFFD, which a text column can hold.
 inline constexpr qsizetype kLimiteTextoLog = 64 * 1024;
 QString TextoParaLog(const QString& texto);
 

@@ -691,7 +691,7 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString& ARecurso, int AT
         return;
     const double idRecurso = Q_ParametrosIntegracao.FieldByName(QStringLiteral("id_integracao_recurso"))->AsFloat();
     const QString agora = format::DateTimeToStr(relogio());
-    const QString retorno = AJsonRetorno.left(2000);
+    const QString retorno = TextoParaLog(AJsonRetorno.left(2000));
     executa(QStringLiteral(
                 "INSERT INTO talvo_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, "
                 "identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao) "
@@ -705,7 +705,7 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString& ARecurso, int AT
              {QStringLiteral("situacao"), situacao},
              {QStringLiteral("envio"), AJsonEnvio},
              {QStringLiteral("retorno"), retorno},
-             {QStringLiteral("mensagem"), layout() == u"T" ? vMsgRetorno : retorno},
+             {QStringLiteral("mensagem"), layout() == u"T" ? TextoParaLog(vMsgRetorno) : retorno},
              {QStringLiteral("resolve"), resolve}});
     // The routes' pointer moves only after a whole import (the handler's row names the
     // resource as registered, in capitals).

@@ -803,7 +803,9 @@ public:
         };
         c.linkAlias = [this](const std::string& l) {
             auto it = links_.find(upper(l));
-            return it == links_.end() ? std::string() : it->second;
+            if (it == links_.end())
+                throw detail::unknownLink(l);
+            return it->second;
         };
         c.routineExists = [](const std::string& q) { return Registry::instance().function(q) != nullptr; };
         c.tableRoutineExists = [this](const std::string& q) {

@@ -1227,10 +1227,9 @@ void fnChr(sqlite3_context* ctx, int, sqlite3_value** a)
         if (isNull(a[0]))
             return sqlite3_result_null(ctx);
         const int code = int(numberAsDouble(a[0], *core(ctx)->session));
-        if (code == 0) {
-            sqlite3_result_text(ctx, "\0", 1, SQLITE_STATIC);
-            return;
-        }
+        // as a bound text, a NUL is refused rather than kept (or dropped by the server)
+        if (code == 0)
+            raise(1480, "CHR(0) gives a NUL character, which a text value cannot hold");
         resultText(ctx, QString(QChar(char16_t(code))));
     });
 }

@@ -76,6 +76,8 @@ struct SinkOut {
 // ---- shared by the targets: Oracle's error texts, whatever the engine reported
 OracleError passedThrough(const std::string& message, const std::string& statement);  // "ORA-nnnnn: ..."
 OracleError resourceBusy(const std::string& statement);                               // ORA-00054
+// ORA-02019 for a database link the desktop's settings do not name, naming the setting
+OracleError unknownLink(const std::string& link, const std::string& statement = {});
 OracleError cancelled(const std::string& statement);                                  // ORA-01013
 OracleError nameInUse(const std::string& statement);                                  // ORA-00955
 OracleError uniqueViolated(const std::string& constraint, const std::string& statement);

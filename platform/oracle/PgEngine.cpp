@@ -333,8 +333,6 @@ public:
         try {
             if (!PQenterPipelineMode(conn_))
                 throw internalError(PQerrorMessage(conn_), "pipeline");
-            // untranslated messages where the server allows it (their texts name columns)
-            exchange({textCommand("SET lc_messages TO 'C'")}, {});
             auto r = exchange({textCommand("SET search_path TO public, talvo_rt"),
                                textCommand("SET DateStyle TO 'ISO, YMD'"),
                                textCommand("SET client_encoding TO 'UTF8'"),
@@ -825,7 +823,7 @@ public:
     QVariant callRoutine(const sql::ClientCall& call, const std::vector<QVariant>& binds, const std::string& statement)
     {
         if (!call.link.empty() && !links_)
-            throw makeError(2019, "connection description for remote database not found", statement);
+            throw unknownLink(call.link, statement);
         if (!call.link.empty())
             return links_->call(call, argumentsOf(call, binds), statement);
         const DbFunction* f = Registry::instance().function(call.routine);
@@ -1129,7 +1127,12 @@ public:
             decl = it->second;
             return true;
         };
-        c.linkAlias = [this](const std::string& l) { return links_ ? links_->schemaOf(l) : std::string(); };
+        c.linkAlias = [this](const std::string& l) {
+            const std::string schema = links_ ? links_->schemaOf(l) : std::string();
+            if (schema.empty())
+                throw unknownLink(l);
+            return schema;
+        };
         c.routineExists = [](const std::string& q) { return Registry::instance().function(q) != nullptr; };
         c.tableRoutineExists = [](const std::string& q) { return Registry::instance().tableFunction(q) != nullptr; };
         c.tableRoutineColumns = [](const std::string& q) {
@@ -1511,7 +1514,10 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
     }
     if (state == "42702")
         return ambiguousColumn(statement);
-    if (state == "21000" && msg.rfind("more than one row returned by a subquery", 0) == 0)
+    // by the code and the server's routine that raised it: the text is in the server's
+    // language, which only a superuser may change
+    const std::string routine = field(PG_DIAG_SOURCE_FUNCTION);
+    if (state == "21000" && (routine.empty() || routine == "ExecSetParamPlan" || routine == "ExecScanSubPlan"))
         return makeError(1427, "single-row subquery returns more than one row", statement);
     if (state == "42P07" || state == "42710" || state == "42723")
         return nameInUse(statement);
@@ -1541,9 +1547,18 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
         return makeError(1841, "(full) year must be between -4713 and +9999, and not be 0", statement);
     if (state == "42501")
         return makeError(1031, "insufficient privileges", statement);
-    if (state == "55000" && msg.find("currval") != std::string::npos) {
-        std::string seq = quoted();
-        return makeError(8002, "sequence " + upper(seq) + ".CURRVAL is not yet defined in this session", statement);
+    if (state == "55000" && routine == "currval_oid") {
+        // the sequence's name as the statement writes it (the message's quotes are the language's)
+        std::string seq;
+        const std::string text = upper(statement);
+        if (const auto at = text.find(".CURRVAL"); at != std::string::npos) {
+            auto from = at;
+            while (from > 0 && (std::isalnum(static_cast<unsigned char>(text[from - 1])) || text[from - 1] == '_'
+                                || text[from - 1] == '$' || text[from - 1] == '#' || text[from - 1] == '.'))
+                --from;
+            seq = text.substr(from, at - from);
+        }
+        return makeError(8002, "sequence " + seq + ".CURRVAL is not yet defined in this session", statement);
     }
     if (state.rfind("08", 0) == 0)
         return makeError(3113, "end-of-file on communication channel (" + msg + ")", statement);

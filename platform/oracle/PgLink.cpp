@@ -375,6 +375,18 @@ public:
             fail(sql);
         return rows;
     }
+    // A statement whose failure the caller tells apart: its SQLSTATE, "" when it ran.
+    std::string attempt(const std::string& sql)
+    {
+        PGresult* r = PQexec(c_.get(), sql.c_str());
+        const ExecStatusType st = PQresultStatus(r);
+        const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const std::string out = st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK ? "" : state ? state : "XX000";
+        PQclear(r);
+        if (!out.empty() && out != "55P03")
+            fail(sql);
+        return out;
+    }
 
 private:
     [[noreturn]] void fail(const std::string& what)
@@ -570,8 +582,19 @@ void PgLinks::importTables(Link& l)
     const std::string server = l.schema;
     SetupConnection c(options_.connection);
     c.run("BEGIN");
-    // sessions opening the link at once set it up one after the other
-    c.run("SELECT pg_advisory_xact_lock(hashtext('talvo.database_link'))");
+    // Sessions opening the link at once set it up one after the other, on a table only the
+    // product's role may lock (any login may take an advisory lock, and hold it for ever);
+    // a wait the set-up of another session does not explain ends with a message.
+    const int waitMs = 5 * std::max(options_.busyTimeoutMs, 1);
+    c.run("SET LOCAL lock_timeout TO " + std::to_string(waitMs));
+    if (c.attempt("LOCK TABLE talvo_rt.link_lock IN EXCLUSIVE MODE") == "55P03") {
+        c.run("ROLLBACK");
+        throw makeError(54,
+                        "resource busy and acquire with NOWAIT specified or timeout expired (the database link "
+                            + l.name + " waited " + std::to_string(waitMs / 1000) + "." + std::to_string(waitMs % 1000 / 100)
+                            + " s for the lock talvo_rt.link_lock, which another session holds)",
+                        l.name);
+    }
     const auto known = c.run("SELECT array_to_string(srvoptions, ',') FROM pg_foreign_server WHERE srvname = "
                              + sqlQuote(server));
     // the server's options as the catalog writes them, to tell a changed link
@@ -670,6 +693,17 @@ void PgLinks::recoverPrepared(Link& l)
             // settled meanwhile by another session of this database
         }
     }
+}
+
+OracleError unknownLink(const std::string& link, const std::string& statement)
+{
+    const std::string name = upper(link);
+    const std::string setting = name == "MASTER" ? "the setting database/master of talvo.ini, or --master"
+                                                 : "the setting links/" + name + " of talvo.ini, or --link " + name + "=...";
+    return makeError(2019,
+                     "connection description for remote database not found (this desktop's settings name no "
+                     "database link " + name + ": " + setting + ")",
+                     statement);
 }
 
 Connection* PgLinks::side(std::string_view name)
@@ -897,7 +931,7 @@ QVariant PgLinks::call(const sql::ClientCall& call, const QVariantList& args, co
 {
     Link* l = open(call.link);
     if (!l)
-        throw makeError(2019, "connection description for remote database not found", statement);
+        throw unknownLink(call.link, statement);
     const std::string& r = call.routine;
     if (r.rfind("NEXTVAL ", 0) == 0 || r.rfind("CURRVAL ", 0) == 0) {
         auto st = l->side->prepare("SELECT " + r.substr(8) + "." + r.substr(0, 7) + " FROM DUAL");

@@ -24,6 +24,8 @@ CREATE TABLE IF NOT EXISTS talvo_rt.temp_table (table_name text PRIMARY KEY, bod
     on_commit text NOT NULL);
 CREATE TABLE IF NOT EXISTS talvo_rt.constraint_name (table_name text, columns text, name text NOT NULL,
     PRIMARY KEY (table_name, columns));
+-- locked by a session setting up a database link: only the product's role may lock it
+CREATE TABLE IF NOT EXISTS talvo_rt.link_lock ();
 
 CREATE OR REPLACE FUNCTION talvo_rt.raise(code int, msg text) RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
@@ -1026,8 +1028,13 @@ BEGIN
     END IF;
     RETURN nullif(s, '');
 END $$;
-CREATE OR REPLACE FUNCTION talvo_rt.chr(code numeric) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN trunc($1) = 0 THEN NULL ELSE chr(trunc($1)::int) END $$;
+CREATE OR REPLACE FUNCTION talvo_rt.chr(code numeric) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF trunc(code) = 0 THEN
+        PERFORM talvo_rt.raise(1480, 'CHR(0) gives a NUL character, which a text value cannot hold');
+    END IF;
+    RETURN chr(trunc(code)::int);
+END $$;
 CREATE OR REPLACE FUNCTION talvo_rt.ascii(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS
 $$ SELECT ascii($1) $$;
 CREATE OR REPLACE FUNCTION talvo_rt.length(s text) RETURNS numeric LANGUAGE sql IMMUTABLE AS

@@ -103,6 +103,7 @@ GRANT USAGE ON SCHEMA public, talvo_rt, talvo_pkg TO :role;
 GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON ALL TABLES IN SCHEMA public TO :role;
 GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO :role;
 GRANT SELECT ON ALL TABLES IN SCHEMA talvo_rt TO :role;
+GRANT UPDATE ON talvo_rt.link_lock TO :role;
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public, talvo_rt, talvo_pkg TO :role;
 ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON TABLES TO :role;
 ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO :role;
@@ -309,6 +310,17 @@ void setupServer(const ServerSetup& setup)
             grants = replaced(grants, ":rolename", literal(pg.get(), role));
             grants = replaced(grants, ":role", role);
             run(pg.get(), grants.c_str(), "granting the product's objects to its login role");
+            // The role's bound values (a service's token) stay out of the server's log, whatever
+            // it logs; the first setting is a superuser's to give.
+            run(pg.get(), ("ALTER ROLE " + role + " SET log_parameter_max_length_on_error = 0").c_str(),
+                "keeping the role's bound values out of the server's log");
+            try {
+                run(pg.get(), ("ALTER ROLE " + role + " SET log_parameter_max_length = 0").c_str(),
+                    "keeping the role's bound values out of the server's log");
+            } catch (const std::exception&) {
+                say("the server logs the product role's bound values with its statements until a superuser runs: "
+                    "ALTER ROLE " + role + " SET log_parameter_max_length = 0");
+            }
         } catch (const std::exception& e) {
             say("the set-up failed; taking back what it installed");
             try {

@@ -669,6 +669,7 @@ TEST_F(ServerForms, TextRoutinesAnswerAsTheirCppForms)
         {"[TALVO.POS]('1234', '-')", "0"},
         {"[TALVO.POS]('abc', 'B')", "0"},
         {"[TALVO.POS]('Ação-1', '-')", "5"},
+        {"[TALVO.POS]('A\U0001D11E1-7', '-')", "4"},
         {"[TALVO.POS](NULL, '-')", "NULL"},
         {"[TALVO.POS]('1234', '')", "NULL"},
         {"[TALVO.FORMATA_CNPJ]('12345678000195')", "12.345.678/0001-95"},

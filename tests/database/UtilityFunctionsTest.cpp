@@ -79,6 +79,10 @@ TEST_P(UtilityFunctions, TextAndNumberRoutinesGiveWhatTheirCallersPrint)
         {"select to_char(987) || substr('1234-2', talvo.pos('1234-2', '-'), length('1234-2')), talvo.pos('12-3-4', '-'), "
          "talvo.pos('1234', '-'), talvo.pos(null, '-') from dual",
          "987-2|3|0|NULL"},
+        // counted in characters, as SUBSTR counts them: one beyond the basic plane before the dash
+        {"select substr('A\U0001D11E1-7', talvo.pos('A\U0001D11E1-7', '-'), 9), talvo.pos('\U0001D11E-\U0001D11E-', '-') "
+         "from dual",
+         "-7|2"},
         // tax numbers as printed
         {"select talvo.formata_cnpj('12345678000195'), talvo.formata_cnpj('12.345.678/0001-95'), "
          "talvo.formata_cnpj('12345678909'), talvo.formata_cnpj('345678000195'), talvo.formata_cnpj(null) from dual",

@@ -14,12 +14,16 @@
 #include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -367,6 +371,10 @@ TEST(ServerLogin, AServerThatAsksNothingIsNotAskedFor)
 
 namespace {
 
+// The owner's session options of the README for the statement that carries the master's
+// password: the server logs none of its statements, failed or slow.
+const std::string kUnlogged = "-c log_statement=none -c log_min_error_statement=panic -c log_min_duration_statement=-1";
+
 // A database of its own on the throw-away server of TALVO_PG_TEST (or the one `address`
 // names), dropped afterwards.
 class PgDatabase {
@@ -415,7 +423,7 @@ public:
     // value() in a session of the owner whose statements the server does not log.
     std::string unlogged(const std::string& sql) const
     {
-        return query(connection() + " options='-c log_statement=none -c log_min_error_statement=panic'", sql);
+        return query(connection() + " options='" + kUnlogged + "'", sql);
     }
 
     // A login `name` (made anew) whose password is `password`, as the owner makes one in psql
@@ -531,15 +539,20 @@ TEST_F(ServerSetupTest, InstallsTheSchemasAndGrantsTheProductsObjectsToItsLoginR
         " has_table_privilege(:r, '\"TALVO.USUARIO_PERMISSAO\"', 'UPDATE'),"
         " has_sequence_privilege(:r, '\"TALVO.SQ_NOTA\"', 'UPDATE'),"
         " has_schema_privilege(:r, 'public', 'CREATE'),"
-        " has_foreign_data_wrapper_privilege(:r, 'postgres_fdw', 'USAGE'))";
+        " has_foreign_data_wrapper_privilege(:r, 'postgres_fdw', 'USAGE'),"
+        " has_table_privilege(:r, 'talvo_rt.link_lock', 'UPDATE'))";
     const auto rightsOf = [&](const std::string& who) {
         std::string q = rights;
         for (auto at = q.find(":r"); at != std::string::npos; at = q.find(":r", at))
             q.replace(at, 2, "'" + who + "'");
         return db->value(q);
     };
-    EXPECT_EQ(rightsOf(role), "t,t,t,t,t,t,t,f,f");
-    EXPECT_EQ(rightsOf("public"), "t,f,f,t,f,f,f,f,f");
+    EXPECT_EQ(rightsOf(role), "t,t,t,t,t,t,t,f,f,t");
+    EXPECT_EQ(rightsOf("public"), "t,f,f,t,f,f,f,f,f,f");
+    // nor may the server log its bound values
+    EXPECT_EQ(db->value("SELECT array_to_string(setconfig, ',') FROM pg_db_role_setting WHERE setrole = '" + role
+                        + "'::regrole"),
+              "log_parameter_max_length_on_error=0,log_parameter_max_length=0");
 
     // Tables the product makes later (its own DDL) are the role's too, not a clerk's.
     db->value("CREATE TABLE \"TALVO.DEPOIS\" (n numeric); CREATE SEQUENCE \"TALVO.SQ_DEPOIS\"; "
@@ -669,6 +682,34 @@ void ownerSetsUpLink(const PgDatabase& local, const PgDatabase& master, const st
         ownerMaps(local, master, masterPassword);
 }
 
+// A plant's database `local` (the schema of `s`, else a table of items) and its master
+// (a box), each set up by `s`, and the owner's link between them, with her user mapping
+// when `mapping`.
+void plantAndMaster(const PgDatabase& local, const PgDatabase& master, oracle::ServerSetup s, bool mapping)
+{
+    s.connection = local.connection();
+    if (!s.applySchema)
+        s.applySchema = [](oracle::Connection& c) { c.execute("CREATE TABLE talvo.item (n NUMBER(5))"); };
+    oracle::setupServer(s);
+    s.connection = master.connection();
+    s.applySchema = [](oracle::Connection& c) {
+        c.execute("CREATE TABLE talvo.caixa (n NUMBER(5), dono VARCHAR2(30))");
+        c.execute("INSERT INTO talvo.caixa VALUES (1, 'TALVO')");
+    };
+    oracle::setupServer(s);
+    ownerSetsUpLink(local, master, s.rolePassword, mapping);
+}
+
+// What a test of the link leaves: the clerk's login, the master and the link.
+void dropLinkAndClerk(const PgDatabase& local, std::unique_ptr<PgDatabase>& master, const std::string& clerk)
+{
+    local.value("DROP OWNED BY " + clerk);
+    master->value("DROP OWNED BY " + clerk);
+    master.reset();
+    local.value("DROP SERVER talvo_link_master CASCADE");
+    local.value("DROP ROLE " + clerk);
+}
+
 // A clerk's session on `local` with the master link, once it took the product's role.
 std::unique_ptr<oracle::Connection> clerkSession(const PgDatabase& local, const PgDatabase& master,
                                                  const std::string& clerk, const std::string& password,
@@ -726,30 +767,30 @@ const char* const kCopied =
 TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
 {
     const std::string pid = std::to_string(::getpid());
-    const std::string rolePassword = "Papel#Elo" + pid, clerkPassword = "Caixa#Elo" + pid;
+    const std::string rolePassword = "Papel#Elo" + pid, clerkPassword = "Caixa#Elo" + pid, token = "Ficha#Elo" + pid;
     auto master = std::make_unique<PgDatabase>();
-    oracle::ServerSetup s = setup([](oracle::Connection& c) { c.execute("CREATE TABLE talvo.item (n NUMBER(5))"); });
-    s.rolePassword = rolePassword;
-    oracle::setupServer(s);
-    s.connection = master->connection();
-    s.applySchema = [](oracle::Connection& c) {
-        c.execute("CREATE TABLE talvo.caixa (n NUMBER(5), dono VARCHAR2(30))");
-        c.execute("INSERT INTO talvo.caixa VALUES (1, 'TALVO')");
-    };
-    oracle::setupServer(s);
-    const std::string role = db->productRole();
-    ownerSetsUpLink(*db, *master, rolePassword, false);
-    const std::string clerk = "caixa_" + pid;
-    db->login(clerk, clerkPassword);
-    for (const std::string& r : {clerk, role, master->productRole()})
-        db->value("ALTER ROLE " + r + " SET log_statement = 'all'");
+    // every statement of every session on both databases in the log, again with its duration
+    // and bound values, from the set-up on
     const long long logFrom = talvo::test::pgTestServerLogSize();
+    for (const PgDatabase* d : {db.get(), master.get()})
+        d->admin("ALTER DATABASE " + d->name() + " SET log_statement = 'all'; ALTER DATABASE " + d->name()
+                 + " SET log_min_duration_statement = 0");
     const auto noPasswordLogged = [&](const char* when) {
         const std::string log = talvo::test::pgTestServerLog(logFrom);
-        for (const std::string& secret : {rolePassword, clerkPassword})
+        for (const std::string& secret : {rolePassword, clerkPassword, token})
             EXPECT_EQ(log.find(secret), std::string::npos) << when << ": " << secret << " in the server's log:\n" << log;
         return log;
     };
+    oracle::ServerSetup s = setup([](oracle::Connection& c) {
+        c.execute("CREATE TABLE talvo.item (n NUMBER(5))");
+        c.execute("CREATE TABLE talvo.integracao_api (id_integracao_api NUMBER(5), token VARCHAR2(200))");
+        c.execute("INSERT INTO talvo.integracao_api VALUES (1, NULL)");
+    });
+    s.rolePassword = rolePassword;
+    plantAndMaster(*db, *master, s, false);
+    const std::string role = db->productRole();
+    const std::string clerk = "caixa_" + pid;
+    db->login(clerk, clerkPassword);
 
     {
         auto c = clerkSession(*db, *master, clerk, clerkPassword, rolePassword);
@@ -765,6 +806,10 @@ TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
         c->startTransaction();
         c->execute("insert into talvo.caixa@master (n, dono) values (2, user)");
         c->execute("insert into talvo.item (n) select n from talvo.caixa@master where n = 1");
+        // a service's token, as the checkout's refresh writes it: a bound value
+        auto refresh = c->prepare("update talvo.integracao_api set token = ?1 where id_integracao_api = 1");
+        refresh->bind(1, QString::fromStdString(token));
+        refresh->step();
         c->commit();
         auto st = c->prepare("select (select count(*) from talvo.caixa@master), "
                              "(select count(*) from talvo.item i, talvo.caixa@master m where m.n = i.n) from dual");
@@ -783,12 +828,110 @@ TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
     const std::string log = noPasswordLogged("linked");
     EXPECT_NE(log.find("IMPORT FOREIGN SCHEMA public"), std::string::npos) << "the sessions' statements are logged";
     EXPECT_NE(log.find("PREPARE TRANSACTION"), std::string::npos) << "the far side's statements are logged";
+    EXPECT_NE(log.find("duration: "), std::string::npos) << "each statement is logged again with its duration";
+    EXPECT_EQ(db->value("SELECT \"TOKEN\" FROM \"TALVO.INTEGRACAO_API\""), token);
 
-    db->value("DROP OWNED BY " + clerk);
-    master->value("DROP OWNED BY " + clerk);
-    master.reset();
-    db->value("DROP SERVER talvo_link_master CASCADE");
-    db->value("DROP ROLE " + clerk);
+    dropLinkAndClerk(*db, master, clerk);
+}
+
+// A clerk's own login, from psql, takes every lock it may on the link's set-up: the advisory
+// lock any login may take, and what her refused statements and the routines that need no
+// right would take on the runtime schema's link table. Another desktop's link opens all the
+// same, before she lets go. Only the product's role may hold the set-up's lock: a session
+// of it keeping the lock makes the link wait its time, then fail naming the wait.
+TEST_F(ServerSetupTest, AClerksLoginHoldingEveryLockItMayTakeLeavesTheLinkOpening)
+{
+    const std::string pid = std::to_string(::getpid());
+    const std::string clerkPassword = "Trava#Caixa" + pid;
+    auto master = std::make_unique<PgDatabase>();
+    plantAndMaster(*db, *master, setup(), true);
+    const std::string role = db->productRole();
+    const std::string clerk = "trava_" + pid;
+    db->login(clerk, clerkPassword);
+
+    using Conn = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+    const auto connect = [&](const std::string& user, const std::string& password) {
+        Conn c(PQconnectdb((db->connection() + " user=" + user + " password=" + password).c_str()), &PQfinish);
+        EXPECT_EQ(PQstatus(c.get()), CONNECTION_OK) << PQerrorMessage(c.get());
+        PQsetNoticeProcessor(c.get(), [](void*, const char*) {}, nullptr);
+        return c;
+    };
+    const auto run = [](PGconn* c, const std::string& sql) {
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c, sql.c_str()), &PQclear);
+        const auto status = PQresultStatus(r.get());
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+            return std::string();
+        const std::string m = PQresultErrorMessage(r.get());
+        return m.substr(0, m.find('\n'));
+    };
+    Conn her = connect(clerk, clerkPassword);
+    const std::string refused = "ERROR:  permission denied for table link_lock";
+    const std::vector<std::pair<std::string, std::string>> steps = {
+        {"SELECT pg_advisory_lock(hashtext('talvo.database_link'))", ""},
+        {"BEGIN", ""},
+        {"SELECT pg_relation_size('talvo_rt.link_lock')", ""},
+        {"SAVEPOINT s", ""},
+        {"LOCK TABLE talvo_rt.link_lock IN EXCLUSIVE MODE", refused},
+        {"ROLLBACK TO s", ""},
+        {"LOCK TABLE talvo_rt.link_lock IN ROW SHARE MODE", refused},
+        {"ROLLBACK TO s", ""},
+        {"INSERT INTO talvo_rt.link_lock DEFAULT VALUES", refused},
+        {"ROLLBACK TO s", ""},
+        {"SELECT * FROM talvo_rt.link_lock FOR UPDATE", refused},
+        {"ROLLBACK TO s", ""},
+    };
+    for (const auto& [sql, error] : steps)
+        EXPECT_EQ(run(her.get(), sql), error) << sql;
+    const std::string herPid = std::to_string(PQbackendPID(her.get()));
+    EXPECT_EQ(db->value("SELECT string_agg(locktype || ':' || mode, ',' ORDER BY locktype) FROM pg_locks WHERE pid = "
+                        + herPid + " AND (locktype = 'advisory' OR relation = 'talvo_rt.link_lock'::regclass)"),
+              "advisory:ExclusiveLock");
+
+    // she lets go only when the other desktop has waited far too long
+    std::atomic<bool> released{false}, done{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!done) {
+            released = true;
+            db->value("SELECT pg_terminate_backend(" + herPid + ")");
+        }
+    });
+    std::string seen;
+    try {
+        auto c = clerkSession(*db, *master, clerk, clerkPassword, kRolePassword);
+        seen = firstValue(*c, "select count(*) from talvo.caixa@master");
+    } catch (const std::exception& e) {
+        seen = e.what();
+    }
+    const bool beforeSheLetGo = !released;
+    done = true;
+    watchdog.join();
+    EXPECT_EQ(seen, "1");
+    EXPECT_TRUE(beforeSheLetGo) << "the link waited for the clerk's login";
+    her.reset();
+
+    // a desktop of the product's role stuck in the set-up: the next one waits five busy
+    // times, then is told what it waited for; once the lock is free the link opens
+    Conn stuck = connect(role, kRolePassword);
+    EXPECT_EQ(run(stuck.get(), "BEGIN; LOCK TABLE talvo_rt.link_lock IN EXCLUSIVE MODE"), "");
+    oracle::Options o;
+    o.target = oracle::Target::Postgres;
+    o.connection = db->connection() + " user=" + clerk + " password=" + clerkPassword;
+    o.masterPath = master->connection() + " user=" + clerk + " password=" + clerkPassword;
+    o.user = "ANA";
+    o.busyTimeoutMs = 200;
+    auto c = oracle::Connection::open(o);
+    c->execute("SET ROLE TALVO_USER IDENTIFIED BY \"" + kRolePassword + "\"");
+    EXPECT_EQ(errorOf([&] { firstValue(*c, "select count(*) from talvo.caixa@master"); }),
+              "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (the database link "
+              "MASTER waited 1.0 s for the lock talvo_rt.link_lock, which another session holds)");
+    EXPECT_EQ(run(stuck.get(), "ROLLBACK"), "");
+    EXPECT_EQ(firstValue(*c, "select count(*) from talvo.caixa@master"), "1");
+    c.reset();
+    stuck.reset();
+
+    dropLinkAndClerk(*db, master, clerk);
 }
 
 // A plant's database restored from another plant's dump holds the other's identity: its
@@ -801,15 +944,7 @@ TEST_F(ServerSetupTest, ADatabaseRestoredFromAnothersDumpRefusesTheLinkUntilReid
     const std::string pid = std::to_string(::getpid());
     const std::string clerkPassword = "Copia#Caixa" + pid;
     auto master = std::make_unique<PgDatabase>();
-    oracle::ServerSetup s = setup([](oracle::Connection& c) { c.execute("CREATE TABLE talvo.item (n NUMBER(5))"); });
-    oracle::setupServer(s);
-    s.connection = master->connection();
-    s.applySchema = [](oracle::Connection& c) {
-        c.execute("CREATE TABLE talvo.caixa (n NUMBER(5), dono VARCHAR2(30))");
-        c.execute("INSERT INTO talvo.caixa VALUES (1, 'TALVO')");
-    };
-    oracle::setupServer(s);
-    ownerSetsUpLink(*db, *master, kRolePassword, true);
+    plantAndMaster(*db, *master, setup(), true);
     const std::string clerk = "copia_" + pid;
     db->login(clerk, clerkPassword);
 
@@ -848,7 +983,7 @@ TEST_F(ServerSetupTest, ADatabaseRestoredFromAnothersDumpRefusesTheLinkUntilReid
     }
     ASSERT_EQ(std::system(("pg_dump -d '" + db->connection() + "' -f '" + dump + "'").c_str()), 0);
     // the owner's restore, unlogged: the dump holds the user mapping with its password
-    const std::string restore = "PGOPTIONS='-c log_statement=none -c log_min_error_statement=panic' "
+    const std::string restore = "PGOPTIONS='" + kUnlogged + "' "
                                 "psql -q -X -v ON_ERROR_STOP=1 -d '" + copy->connection() + "' -f '" + dump
         + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(restore.c_str()), 0);
@@ -1313,4 +1448,90 @@ TEST(HostOnTheServer, TheTargetAndTheConnectionComeFromTheSettings)
         }
     }
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo").remove("database");
+}
+
+// The desktop's settings name the master and the other links, on both targets: the host
+// reads through them; a link they do not name fails saying which setting would. The
+// embedded demo without a master in the settings has one of its own.
+TEST(HostOnTheServer, TheMasterAndTheOtherLinksComeFromTheSettings)
+{
+    const auto settingsOf = [](const QString& master, const QString& planta2) {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+        settings.remove("database");
+        settings.remove("links");
+        if (!master.isEmpty())
+            settings.setValue("database/master", master);
+        if (!planta2.isEmpty())
+            settings.setValue("links/Planta2", planta2);
+    };
+    const auto readThrough = [](host::Host& h, const std::string& sql) {
+        try {
+            auto st = h.connection()->prepare(sql);
+            return st->step() ? st->value(0).toString().toStdString() : std::string("(no row)");
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    };
+    const std::string missing = "ORA-02019: connection description for remote database not found (this desktop's "
+                                "settings name no database link MASTER: the setting database/master of talvo.ini, "
+                                "or --master)";
+    const auto mark = [](oracle::Connection& c, const char* where) {
+        c.execute("CREATE TABLE talvo.marca (texto VARCHAR2(20))");
+        c.execute(std::string("INSERT INTO talvo.marca VALUES ('") + where + "')");
+    };
+
+    // the embedded demo, with a master file of the settings, then with its own
+    {
+        const auto& demo = test::demoOn(oracle::Target::Embedded, "links_demo.db");
+        ASSERT_EQ(demo.error, "");
+        const QString data = QString::fromStdString(test::tempDir() + "/links_host");
+        QDir(data).removeRecursively();
+        QDir().mkpath(data);
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(demo.options.path), data + "/talvo.db"));
+        oracle::Options m;
+        m.path = (data + "/matriz.db").toStdString();
+        mark(*oracle::Connection::open(m), "matriz");
+        settingsOf(QString::fromStdString(m.path), QString::fromStdString(m.path));
+        host::HostOptions o;
+        host::readDatabaseSettings(o);
+        o.dataDir = data;
+        {
+            host::Host h(o);
+            EXPECT_EQ(readThrough(h, "select texto from talvo.marca@master"), "matriz");
+            EXPECT_EQ(readThrough(h, "select texto from talvo.marca@planta2"), "matriz");
+        }
+        settingsOf({}, {});
+        host::HostOptions own;
+        host::readDatabaseSettings(own);
+        own.dataDir = data;
+        host::Host h(own);
+        EXPECT_EQ(readThrough(h, "select count(*) from talvo_fis.empresa@master where codigo_empresa = 1"), "1");
+        EXPECT_TRUE(QFileInfo::exists(data + "/talvo_master.db"));
+    }
+
+    // the shared server: links the owner set up, named by the settings
+    if (test::pgTestAvailable()) {
+        const std::string local = test::pgTestDatabase(), master = test::pgTestDatabase();
+        {
+            oracle::Options o;
+            o.target = oracle::Target::Postgres;
+            o.connection = master;
+            mark(*oracle::Connection::open(o), "matriz no servidor");
+        }
+        test::pgTestLinkAsOwner(local, "MASTER", master);
+        test::pgTestLinkAsOwner(local, "PLANTA2", master);
+        for (const bool named : {true, false}) {
+            settingsOf(named ? QString::fromStdString(master) : QString(), QString::fromStdString(master));
+            host::HostOptions o;
+            host::readDatabaseSettings(o);
+            o.target = oracle::Target::Postgres;
+            o.connection = QString::fromStdString(local);
+            host::Host h(o);
+            EXPECT_EQ(readThrough(h, "select texto from talvo.marca@master"), named ? "matriz no servidor" : missing);
+            EXPECT_EQ(readThrough(h, "select texto from talvo.marca@planta2"), "matriz no servidor");
+        }
+    } else if (test::pgTestRequired()) {
+        ADD_FAILURE() << "PostgreSQL test server: " << test::pgTestUnavailableReason();
+    }
+    settingsOf({}, {});
 }

@@ -201,10 +201,12 @@ TEST_F(RequestJson, AHostileServiceEndsInAFailureRowWithABoundedLogAndNothingGoe
     struct Case {
         const char* what;
         FakeReply reply;
-        QString texto;       // raised
+        QString texto;       // raised (or returned, when not `raised`)
         int status;          // the caller's code afterwards
         std::string retorno; // json_retorno of the one row (empty: the error object of the text)
         std::string mensagem;
+        bool raised = true;
+        std::string situacao = "Integração Pendente (Cliente)|1";
     };
     FakeReply redirect = FakeReply::text(307, "");
     redirect.headers.emplace_back("Location", destino);
@@ -215,6 +217,14 @@ TEST_F(RequestJson, AHostileServiceEndsInAFailureRowWithABoundedLogAndNothingGoe
     grande.fillerBytes = filler;
     FakeReply silencio = FakeReply::json(200, R"({"status":"OK","message":"tarde"})");
     silencio.delayMs = 8000;
+    // a NUL the text column cannot hold: in the log as U+FFFD
+    FakeReply nul = FakeReply::json(200, std::string(R"({"status":"OK","message":"a)") + '\0' + "b\"}");
+    const std::string nulNoLog = R"({"status":"OK","message":"a)" "\xEF\xBF\xBD" "b\"}";
+    FakeReply binaria = FakeReply::text(200, std::string("\x1f\x8b\x08\x00\x00\x00" "abc", 9), "application/octet-stream");
+    // a success far beyond the log's copy: bounded as a failure's
+    const std::string longa = R"({"status":"OK","message":")" + std::string(200 * 1024, 'y') + "\"}";
+    const std::string rodapeLonga = "\n[retorno cortado no log: " + std::to_string(longa.size()) + " bytes no total]";
+    const std::string longaNoLog = longa.substr(0, 64 * 1024) + rodapeLonga;
     Case cases[] = {
         {"redirect to another port", redirect,
          QStringLiteral("Redirecionamento para outro endereço recusado: ") + QString::fromStdString(destino), -1, "", ""},
@@ -224,6 +234,11 @@ TEST_F(RequestJson, AHostileServiceEndsInAFailureRowWithABoundedLogAndNothingGoe
         {"30 MB that never closes", grande, kJsonInvalido, 200,
          enorme + std::string(64 * 1024 - enorme.size(), 'x') + rodape, kJsonInvalido.toStdString()},
         {"silence", silencio, QString(), -1, "", ""},
+        {"a NUL inside the JSON", nul, kJsonInvalido, 200, nulNoLog, kJsonInvalido.toStdString()},
+        {"a compressed body kept as it came", binaria, kForma, 200,
+         "\x1f\xE2\x80\xB9\x08\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "abc", kForma.toStdString()},
+        {"a valid reply of 200 KB", FakeReply::json(200, longa), QStringLiteral("OK"), 200, longaNoLog, longaNoLog, false,
+         "Integração Concluida|0"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,14 +246,14 @@ TEST_F(RequestJson, AHostileServiceEndsInAFailureRowWithABoundedLogAndNothingGoe
         webhook.queue(c.reply);
         const Resultado r = chama(QStringLiteral("N"), QStringLiteral("77"), QStringLiteral("webhooks/reclassificacao"),
                                   [](TConexao& conexao) { conexao.idHTTP().settings().totalTimeoutMs = 2500; });
-        EXPECT_TRUE(r.raised);
+        EXPECT_EQ(r.raised, c.raised);
         if (!c.texto.isNull())
             EXPECT_EQ(r.texto, c.texto);
         EXPECT_EQ(r.status, c.status);
         const std::string retorno = c.retorno.empty() ? RetornaJsonErro(r.texto).toStdString() : c.retorno;
         const std::string mensagem = c.mensagem.empty() ? retorno : c.mensagem;
         EXPECT_EQ(rows("select situacao, resolve_integracao, json_retorno, mensagem_retorno from talvo_mat.integracao_log"),
-                  "Integração Pendente (Cliente)|1|" + retorno + "|" + mensagem);
+                  c.situacao + "|" + retorno + "|" + mensagem);
     }
     EXPECT_EQ(alheio.requestCount(), 0u);
 }

@@ -83,7 +83,10 @@ TEST_P(LinkFixture, TablesAndSequencesThroughTheLink)
             c.execute(sql);
             ADD_FAILURE() << sql;
         } catch (const OracleError& e) {
-            EXPECT_STREQ(e.what(), "ORA-02019: connection description for remote database not found") << sql;
+            EXPECT_STREQ(e.what(), "ORA-02019: connection description for remote database not found (this desktop's "
+                                   "settings name no database link OUTRO: the setting links/OUTRO of talvo.ini, or "
+                                   "--link OUTRO=...)")
+                << sql;
         }
     }
 }

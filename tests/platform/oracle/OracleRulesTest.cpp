@@ -268,6 +268,22 @@ TEST_P(RulesFixture, ABoundTextHoldingANulIsRefusedNamingTheBindVariable)
     st->bind(2, QStringLiteral("Carne moída"));
     st->step();
     EXPECT_EQ(query(*db, "select descricao from talvo_mat.produto where codigo = 1"), "Carne moída");
+
+    // nor does a NUL the statement makes itself, kept by the file or dropped by the server
+    for (const std::string sql : {"update talvo_mat.produto set descricao = 'A' || chr(0) || 'B' where codigo = 1",
+                                  "update talvo_mat.produto set descricao = chr(?1 - 1) where codigo = ?1"}) {
+        try {
+            auto w = db->prepare(sql);
+            if (w->parameterCount() > 0)
+                w->bind(1, 1);
+            w->step();
+            ADD_FAILURE() << "CHR(0) should be refused: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_STREQ(e.what(), "ORA-01480: CHR(0) gives a NUL character, which a text value cannot hold") << sql;
+        }
+    }
+    EXPECT_EQ(query(*db, "select descricao, chr(65) || chr(231) from talvo_mat.produto where codigo = 1"),
+              "Carne moída|Aç");
 }
 
 TEST_P(RulesFixture, DeepNestingIsRefusedLikeBadSyntaxNotACrash)

@@ -6,6 +6,10 @@
 
 #include <QElapsedTimer>
 
+#include <libpq-fe.h>
+
+#include <unistd.h>
+
 namespace talvo::oracle::test {
 namespace {
 
@@ -482,6 +486,58 @@ TEST_P(OracleFixture, BlocksBeyondCallsWaitForTheInterpreter)
     } catch (const OracleError& e) {
         EXPECT_EQ(e.code(), 6550);
     }
+}
+
+// A server answering in another language, to a login that may not change it: the errors
+// the client reads by the server's code come out as on a server answering in English, and
+// the login asks for no language it may not set (each would fill the server's log).
+TEST(OracleServerLanguage, ErrorsAreReadByTheirCodeWhateverLanguageTheServerAnswersIn)
+{
+    TALVO_REQUIRE_PG_TEST();
+    const std::string database = talvo::test::pgTestDatabase();
+    const std::string role = "idioma_" + std::to_string(::getpid());
+    const auto admin = [&](const std::string& sql) {
+        std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdb(database.c_str()), &PQfinish);
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c.get(), sql.c_str()), &PQclear);
+        EXPECT_EQ(PQresultStatus(r.get()), PGRES_COMMAND_OK) << sql << ": " << PQresultErrorMessage(r.get());
+    };
+    {
+        Options o;
+        o.target = Target::Postgres;
+        o.connection = database;
+        auto c = Connection::open(o);
+        c->execute("create table talvo.idioma (n number(3))");
+        c->execute("insert into talvo.idioma values (1)");
+        c->execute("insert into talvo.idioma values (2)");
+    }
+    admin("DROP ROLE IF EXISTS " + role + "; CREATE ROLE " + role + " LOGIN PASSWORD 'idioma1';"
+          "ALTER ROLE " + role + " SET lc_messages = 'es_ES.UTF-8';"
+          "GRANT USAGE ON SCHEMA talvo_rt TO " + role + "; GRANT SELECT ON ALL TABLES IN SCHEMA talvo_rt TO " + role
+          + "; GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + role);
+    const long long logFrom = talvo::test::pgTestServerLogSize();
+    std::vector<std::string> seen;
+    {
+        Options o;
+        o.target = Target::Postgres;
+        o.connection = database + " user=" + role + " password=idioma1";
+        auto c = Connection::open(o);
+        for (const std::string sql : {"select (select n from talvo.idioma) from dual",
+                                      "select count(*) from dual where 1 = (select n from talvo.idioma)",
+                                      "select n / 0 from talvo.idioma"}) {
+            try {
+                query(*c, sql);
+                seen.push_back("(no error)");
+            } catch (const OracleError& e) {
+                seen.push_back(e.what());
+            }
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"ORA-01427: single-row subquery returns more than one row",
+                                              "ORA-01427: single-row subquery returns more than one row",
+                                              "ORA-01476: divisor is equal to zero"}));
+    const std::string log = talvo::test::pgTestServerLog(logFrom);
+    EXPECT_EQ(log.find("lc_messages"), std::string::npos) << log;
+    admin("DROP OWNED BY " + role + "; DROP ROLE " + role);
 }
 
 } // namespace
