@@ -139,23 +139,23 @@ std::string Translator::decode(const std::string& written, int lp, int close)
     const auto ranges = splitCommas(lp + 1, close);
     if (ranges.size() > kOracleArgs)
         throw makeError(939, "too many arguments for function");
-    if (ranges.size() <= 2 * kPairsPerCall + 2)
-        return d_.builtin(written, "DECODE", expr(lp + 1, close));
+    if (ranges.size() < 3)
+        fail(938, "not enough arguments for function", text_);
     const std::string value = expr(ranges[0].first, ranges[0].second);
     std::vector<std::string> rest;
     for (std::size_t i = 1; i < ranges.size(); ++i)
         rest.push_back(expr(ranges[i].first, ranges[i].second));
+    if (rest.size() <= 2 * kPairsPerCall + 1)
+        return d_.decode(written, value, rest);
     // innermost first: the last searches and the default
     std::size_t from = (rest.size() - 1) / (2 * kPairsPerCall) * (2 * kPairsPerCall);
     std::string inner;
     for (;; from -= 2 * kPairsPerCall) {
-        std::string args = value;
         const std::size_t to = std::min(rest.size(), from + 2 * kPairsPerCall);
-        for (std::size_t i = from; i < to; ++i)
-            args += ", " + rest[i];
+        std::vector<std::string> part(rest.begin() + from, rest.begin() + to);
         if (!inner.empty())
-            args += ", " + inner;
-        inner = d_.builtin(written, "DECODE", args);
+            part.push_back(inner);
+        inner = d_.decode(written, value, part);
         if (from == 0)
             break;
     }

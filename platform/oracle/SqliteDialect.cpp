@@ -26,6 +26,20 @@ public:
         return std::string(name(h)) + "(" + args + ")";
     }
 
+    // the searches are matched by the runtime, which names the result: CASE computes that one alone
+    std::string decode(const std::string&, const std::string& value, const std::vector<std::string>& rest) const override
+    {
+        std::string index = "talvo_decode_index(" + value;
+        for (std::size_t i = 0; i + 1 < rest.size(); i += 2)
+            index += ", " + rest[i];
+        std::string out = "(CASE " + index + ")";
+        for (std::size_t i = 0; i + 1 < rest.size(); i += 2)
+            out += " WHEN " + std::to_string(i / 2 + 1) + " THEN " + rest[i + 1];
+        if (rest.size() % 2 == 1)
+            out += " ELSE " + rest.back();
+        return out + " END)";
+    }
+
     std::string rowid() const override { return "rowid"; }
     std::string rownumInView() const override { return "row_number() OVER ()"; }
     std::string unflattened() const override { return "LIMIT -1"; }
