@@ -353,6 +353,30 @@ std::string Translator::trimCall(int b, int e)
 
 std::string Translator::listagg(int lp, int close, int& after, int e)
 {
+    // LISTAGG(...) WITHIN GROUP (ORDER BY ...) OVER (PARTITION BY ...): the engines' own
+    // concatenation over the whole partition, read in the group's order
+    if (word(after, e, "WITHIN") && word(after + 1, e, "GROUP") && after + 2 < e && t_[after + 2].type == TokType::LParen
+        && word(match_[after + 2] + 1, e, "OVER") && match_[after + 2] + 2 < e
+        && t_[match_[after + 2] + 2].type == TokType::LParen) {
+        const auto args = splitCommas(lp + 1, close);
+        const std::string value = fn(Helper::ToChar, expr(args[0].first, args[0].second));
+        const std::string separator = args.size() > 1 ? expr(args[1].first, args[1].second) : std::string("''");
+        const int g = after + 2, gc = match_[g], w = gc + 2, wc = match_[w];
+        std::string order;
+        if (word(g + 1, gc, "ORDER") && word(g + 2, gc, "BY"))
+            for (auto [ib, ie] : splitCommas(g + 3, gc)) {
+                int xe = ie;
+                const bool desc = word(xe - 1, xe, "DESC");
+                if (desc || word(xe - 1, xe, "ASC"))
+                    --xe;
+                order += (order.empty() ? " ORDER BY " : ", ") + expr(ib, xe) + (desc ? " DESC NULLS FIRST" : " NULLS LAST");
+            }
+        const std::string partition = window(w + 1, wc);
+        after = wc + 1;
+        const std::string call = std::string(cat_.dialect ? "string_agg(" : "group_concat(") + value + ", COALESCE("
+            + separator + ", '')) OVER (" + partition + order + " ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)";
+        return cat_.dialect ? "NULLIF(" + call + ", '')" : call;
+    }
     std::string out = expr(lp + 1, close);
     if (splitCommas(lp + 1, close).size() == 1)
         out += ", NULL";
