@@ -426,6 +426,28 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
     // the dialect's fence keeps the engine from flattening the query or pushing outer terms into it
     const bool counted = nextSlot_ != slotsBefore;
 
+    // aggregates of the groups' aggregates (MAX(COUNT(*)) ... GROUP BY): one row over the groups
+    if (groupPos < e && limit.empty() && nestedAggregate(i, fromPos)) {
+        std::string inner, outer;
+        bool fits = true;
+        for (size_t k = 0; k < selectItems.size() && fits; ++k) {
+            const auto [sb, se] = selectItems[k];
+            const int xe = selectExpressionEnd(sb, se);
+            fits = sb + 1 < xe && t_[sb].type == TokType::Word && t_[sb + 1].type == TokType::LParen
+                && match_[sb + 1] == xe - 1 && nestedAggregate(sb, xe) && !nestedAggregate(sb + 2, xe - 1);
+            if (!fits)
+                break;
+            const std::string column = quoteIdent("N$" + std::to_string(k + 1));
+            inner += (k ? ", " : "") + expr(sb + 2, xe - 1) + " AS " + column;
+            outer += (k ? ", " : "") + d_.builtin(t_[sb].text, t_[sb].upper, column) + " AS "
+                + (xe < se ? ident(t_[se - 1]) : quoteIdent(names[k]));
+        }
+        if (fits) {
+            const std::string s = "SELECT " + outer + " FROM (SELECT " + inner + (from.empty() ? "" : " FROM " + from)
+                + (where.empty() ? "" : " WHERE " + where) + tail + ")" + d_.derivedAlias(++derived_);
+            return inCompound ? "SELECT * FROM (" + s + ")" + d_.derivedAlias(++derived_) : s;
+        }
+    }
     if (!limit.empty()) {
         // analytic functions are computed over the rows the limit keeps, so it goes first
         const bool simple = !aggregate && groupPos == e && havingPos == e && distinct.empty() && orderPos == e

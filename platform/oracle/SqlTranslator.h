@@ -119,6 +119,7 @@ private:
     bool nestedAggregate(int b, int e) const;
     int aggregateEnd(int i, int e) const;
     bool analyticInAggregate(int b, int e) const;
+    bool dateBind(int b, int e) const;
     bool ungroupedOuterReference(int b, int e, const std::vector<std::pair<int, int>>& groups) const;
     void checkChange(int b, int e) const;
     bool hasSequenceValue(int b, int e) const;
