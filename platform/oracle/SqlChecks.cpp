@@ -76,6 +76,12 @@ bool Translator::ungroupedOuterReference(int b, int e, const std::vector<std::pa
     if (scopes_.empty())
         return false;
     for (int i = b; i < e; ++i) {
+        // what an aggregate's arguments name is aggregated
+        if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && i + 1 < e
+            && t_[i + 1].type == TokType::LParen && !word(aggregateEnd(i, e), e, "OVER")) {
+            i = aggregateEnd(i, e) - 1;
+            continue;
+        }
         if (!(t_[i].type == TokType::LParen && (word(i + 1, e, "SELECT") || word(i + 1, e, "WITH"))))
             continue;
         const int close = match_[i];

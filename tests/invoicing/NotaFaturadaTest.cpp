@@ -452,7 +452,8 @@ TEST_F(JanelaNotasFaturadas, TheFreightButtonFollowsTheCarrierAndTheLoadsFreight
             EXPECT_EQ(g.Notas[0].sequencial_pedido.toInt(), 50);
             EXPECT_EQ(g.Notas[1].sequencial_nota_saida.toInt(), 2);
             for (int nota : {1, 2, 5})
-                db->Execute(QStringLiteral("INSERT INTO talvo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, sequencial_nota_saida) VALUES (%1, 1, %1)")
+                // each bill its own number: the company's number is unique as on Oracle, a NULL series no series
+                db->Execute(QStringLiteral("INSERT INTO talvo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, sequencial_nota_saida) VALUES (%1, 1, %1, %1)")
                                 .arg(nota));
             g.setModalResult(ui::mrCancel);
         });

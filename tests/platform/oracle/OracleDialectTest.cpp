@@ -358,6 +358,11 @@ const Case kCases[] = {
      "select t.codigo_produto, (select count(*) from talvo_mat.produto p where p.codigo = t.id) "
      "from talvo_fin.titulo t group by t.codigo_produto",
      "ORA-00979"},
+    {"a subquery correlated on grouped columns or inside a group function",
+     "select t.codigo_produto, (select count(*) from talvo_mat.produto p where p.codigo = t.codigo_produto), "
+     "sum((select count(*) from talvo_mat.produto p where p.codigo = t.id)) "
+     "from talvo_fin.titulo t group by t.codigo_produto order by 1",
+     "1|1|2;2|1|1"},
     {"NEXTVAL in an inline view", "select * from (select talvo_mat.sq_produto.nextval from dual)", "ORA-02287"},
     {"NEXTVAL in an UPDATE's subquery",
      "update talvo_fin.titulo set codigo_produto = (select talvo_mat.sq_produto.nextval from dual)", "ORA-02287"},
