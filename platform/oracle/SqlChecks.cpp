@@ -76,6 +76,15 @@ bool Translator::ungroupedOuterReference(int b, int e, const std::vector<std::pa
     if (scopes_.empty())
         return false;
     for (int i = b; i < e; ++i) {
+        // a grouped expression is grouped whatever its subqueries name
+        int grouped = 0;
+        for (auto [gb, ge] : groups)
+            if (ge - gb > grouped && i + (ge - gb) <= e && sameTokens(i, gb, ge - gb))
+                grouped = ge - gb;
+        if (grouped > 0) {
+            i += grouped - 1;
+            continue;
+        }
         // what an aggregate's arguments name is aggregated
         if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && i + 1 < e
             && t_[i + 1].type == TokType::LParen && !word(aggregateEnd(i, e), e, "OVER")) {

@@ -363,6 +363,11 @@ const Case kCases[] = {
      "sum((select count(*) from talvo_mat.produto p where p.codigo = t.id)) "
      "from talvo_fin.titulo t group by t.codigo_produto order by 1",
      "1|1|2;2|1|1"},
+    {"a grouped expression holding a correlated subquery",
+     "select case when t.id > 0 then (select max(p.descricao) from talvo_mat.produto p where p.codigo = t.id) end d, "
+     "count(*) from talvo_fin.titulo t group by case when t.id > 0 then (select max(p.descricao) from talvo_mat.produto p "
+     "where p.codigo = t.id) end order by 1",
+     "Carne|1;Couro|1;Osso|1;NULL|1"},
     {"NEXTVAL in an inline view", "select * from (select talvo_mat.sq_produto.nextval from dual)", "ORA-02287"},
     {"NEXTVAL in an UPDATE's subquery",
      "update talvo_fin.titulo set codigo_produto = (select talvo_mat.sq_produto.nextval from dual)", "ORA-02287"},
