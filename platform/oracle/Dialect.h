@@ -91,6 +91,17 @@ public:
         (void)upper;
         return written + "(" + args + ")";
     }
+    // DECODE(value, search, result, ... [, default]) with its arguments written: `rest` the
+    // searches and results in pairs, then the default if there is one. Only the result
+    // chosen may be computed (another may divide by zero).
+    virtual std::string decode(const std::string& written, const std::string& value,
+                               const std::vector<std::string>& rest) const
+    {
+        std::string args = value;
+        for (const std::string& a : rest)
+            args += ", " + a;
+        return builtin(written, "DECODE", args);
+    }
     // The alias a subquery in FROM gets when the statement gives it none (n: a number
     // unique in the statement), with its leading space; "" where none is needed.
     virtual std::string derivedAlias(int n) const

@@ -79,6 +79,18 @@ OracleError nameInUse(const std::string& statement)
 }
 OracleError uniqueViolated(const std::string& constraint, const std::string& statement)
 {
+    // the rows already there break the unique index being created
+    std::string words;
+    for (char c : statement) {
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            words += char(std::toupper(static_cast<unsigned char>(c)));
+        else if (!words.empty() && words.back() != ' ')
+            words += ' ';
+        if (words.size() >= 20)
+            break;
+    }
+    if (words.rfind("CREATE UNIQUE INDEX", 0) == 0)
+        return makeError(1452, "cannot CREATE UNIQUE INDEX; duplicate keys found", statement);
     return makeError(1, "unique constraint (" + constraint + ") violated", statement);
 }
 OracleError cannotBeNull(const std::string& table, const std::string& column, const std::string& statement)

@@ -394,9 +394,16 @@ QString formatNumber(double v, bool isInteger, std::int64_t iv, const QString& f
     int digitIndex = int(intDigits.size()) - 1;
     int slot = intSlots - 1;
     bool significant = true;  // digits or forced zeros still to the left
+    // a currency symbol ahead of every digit floats: it stands against the first digit shown
+    int firstSlot = 0;
+    while (firstSlot < intMask.size() && intMask[firstSlot] != '9' && intMask[firstSlot] != '0')
+        ++firstSlot;
+    QString floating;
     for (int i = intMask.size() - 1; i >= 0; --i) {
         const QChar m = intMask[i].toUpper();
-        if (m == '9' || m == '0') {
+        if ((m == 'L' || m == '$') && i < firstSlot) {
+            floating.prepend(m == 'L' ? s.nlsCurrency : QStringLiteral("$"));
+        } else if (m == '9' || m == '0') {
             if (digitIndex >= 0)
                 intOut.prepend(QChar(intDigits[digitIndex--]));
             else if (firstZero >= 0 && slot >= firstZero)
@@ -422,13 +429,8 @@ QString formatNumber(double v, bool isInteger, std::int64_t iv, const QString& f
     int firstNonBlank = 0;
     while (firstNonBlank < intOut.size() && intOut[firstNonBlank] == ' ')
         ++firstNonBlank;
-    QString out;
-    if (leadingSign)
-        out = intOut.left(firstNonBlank) + sign + intOut.mid(firstNonBlank);
-    else if (trailingMi)
-        out = intOut;
-    else
-        out = intOut.left(firstNonBlank) + sign + intOut.mid(firstNonBlank);
+    // the sign goes ahead of a floating currency symbol ("-R$7,00")
+    QString out = intOut.left(firstNonBlank) + (trailingMi ? QString() : sign) + floating + intOut.mid(firstNonBlank);
     if (point >= 0) {
         out += f[point] == '.' ? QChar('.') : dChar;
         QString frac;

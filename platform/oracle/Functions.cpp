@@ -636,6 +636,21 @@ void fnDecode(sqlite3_context* ctx, int n, sqlite3_value** a)
     });
 }
 
+// DECODE's choice: which of the searches (1, 2 ...) the value matches first, 0 if none.
+// The statement's CASE then computes that result alone, as Oracle does.
+void fnDecodeIndex(sqlite3_context* ctx, int n, sqlite3_value** a)
+{
+    guarded(ctx, [&] {
+        const SessionState& s = *core(ctx)->session;
+        for (int i = 1; i < n; ++i) {
+            const bool match = isNull(a[0]) ? isNull(a[i]) : (!isNull(a[i]) && compareValues(a[0], a[i], s) == 0);
+            if (match)
+                return sqlite3_result_int(ctx, i);
+        }
+        sqlite3_result_int(ctx, 0);
+    });
+}
+
 void fnGreatestLeast(sqlite3_context* ctx, int n, sqlite3_value** a, bool greatest)
 {
     guarded(ctx, [&] {
@@ -2065,6 +2080,7 @@ void registerFunctions(sqlite3* db, Core* c)
         {"nvl", 2, det, fnNvl},
         {"nvl2", 3, det, fnNvl2},
         {"decode", -1, det, fnDecode},
+        {"talvo_decode_index", -1, det, fnDecodeIndex},
         {"talvo_greatest", -1, det, fnGreatest},
         {"talvo_num", 1, det, fnNum},
         {"talvo_date", 1, det, fnDate},

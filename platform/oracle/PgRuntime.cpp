@@ -604,6 +604,7 @@ DECLARE
     int_out text := '';
     digit_index int; slot int; significant boolean := true;
     m text; c text; sign_ text; first_non_blank int; o text; frac text := ''; k int := 0; e int; mm int;
+    first_slot int; floating text := '';
 BEGIN
     IF v IS NULL OR fmt IS NULL THEN RETURN NULL; END IF;
     IF fmt ~ '^FM9*0D0+$' THEN RETURN talvo_rt.format_rate(v, fmt, dch); END IF;
@@ -633,9 +634,13 @@ BEGIN
     IF length(int_digits) > int_slots THEN RETURN repeat('#', length(f) + 1); END IF;
     digit_index := length(int_digits);
     slot := int_slots - 1;
+    -- a currency symbol ahead of every digit floats: it stands against the first digit shown
+    first_slot := coalesce(least(nullif(strpos(int_mask, '9'), 0), nullif(strpos(int_mask, '0'), 0)), length(int_mask) + 1);
     FOR i IN REVERSE length(int_mask)..1 LOOP
         m := upper(substr(int_mask, i, 1));
-        IF m IN ('9', '0') THEN
+        IF m IN ('L', '$') AND i < first_slot THEN
+            floating := CASE WHEN m = 'L' THEN currency ELSE '$' END || floating;
+        ELSIF m IN ('9', '0') THEN
             IF digit_index >= 1 THEN
                 int_out := substr(int_digits, digit_index, 1) || int_out;
                 digit_index := digit_index - 1;
@@ -660,11 +665,9 @@ BEGIN
     END LOOP;
     sign_ := CASE WHEN negative THEN '-' WHEN leading_sign THEN '+' WHEN trailing_mi THEN '' ELSE ' ' END;
     first_non_blank := length(int_out) - length(ltrim(int_out, ' '));
-    IF trailing_mi THEN
-        o := int_out;
-    ELSE
-        o := left(int_out, first_non_blank) || sign_ || substr(int_out, first_non_blank + 1);
-    END IF;
+    -- the sign goes ahead of a floating currency symbol ("-R$7,00")
+    o := left(int_out, first_non_blank) || CASE WHEN trailing_mi THEN '' ELSE sign_ END || floating
+         || substr(int_out, first_non_blank + 1);
     IF point > 0 THEN
         o := o || CASE WHEN substr(f, point, 1) = '.' THEN '.' ELSE dch END;
         FOR i IN 1..length(frac_mask) LOOP

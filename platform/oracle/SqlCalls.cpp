@@ -139,23 +139,23 @@ std::string Translator::decode(const std::string& written, int lp, int close)
     const auto ranges = splitCommas(lp + 1, close);
     if (ranges.size() > kOracleArgs)
         throw makeError(939, "too many arguments for function");
-    if (ranges.size() <= 2 * kPairsPerCall + 2)
-        return d_.builtin(written, "DECODE", expr(lp + 1, close));
+    if (ranges.size() < 3)
+        fail(938, "not enough arguments for function", text_);
     const std::string value = expr(ranges[0].first, ranges[0].second);
     std::vector<std::string> rest;
     for (std::size_t i = 1; i < ranges.size(); ++i)
         rest.push_back(expr(ranges[i].first, ranges[i].second));
+    if (rest.size() <= 2 * kPairsPerCall + 1)
+        return d_.decode(written, value, rest);
     // innermost first: the last searches and the default
     std::size_t from = (rest.size() - 1) / (2 * kPairsPerCall) * (2 * kPairsPerCall);
     std::string inner;
     for (;; from -= 2 * kPairsPerCall) {
-        std::string args = value;
         const std::size_t to = std::min(rest.size(), from + 2 * kPairsPerCall);
-        for (std::size_t i = from; i < to; ++i)
-            args += ", " + rest[i];
+        std::vector<std::string> part(rest.begin() + from, rest.begin() + to);
         if (!inner.empty())
-            args += ", " + inner;
-        inner = d_.builtin(written, "DECODE", args);
+            part.push_back(inner);
+        inner = d_.decode(written, value, part);
         if (from == 0)
             break;
     }
@@ -353,6 +353,30 @@ std::string Translator::trimCall(int b, int e)
 
 std::string Translator::listagg(int lp, int close, int& after, int e)
 {
+    // LISTAGG(...) WITHIN GROUP (ORDER BY ...) OVER (PARTITION BY ...): the engines' own
+    // concatenation over the whole partition, read in the group's order
+    if (word(after, e, "WITHIN") && word(after + 1, e, "GROUP") && after + 2 < e && t_[after + 2].type == TokType::LParen
+        && word(match_[after + 2] + 1, e, "OVER") && match_[after + 2] + 2 < e
+        && t_[match_[after + 2] + 2].type == TokType::LParen) {
+        const auto args = splitCommas(lp + 1, close);
+        const std::string value = fn(Helper::ToChar, expr(args[0].first, args[0].second));
+        const std::string separator = args.size() > 1 ? expr(args[1].first, args[1].second) : std::string("''");
+        const int g = after + 2, gc = match_[g], w = gc + 2, wc = match_[w];
+        std::string order;
+        if (word(g + 1, gc, "ORDER") && word(g + 2, gc, "BY"))
+            for (auto [ib, ie] : splitCommas(g + 3, gc)) {
+                int xe = ie;
+                const bool desc = word(xe - 1, xe, "DESC");
+                if (desc || word(xe - 1, xe, "ASC"))
+                    --xe;
+                order += (order.empty() ? " ORDER BY " : ", ") + expr(ib, xe) + (desc ? " DESC NULLS FIRST" : " NULLS LAST");
+            }
+        const std::string partition = window(w + 1, wc);
+        after = wc + 1;
+        const std::string call = std::string(cat_.dialect ? "string_agg(" : "group_concat(") + value + ", COALESCE("
+            + separator + ", '')) OVER (" + partition + order + " ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)";
+        return cat_.dialect ? "NULLIF(" + call + ", '')" : call;
+    }
     std::string out = expr(lp + 1, close);
     if (splitCommas(lp + 1, close).size() == 1)
         out += ", NULL";

@@ -17,6 +17,18 @@ bool isAggregateName(const std::string& u)
 
 } // namespace
 
+// The end of an aggregate's call at i: its arguments and its WITHIN GROUP (...) or
+// KEEP (...); OVER there makes it analytic.
+int Translator::aggregateEnd(int i, int e) const
+{
+    int k = match_[i + 1] + 1;
+    if (word(k, e, "WITHIN") && word(k + 1, e, "GROUP") && k + 2 < e && t_[k + 2].type == TokType::LParen)
+        k = match_[k + 2] + 1;
+    else if (word(k, e, "KEEP") && k + 1 < e && t_[k + 1].type == TokType::LParen)
+        k = match_[k + 1] + 1;
+    return k;
+}
+
 bool Translator::hasAggregate(int b, int e) const
 {
     for (int i = b; i < e; ++i) {
@@ -26,8 +38,77 @@ bool Translator::hasAggregate(int b, int e) const
         }
         if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && i + 1 < e
             && t_[i + 1].type == TokType::LParen && (i == 0 || !isOp(i - 1, e, ".")))
-            if (!word(match_[i + 1] + 1, e, "OVER"))
+            if (!word(aggregateEnd(i, e), e, "OVER"))
                 return true;
+    }
+    return false;
+}
+
+// An analytic function among the arguments of an aggregate (ORA-30483).
+bool Translator::analyticInAggregate(int b, int e) const
+{
+    for (int i = b; i + 1 < e; ++i) {
+        if (t_[i].type == TokType::LParen && word(i + 1, e, "SELECT")) {
+            i = match_[i];
+            continue;
+        }
+        if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && t_[i + 1].type == TokType::LParen
+            && !(i > b && isOp(i - 1, e, ".")) && hasAnalytic(i + 2, match_[i + 1]))
+            return true;
+    }
+    return false;
+}
+
+// What Oracle refuses in an UPDATE's SET or an UPDATE's or DELETE's WHERE: analytic
+// and group functions, outside the subqueries there.
+void Translator::checkChange(int b, int e) const
+{
+    if (hasAnalytic(b, e))
+        fail(30483, "window  functions are not allowed here", text_);
+    if (hasAggregate(b, e))
+        fail(934, "group function is not allowed here", text_);
+}
+
+// A subquery in [b, e) naming a column of this level, qualified by the level's alias
+// (which the subquery does not declare again), that is not grouped.
+bool Translator::ungroupedOuterReference(int b, int e, const std::vector<std::pair<int, int>>& groups) const
+{
+    if (scopes_.empty())
+        return false;
+    for (int i = b; i < e; ++i) {
+        // a grouped expression is grouped whatever its subqueries name
+        int grouped = 0;
+        for (auto [gb, ge] : groups)
+            if (ge - gb > grouped && i + (ge - gb) <= e && sameTokens(i, gb, ge - gb))
+                grouped = ge - gb;
+        if (grouped > 0) {
+            i += grouped - 1;
+            continue;
+        }
+        // what an aggregate's arguments name is aggregated
+        if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && i + 1 < e
+            && t_[i + 1].type == TokType::LParen && !word(aggregateEnd(i, e), e, "OVER")) {
+            i = aggregateEnd(i, e) - 1;
+            continue;
+        }
+        if (!(t_[i].type == TokType::LParen && (word(i + 1, e, "SELECT") || word(i + 1, e, "WITH"))))
+            continue;
+        const int close = match_[i];
+        for (int k = i + 1; k + 2 < close; ++k) {
+            if (!(t_[k].type == TokType::Word || t_[k].type == TokType::Quoted) || !isOp(k + 1, close, ".")
+                || (k > i + 1 && isOp(k - 1, close, ".")))
+                continue;
+            const std::string& alias = t_[k].upper;
+            bool ours = false;
+            for (const FromItem& it : scopes_.back())
+                ours = ours || it.alias == alias;
+            bool redeclared = false;
+            for (int j = i + 1; j < close && ours && !redeclared; ++j)
+                redeclared = t_[j].upper == alias && t_[j].type == t_[k].type && !isOp(j + 1, close, ".");
+            if (ours && !redeclared && levelColumn(k, k + 3) == k + 3 && ungroupedColumn(k, k + 3, groups) >= 0)
+                return true;
+        }
+        i = close;
     }
     return false;
 }
@@ -117,12 +198,8 @@ int Translator::ungroupedColumn(int b, int e, const std::vector<std::pair<int, i
         }
         if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && i + 1 < e
             && t_[i + 1].type == TokType::LParen && !(i > b && isOp(i - 1, e, "."))
-            && !word(match_[i + 1] + 1, e, "OVER")) {
-            i = match_[i + 1] + 1;
-            if (word(i, e, "WITHIN") && word(i + 1, e, "GROUP") && i + 2 < e && t_[i + 2].type == TokType::LParen)
-                i = match_[i + 2] + 1;
-            else if (word(i, e, "KEEP") && i + 1 < e && t_[i + 1].type == TokType::LParen)
-                i = match_[i + 1] + 1;
+            && !word(aggregateEnd(i, e), e, "OVER")) {
+            i = aggregateEnd(i, e);
             continue;
         }
         ++i;
@@ -139,7 +216,7 @@ bool Translator::nestedAggregate(int b, int e) const
             continue;
         }
         if (t_[i].type == TokType::Word && isAggregateName(t_[i].upper) && t_[i + 1].type == TokType::LParen
-            && !word(match_[i + 1] + 1, e, "OVER") && hasAggregate(i + 2, match_[i + 1]))
+            && !word(aggregateEnd(i, e), e, "OVER") && hasAggregate(i + 2, match_[i + 1]))
             return true;
     }
     return false;
@@ -148,7 +225,7 @@ bool Translator::nestedAggregate(int b, int e) const
 bool Translator::hasSequenceValue(int b, int e) const
 {
     for (int i = b + 1; i < e; ++i)
-        if (word(i, e, "NEXTVAL") && isOp(i - 1, e, "."))
+        if ((word(i, e, "NEXTVAL") || word(i, e, "CURRVAL")) && isOp(i - 1, e, "."))
             return true;
     return false;
 }

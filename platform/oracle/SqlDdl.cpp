@@ -259,9 +259,12 @@ std::string Translator::tableConstraint(const std::string& table, int b, int e)
 void Translator::nullsInKey(const std::string& table, const std::string& cname, int b, int e)
 {
     std::vector<std::string> columns;
+    std::vector<bool> notNull;  // known so of a table that stands: never NULL, no index for it
     for (auto [cb, ce] : splitCommas(b, e))
-        if (ce - cb == 1)
+        if (ce - cb == 1) {
             columns.push_back(columnIdent(t_[cb]));
+            notNull.push_back(cat_.columnNotNull && cat_.columnNotNull(quoteIdent(table), t_[cb].upper));
+        }
     const int n = int(columns.size());
     if (n < 2 || n > 4 || n != int(splitCommas(b, e).size()))
         return;
@@ -269,6 +272,11 @@ void Translator::nullsInKey(const std::string& table, const std::string& cname, 
     const std::string schema = dot == std::string::npos ? cat_.user : table.substr(0, dot);
     const std::string base = cname.empty() ? table : schema + "." + cname;
     for (int mask = 1; mask + 1 < (1 << n); ++mask) {
+        bool never = false;
+        for (int c = 0; c < n; ++c)
+            never = never || ((mask & (1 << c)) && notNull[c]);
+        if (never)
+            continue;
         std::string rest, where;
         for (int c = 0; c < n; ++c) {
             if (mask & (1 << c))
@@ -388,7 +396,17 @@ void Translator::createIndex(std::vector<std::string> parts, int i, int e, bool 
         for (char c : cols)
             if (c != ' ' && c != '"')
                 plain += char(std::toupper(static_cast<unsigned char>(c)));
-        addStatements(d_.recordConstraint(table.substr(1, table.size() - 2), plain, iname));
+        const std::string stored = table.substr(1, table.size() - 2);
+        addStatements(d_.recordConstraint(stored, plain, iname));
+        // the index's own name, schema-qualified, stands for the key's name
+        const auto dot = iname.find('.');
+        nullsInKey(stored, dot == std::string::npos ? iname : iname.substr(dot + 1), k + 1, match_[k]);
+        for (std::string& st : afterTable_)
+            out_.sql.push_back(std::move(st));
+        afterTable_.clear();
+        for (std::string& st : constraints_)
+            out_.sql.push_back(std::move(st));
+        constraints_.clear();
     }
 }
 

@@ -56,7 +56,16 @@ std::string Translator::insert(int b, int e)
         if (match_[i + 1] + 1 != e)
             fail(933, "SQL command not properly ended", text_);
     } else if (i < e) {
+        insertQueryAt_ = i;
+        insertTypes_.clear();
+        std::string decl;
+        for (auto [cb, ce] : columns)
+            insertTypes_.push_back(d_.convertsStoredValues() && cat_.columnType
+                                           && cat_.columnType(table, t_[ce - 1].upper, decl)
+                                       ? d_.columnType(decl)
+                                       : std::string());
         out += " " + query(i, e, false);
+        insertQueryAt_ = -1;
     } else
         fail(926, "missing VALUES keyword", text_);
     return out;
@@ -120,14 +129,18 @@ std::string Translator::update(int b, int e)
         // (a, b) = (SELECT x, y ...): one row of several columns
         const bool rowOfColumns = t_[s].type == TokType::LParen && t_[eq + 1].type == TokType::LParen
             && match_[eq + 1] == se - 1 && word(eq + 2, se, "SELECT");
+        if (!rowOfColumns)
+            checkChange(eq + 1, se);
         std::string value = rowOfColumns ? "(" + query(eq + 2, se - 1, false) + ")" : expr(eq + 1, se);
         if (!rowOfColumns && eq == s + 1)
             value = stored(table, t_[s], eq + 1, se, std::move(value));
         sets += (sets.empty() ? "" : ", ") + expr(s, eq) + " = " + value;
     }
     std::string out = "UPDATE " + table + " AS " + aliasText + " SET " + sets;
-    if (wherePos < e)
+    if (wherePos < e) {
+        checkChange(wherePos + 1, e);
         out += " WHERE " + expr(wherePos + 1, e);
+    }
     return out;
 }
 
@@ -154,9 +167,10 @@ std::string Translator::del(int b, int e)
     ScopeGuard scope(scopes_);
     scopes_.back().push_back(targetItem(table, link, aliasText == quoteIdent(alias) ? alias : t_[i - 1].upper));
     std::string out = "DELETE FROM " + table + " AS " + aliasText;
-    if (word(i, e, "WHERE"))
+    if (word(i, e, "WHERE")) {
+        checkChange(i + 1, e);
         out += " WHERE " + expr(i + 1, e);
-    else if (i < e)
+    } else if (i < e)
         fail(933, "SQL command not properly ended", text_);
     return out;
 }

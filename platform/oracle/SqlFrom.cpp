@@ -176,10 +176,13 @@ int Translator::fromItem(int i, int e, FromItem& it)
             fail(903, "invalid table name", text_);
         it.source = "(" + query(i + 1, close, false) + ")";
         it.derived = {lastSelectColumns_, lastSelectKnown_, lastSelectStarTables_};
+        it.ordered = findTop(i + 1, close, "ORDER", "BY") < close;
         i = close + 1;
         if (!(word(i, e, "AS") || (i < e && (t_[i].type == TokType::Quoted
-                                             || (t_[i].type == TokType::Word && !fromStops().count(t_[i].upper))))))
-            it.source += d_.derivedAlias(++derived_);
+                                             || (t_[i].type == TokType::Word && !fromStops().count(t_[i].upper)))))) {
+            it.generatedAlias = d_.derivedAlias(++derived_);
+            it.source += it.generatedAlias;
+        }
     } else if (word(i, e, "TABLE") && i + 1 < e && t_[i + 1].type == TokType::LParen) {
         const int close = match_[i + 1];
         int k = i + 2;

@@ -191,6 +191,11 @@ std::string Translator::compound(int b, int e, bool top)
     }
     members.push_back({s, e});
     const bool isCompound = members.size() > 1;
+    // the members of an INSERT's query: its column types, and NEXTVAL allowed
+    const bool ofInsert = b == insertQueryAt_;
+    const std::vector<std::string> insertTypes = ofInsert ? std::move(insertTypes_) : std::vector<std::string>{};
+    if (ofInsert)
+        insertQueryAt_ = -1;
     std::string out;
     std::vector<std::pair<std::string, ValueType>> firstColumns;
     bool firstKnown = false;
@@ -209,6 +214,8 @@ std::string Translator::compound(int b, int e, bool top)
             out += "SELECT * FROM (" + query(mb + 1, close, false) + ")" + d_.derivedAlias(++derived_) + " "
                 + orderBy(close + 1, me, true);
         } else if (word(mb, me, "SELECT")) {
+            insertMember_ = ofInsert;
+            memberTypes_ = insertTypes;
             out += core(mb, me, top, isCompound, m + 1 == members.size());
         } else {
             fail(928, "missing SELECT keyword", text_);
@@ -244,6 +251,8 @@ void Translator::sameKinds(const std::vector<std::pair<std::string, ValueType>>&
 
 std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastMember)
 {
+    const bool insertMember = std::exchange(insertMember_, false);
+    const std::vector<std::string> memberTypes = std::exchange(memberTypes_, {});
     int i = b + 1;
     std::string distinct;
     if (word(i, e, "DISTINCT") || word(i, e, "UNIQUE")) {
@@ -281,6 +290,9 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
         ? forUpdate(forPos, e, items, top, inCompound || !distinct.empty() || groupPos < e || havingPos < e
                         || hasAggregate(i, fromPos))
         : std::string();
+    // a sequence is drawn in the statement's own query (or an INSERT's), never in a subquery
+    if (!top && !insertMember && hasSequenceValue(i, fromPos))
+        fail(2287, "sequence number not allowed here", text_);
 
     // WHERE: pull out ROWNUM limits and (+) join conditions
     std::vector<std::string> whereTerms;
@@ -348,6 +360,11 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
         ValueType type;
         std::string name;
         itemsText.push_back(selectItem(sb, se, top, &type, &name));
+        // a bare NULL of an INSERT's member takes its column's type: the engine would make
+        // a column of NULLs only a text
+        if (const std::size_t k = itemsText.size() - 1;
+            k < memberTypes.size() && !memberTypes[k].empty() && se - sb == 1 && word(sb, se, "NULL"))
+            itemsText.back() = "CAST(NULL AS " + memberTypes[k] + ")";
         const bool star = itemsText.back().find('*') == itemsText.back().size() - 1;
         typed = typed && !star;
         types.push_back(type);
@@ -413,6 +430,28 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
     // the dialect's fence keeps the engine from flattening the query or pushing outer terms into it
     const bool counted = nextSlot_ != slotsBefore;
 
+    // aggregates of the groups' aggregates (MAX(COUNT(*)) ... GROUP BY): one row over the groups
+    if (groupPos < e && limit.empty() && nestedAggregate(i, fromPos)) {
+        std::string inner, outer;
+        bool fits = true;
+        for (size_t k = 0; k < selectItems.size() && fits; ++k) {
+            const auto [sb, se] = selectItems[k];
+            const int xe = selectExpressionEnd(sb, se);
+            fits = sb + 1 < xe && t_[sb].type == TokType::Word && t_[sb + 1].type == TokType::LParen
+                && match_[sb + 1] == xe - 1 && nestedAggregate(sb, xe) && !nestedAggregate(sb + 2, xe - 1);
+            if (!fits)
+                break;
+            const std::string column = quoteIdent("N$" + std::to_string(k + 1));
+            inner += (k ? ", " : "") + expr(sb + 2, xe - 1) + " AS " + column;
+            outer += (k ? ", " : "") + d_.builtin(t_[sb].text, t_[sb].upper, column) + " AS "
+                + (xe < se ? ident(t_[se - 1]) : quoteIdent(names[k]));
+        }
+        if (fits) {
+            const std::string s = "SELECT " + outer + " FROM (SELECT " + inner + (from.empty() ? "" : " FROM " + from)
+                + (where.empty() ? "" : " WHERE " + where) + tail + ")" + d_.derivedAlias(++derived_);
+            return inCompound ? "SELECT * FROM (" + s + ")" + d_.derivedAlias(++derived_) : s;
+        }
+    }
     if (!limit.empty()) {
         // analytic functions are computed over the rows the limit keeps, so it goes first
         const bool simple = !aggregate && groupPos == e && havingPos == e && distinct.empty() && orderPos == e
@@ -424,12 +463,29 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
         }
         if (items.size() == 1 && outerOn.empty()) {
             const FromItem& it = items.front();
-            const std::string a = it.aliasText.empty() ? std::string("\"T$RN\"") : it.aliasText;
-            // ORDER BY rowid: the rows Oracle's heap scan would meet first, and
-            // no flattening that would move the limit after the outer sort
-            from = "(SELECT * FROM " + it.source + " AS " + a + (where.empty() ? "" : " WHERE " + where)
-                + (it.base ? " ORDER BY " + a + "." + d_.rowid() : std::string()) + d_.limit(limit) + ") AS " + a
-                + sets;
+            std::string source = it.source, a = it.aliasText;
+            // a subquery the dialect named keeps its name
+            const std::string& named = it.generatedAlias;
+            if (a.empty() && !named.empty() && source.size() > named.size()
+                && source.compare(source.size() - named.size(), named.size(), named) == 0) {
+                source.erase(source.size() - named.size());
+                a = named.substr(named.find('"'));
+            }
+            if (a.empty())
+                a = "\"T$RN\"";
+            const auto lastOrder = source.rfind(" ORDER BY ");
+            if (it.ordered && where.empty() && source.back() == ')' && lastOrder != std::string::npos
+                && source.find(" LIMIT ", lastOrder) == std::string::npos) {
+                // the first rows of the subquery's own order: the limit goes beside its ORDER BY,
+                // which an enclosing query would not keep
+                from = source.substr(0, source.size() - 1) + d_.limit(limit) + ") AS " + a + sets;
+            } else {
+                // ORDER BY rowid: the rows Oracle's heap scan would meet first, and
+                // no flattening that would move the limit after the outer sort
+                from = "(SELECT * FROM " + source + " AS " + a + (where.empty() ? "" : " WHERE " + where)
+                    + (it.base ? " ORDER BY " + a + "." + d_.rowid() : std::string()) + d_.limit(limit) + ") AS " + a
+                    + sets;
+            }
             where.clear();
         } else {
             bool allBase = true;
@@ -546,8 +602,17 @@ void Translator::checkGrouping(int listBegin, int fromPos, int wherePos, int gro
     for (auto [sb, se] : items)
         star = star || isOp(se - 1, se, "*");
     const bool aggregate = hasAggregate(listBegin, fromPos);
-    if (groupPos == e && aggregate && nestedAggregate(listBegin, fromPos))
+    if (analyticInAggregate(listBegin, fromPos) || (havingPos < e && analyticInAggregate(havingPos + 1, endOf(havingPos)))
+        || (orderPos < e && analyticInAggregate(orderPos + 2, endOf(orderPos))))
+        fail(30483, "window  functions are not allowed here", text_);
+    const bool nested = aggregate && nestedAggregate(listBegin, fromPos);
+    if (groupPos == e && nested)
         fail(978, "nested group function without GROUP BY", text_);
+    // aggregates of the groups' aggregates make one row: nothing beside them but constants
+    if (nested)
+        for (auto [sb, se] : items)
+            if (ungroupedColumn(sb, selectExpressionEnd(sb, se), {}) >= 0)
+                fail(937, "not a single-group group function", text_);
     // ORDER BY may name a column of the select list by its alias, its place or its text
     auto orderItems = [&] {
         std::vector<std::pair<int, int>> out;
@@ -578,7 +643,8 @@ void Translator::checkGrouping(int listBegin, int fromPos, int wherePos, int gro
         const int code = groupPos < e ? 979 : 937;
         const char* message = groupPos < e ? "not a GROUP BY expression" : "not a single-group group function";
         for (auto [sb, se] : items)
-            if (ungroupedColumn(sb, selectExpressionEnd(sb, se), groups) >= 0)
+            if (ungroupedColumn(sb, selectExpressionEnd(sb, se), groups) >= 0
+                || ungroupedOuterReference(sb, selectExpressionEnd(sb, se), groups))
                 fail(code, message, text_);
         if (havingPos < e && ungroupedColumn(havingPos + 1, endOf(havingPos), groups) >= 0)
             fail(code, message, text_);

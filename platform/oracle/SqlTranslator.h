@@ -74,6 +74,8 @@ private:
         std::string on;         // " ON ..." / " USING (...)"
         bool columnsKnown = false;  // a stored table or view: its columns' types can be read
         Derived derived;            // a subquery's or WITH query's columns
+        std::string generatedAlias; // the alias the dialect gave a subquery written without one, as appended
+        bool ordered = false;       // a subquery whose rows come sorted by its own ORDER BY
     };
 
     // The FROM items a query level sees while its expressions are written.
@@ -116,6 +118,11 @@ private:
     bool sameTokens(int a, int b, int n) const;
     int ungroupedColumn(int b, int e, const std::vector<std::pair<int, int>>& groups) const;
     bool nestedAggregate(int b, int e) const;
+    int aggregateEnd(int i, int e) const;
+    bool analyticInAggregate(int b, int e) const;
+    bool dateBind(int b, int e) const;
+    bool ungroupedOuterReference(int b, int e, const std::vector<std::pair<int, int>>& groups) const;
+    void checkChange(int b, int e) const;
     bool hasSequenceValue(int b, int e) const;
     int selectExpressionEnd(int b, int e) const;
     bool hasAnalytic(int b, int e) const;
@@ -212,6 +219,13 @@ private:
     std::vector<std::string> afterTable_;   // run once the table stands
     int nextSlot_;
     int derived_ = 0;                   // subqueries given an alias by the dialect
+    // INSERT ... SELECT: where its query begins and the columns' types as the engine
+    // declares them (a member's bare NULL is written of that type); a member of that
+    // query takes them (and may draw NEXTVAL) when it begins
+    int insertQueryAt_ = -1;
+    std::vector<std::string> insertTypes_;
+    bool insertMember_ = false;
+    std::vector<std::string> memberTypes_;
     int parameters_ = 0;                // the statement's own parameters (client calls only)
     std::map<int, int> parameterAt_;    // by token index
     bool inView_ = false;

@@ -11,6 +11,20 @@ namespace talvo::oracle::sql {
 
 // The kind of the expression written as tokens [b, e); Unknown when the statement
 // does not tell (binds, routines, columns of subqueries).
+// A bind the statement also hands a date routine (LAST_DAY(:b) - :b): a date.
+bool Translator::dateBind(int b, int e) const
+{
+    if (e - b != 1 || t_[b].type != TokType::Param)
+        return false;
+    for (int i = 2; i < int(t_.size()); ++i)
+        if (t_[i].type == TokType::Param && t_[i].text == t_[b].text && t_[i - 1].type == TokType::LParen
+            && t_[i - 2].type == TokType::Word
+            && (t_[i - 2].upper == "LAST_DAY" || t_[i - 2].upper == "ADD_MONTHS" || t_[i - 2].upper == "NEXT_DAY"
+                || t_[i - 2].upper == "MONTHS_BETWEEN"))
+            return true;
+    return false;
+}
+
 ValueType Translator::typeOf(int b, int e) const
 {
     if (b >= e)
@@ -63,7 +77,10 @@ ValueType Translator::typeOf(int b, int e) const
         const bool onlyAddSub
             = std::all_of(ops.begin(), ops.end(), [](const std::string& o) { return o == "+" || o == "-"; });
         if (onlyAddSub && terms.size() == 2 && kinds[0].kind == ValueKind::Date)
-            return {ops[0] == "-" && kinds[1].kind == ValueKind::Date ? ValueKind::Number : ValueKind::Date, 0};
+            return {ops[0] == "-" && (kinds[1].kind == ValueKind::Date || dateBind(terms[1].first, terms[1].second))
+                        ? ValueKind::Number
+                        : ValueKind::Date,
+                    0};
         if (onlyAddSub && kinds[0].kind == ValueKind::Date)
             return {};
         // n + date is a date; x - date is a number, x being a date (a bind, a routine)

@@ -1,5 +1,6 @@
 #include "platform/oracle/Dialect.h"
 
+#include <cctype>
 #include <cstdio>
 #include <set>
 
@@ -26,7 +27,49 @@ public:
         return std::string(name(h)) + "(" + args + ")";
     }
 
+    // the searches are matched by the runtime, which names the result: CASE computes that one alone
+    std::string decode(const std::string& written, const std::string& value,
+                       const std::vector<std::string>& rest) const override
+    {
+        // results that cannot fail (names, binds, literals) go to the runtime's DECODE, which
+        // nests as shallow as any call
+        bool plain = true;
+        for (std::size_t i = 1; i < rest.size() && plain; i += 2)
+            plain = cannotFail(rest[i]);
+        if (plain && rest.size() % 2 == 1)
+            plain = cannotFail(rest.back());
+        if (plain) {
+            std::string args = value;
+            for (const std::string& a : rest)
+                args += ", " + a;
+            return written + "(" + args + ")";
+        }
+        std::string index = "talvo_decode_index(" + value;
+        for (std::size_t i = 0; i + 1 < rest.size(); i += 2)
+            index += ", " + rest[i];
+        // CASE ... END needs no parentheses: each costs the engine's parser a level
+        std::string out = "CASE " + index + ")";
+        for (std::size_t i = 0; i + 1 < rest.size(); i += 2)
+            out += " WHEN " + std::to_string(i / 2 + 1) + " THEN " + rest[i + 1];
+        if (rest.size() % 2 == 1)
+            out += " ELSE " + rest.back();
+        return out + " END";
+    }
+
     std::string rowid() const override { return "rowid"; }
+
+    // A column, a bind, NULL or a literal: computing it raises nothing.
+    static bool cannotFail(const std::string& v)
+    {
+        if (v.size() >= 2 && v.front() == '\'' && v.back() == '\'' && v.find('\'', 1) == v.size() - 1)
+            return true;
+        if (v.empty())
+            return false;
+        for (char c : v)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '"' || c == '$' || c == '?'))
+                return false;
+        return true;
+    }
     std::string rownumInView() const override { return "row_number() OVER ()"; }
     std::string unflattened() const override { return "LIMIT -1"; }
     std::string dateLiteral(const std::string& literal) const override

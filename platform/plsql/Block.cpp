@@ -511,10 +511,18 @@ private:
             return normalize(result);
         }
         case Expr::Sql: {
-            auto st = prepare(e.sql);
-            if (e.condition)
-                return st->step();
-            return st->step() ? normalize(st->value(0)) : QVariant();
+            // a procedural expression: text that reads as no number is PL/SQL's VALUE_ERROR
+            // there, INVALID_NUMBER only in a SQL statement of the block
+            try {
+                auto st = prepare(e.sql);
+                if (e.condition)
+                    return st->step();
+                return st->step() ? normalize(st->value(0)) : QVariant();
+            } catch (const oracle::OracleError& err) {
+                if (err.code() == 1722)
+                    valueError(QStringLiteral("character to number conversion error"));
+                throw;
+            }
         }
         }
         return {};

@@ -11,7 +11,9 @@
 #include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "platform/textprint/Sink.h"
 #include "platform/plugin/ExportMacros.h"
+#include "tests/database/DemoOnTargets.h"
 #include "tests/invoicing/FreteFixture.h"
+#include "tests/platform/oracle/OracleFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -660,5 +662,120 @@ TEST_F(FretesCTRC, AnOwnNotesAccessKeyIsReadByTheNoteTheLookUpChose)
     notas->Cancel();
 }
 
+
+// The editor with another desktop storing its bill between this one's checks and its
+// write: what two desktops saving at once come to.
+class EditorComOutraMesa final : public invoicing::TF_Fretes_CTRC_Detalhe {
+public:
+    EditorComOutraMesa(TF_Fretes_CTRC* lista, std::function<void()> outraMesa)
+        : TF_Fretes_CTRC_Detalhe(lista), outraMesa_(std::move(outraMesa))
+    {
+    }
+
+protected:
+    void AntesDeAplicar() override
+    {
+        outraMesa_();
+        TF_Fretes_CTRC_Detalhe::AntesDeAplicar();
+    }
+
+private:
+    std::function<void()> outraMesa_;
+};
+
+// The freight windows on the demo database of a target, logged in as DEMO on the plant.
+class FretesNosAlvos : public ::testing::TestWithParam<oracle::Target> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == oracle::Target::Postgres)
+            TALVO_REQUIRE_PG_TEST();
+        database::registerPackages();
+        plsql::install();
+        const auto& demo = demoOn(GetParam(), "frete_alvos.db");
+        ASSERT_EQ(demo.error, "");
+        options = demo.options;
+        db = abre(QStringLiteral("Data_Base"));
+        previousHandler = ui::setExceptionHandler([this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                errors << QString::fromUtf8(ex.what());
+            }
+        });
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(previousHandler);
+        if (db)
+            EXPECT_FALSE(db->InTransaction()) << "a transaction was left open";
+    }
+
+    std::unique_ptr<db::Database> abre(const QString& nome)
+    {
+        auto d = std::make_unique<db::Database>();
+        d->SetDatabaseName(nome);
+        if (options.target == oracle::Target::Postgres)
+            d->Params() << QStringLiteral("TARGET=POSTGRES")
+                        << QStringLiteral("CONNECTION=") + QString::fromStdString(options.connection);
+        else
+            d->Params() << QStringLiteral("SERVER NAME=") + QString::fromStdString(options.path);
+        d->Params() << QStringLiteral("USER NAME=DEMO");
+        d->Open();
+        d->Execute(QStringLiteral("BEGIN talvo.pkg_talvo.set_empresa(1); END;"));
+        return d;
+    }
+
+    oracle::Options options;
+    std::unique_ptr<db::Database> db;
+    QStringList errors;
+    ui::ExceptionHandler previousHandler;
+};
+
+// On the embedded file the other desktop waits for this one's write and gives up (ORA-00054):
+// the two only meet at the unique index on the shared server.
+INSTANTIATE_TEST_SUITE_P(Alvos, FretesNosAlvos, ::testing::Values(oracle::Target::Postgres), oracle::test::TargetNames());
+
+// A blank series (CT-e production without SERIE_CTE) is no series at all: the number is
+// still the company's once, and the second desktop to store it is refused.
+TEST_P(FretesNosAlvos, TwoDesktopsStoringOneNumberWithoutSeriesTheSecondIsRefused)
+{
+    auto l = std::make_unique<TF_Fretes_CTRC>();
+    l->show();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    auto outra = abre(QStringLiteral("Outra"));
+    const int numero = 90;
+    EditorComOutraMesa editor(l.get(), [&] {
+        outra->Execute(QStringLiteral(
+            "INSERT INTO talvo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie, data_emissao, situacao, "
+            "id_entidade_remetente, id_entidade_destinatario, id_cidade_coleta, id_cidade_entrega, id_natureza_carga, "
+            "codigo_natureza_operacao) VALUES (900, 1, %1, NULL, TRUNC(SYSDATE), 'P', 2, 1, 1, 3, 1, 6353)")
+                           .arg(numero));
+    });
+    ScriptedAnswerer r;
+    r.driveModal<invoicing::TF_Fretes_CTRC_Detalhe>([&](invoicing::TF_Fretes_CTRC_Detalhe& e) {
+        db::Query* q = e.MainTable;
+        const QVariantMap valores{{"NUMERO_CTRC", numero}, {"SERIE", QVariant()}, {"ID_ENTIDADE_REMETENTE", 2},
+                                  {"ID_ENTIDADE_DESTINATARIO", 1}, {"ID_NATUREZA_CARGA", 1}, {"ID_CIDADE_COLETA", 1},
+                                  {"ID_CIDADE_ENTREGA", 3}, {"CODIGO_NATUREZA_OPERACAO", 6353}, {"QUEMPAGA", 0}};
+        for (auto it = valores.begin(); it != valores.end(); ++it)
+            q->FieldByName(it.key())->SetValue(it.value());
+        e.B_Grava->click();
+        EXPECT_EQ(errors, QStringList{QStringLiteral("ORA-00001: unique constraint (TALVO_PEC.IX_FRETE_CTRC_NUMERO) violated")});
+        EXPECT_EQ(q->State(), db::dsEdit) << "the bill stays in the editor to be corrected";
+        q->Cancel();
+        q->CancelUpdates();
+        e.close();
+    });
+    editor.NovoRegistro(l->MainTable);
+    db::Query c;
+    c.SetDatabase(db.get());
+    c.SQL().Add(QStringLiteral("SELECT id_frete_ctrc FROM talvo_pec.frete_ctrc WHERE numero_ctrc = %1").arg(numero));
+    c.Open();
+    EXPECT_EQ(c.FieldByName(QStringLiteral("ID_FRETE_CTRC"))->AsInteger(), 900);
+    c.Next();
+    EXPECT_TRUE(c.Eof()) << "one bill holds the number";
+}
 } // namespace
 } // namespace talvo::test

@@ -29,6 +29,8 @@
 #include "platform/textprint/Sink.h"
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
+#include "tests/platform/oracle/OracleFixture.h"
+#include "tests/support/TargetDatabase.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -450,7 +452,8 @@ TEST_F(JanelaNotasFaturadas, TheFreightButtonFollowsTheCarrierAndTheLoadsFreight
             EXPECT_EQ(g.Notas[0].sequencial_pedido.toInt(), 50);
             EXPECT_EQ(g.Notas[1].sequencial_nota_saida.toInt(), 2);
             for (int nota : {1, 2, 5})
-                db->Execute(QStringLiteral("INSERT INTO talvo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, sequencial_nota_saida) VALUES (%1, 1, %1)")
+                // each bill its own number: the company's number is unique as on Oracle, a NULL series no series
+                db->Execute(QStringLiteral("INSERT INTO talvo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, sequencial_nota_saida) VALUES (%1, 1, %1, %1)")
                                 .arg(nota));
             g.setModalResult(ui::mrCancel);
         });
@@ -1779,6 +1782,71 @@ TEST_F(JanelaNotasFaturadas, TheOrderLinesCarryBatchesGroupsObservationsAndRetai
     EXPECT_EQ(sul[2], "11|0101|PICANHA BOVINA|CARNES|BOVINOS|(G5)|7|20|180|RESFRIADO L1, L2|21,41|");
     EXPECT_EQ(sul[5], "0||||||0|0|0||0|(G5) OBS SUL");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+
+// The prescription's conversion by the product's box quantity: a product of no box
+// (QUANTIDADE_CAIXA 0) converted by multiplying is never divided by it, on either target.
+class ReceituarioNosAlvos : public ::testing::TestWithParam<oracle::Target> {};
+
+INSTANTIATE_TEST_SUITE_P(Alvos, ReceituarioNosAlvos, oracle::test::allTargets(), oracle::test::TargetNames());
+
+TEST_P(ReceituarioNosAlvos, ABoxQuantityOfZeroIsNeverADivisorTheConversionDoesNotChoose)
+{
+    database::registerPackages();
+    oracle::Options o;
+    static int n = 0;
+    if (!freshDatabaseOn(GetParam(), false, tempDir() + "/receituario_alvos_" + std::to_string(++n) + ".db", o))
+        return;
+    if (!o.path.empty())
+        QFile::remove(QString::fromStdString(o.path));
+    auto c = oracle::Connection::open(o);
+    database::applySchema(*c);
+    c->executeScript(R"(
+        INSERT INTO talvo_fin.cliente (codigo_cliente, razao_social) VALUES (1, 'CLIENTE UM LTDA');
+        INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, codigo_cliente) VALUES (1, 1, 10, 1);
+        INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,
+          quantidade_caixa, metodo_conversao) VALUES (1, '124', 'HERBICIDA A GRANEL', 'LT', 0, 'M');
+        INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,
+          quantidade_caixa, metodo_conversao) VALUES (2, '125', 'HERBICIDA POR CAIXA', 'CX', 0, 'E');
+        INSERT INTO talvo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,
+          quantidade_caixa) VALUES (3, '123', 'HERBICIDA X 1L', 'LT', 1);
+        INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+          quantidade) VALUES (1, 1, 1, 4);
+        INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+          quantidade) VALUES (2, 1, 2, 4);
+        INSERT INTO talvo_agr.cultura (id_cultura, descricao) VALUES (1, 'SOJA');
+        INSERT INTO talvo_agr.receituario (id_receituario, sequencial_produto, id_cultura, dose, codigo_unidade_medida,
+          unidade_medida_area) VALUES (1, 3, 1, 2, 'LT', 'HA');
+        INSERT INTO talvo_agr.agronomo (id_agronomo, nome) VALUES (1, 'JOAO AGRONOMO');
+        INSERT INTO talvo_agr.agronomo_art (id_agronomo_art, id_agronomo, numero, encerrado) VALUES (1, 1, 2024001, 0);
+        INSERT INTO talvo_agr.emissao_receituario (id_emissao_receituario, numero_receita, id_item_saida_produto,
+          id_agronomo_art, id_receituario) VALUES (1, 5, 1, 1, 1);
+        INSERT INTO talvo_agr.emissao_receituario (id_emissao_receituario, numero_receita, id_item_saida_produto,
+          id_agronomo_art, id_receituario) VALUES (2, 6, 2, 1, 1);
+        INSERT INTO talvo.clausula_in (chave, numero) VALUES (0, 1);
+    )");
+    auto st = c->prepare(invoicing::sqlReceituario(false).join(u'\n').toStdString());
+    int area = -1, total = -1;
+    for (int i = 0; i < st->columnCount(); ++i) {
+        if (st->column(i).name == "AREA")
+            area = i;
+        if (st->column(i).name == "TOTAL_ADQUIRIR")
+            total = i;
+    }
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(oracle::test::show(st->value(area)) + "|" + oracle::test::show(st->value(total)), "0|0");
+    EXPECT_FALSE(st->step());
+    // by the box, its quantity is the divisor: Oracle's division by zero on both targets
+    c->execute("DELETE FROM talvo.clausula_in");
+    c->execute("INSERT INTO talvo.clausula_in (chave, numero) VALUES (0, 2)");
+    auto porCaixa = c->prepare(invoicing::sqlReceituario(false).join(u'\n').toStdString());
+    try {
+        porCaixa->step();
+        ADD_FAILURE() << "a box of no quantity divides";
+    } catch (const oracle::OracleError& e) {
+        EXPECT_EQ(e.code(), 1476);
+    }
 }
 
 } // namespace

@@ -321,6 +321,85 @@ const Case kCases[] = {
      "select id from talvo_fin.titulo union select codigo from talvo_mat.produto for update", "ORA-01786"},
     {"FOR UPDATE inside a subquery",
      "select * from (select id from talvo_fin.titulo for update) where id = 1", "ORA-00907"},
+    // a unique index of several columns: the same rule, and its creation over rows that break it
+    {"a unique index of several columns with NULL in one of them",
+     "insert into uq_indice values (1, null, 100)", "ORA-00001", {}, nullptr,
+     "CREATE TABLE uq_indice (a NUMBER(5) NOT NULL, b VARCHAR2(5), c NUMBER(5));\n"
+     "CREATE UNIQUE INDEX ix_uq_indice ON uq_indice (a, b, c);\n"
+     "INSERT INTO uq_indice VALUES (1, NULL, 100);\nINSERT INTO uq_indice VALUES (1, 'A', 100);\n"
+     "INSERT INTO uq_indice VALUES (2, NULL, 100);\nINSERT INTO uq_indice VALUES (1, NULL, NULL);\n"},
+    {"a unique index of several columns takes rows that differ where they are not NULL",
+     "select count(*), count(b), count(c) from uq_indice", "4|1|3", {}, nullptr,
+     "CREATE TABLE uq_indice (a NUMBER(5) NOT NULL, b VARCHAR2(5), c NUMBER(5));\n"
+     "CREATE UNIQUE INDEX ix_uq_indice ON uq_indice (a, b, c);\n"
+     "INSERT INTO uq_indice VALUES (1, NULL, 100);\nINSERT INTO uq_indice VALUES (1, 'A', 100);\n"
+     "INSERT INTO uq_indice VALUES (2, NULL, 100);\nINSERT INTO uq_indice VALUES (1, NULL, NULL);\n"},
+    {"a unique index over rows equal where they are not NULL",
+     "create unique index ix_uq_indice on uq_indice (a, b)", "ORA-01452", {}, nullptr,
+     "CREATE TABLE uq_indice (a NUMBER(5), b NUMBER(5));\n"
+     "INSERT INTO uq_indice VALUES (1, NULL);\nINSERT INTO uq_indice VALUES (1, NULL);\n"},
+    // DECODE computes only the result it gives
+    {"DECODE leaves the results it does not choose uncomputed",
+     "select id, decode(codigo_produto - 2, 0, null, valor / (codigo_produto - 2)), "
+     "decode(codigo_produto, 2, 0, 1 / (codigo_produto - 2)) from talvo_fin.titulo where codigo_produto = 2 order by id",
+     "3|NULL|0;4|NULL|0"},
+    {"DECODE with nothing chosen leaves every result uncomputed",
+     "select decode(codigo, 9, 1 / (codigo - 2), 8, 1 / (codigo - 2)) from talvo_mat.produto where codigo = 2", "NULL"},
+    // the first rows of an ordered view
+    {"ROWNUM over an ordered view sorted again after the limit",
+     "select id from (select id, row_number() over (order by valor) rn from talvo_fin.titulo order by valor desc) "
+     "where rownum <= 2 order by id",
+     "1;2"},
+    {"ROWNUM over an ordered view with an alias, sorted again",
+     "select v.id, v.rn from (select id, row_number() over (order by valor) rn from talvo_fin.titulo "
+     "order by valor desc) v where rownum <= 3 order by v.rn",
+     "4|2;1|3;2|4"},
+    // INSERT ... SELECT of compound members that hold only NULL for a column
+    {"INSERT of a UNION ALL whose members hold only NULL for a number and a date",
+     "select id, codigo_produto, nvl(valor, -1), vencimento from talvo_fin.titulo where id >= 10 order by id",
+     "10|1|-1|NULL;11|NULL|-1|NULL", {}, nullptr,
+     "INSERT INTO talvo_fin.titulo (id, codigo_produto, valor, vencimento) "
+     "SELECT 10, 1, NULL, NULL FROM dual UNION ALL SELECT 11, NULL, NULL, NULL FROM dual;\n"},
+    // types of date arithmetic over routines of a date
+    {"a routine's date minus a bound date is a number",
+     "select last_day(?1) - ?1, add_months(?1, 1) - ?1 from dual", "16|31",
+     {QDateTime(QDate(2024, 3, 15), QTime(14, 30))}, "NUMBER|NUMBER"},
+    // what Oracle runs and what it refuses, further
+    {"LISTAGG as an analytic function",
+     "select id, listagg(id, ',') within group (order by id) over (partition by codigo_produto) "
+     "from talvo_fin.titulo order by id",
+     "1|1,2;2|1,2;3|3,4;4|3,4"},
+    {"a group function in UPDATE's SET", "update talvo_fin.titulo set valor = max(valor)", "ORA-00934"},
+    {"a group function in DELETE's WHERE", "delete from talvo_fin.titulo where max(valor) > 1", "ORA-00934"},
+    {"an analytic function inside a group function",
+     "select sum(row_number() over (order by id)) from talvo_fin.titulo", "ORA-30483"},
+    {"an analytic function in UPDATE's SET",
+     "update talvo_fin.titulo set valor = row_number() over (order by id)", "ORA-30483"},
+    {"a select-list subquery correlated on a column not grouped",
+     "select t.codigo_produto, (select count(*) from talvo_mat.produto p where p.codigo = t.id) "
+     "from talvo_fin.titulo t group by t.codigo_produto",
+     "ORA-00979"},
+    {"a subquery correlated on grouped columns or inside a group function",
+     "select t.codigo_produto, (select count(*) from talvo_mat.produto p where p.codigo = t.codigo_produto), "
+     "sum((select count(*) from talvo_mat.produto p where p.codigo = t.id)) "
+     "from talvo_fin.titulo t group by t.codigo_produto order by 1",
+     "1|1|2;2|1|1"},
+    {"a grouped expression holding a correlated subquery",
+     "select case when t.id > 0 then (select max(p.descricao) from talvo_mat.produto p where p.codigo = t.id) end d, "
+     "count(*) from talvo_fin.titulo t group by case when t.id > 0 then (select max(p.descricao) from talvo_mat.produto p "
+     "where p.codigo = t.id) end order by 1",
+     "Carne|1;Couro|1;Osso|1;NULL|1"},
+    {"NEXTVAL in an inline view", "select * from (select talvo_mat.sq_produto.nextval from dual)", "ORA-02287"},
+    {"NEXTVAL in an UPDATE's subquery",
+     "update talvo_fin.titulo set codigo_produto = (select talvo_mat.sq_produto.nextval from dual)", "ORA-02287"},
+    {"CURRVAL with DISTINCT", "select distinct talvo_mat.sq_produto.currval from dual", "ORA-02287"},
+    {"the currency symbol against the first digit",
+     "select to_char(1234.5, 'FML999G999D00'), to_char(-7, 'FML999G999D00') from dual", "R$1.234,50|-R$7,00"},
+    {"a nested group function over groups", "select max(count(*)), min(sum(valor)) from talvo_fin.titulo "
+                                            "group by codigo_produto",
+     "2|0.3"},
+    {"a nested group function beside a grouped column",
+     "select codigo_produto, max(count(*)) from talvo_fin.titulo group by codigo_produto", "ORA-00937"},
     // dictionary
     {"ALL_TAB_COLUMNS", "select column_name, data_type, data_length, data_precision, data_scale, nullable "
                         "from all_tab_columns where owner = 'TALVO_MAT' and table_name = 'PRODUTO' order by column_id",
