@@ -11,7 +11,7 @@
 #include "edoc/U_eDocNFeCancelamento.h"
 #include "edoc/U_eDocRegras.h"
 #include "edoc/native/U_eDoc_Nativo.h"
-#include "plugins/common/EdocCertificado.h"
+#include "layouts/certificates/EdocCertificado.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_AprovacaoTituloPagarDetalhe.h"
@@ -1171,7 +1171,7 @@ void bindHostFrame(void* sessionHandle)
     // as each plug-in fills them when it is loaded.
     edoc::registrarEdocNativo();
     // Certificados of both document windows, as each plug-in fills it when it is loaded.
-    plugins::registrarCertificadoInspecao();
+    layouts::certificates::registrarCertificadoInspecao();
     bound = true;
 }
 

@@ -2,12 +2,12 @@
 
 #include "frame/U_DataModule_Library.h"
 #include "platform/ui/Guard.h"
-#include "plugins/common/EdocCertificado.h"
+#include "layouts/certificates/EdocCertificado.h"
 
 namespace {
 
 struct RegistroCertificado {
-    RegistroCertificado() { talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::plugins::registrarCertificadoInspecao(); }); }
+    RegistroCertificado() { talvo::ui::guarded(talvo::frame::Biblioteca(), [] { talvo::layouts::certificates::registrarCertificadoInspecao(); }); }
 } registro;
 
 } // namespace

@@ -399,7 +399,11 @@ TEST_F(Boletos, RangeWarningAtTheRangeEnd)
 TEST_F(Boletos, StoredSlipIsHandedBackForViewingOrPrinting)
 {
     ui::testing::ScriptedAnswerer respostas;
-    // No stored slip: the clerk is told so, nothing opens.
+    // No stored slip: a batch road skips it without a word; the clerk's own Visualiza is
+    // told so; nothing opens.
+    EXPECT_FALSE(janela->ImprimeBoletoGerado(2, true));
+    EXPECT_TRUE(respostas.messages().empty());
+    janela->AvisaBoletoNaoArmazenado = true;
     respostas.answerMessage(ui::mrOk);
     EXPECT_FALSE(janela->ImprimeBoletoGerado(2, true));
     ASSERT_EQ(respostas.messages().size(), 1u);

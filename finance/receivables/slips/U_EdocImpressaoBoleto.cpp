@@ -490,6 +490,8 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(double SequencialTitulo, bool V
     try {
         const QString caminho = carregarBoleto(SequencialTitulo);
         if (caminho.isEmpty()) {
+            if (!AvisaBoletoNaoArmazenado)
+                return false;
             ui::MessageBox(QStringLiteral("Não existe PDF armazenado do boleto do título %1! Atualize o boleto para gerá-lo.")
                                .arg(texto(SequencialTitulo)),
                            kAtencao, ui::MB_OK | ui::MB_ICONWARNING);

@@ -80,6 +80,8 @@ public:
     int Imprimir = 1;
     double ID_SERASA_PEFIN_ITEM = 0;
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
+    // A clerk's own Visualiza is told when no slip is stored; the batch roads skip it.
+    bool AvisaBoletoNaoArmazenado = false;
     bool VDivergenciaHomologacao = false;
     // The slips are those of a return of entry.
     bool NotaDevolucao = false;

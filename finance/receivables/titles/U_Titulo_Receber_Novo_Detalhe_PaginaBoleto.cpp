@@ -246,6 +246,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(QObject*)
     VerificaSituacaoNota(chave);
     auto janela = std::make_unique<TF_eDocImpressaoBoleto>(this);
     janela->ImpressaoBoletoPelaTelaTituloReceber = false;
+    janela->AvisaBoletoNaoArmazenado = true;
     janela->Empresa = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA"))->AsFloat();
     janela->ImprimeBoletoGerado(chave, true);
 }

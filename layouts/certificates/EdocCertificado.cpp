@@ -1,7 +1,7 @@
 // The Certificados button of both document windows: the certificate print window of
 // each selected note, owned by the application, run modally and released.
 
-#include "plugins/common/EdocCertificado.h"
+#include "layouts/certificates/EdocCertificado.h"
 
 #include "edoc/U_eDoc.h"
 #include "frame/U_DataModule_Library.h"
@@ -64,7 +64,7 @@ private:
 
 } // namespace
 
-namespace talvo::plugins {
+namespace talvo::layouts::certificates {
 
 void registrarCertificadoInspecao()
 {
@@ -73,4 +73,4 @@ void registrarCertificadoInspecao()
     };
 }
 
-} // namespace talvo::plugins
+} // namespace talvo::layouts::certificates

@@ -3,8 +3,8 @@
 // selected note. Each library that carries the document windows (both plug-ins, the
 // host's own copy) fills the hook once its frame stands.
 
-namespace talvo::plugins {
+namespace talvo::layouts::certificates {
 
 void registrarCertificadoInspecao();
 
-} // namespace talvo::plugins
+} // namespace talvo::layouts::certificates
