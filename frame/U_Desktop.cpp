@@ -5,6 +5,7 @@
 #include "platform/dataaware/FieldBinder.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -312,7 +313,19 @@ bool AbreArquivo(const QString& arquivo)
 {
     if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
         return false;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
+    const QString caminho = QFileInfo(arquivo).absoluteFilePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) {
+        // The window has already said it is opening the file: say that nothing will.
+        ui::MessageDlg(ui::pick(QStringLiteral("Não foi possível abrir o arquivo %1: nenhum programa deste computador "
+                                               "abre arquivos deste tipo."),
+                                QStringLiteral("No fue posible abrir el archivo %1: ningún programa de este equipo "
+                                               "abre archivos de este tipo."),
+                                QStringLiteral("The file %1 could not be opened: no program on this computer opens "
+                                               "files of this kind."))
+                           .arg(QDir::toNativeSeparators(caminho)),
+                       ui::mtWarning, {ui::mbOK});
+        return false;
+    }
     return true;
 }
 

@@ -47,7 +47,8 @@ void ExportaGridExcel(QAbstractItemView* grid);
 QString EscolheArquivoExportacao();
 
 // Hand an existing file to the desktop's default program or to the default printer
-// (CUPS "lp") and return at once; a missing file answers false.
+// (CUPS "lp") and return at once; a missing file answers false. A file no program of the
+// desktop takes answers false after telling the user.
 bool AbreArquivo(const QString& arquivo);
 bool ImprimeArquivo(const QString& arquivo);
 

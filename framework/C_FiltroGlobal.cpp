@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace talvo::framework {
@@ -153,7 +154,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : FrameworkForm(parent)
     auto* operadores = new QGridLayout(GroupBox1);
     auto botao = [&](const char* nome, const QString& texto, const QString& dica, int linha, int coluna) {
         auto* b = new TSpeedButton(QString::fromLatin1(nome), texto, dica, GroupBox1);
-        b->setFixedSize(84, 24);
+        // As wide as the longest caption needs in the font the desktop gives it.
+        b->setFixedSize(std::max(84, b->fontMetrics().horizontalAdvance(texto) + 12), 24);
         operadores->addWidget(b, linha, coluna);
         return b;
     };

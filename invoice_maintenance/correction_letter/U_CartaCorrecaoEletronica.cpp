@@ -194,7 +194,7 @@ void TF_CartaCorrecaoEletronica::gerenciarCCE(qint32 id_nota_fiscal, qint16& qtd
                               campo(Q_NFe, "NUMERO_DOCUMENTO"), chave()));
     lblCodigo->setText((saida ? QStringLiteral("Código Cliente") : QStringLiteral("Código Fornecedor")) + QStringLiteral(": ")
                        + campo(Q_NFe, "CODIGO_ENTIDADE") + QStringLiteral("   ") + campo(Q_NFe, "NOME_DEST")
-                       + QStringLiteral("   Valor: ") + campo(Q_NFe, "VALOR_TOTAL"));
+                       + QStringLiteral("   Valor: ") + Q_NFe->FieldByName(QStringLiteral("VALOR_TOTAL"))->DisplayText());
     lblData->setText(QStringLiteral("Data Emissão: ") + campo(Q_NFe, "DATA_EMISSAO") + QStringLiteral("   ")
                      + (saida ? QStringLiteral("Data Saída") : QStringLiteral("Data Entrada")) + QStringLiteral(": ")
                      + campo(Q_NFe, "DATA_SAIDA_ENTRADA"));

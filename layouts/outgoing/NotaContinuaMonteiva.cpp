@@ -372,7 +372,7 @@ private:
         legenda();
         motorista();
         rd_.Imp(f_.canhoto, f_.colCliente, (QStringLiteral("Cliente: ") + texto("NOME_CLIENTE")).left(60));
-        rd_.Imp(f_.canhoto, f_.colValor, QStringLiteral("Valor Total: ") + texto("VALOR_TOTAL"));
+        rd_.Imp(f_.canhoto, f_.colValor, QStringLiteral("Valor Total: ") + montante("VALOR_TOTAL"));
         if (f_.numeroCanhoto)
             rd_.Imp(f_.numeroCanhoto, f_.colNumeroCanhoto, numeroImpresso());
     }

@@ -391,12 +391,12 @@ private:
         const int l = p_.canhoto;
         if (p_.extenso) {
             rd_.Imp(l, 36, (QStringLiteral("Cliente: ") + texto("NOME_CLIENTE")).left(60));
-            rd_.Imp(l, 104, QStringLiteral("Valor Total: ") + texto("VALOR_TOTAL"));
+            rd_.Imp(l, 104, QStringLiteral("Valor Total: ") + format::FormatFloat(kValor, valor("VALOR_TOTAL")));
             return;
         }
         rd_.Imp(l, 20, texto("DATA_EMISSAO"));
         rd_.Imp(l, 36, (QStringLiteral("Cliente: ") + texto("NOME_CLIENTE")).left(52));
-        rd_.Imp(l, 90, QStringLiteral("Valor Total: ") + texto("VALOR_TOTAL"));
+        rd_.Imp(l, 90, QStringLiteral("Valor Total: ") + format::FormatFloat(kValor, valor("VALOR_TOTAL")));
         rd_.ImpF(l, 118, numeroImpresso(), expandido);
         if (!p_.copiaItens)
             return;

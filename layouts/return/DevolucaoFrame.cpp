@@ -413,6 +413,17 @@ void NumeroDevolucao::atualiza(double nota, const QVariant& empresa, const QVari
     conclui();
 }
 
+std::optional<double> NumeroDevolucao::impresso(const QVariant& idDevolucao)
+{
+    auto q = ConsultaPropria({QStringLiteral("SELECT NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "),
+                              QStringLiteral(" WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE ")});
+    q->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE"))->SetValue(idDevolucao);
+    q->Open();
+    if (q->Eof() || q->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA"))->IsNull())
+        return std::nullopt;
+    return Valor(*q, "NUMERO_NOTA_ENTRADA");
+}
+
 void NumeroDevolucao::conclui()
 {
     if (iniciada_ && banco_.InTransaction())

@@ -138,6 +138,8 @@ public:
     void atualiza(double nota, const QVariant& empresa, const QVariant& idDevolucao, const QString& comentario = {});
     // Commits what is open (the lock is given up).
     void conclui();
+    // The number a printed return was printed with (NUMERO_NOTA_ENTRADA), when stored.
+    static std::optional<double> impresso(const QVariant& idDevolucao);
 
 private:
     void trava();

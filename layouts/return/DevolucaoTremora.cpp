@@ -122,9 +122,15 @@ private:
         // update gives it back.
         NumeroDevolucao numeracao;
         numero_ = valor("NOTA_ENTRADA");
+        // A series-6 return keeps its printed number apart from its entry note's, so a
+        // printed one prints again with the number on its form and writes nothing.
+        bool reimpressao = false;
         if (f_.serie6) {
+            reimpressao = !PendenteImpressao(texto("SITUACAO_DEVOLUCAO"));
             const QVariant controla = frame::ValorConfiguracao(QStringLiteral("controla_formulario"));
-            if (!controla.isNull() && controla.toDouble() == 0 && texto("SITUACAO_DEVOLUCAO") != u"I")
+            if (reimpressao)
+                numero_ = NumeroDevolucao::impresso(bruto("ID_DEVOLUCAO_CLIENTE")).value_or(numero_);
+            else if (!controla.isNull() && controla.toDouble() == 0 && texto("SITUACAO_DEVOLUCAO") != u"I")
                 numero_ = numeracao.sorteiaSerie6(bruto("CODIGO_EMPRESA"), bruto("ID_DEVOLUCAO_CLIENTE"));
         }
         textoNumero_ = format::FormatFloat(QStringLiteral("000000"), numero_);
@@ -143,7 +149,7 @@ private:
                             + Texto(*notas, "DATA_EMISSAO"));
         }
         imp(f_.numeroRodape, textoNumero_, expandido);
-        if (PendenteImpressao(texto("SITUACAO")))
+        if (!reimpressao && PendenteImpressao(texto("SITUACAO")))
             numeracao.atualiza(numero_, bruto("CODIGO_EMPRESA"), bruto("ID_DEVOLUCAO_CLIENTE"));
         else
             // Printed without its update: the drawn number is on the form all the same.

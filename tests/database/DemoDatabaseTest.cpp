@@ -377,6 +377,17 @@ TEST_P(DemoData, AmountsAddUp)
     EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida n, talvo_fin.titulo_receber t "
                 "where n.sequencial_nota_saida = t.sequencial_nota_saida and t.data_vencimento <= n.data_emissao"),
               "0");
+    // the daily interest of the first company's invoice titles is what the title editor makes
+    // of the collection species' rate: with interest not computed by METODO_C, the amount of
+    // the value at that rate a day, to the column's four places
+    EXPECT_EQ(q("select t.sequencial_titulo_receber || '|' || to_char(t.mora_diaria, 'FM990D0000') from talvo_fin.titulo_receber t "
+                "where t.sequencial_titulo_receber in (1, 3, 7) order by 1"),
+              "1|9,0646;3|4,0774;7|0,2248");
+    EXPECT_EQ(q("select count(*) from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e, talvo.config_talvo c "
+                "where t.sequencial_titulo_receber between 1 and 7 and e.id_especie_cobranca = t.id_especie_cobranca "
+                "and nvl(c.calculo_mora, ' ') <> 'METODO_C' "
+                "and t.mora_diaria <> round(t.valor * e.percentual_mora_diaria / 100, 4)"),
+              "0");
     // the NF-e of a stand-alone note (102 of note 1104, 2902 of note 2902) reads the note's
     // own items: they make up its products, and its nature is theirs
     EXPECT_EQ(q("select count(*) || '|' || sum(v.vprod) || '|' || min(v.cfop) || '|' || max(v.cfop) from talvo_nfe.vw_nfe2 v "

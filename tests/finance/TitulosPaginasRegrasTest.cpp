@@ -80,6 +80,9 @@ TEST(RegrasPaginas, TheSummaryShowsTheForeignRowsOfTheCurrenciesReceived)
         {"received currencies decide", {true, "R$", "US$", "€", 1, "€", ""}, false, true,
          {true, false, "Liquidado (€) ", ""}},
         {"counted apart with nothing received", {true, "R$", "US$", "", 1, "", ""}, true, true, {}},
+        // A row of a second currency the configuration does not name has no symbol to show.
+        {"one configured currency", {true, "R$", "US$", "", 0, "", ""}, true, true,
+         {true, false, "Liquidado (US$) ", ""}},
     };
     for (const auto& c : casos) {
         const LinhasEstrangeiras l = MontaLinhasEstrangeiras(c.m, c.visivel1, c.visivel2);

@@ -661,6 +661,24 @@ TEST(Desktop, OpenAndPrintHandExistingFilesToTheDesktop)
     EXPECT_EQ(QString::fromUtf8(f.readAll()), texto + "\n");
 }
 
+// A desktop with no program for the file (the handler cannot take it, as when no PDF
+// viewer is installed): the clerk is told, in the session's language, and the call fails.
+TEST(Desktop, AFileNoProgramOpensIsReported)
+{
+    ReceptorUrl receptor;
+    QDesktopServices::setUrlHandler("file", &receptor, "naoExiste");
+    const QString arquivo = novoArquivo("sem leitor.pdf");
+    ScriptedAnswerer respostas;
+    respostas.answerMessage(talvo::ui::mrOk);
+    EXPECT_FALSE(AbreArquivo(arquivo));
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text.toStdString(),
+              ("Não foi possível abrir o arquivo " + QDir::toNativeSeparators(arquivo) +
+               ": nenhum programa deste computador abre arquivos deste tipo.")
+                  .toStdString());
+}
+
 TEST(Desktop, ProgramsRunWithoutAShellAndAreWaitedFor)
 {
     const QString marca = pasta() + "/feito; rm -rf x";

@@ -914,6 +914,37 @@ TEST_F(HostWindows, TheReceiptAsksForTheLastPaymentDateOfTheDemoTitle)
     host::releaseBusinessWindows();
 }
 
+// The payment modality of title 17 paid through Banco do Brasil by credit in account: the
+// favoured's bank beside its name is the one the row stores, a Banco do Brasil account as
+// that form of payment takes.
+TEST_F(HostWindows, TheModalityEditorNamesTheFavouredsBankItShows)
+{
+    Recorder rec;
+    host_->writeHandOver();
+    std::unique_ptr<QWidget> janela(
+        host::createBusinessWindow(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), host_->connection()));
+    ASSERT_NE(janela, nullptr);
+    janela->show();
+    QApplication::processEvents();
+    auto* banco = janela->findChild<QLineEdit*>(QStringLiteral("dbeCodBancoForn"));
+    auto* nome = janela->findChild<QWidget*>(QStringLiteral("dbtBancoCredito_TabBrasil"));
+    ASSERT_NE(banco, nullptr);
+    ASSERT_NE(nome, nullptr);
+    auto st = host_->connection()->prepare(
+        "select codigo_banco_fornecedor, (select nome from talvo_fin.banco b where b.codigo_banco = m.codigo_banco_fornecedor)"
+        " from talvo_fin.titulo_pagar_modalidade m where id_titulo_pagar_modalidade = 2");
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(QStringLiteral("%1 %2").arg(banco->text(), nome->property("text").toString()).toStdString(),
+              QStringLiteral("%1 %2").arg(st->value(0).toString(), st->value(1).toString()).toStdString());
+    EXPECT_EQ(banco->text().toStdString(), "1");
+    EXPECT_EQ(rec.errors, QStringList());
+    janela->hide();
+    QApplication::processEvents();
+    janela.reset();
+    QApplication::processEvents();
+    host::releaseBusinessWindows();
+}
+
 // A report layout is no window of its own: the print of the window that makes it shows it in
 // the modal preview, as the window list says of the listings (the bank list's "Imprime").
 TEST_F(HostWindows, AListingShowsInThePreviewOfItsListsPrint)

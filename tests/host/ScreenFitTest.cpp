@@ -7,6 +7,7 @@
 #include "host/HeadlessDialogs.h"
 #include "host/Host.h"
 #include "host/MainWindow.h"
+#include "host/ShowFinanceDialogs.h"
 
 #include "platform/dataaware/CxGrid.h"
 #include "platform/dataaware/DBGrid.h"
@@ -325,6 +326,37 @@ TEST(HostOnALaptopScreen, AWindowShownByItsHandlerIsCappedAsItShows)
         EXPECT_EQ(faultsOf(editor.get()).join(u'\n').toStdString(), "");
         editor->close();
         QApplication::processEvents();
+    }
+    host::releaseBusinessWindows();
+    h->unloadAll();
+}
+
+// The dialogs and detail windows a list's button opens (the ones `show` opens by name),
+// which the main window's catalogue does not hold.
+TEST(HostOnALaptopScreen, EveryDialogAListOpensFitsAndEveryControlCanBeReached)
+{
+    ASSERT_EQ(QApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+    host::HostOptions o;
+    o.pluginDir = QString::fromStdString(test::buildDir() + "/plugins");
+    o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_screen_dialogs");
+    auto h = std::make_unique<host::Host>(o);
+    QStringList messages;
+    host::HeadlessDialogs dialogs{[&](const QString& line) { messages << line; }};
+    ui::ScopedDialogBackend scoped{dialogs};
+    {
+        h->writeHandOver();
+        const QStringList names = host::financeDialogNames();
+        ASSERT_FALSE(names.isEmpty());
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            std::unique_ptr<QWidget> window(host::createBusinessWindow(name, h->connection()));
+            ASSERT_NE(window, nullptr);
+            window->show();
+            QApplication::processEvents();
+            EXPECT_EQ(faultsOf(window.get()).join(u'\n').toStdString(), "") << window->windowTitle().toStdString();
+            window->close();
+            QApplication::processEvents();
+        }
     }
     host::releaseBusinessWindows();
     h->unloadAll();

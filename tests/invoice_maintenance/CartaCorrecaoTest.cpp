@@ -328,6 +328,7 @@ TEST_F(CartaCorrecao, PrintGoesToTheUsersManagerPrinter)
 
 TEST_F(CartaCorrecao, AnInvoiceWithoutLettersOffersOnlyANewOne)
 {
+    exec(QStringLiteral("UPDATE TALVO_NFE.NOTA_FISCAL SET VALOR_TOTAL = 54442 WHERE ID_NOTA_FISCAL = 102"));
     ScriptedAnswerer dialogs;
     dialogs.driveModal<TF_CartaCorrecaoEletronica>([&](TF_CartaCorrecaoEletronica& w) {
         EXPECT_EQ(w.MainTable->RecordCount(), 1);
@@ -335,6 +336,8 @@ TEST_F(CartaCorrecao, AnInvoiceWithoutLettersOffersOnlyANewOne)
         for (auto* b : {w.B_Preview, w.B_ReenviarEmail, w.B_Print})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(w.B_Novo->isEnabled());
+        // The header gives the invoice's total as an amount.
+        EXPECT_TRUE(w.lblCodigo->text().endsWith(QStringLiteral("   Valor: 54.442,00"))) << w.lblCodigo->text().toStdString();
         w.close();
     });
     EXPECT_EQ(invoice_maintenance::GerenciaCartasCorrecao(QStringLiteral("N"), 102), 0);

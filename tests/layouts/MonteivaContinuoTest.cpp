@@ -162,7 +162,7 @@ TEST_F(MonteivaContinuo, TwentySixBodyLinesCarryOverToASecondPage)
     }
     p2.em(76, 88, "A-02013000").em(76, 104, "B-02022000");
     p2.em(78, 2, "Motorista: CARLOS MOTORISTA");
-    p2.em(85, 40, "Cliente: 11 - MERCADO CENTRAL").em(85, 108, "Valor Total: 1500");
+    p2.em(85, 40, "Cliente: 11 - MERCADO CENTRAL").em(85, 108, "Valor Total: 1.500,00");
     confere(segunda, p2);
 
     EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|4712");
@@ -293,7 +293,7 @@ TEST_F(MonteivaContinuo, PraxedoPrintsNineTitlesInTwoColumns)
     p.em(71, 60, "12,00");
     p.em(73, 3, "A-02013000").em(74, 3, "B-02022000");
     p.em(76, 2, "Motorista: CARLOS MOTORISTA");
-    p.em(84, 2, "Cliente: 11 - MERCADO CENTRAL").em(84, 68, "Valor Total: 1500");
+    p.em(84, 2, "Cliente: 11 - MERCADO CENTRAL").em(84, 68, "Valor Total: 1.500,00");
     confere(pagina, p);
     EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|4712");
 }
@@ -346,7 +346,7 @@ TEST_F(MonteivaContinuo, RuvelPrintsTheNumberThreeTimesAndTheTorvenaProducer)
     p.em(69, 65, "12,00");
     p.em(70, 3, "A-02013000").em(71, 3, "B-02022000");
     p.em(75, 2, "Motorista: CARLOS MOTORISTA");
-    p.em(84, 40, "Cliente: 11 - MERCADO CENTRAL").em(84, 108, "Valor Total: 1500");
+    p.em(84, 40, "Cliente: 11 - MERCADO CENTRAL").em(84, 108, "Valor Total: 1.500,00");
     p.em(69, 108, "000801");
     confere(pagina, p);
     EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|801");

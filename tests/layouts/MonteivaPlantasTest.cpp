@@ -122,7 +122,7 @@ protected:
         p.em(58, 5, "    101").em(58, 14, "       12,00").em(59, 5, "    202").em(59, 14, "       11,00");
         p.em(62, 54, "A-02013000").em(62, 70, "B-02022000");
         p.em(63, 5, "Motorista: CARLOS MOTORISTA");
-        p.em(66, 20, "14/12/2026").em(66, 36, "Cliente: 11 - MERCADO CENTRAL").em(66, 90, "Valor Total: 1500");
+        p.em(66, 20, "14/12/2026").em(66, 36, "Cliente: 11 - MERCADO CENTRAL").em(66, 90, "Valor Total: 1.500,00");
         p.em(66, 118, "004712", expandido);
         p.em(70, 11, "11 - MERCADO CENTRAL").em(70, 75, "7/004712").em(70, 114, "14/12/2026");
         p.em(72, 9, "    101").em(72, 17, "PICANHA BOVINA RESFRIADA").em(72, 101, " 100,00").em(72, 108, "     10,00");
@@ -236,7 +236,7 @@ TEST_F(MonteivaPlantas, CastenoPrintsFourTitlesAndOneProductAPriceListColumn)
     }
     p.em(59, 54, "A-02013000").em(59, 70, "B-02022000");
     p.em(61, 5, "Motorista: CARLOS MOTORISTA");
-    p.em(64, 20, "14/12/2026").em(64, 36, "Cliente: 11 - MERCADO CENTRAL").em(64, 90, "Valor Total: 1500");
+    p.em(64, 20, "14/12/2026").em(64, 36, "Cliente: 11 - MERCADO CENTRAL").em(64, 90, "Valor Total: 1.500,00");
     p.em(64, 118, "004712", expandido);
     confere(pagina, p);
     EXPECT_EQ(rows("SELECT numero_titulo FROM talvo_fin.titulo_receber ORDER BY 1"), "4712-1;4712-2;4712-3;4712-4;4712-5");
@@ -366,7 +366,7 @@ TEST_F(MonteivaPlantas, MonteivaPrintsTheAmountInWordsOnThreeRowsWithTheTitlesBe
     p.em(74, 2, "    101").em(74, 11, "       12,00").em(75, 2, "    202").em(75, 11, "       11,00");
     p.em(77, 84, "A-02013000").em(77, 100, "B-02022000");
     p.em(78, 2, "Motorista: CARLOS MOTORISTA");
-    p.em(86, 36, "Cliente: 11 - MERCADO CENTRAL").em(86, 104, "Valor Total: 987654321987,99");
+    p.em(86, 36, "Cliente: 11 - MERCADO CENTRAL").em(86, 104, "Valor Total: 987.654.321.987,99");
     confere(pagina, p);
     EXPECT_EQ(janela().extenso.toUpper(), extenso.Text().toUpper());
     EXPECT_EQ(rows("SELECT situacao, nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "I|4712");

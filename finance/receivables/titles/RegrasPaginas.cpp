@@ -51,10 +51,13 @@ LinhasEstrangeiras MontaLinhasEstrangeiras(const MoedasResumo& m, bool visivel1,
         return l;
     auto rotulo = [](const QString& cifra) { return QStringLiteral("Liquidado (") + cifra + QStringLiteral(") "); };
     if (m.contaMoedaInternacional != 1 && semInternacional) {
-        l.mostra1 = visivel1;
-        l.mostra2 = visivel2;
-        l.rotulo1 = rotulo(m.cifraEstrangeira1);
-        l.rotulo2 = rotulo(m.cifraEstrangeira2);
+        // A currency the configuration leaves unnamed has no row: "Liquidado ()" tells nothing.
+        l.mostra1 = visivel1 && !m.cifraEstrangeira1.isEmpty();
+        l.mostra2 = visivel2 && !m.cifraEstrangeira2.isEmpty();
+        if (!m.cifraEstrangeira1.isEmpty())
+            l.rotulo1 = rotulo(m.cifraEstrangeira1);
+        if (!m.cifraEstrangeira2.isEmpty())
+            l.rotulo2 = rotulo(m.cifraEstrangeira2);
         return l;
     }
     l.mostra1 = !m.cifraInternacional1.isEmpty();

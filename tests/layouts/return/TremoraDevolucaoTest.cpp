@@ -372,6 +372,29 @@ TEST_F(TremoraDevolucao, TremoraDuoDrawsTheNextSeriesSixNumber)
     }
 }
 
+// A printed return keeps the number on its form, which is not its entry note's: printed
+// again, whether the forms are controlled or not, it shows that number and writes nothing,
+// though its entry note is still pending.
+TEST_F(TremoraDevolucao, TremoraDuoReprintsAPrintedReturnWithItsOwnNumber)
+{
+    devolucaoCaixas(1, 4801, 1);
+    seleciona({1});
+    for (const int controla : {0, 1}) {
+        SCOPED_TRACE(controla);
+        sink.deliveries.clear();
+        sql(QStringLiteral("UPDATE talvo.config_talvo SET controla_formulario = %1").arg(controla));
+        sql("UPDATE talvo_ven.devolucao_cliente SET situacao = 'I', numero_nota_entrada = 706 WHERE id_devolucao_cliente = 1");
+        sql("UPDATE talvo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 1");
+        layouts::ImprimeNotaDevolucaoTremoraDuo(nullptr, &rd);
+        ASSERT_EQ(trabalhos().size(), 1u);
+        EXPECT_EQ(pageLines(trabalhos()[0]->job.pages[0]).value(3).mid(143, 6), "000706");
+        EXPECT_EQ(rows("SELECT situacao, numero_nota_entrada FROM talvo_ven.devolucao_cliente WHERE id_devolucao_cliente = 1"),
+                  "I|706");
+        EXPECT_EQ(rows("SELECT sequencia_nota FROM talvo_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "4711");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.devolucao_numero_serie6"), "0");
+    }
+}
+
 // A drawn number that equals its return's entry note number is not drawn again, and a
 // number another rule stored in a return is no series-6 number: the next draw takes no
 // notice of it. The drawn numbers are those of the forms printed.
