@@ -738,6 +738,8 @@ void Paginas::tituloDigitadoNaPagina()
             q.FieldByName(QStringLiteral("NUMERO_TITULO"))->SetAsString(QStringLiteral("101/1"));
             q.FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetAsInteger(3101);
             q.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(100);
+            q.FieldByName(QStringLiteral("DATA_EMISSAO"))->SetAsDateTime(QDate::currentDate().startOfDay());
+            q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->SetAsDateTime(QDate::currentDate().addDays(30).startOfDay());
             t.B_Grava->click();
         });
     });
@@ -764,8 +766,8 @@ TEST_F(Paginas, ATitleTypedOnThePageIsTiedToTheInvoice)
 
 // The same on the PostgreSQL server, where the list and the page's statements call the
 // routines' server forms. Pending there: the receivables window's insert of a title
-// passes its dates untyped to TRUNC (TRUNC(:DATA_EMISSAO) goes out as a number), so the
-// server refuses the title before it is related.
+// passes its dates to TRUNC, and a date left empty (DATA_VENCIMENTO_ORIGINAL) goes out
+// untyped and is taken for a number, so the server refuses the title before it is related.
 class PaginasNoServidor : public Paginas {
 protected:
     void SetUp() override
