@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <regex>
 #include <set>
 
 namespace talvo::oracle::sql {
@@ -153,6 +154,11 @@ public:
         // a NULL literal has no type of its own here: NVL takes the other argument's, as Oracle does
         if (u == "NVL" && a.size() == 2 && (a[0] == "NULL" || a[1] == "NULL"))
             return "(" + (a[0] == "NULL" ? a[1] : a[0]) + ")";
+        // a bind bound NULL or to a text has no type either: beside a number it is a number,
+        // matched against a text it is the varchar a column of the statement takes it for
+        static const std::regex bind(R"([?$]\d+)"), number(R"(-?\d+(\.\d+)?)");
+        if (u == "NVL" && a.size() == 2 && std::regex_match(a[0], bind) && std::regex_match(a[1], number))
+            return rt("nvl", "CAST(" + a[0] + " AS numeric), " + a[1]);
         if (u == "NVL" && a.size() == 2)
             return rt("nvl", args);
         if (u == "NVL2" && a.size() == 3)
@@ -160,9 +166,12 @@ public:
         if (u == "DECODE" && a.size() >= 3) {
             // a NULL search value finds a NULL; the value is compared by Oracle's rules
             std::string out = "(CASE";
+            const std::string subject = std::regex_match(a[0], bind) && a[1].size() > 1 && a[1].front() == '\''
+                ? "CAST(" + a[0] + " AS varchar)"
+                : a[0];
             size_t i = 1;
             for (; i + 1 < a.size(); i += 2)
-                out += " WHEN " + rt("same", a[0] + ", " + a[i]) + " THEN " + a[i + 1];
+                out += " WHEN " + rt("same", subject + ", " + a[i]) + " THEN " + a[i + 1];
             out += i < a.size() ? " ELSE " + a[i] : std::string();
             return out + " END)";
         }

@@ -3,7 +3,9 @@
 // a small company of stand-alone notes: two companies, clients (one blocked, one of an
 // inactive entity), carriers, the order categories the rules tell apart, and notes of
 // company 1 in several states, plus rows the list must leave out (another company,
-// another origin, out of the period, without currency).
+// another origin, out of the period, without currency). A fixture that sets `servidor`
+// before SetUp gets a fresh database of the PostgreSQL test server instead, with the
+// routines' server forms as a plant's server has them.
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
+#include "tests/support/ServerFormsOn.h"
+#include "tests/support/TargetDatabase.h"
 #include "tests/support/TestPaths.h"
 
 #include <QStringList>
@@ -40,11 +44,24 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const QString path = QString::fromStdString(tempDir())
             + QStringLiteral("/avulsa_%1_%2.db").arg(QString::fromLatin1(info->name()).replace(u'/', u'_')).arg(++n);
+        oracle::Options alvo;
+        if (!freshDatabaseOn(servidor ? oracle::Target::Postgres : oracle::Target::Embedded, pendenteNoServidor,
+                             path.toStdString(), alvo))
+            return;
         db = std::make_unique<db::Database>();
         db->SetDatabaseName(QStringLiteral("Data_Base"));
-        db->Params() << QStringLiteral("SERVER NAME=") + path << QStringLiteral("USER NAME=VENDAS");
+        if (servidor)
+            db->Params() << QStringLiteral("TARGET=POSTGRES")
+                         << QStringLiteral("CONNECTION=") + QString::fromStdString(alvo.connection);
+        else
+            db->Params() << QStringLiteral("SERVER NAME=") + path;
+        db->Params() << QStringLiteral("USER NAME=VENDAS");
         db->Open();
         database::applySchema(db->connection());
+        if (const std::string erro = servidor ? installServerForms(alvo.connection) : std::string(); !erro.empty()) {
+            db.reset();
+            FAIL() << "the routines' server forms: " << erro;
+        }
         for (const char* sql : {
                  "INSERT INTO talvo.config_talvo (ativa_log_auditoria, moeda_nacional, visualiza_numero_complemento) VALUES (1, 1, 0)",
                  "INSERT INTO talvo_fis.pais (id_pais, codigo_pais, nome) VALUES (1058, '55', 'BRASIL')",
@@ -106,6 +123,8 @@ protected:
 
     void TearDown() override
     {
+        if (!db)
+            return;
         ui::setExceptionHandler(previousHandler);
         EXPECT_FALSE(db->InTransaction()) << "a transaction was left open";
     }
@@ -164,6 +183,8 @@ protected:
         return ui::dialogMessage(QString::fromUtf8(texto), ui::mtInformation, {ui::mbOK});
     }
 
+    bool servidor = false;           // the PostgreSQL test server instead of the embedded file
+    bool pendenteNoServidor = false; // skipped there, for a reason its fixture states
     std::unique_ptr<db::Database> db;
     QStringList errors;
     ui::ExceptionHandler previousHandler;

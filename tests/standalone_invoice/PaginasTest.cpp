@@ -45,6 +45,8 @@ protected:
     void SetUp() override
     {
         NotaAvulsaFixture::SetUp();
+        if (!db)
+            return;
         for (const char* sql : {
                  "UPDATE talvo_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 1",
                  "INSERT INTO talvo_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES (5101, 'VENDA DENTRO', 'S', 'DE')",
@@ -67,6 +69,8 @@ protected:
              })
             exec(sql);
     }
+
+    void tituloDigitadoNaPagina();
 
     // Opens the note in the editor (change), hands the editor to `passo`, leaves it
     // without saving. `depois` queues the answers asked for while the editor is open.
@@ -712,7 +716,7 @@ TEST_F(Paginas, ANewTitleTakesTheNotesDefaultsInTheReceivablesWindow)
 
 // A title the clerk adds on the titles page is tied to the invoice: the page lists it
 // and its total counts it, and cancelling the invoice finds it and settles it.
-TEST_F(Paginas, ATitleTypedOnThePageIsTiedToTheInvoice)
+void Paginas::tituloDigitadoNaPagina()
 {
     exec("INSERT INTO talvo_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (1, 'RECEITAS', 'R')");
     exec("INSERT INTO talvo_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES (3101, 'VENDAS', 1)");
@@ -734,6 +738,8 @@ TEST_F(Paginas, ATitleTypedOnThePageIsTiedToTheInvoice)
             q.FieldByName(QStringLiteral("NUMERO_TITULO"))->SetAsString(QStringLiteral("101/1"));
             q.FieldByName(QStringLiteral("CODIGO_EMPENHO"))->SetAsInteger(3101);
             q.FieldByName(QStringLiteral("VALOR"))->SetAsFloat(100);
+            q.FieldByName(QStringLiteral("DATA_EMISSAO"))->SetAsDateTime(QDate::currentDate().startOfDay());
+            q.FieldByName(QStringLiteral("DATA_VENCIMENTO"))->SetAsDateTime(QDate::currentDate().addDays(30).startOfDay());
             t.B_Grava->click();
         });
     });
@@ -751,6 +757,30 @@ TEST_F(Paginas, ATitleTypedOnThePageIsTiedToTheInvoice)
     EXPECT_EQ(rows(QStringLiteral("SELECT talvo_fin.pkg_titulo_receber.valor_aberto(%1, SYSDATE) FROM dual")
                        .arg(QString::fromStdString(titulo))),
               "0");
+}
+
+TEST_F(Paginas, ATitleTypedOnThePageIsTiedToTheInvoice)
+{
+    tituloDigitadoNaPagina();
+}
+
+// The same on the PostgreSQL server, where the list and the page's statements call the
+// routines' server forms. Pending there: the receivables window's insert of a title
+// passes its dates to TRUNC, and a date left empty (DATA_VENCIMENTO_ORIGINAL) goes out
+// untyped and is taken for a number, so the server refuses the title before it is related.
+class PaginasNoServidor : public Paginas {
+protected:
+    void SetUp() override
+    {
+        servidor = true;
+        pendenteNoServidor = true;
+        Paginas::SetUp();
+    }
+};
+
+TEST_F(PaginasNoServidor, ATitleTypedOnThePageIsTiedToTheInvoice)
+{
+    tituloDigitadoNaPagina();
 }
 
 TEST_F(Paginas, ReferencedNumberExit)

@@ -519,6 +519,24 @@ TEST_P(OracleFixture, AParameterTakesTheKindOfItsValueWhereverItStands)
     EXPECT_EQ(rows.join(',').toStdString(), "01/02/2024|1");
 }
 
+// A bind bound NULL beside a number in NVL, and one bound to a text matched in DECODE
+// and stored in a text column as well, go in as the columns take them.
+TEST_P(OracleFixture, UntypedBindsInNvlAndDecodeTakeTheirColumnsKinds)
+{
+    auto st = db->prepare("insert into talvo_mat.produto (codigo, descricao, preco) "
+                          "values (decode(?2, 'D', 9, 8), ?2, nvl(?1, 0))");
+    st->bind(1, QVariant());
+    st->bind(2, QStringLiteral("D"));
+    st->step();
+    st = db->prepare("insert into talvo_mat.produto (codigo, descricao, preco) "
+                     "values (decode(?2, 'D', 9, 8), ?2, nvl(?1, 0))");
+    st->bind(1, 2.5);
+    st->bind(2, QStringLiteral("M"));
+    st->step();
+    EXPECT_EQ(query(*db, "select codigo, descricao, preco from talvo_mat.produto where codigo > 7 order by codigo"),
+              "8|M|2.5;9|D|0");
+}
+
 TEST_P(OracleFixture, SequencesGiveNextAndCurrentValues)
 {
     EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "100");
