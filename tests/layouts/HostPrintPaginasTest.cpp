@@ -110,7 +110,7 @@ PaginaEsperada slipOrmelo(const char* mora)
     return p;
 }
 
-// The collection kind's daily rate of 0,0333 %: 27.221,00 x 0,000333 = 9,0646.
+// The day's interest the settlement charges: 0,0333 % a day of 27.221,00 = 9,0646.
 TEST(HostPrintPaginas, OrmeloSlipOfAnInvoicesOpenTitle)
 {
     const QByteArray impresso = imprime({"print", "ex_impressao_boleto_ormelo", "--load", "1", "--note", "1", "--number", "500",
@@ -207,9 +207,10 @@ TEST(HostPrintPaginas, DunavelStandaloneNoteWithAClassifiedItem)
     EXPECT_EQ(impresso.toStdString(), arquivoDePaginas({p}).toStdString());
 }
 
-// A customer with a daily late rate of its own (0,05 %) has it on the slip instead of
-// the collection kind's: 27.221,00 x 0,0005 = 13,6105.
-TEST(HostPrintPaginas, OrmeloSlipTakesTheCustomersOwnRate)
+// The slip states the day's interest the settlement charges on the title: a daily rate
+// the customer was given after the title was made (0,05 %, which would be 13,61) does not
+// change it.
+TEST(HostPrintPaginas, OrmeloSlipStatesTheInterestTheSettlementCharges)
 {
     preparaDemo("boleto_ormelo_mora",
                 {"UPDATE talvo_fin.cliente SET utiliza_mora_diaria = 1, percentual_mora_diaria = 0.05 WHERE codigo_cliente = 1"});
@@ -218,7 +219,7 @@ TEST(HostPrintPaginas, OrmeloSlipTakesTheCustomersOwnRate)
     const QByteArray impresso = imprime({"print", "ex_impressao_boleto_ormelo", "--load", "1", "--note", "1", "--number", "500",
                                          "--answer", "ok"},
                                         "boleto_ormelo_mora", "boletos.txt");
-    EXPECT_EQ(impresso.toStdString(), arquivoDePaginas({slipOrmelo("R$ 13,61")}).toStdString());
+    EXPECT_EQ(impresso.toStdString(), arquivoDePaginas({slipOrmelo("R$ 9,06")}).toStdString());
 }
 
 } // namespace
