@@ -84,6 +84,12 @@ xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
 export QT_QPA_PLATFORM=xcb
 export TMPDIR=$work
 unset QT_SCALE_FACTOR
+# The clerk's PDF viewer: the desktop's opener, which here only notes the file it is given
+# (the steps read the file itself).
+mkdir -p "$work/viewer"
+printf '#!/bin/sh\necho "$1" >>"%s/viewer/opened"\n' "$work" >"$work/viewer/xdg-open"
+chmod +x "$work/viewer/xdg-open"
+export PATH="$work/viewer:$PATH"
 
 # A window by its title, once it is shown (the newest of that title).
 window() {
