@@ -11,37 +11,44 @@ void Param::SetDataType(FieldType t)
         value_ = convertValue(t, value_);
 }
 
+namespace {
+
+FieldType typeOfValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        return ftInteger;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ftFloat;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return ftDateTime;
+    case QMetaType::QByteArray:
+        return ftBlob;
+    case QMetaType::Bool:
+        return ftBoolean;
+    default:
+        return ftString;
+    }
+}
+
+} // namespace
+
 void Param::SetValue(const QVariant& value)
 {
     if (value.isNull()) {
+        // a NULL of a known kind (an empty date) keeps its kind
+        if (type_ == ftUnknown && value.isValid())
+            type_ = typeOfValue(value);
         value_ = QVariant();
     } else if (type_ == ftUnknown) {
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::Long:
-            type_ = ftInteger;
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            type_ = ftFloat;
-            break;
-        case QMetaType::QDateTime:
-        case QMetaType::QDate:
-            type_ = ftDateTime;
-            break;
-        case QMetaType::QByteArray:
-            type_ = ftBlob;
-            break;
-        case QMetaType::Bool:
-            type_ = ftBoolean;
-            break;
-        default:
-            type_ = ftString;
-        }
+        type_ = typeOfValue(value);
         value_ = convertValue(type_, value);
     } else {
         value_ = convertValue(type_, value);
@@ -84,6 +91,9 @@ QDateTime Param::AsDateTime() const
 
 QVariant Param::bindValue() const
 {
+    // an empty date goes as a NULL date, so the server reads TRUNC(:d) as the date one
+    if (value_.isNull() && isDateType(type_))
+        return QVariant(QMetaType::fromType<QDateTime>());
     return value_; // converted when set
 }
 

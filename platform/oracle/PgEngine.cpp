@@ -1895,6 +1895,13 @@ private:
                     types[k] = own;
                     typed = true;
                 }
+            } else if (k < bound_.size() && typeOf(bound_[k]) == kTimestamp) {
+                // an empty date is still a date: untyped, TRUNC(:d) would be the number one
+                const Oid took = k < plan_->paramTypes.size() ? plan_->paramTypes[k] : 0;
+                if (took != kTimestamp && took != kTimestampTz && took != kDate) {
+                    types[k] = kTimestamp;
+                    typed = true;
+                }
             }
             cmd.values[k] = isNull_[k] ? nullptr : text->c_str();
             cmd.lengths[k] = int(text->size());

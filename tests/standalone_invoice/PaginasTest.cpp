@@ -765,15 +765,12 @@ TEST_F(Paginas, ATitleTypedOnThePageIsTiedToTheInvoice)
 }
 
 // The same on the PostgreSQL server, where the list and the page's statements call the
-// routines' server forms. Pending there: the receivables window's insert of a title
-// passes its dates to TRUNC, and a date left empty (DATA_VENCIMENTO_ORIGINAL) goes out
-// untyped and is taken for a number, so the server refuses the title before it is related.
+// routines' server forms; the title's insert passes its dates, some left empty, to TRUNC.
 class PaginasNoServidor : public Paginas {
 protected:
     void SetUp() override
     {
         servidor = true;
-        pendenteNoServidor = true;
         Paginas::SetUp();
     }
 };

@@ -99,6 +99,25 @@ TEST(ParamValues, TypeFollowsTheFirstValueAndAsSettersSetIt)
     EXPECT_TRUE(p.Bound());
 }
 
+// An empty date goes to the engine as a NULL of a date, so the server keeps its kind.
+TEST(ParamValues, AnEmptyDateIsANullDate)
+{
+    Param cleared("D");
+    cleared.SetAsDateTime(QDateTime(QDate(2024, 1, 5), QTime(0, 0)));
+    cleared.Clear();
+    Param nullDate("D");
+    nullDate.SetValue(QVariant(QMetaType::fromType<QDateTime>()));
+    EXPECT_EQ(nullDate.DataType(), ftDateTime);
+    for (const Param* p : {&cleared, &nullDate}) {
+        EXPECT_TRUE(p->bindValue().isNull());
+        EXPECT_EQ(p->bindValue().typeId(), QMetaType::QDateTime);
+    }
+    Param number("N");
+    number.SetAsInteger(3);
+    number.Clear();
+    EXPECT_FALSE(number.bindValue().isValid());
+}
+
 class QueryParams : public DbFixture {};
 
 TEST_P(QueryParams, RepeatedNameBindsOneValueEverywhere)

@@ -537,6 +537,22 @@ TEST_P(OracleFixture, UntypedBindsInNvlAndDecodeTakeTheirColumnsKinds)
               "8|M|2.5;9|D|0");
 }
 
+// A date left empty is still a date: TRUNC of it is NULL, not a number.
+TEST_P(OracleFixture, NullDateBindsKeepTheirKindInsideFunctions)
+{
+    db->execute("create table nd_titulo (id NUMBER(10), vencimento DATE)");
+    auto st = db->prepare("insert into nd_titulo (id, vencimento) values (?1, trunc(?2))");
+    st->bind(1, 1);
+    st->bind(2, QVariant(QMetaType::fromType<QDateTime>()));
+    st->step();
+    st = db->prepare("insert into nd_titulo (id, vencimento) values (?1, trunc(?2))");
+    st->bind(1, 2);
+    st->bind(2, QDateTime(QDate(2024, 5, 1), QTime(8, 9, 10)));
+    st->step();
+    EXPECT_EQ(query(*db, "select id, nvl(to_char(vencimento, 'DD/MM/YYYY HH24:MI'), '-') from nd_titulo order by id"),
+              "1|-;2|01/05/2024 00:00");
+}
+
 TEST_P(OracleFixture, SequencesGiveNextAndCurrentValues)
 {
     EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "100");
