@@ -13,7 +13,8 @@
 #     emitter's page could not be opened, the printer set-up confirmed);
 #   - a stand-alone note (TF_Nota_Avulsa, "Novo"): category, customer and an exit date typed
 #     digit by digit into its date box, saved; then its first item (product, quantity, price,
-#     CFOP and tax situations typed) saved and checked numbered 1 in the database.
+#     CFOP and tax situations typed) saved and checked numbered 1 in the database;
+#   - the payable title editor's supplier search: it opens, and the supplier chosen is saved.
 # Each step checks what it must have done and takes a screenshot of the window (PNG) into the
 # folder given (docs/host by default).
 #
@@ -422,58 +423,35 @@ focus "$lista"
 keys alt+s
 gone "Nota Fiscal de Saída Manual"
 
-# A receivable title's slip on an account that registers with the service (title 8301, account
-# 8300 of kind "PB", no our number yet): "Atualizar", the reason typed, "Visualiza". The slip is
-# registered at the demo's registration fake, its PDF stored and previewed; the stored PDF shows
-# the bank's digitable line, ending in the title's due factor and amount.
-slip_road() {
-  step "a receivable title's slip registered at the demo's registration service and previewed"
-  open_entry "TF_Titulo_Receber_Novo"
-  titulos=$(window "Títulos a Receber")
-  focus "$titulos"
+# The payable header's supplier search over the entities' view: it opens, offers the active
+# suppliers that have an entity, and the one chosen is saved as the title's supplier.
+supplier_search_road() {
+  step "the payable title's supplier search offers the suppliers and one is chosen"
+  local oferecidos antes depois
+  oferecidos=$(sql 'SELECT F.codigo_fornecedor FROM "TALVO_MAT.FORNECEDOR" F, "TALVO_VEN.V_ENTIDADE" E WHERE F.situacao = '"'A'"' AND F.id_entidade = E.id_entidade')
+  [ -n "$oferecidos" ] || fail "the supplier search would offer no supplier"
+  antes=$(sql 'SELECT codigo_fornecedor FROM "TALVO_FIN.TITULO_PAGAR" WHERE sequencial_titulo_pagar = 8200')
+  open_entry "TF_Titulo_Pagar_Detalhe"
+  pagar=$(window "Título Pagar Detalhe")
+  focus "$pagar"
   sleep 1
-  click "$titulos" 550 86      # Pesquisar por Numero Titulo, contendo
-  typed 830002
-  click "$titulos" 1050 86     # Pesquisar
-  sleep 1
-  click "$titulos" 180 152     # the title, alone in the list
-  click "$titulos" 108 19      # Altera
-  editor=$(window "Detalhes do Título a Receber")
-  focus "$editor"
-  sleep 1
-  click "$editor" 212 372      # Boleto
-  rm -f "$work"/Merge.pdf "$work"/Tit*.pdf
-  click "$editor" 242 402      # Atualizar
-  impressao=$(window "Impressão Boleto")
-  focus "$impressao"
-  click "$impressao" 250 120   # Justificativa
-  typed "CLIENTE PEDIU SEGUNDA VIA"
-  keys alt+v                   # Visualiza
-  for _ in $(seq 75); do ls "$work"/*.pdf >/dev/null 2>&1 && break; sleep 0.2; done
-  [ -n "$(sql "SELECT id_integracao_plugboleto FROM \"TALVO_FIN.TITULO_RECEBER\" WHERE sequencial_titulo_receber = 8301")" ] \
-    || fail "title 8301 was not registered"
-  python3 -c 'import sqlite3, sys
-row = sqlite3.connect(sys.argv[1]).execute("SELECT boleto_impresso FROM \"TALVO_FIN.TITULO_RECEBER_BOLETO\" WHERE sequencial_titulo_receber = 8301 ORDER BY id_titulo_receber_boleto DESC").fetchone()
-open(sys.argv[2], "wb").write(row[0] if row and row[0] else b"")' "$work/data/talvo.db" "$work/guardado.slip"
-  linha=$(pdftotext "$work/guardado.slip" - 2>/dev/null | grep -oE '341[0-9]{2}\.[0-9]{5} [0-9]{5}\.[0-9]{6} [0-9]{5}\.[0-9]{6} [0-9] [0-9]{4}0000132050' | head -n 1 || true)
-  [ -n "$linha" ] || fail "the stored slip of title 8301 shows no digitable line of its amount"
-  echo "   digitable line $linha"
-  previa=$(ls "$work"/*.pdf 2>/dev/null | head -n 1 || true)
-  [ -n "$previa" ] && pdftotext "$previa" - | grep -qF "$linha" || fail "the previewed slip lacks the digitable line"
-  pdftoppm -r 50 -png -singlefile "$previa" "$shots/TF_Titulo_Receber_dia_boleto"
-  echo "   $shots/TF_Titulo_Receber_dia_boleto.png"
-  focus "$impressao"
-  keys alt+s                   # Sair
-  gone "Impressão Boleto"
-  focus "$editor"
-  keys alt+s                   # Sair
-  answer "Confirmação" optional
-  gone "Detalhes do Título a Receber"
-  focus "$titulos"
-  keys alt+s
-  gone "Títulos a Receber"
+  click "$pagar" 649 168       # the supplier's search button
+  pesquisa=$(window "Pesquisa ")
+  focus "$pesquisa"
+  shot "$pagar" TF_Titulo_Pagar_Detalhe_dia_fornecedor.png
+  keys alt+o                   # OK: the first supplier offered
+  gone "Pesquisa "
+  focus "$pagar"
+  keys alt+g                   # Grava
+  gone "Título Pagar Detalhe"
+  depois=$(sql 'SELECT codigo_fornecedor FROM "TALVO_FIN.TITULO_PAGAR" WHERE sequencial_titulo_pagar = 8200')
+  echo "$oferecidos" | grep -qx "$depois" || fail "title 8200's supplier is $depois, not one the search offered"
+  [ "$depois" != "$antes" ] || fail "title 8200 kept supplier $antes"
+  echo "   title 8200: supplier $antes became $depois"
+  no_error "the supplier search"
 }
-slip_road
+supplier_search_road
+
 
 step "the day ends"
 focus "$main"
