@@ -7,6 +7,7 @@
 #include "finance/receivables/slips/U_PlugBoleto.h"
 #include "finance/receivables/slips/U_PlugBoletoMemo.h"
 
+#include "platform/boleto/Titulo.h"
 #include "platform/format/ConvertError.h"
 #include "platform/format/Windows1252.h"
 #include "tests/finance/ReceivablesFixture.h"
@@ -18,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QFile>
+#include <QProcess>
 
 namespace talvo::test {
 namespace {
@@ -82,12 +84,13 @@ protected:
     // The titles as the slip window delivers them; `extra` adds columns (CNPJ, conta_homologada),
     // `encargos` gives the rebate, fine and protest columns the observation reads.
     void abreTitulos(const QString& chaves, const QString& extra = {},
-                     const QString& encargos = QStringLiteral("0 DESCONTO_ABATIMENTO, 3.5 VALOR_MULTA, 0 DIAS_PROTESTO"))
+                     const QString& encargos = QStringLiteral("0 DESCONTO_ABATIMENTO, 3.5 VALOR_MULTA, 0 DIAS_PROTESTO"),
+                     const QString& banco = QStringLiteral("'001'"))
     {
         titulos.Close();
         titulos.SetDatabase(db.get());
         titulos.SQL().setLines({"SELECT T.SEQUENCIAL_TITULO_RECEBER, T.ID_INTEGRACAO_PLUGBOLETO, T.NUMERO_TITULO_BANCO,",
-                                "       T.NUMERO_TITULO, T.VALOR, '001' CODIGO_BANCO, 'ÁGUA ÁRVORE água ção' NOME_CLIENTE,",
+                                "       T.NUMERO_TITULO, T.VALOR, " + banco + " CODIGO_BANCO, 'ÁGUA ÁRVORE água ção' NOME_CLIENTE,",
                                 "       TO_DATE('05/03/2026', 'DD/MM/YYYY') DATA_EMISSAO,",
                                 "       TO_DATE('05/04/2026', 'DD/MM/YYYY') DATA_VENCIMENTO, '2,00' MULTA,",
                                 "       'Brasil' \"SacadoEnderecoPais\", 'true' \"hibrido\", 5 SEQ_CONTA_CORRENTE_DEFAULT,",
@@ -606,6 +609,54 @@ TEST_F(PlugBoletoServico, RegisterConsultDiscardAndRegisterAgain)
     abreTitulos("6");
     finance::EnviarBoletosPlugBoleto(titulos, observacao, &memo);
     EXPECT_EQ(idDe(6), QStringLiteral("PB3")) << "a discarded slip is registered anew";
+}
+
+// The PDF the service hands back for an account it knows is the bank's slip of the title:
+// its text holds the digitable line the slip layer builds from the same title.
+TEST_F(PlugBoletoServico, TheStoredSlipOfAKnownAccountShowsTheTitlesDigitableLine)
+{
+    servico.cadastraConta("237", "0012345", {"0456", "7", "09"});
+    exec("UPDATE talvo_fin.titulo_receber SET numero_titulo_banco = '123456789012' WHERE sequencial_titulo_receber = 6");
+    abreTitulos("1, 6", QStringLiteral(", '0012345' CONTA_CORRENTE_DEFAULT, '6' DIGITO_CONTA_CORRENTE_DEFAULT"),
+                QStringLiteral("0 DESCONTO_ABATIMENTO, 3.5 VALOR_MULTA, 0 DIAS_PROTESTO"), QStringLiteral("'237'"));
+    finance::EnviarBoletosPlugBoleto(titulos, observacao, nullptr);
+    ASSERT_EQ(idDe(1), QStringLiteral("PB1"));
+    EXPECT_EQ(consulta("1"), QString());
+
+    boleto::TgbTitulo titulo;
+    titulo.Cedente.ContaBancaria.Banco.Codigo = QStringLiteral("237");
+    titulo.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0456");
+    titulo.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("7");
+    titulo.Cedente.ContaBancaria.NumeroConta = QStringLiteral("0012345");
+    titulo.Cedente.ContaBancaria.DigitoConta = QStringLiteral("6");
+    titulo.Carteira = QStringLiteral("09");
+    titulo.NossoNumero = QStringLiteral("000123");
+    titulo.DataVencimento = QDate(2026, 4, 5);
+    titulo.ValorDocumento = 1234.5;
+    const QString linha = titulo.CodigoBarra().LinhaDigitavel;
+
+    db::Query q;
+    q.SetDatabase(db.get());
+    q.SQL().setLines({"SELECT BOLETO_IMPRESSO FROM TALVO_FIN.TITULO_RECEBER_BOLETO",
+                      " WHERE SEQUENCIAL_TITULO_RECEBER = 1 AND ID_TITULO_RECEBER_BOLETO > 2"});
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty());
+    const QString arquivo = QString::fromStdString(tempDir()) + QStringLiteral("/boleto_registrado.pdf");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(q.FieldByName(QStringLiteral("BOLETO_IMPRESSO"))->AsBytes());
+    f.close();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
+    const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(linha)) << linha.toStdString() << " not in:\n" << texto.toStdString();
+
+    // an our number longer than the bank's gives no slip: the service refuses its PDF
+    ASSERT_EQ(idDe(6), QStringLiteral("PB2"));
+    EXPECT_EQ(consulta("6"), QStringLiteral("HTTP 400: {\"_status\":\"erro\",\"_mensagem\":\"NossoNumero \\\"123456789012\\\" "
+                                            "longo demais: o banco 237 aceita no máximo 11 dígitos.\"}"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 6"), QStringLiteral("0"));
 }
 
 TEST_F(PlugBoletoServico, ConsultFailuresOnDemand)

@@ -17,6 +17,7 @@
 #   - that note closed ("Fechar", Ctrl+R): the server's NF-e of it, numbered and keyed; sent
 #     from the list ("eDoc", Ctrl+D) through the fake manager and authorised; its plant form
 #     (Dunavel's) printed from the main window over the list's note.
+#   - the payable title editor's supplier search: it opens, and the supplier chosen is saved.
 # Each step checks what it must have done and takes a screenshot of the window (PNG) into the
 # folder given (docs/host by default).
 #
@@ -505,6 +506,35 @@ standalone_print TF_Nota_Avulsa_dia_impressao_nova.png
 focus "$lista"
 keys alt+s
 gone "Nota Fiscal de Saída Manual"
+# The payable header's supplier search over the entities' view: it opens, offers the active
+# suppliers that have an entity, and the one chosen is saved as the title's supplier.
+supplier_search_road() {
+  step "the payable title's supplier search offers the suppliers and one is chosen"
+  local oferecidos antes depois
+  oferecidos=$(sql 'SELECT F.codigo_fornecedor FROM "TALVO_MAT.FORNECEDOR" F, "TALVO_VEN.V_ENTIDADE" E WHERE F.situacao = '"'A'"' AND F.id_entidade = E.id_entidade')
+  [ -n "$oferecidos" ] || fail "the supplier search would offer no supplier"
+  antes=$(sql 'SELECT codigo_fornecedor FROM "TALVO_FIN.TITULO_PAGAR" WHERE sequencial_titulo_pagar = 8200')
+  open_entry "TF_Titulo_Pagar_Detalhe"
+  pagar=$(window "Título Pagar Detalhe")
+  focus "$pagar"
+  sleep 1
+  click "$pagar" 649 168       # the supplier's search button
+  pesquisa=$(window "Pesquisa ")
+  focus "$pesquisa"
+  shot "$pagar" TF_Titulo_Pagar_Detalhe_dia_fornecedor.png
+  keys alt+o                   # OK: the first supplier offered
+  gone "Pesquisa "
+  focus "$pagar"
+  keys alt+g                   # Grava
+  gone "Título Pagar Detalhe"
+  depois=$(sql 'SELECT codigo_fornecedor FROM "TALVO_FIN.TITULO_PAGAR" WHERE sequencial_titulo_pagar = 8200')
+  echo "$oferecidos" | grep -qx "$depois" || fail "title 8200's supplier is $depois, not one the search offered"
+  [ "$depois" != "$antes" ] || fail "title 8200 kept supplier $antes"
+  echo "   title 8200: supplier $antes became $depois"
+  no_error "the supplier search"
+}
+supplier_search_road
+
 
 step "the day ends"
 focus "$main"

@@ -215,6 +215,29 @@ int apontarNativo(const QString& arquivo, const talvo::test::TaxInstall& kit, ta
     return notas;
 }
 
+// The database's accounts as registered with the slip service, so their slips print with
+// the bank's layout. The service keeps the wallet of each account's agreement; the demo
+// names none, so every account is registered on the wallet most banks collect on.
+int cadastrarContas(const QString& arquivo, talvo::test::FakePlugBoleto& servico)
+{
+    talvo::db::Database banco;
+    banco.SetDatabaseName(QStringLiteral("Data_Base"));
+    banco.Params() << QStringLiteral("SERVER NAME=") + arquivo << QStringLiteral("USER NAME=TALVO");
+    banco.Open();
+    talvo::db::Query q;
+    q.SetDatabase(&banco);
+    q.SQL().setLines({QStringLiteral("SELECT CODIGO_BANCO, AGENCIA, NUMERO_CONTA FROM TALVO_FIN.CONTA_CORRENTE"),
+                      QStringLiteral(" WHERE NUMERO_CONTA IS NOT NULL AND AGENCIA IS NOT NULL")});
+    int contas = 0;
+    for (q.Open(); !q.Eof(); q.Next(), ++contas) {
+        const QString agencia = q.Fields()[1]->AsString();
+        servico.cadastraConta(q.Fields()[0]->AsString().toStdString(), q.Fields()[2]->AsString().toStdString(),
+                              {agencia.section(u'-', 0, 0).trimmed().toStdString(),
+                               agencia.section(u'-', 1, 1).trimmed().toStdString(), "09"});
+    }
+    return contas;
+}
+
 void removerKit(const talvo::test::TaxInstall& kit)
 {
     const QDir pasta(QString::fromStdString(kit.dir));
@@ -284,6 +307,7 @@ int main(int argc, char** argv)
             plugBoleto = std::make_unique<talvo::test::FakePlugBoleto>(*certificados);
             std::printf("Registro de boletos de teste em %s (CA %s)\n", plugBoleto->base().c_str(),
                         certificados->caCert.c_str());
+            std::printf("%d contas do banco cadastradas no registro de boletos.\n", cadastrarContas(arquivo, *plugBoleto));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "Registro de boletos de teste não iniciado: %s\n", e.what());
         }

@@ -1,6 +1,11 @@
 #include "tests/support/fakeplugboleto/FakePlugBoleto.h"
 
+#include "platform/boleto/Titulo.h"
+
 #include <nlohmann/json.hpp>
+
+#include <QDir>
+#include <QFile>
 
 #include <sstream>
 
@@ -25,7 +30,81 @@ std::string utf8DoAnsi(const std::string& ansi)
     return out;
 }
 
+std::string texto(const ordered_json& b, const char* membro)
+{
+    const auto it = b.find(membro);
+    if (it == b.end())
+        return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+// Codes are compared without their zeros on the left: "237" and "0237" are one bank.
+std::string semZeros(const std::string& codigo)
+{
+    const auto i = codigo.find_first_not_of('0');
+    return i == std::string::npos ? std::string() : codigo.substr(i);
+}
+
+QDate dataDe(const std::string& d)
+{
+    const QString t = QString::fromStdString(d).left(10);
+    QDate r = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    return r.isValid() ? r : QDate::fromString(t, QStringLiteral("dd-MM-yyyy"));
+}
+
+// "1.234,50" as the client formats its amounts.
+double valorDe(const std::string& v)
+{
+    QString t = QString::fromStdString(v);
+    t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
 } // namespace
+
+void FakePlugBoleto::cadastraConta(const std::string& banco, const std::string& numeroConta, const Conta& conta)
+{
+    std::lock_guard lock(m_mutex);
+    m_contas[{semZeros(banco), semZeros(numeroConta)}] = conta;
+}
+
+// The first slip of the request laid out by the product's slip layer, as the provider
+// prints a registered title.
+std::string FakePlugBoleto::pdfDe(const std::vector<std::string>& ids) const
+{
+    if (ids.empty())
+        return pdf();
+    const auto b = m_boletos.find(ids.front());
+    if (b == m_boletos.end())
+        return pdf();
+    const Boleto& s = b->second;
+    const auto c = m_contas.find({semZeros(s.banco), semZeros(s.conta)});
+    if (c == m_contas.end())
+        return pdf();
+    boleto::TgbTitulo t;
+    t.Cedente.ContaBancaria.Banco.Codigo = QString::fromStdString(s.banco);
+    t.Cedente.ContaBancaria.CodigoAgencia = QString::fromStdString(c->second.agencia);
+    t.Cedente.ContaBancaria.DigitoAgencia = QString::fromStdString(c->second.digitoAgencia);
+    t.Cedente.ContaBancaria.NumeroConta = QString::fromStdString(s.conta);
+    t.Cedente.ContaBancaria.DigitoConta = QString::fromStdString(s.digitoConta);
+    t.Cedente.Nome = QStringLiteral("BENEFICIARIO DE TESTE");
+    t.Carteira = QString::fromStdString(c->second.carteira);
+    t.NossoNumero = QString::fromStdString(s.nossoNumero);
+    t.NumeroDocumento = QString::fromStdString(s.numeroDocumento);
+    t.DataVencimento = dataDe(s.vencimento);
+    t.DataDocumento = QDate::currentDate();
+    t.DataProcessamento = QDateTime::currentDateTime();
+    t.ValorDocumento = valorDe(s.valor);
+    QStringList instrucoes;
+    const QString caminho = t.GerarPDF(QStringLiteral("X"), QString(), instrucoes);
+    QFile f(caminho);
+    std::string conteudo;
+    if (f.open(QIODevice::ReadOnly))
+        conteudo = f.readAll().toStdString();
+    f.close();
+    QFile::remove(caminho);
+    return conteudo;
+}
 
 FakePlugBoleto::FakePlugBoleto(const TestCertificates& c)
     : m_servidor(FakeTlsOptions{c.serverCert, c.serverKey, {}, false})
@@ -114,7 +193,14 @@ FakeReply FakePlugBoleto::responde(Chamada chamada, const FakeRequest& r)
             }
             const std::string id = "PB" + std::to_string(m_ordem.size() + 1);
             m_ordem.push_back(id);
-            m_boletos[id];
+            Boleto& novo = m_boletos[id];
+            novo.banco = texto(b, "CedenteContaCodigoBanco");
+            novo.conta = texto(b, "CedenteContaNumero");
+            novo.digitoConta = texto(b, "CedenteContaNumeroDV");
+            novo.nossoNumero = texto(b, "TituloNossoNumero");
+            novo.numeroDocumento = texto(b, "TituloNumeroDocumento");
+            novo.vencimento = texto(b, "TituloDataVencimento");
+            novo.valor = texto(b, "TituloValor");
             sucesso.push_back({{"idintegracao", id}, {"situacao", "SALVO"},
                                {"TituloNossoNumero", b.value("TituloNossoNumero", "")}});
         }
@@ -146,6 +232,10 @@ FakeReply FakePlugBoleto::responde(Chamada chamada, const FakeRequest& r)
         if (emFalha)
             return FakeReply::json(200, R"({"_status":"erro","_dados":{"situacao":"FALHA"}})");
         const std::string protocolo = "PROT" + std::to_string(++m_protocolo);
+        if (!corpo.is_discarded() && corpo.contains("Boletos"))
+            for (const auto& id : corpo["Boletos"])
+                if (id.is_string())
+                    m_pedidos[protocolo].push_back(id.get<std::string>());
         ordered_json dados{{"protocolo", protocolo}};
         if (pedida == Falha::Processando) {
             dados["situacao"] = "PROCESSANDO";
@@ -153,12 +243,22 @@ FakeReply FakePlugBoleto::responde(Chamada chamada, const FakeRequest& r)
         }
         return FakeReply::json(200, ordered_json{{"_status", "sucesso"}, {"_dados", dados}}.dump());
     }
-    case Chamada::BaixaPdf:
-        if (pedida == Falha::Processando || m_processando.count(r.path.substr(r.path.rfind('/') + 1)))
+    case Chamada::BaixaPdf: {
+        const std::string protocolo = r.path.substr(r.path.rfind('/') + 1);
+        if (pedida == Falha::Processando || m_processando.count(protocolo))
             return FakeReply::json(200, R"({"_status":"sucesso","_dados":{"situacao":"PROCESSANDO"}})");
         if (pedida == Falha::NaoPdf)
             return FakeReply::html(200, "<html><body>Erro</body></html>");
-        return FakeReply::text(200, pdf(), "application/pdf");
+        const auto pedido = m_pedidos.find(protocolo);
+        std::string conteudo;
+        try {
+            conteudo = pdfDe(pedido == m_pedidos.end() ? std::vector<std::string>{} : pedido->second);
+        } catch (const std::exception& e) {
+            // what the layer cannot lay out the provider cannot print either
+            return FakeReply::json(400, ordered_json{{"_status", "erro"}, {"_mensagem", e.what()}}.dump());
+        }
+        return FakeReply::text(200, conteudo, "application/pdf");
+    }
     case Chamada::Descarte: {
         const ordered_json corpo = ordered_json::parse(utf8DoAnsi(r.body), nullptr, false);
         if (corpo.is_discarded() || !corpo.is_array())

@@ -2,7 +2,10 @@
 // A fake of the bank-slip registration service on 127.0.0.1 over HTTPS: it keeps the
 // slips it registered and answers the five calls of the client (inclusion, consult, PDF
 // request, PDF download under the bank-collection prefix, discard) as the service does.
-// Each call can be made to fail on demand.
+// Each call can be made to fail on demand. A slip of an account registered with the
+// service (agency and wallet, as the provider keeps them) is printed as the bank lays it
+// out, its digitable line and bar code built by the product's own slip layer; a slip of
+// an account it does not know gets a fixed test PDF.
 
 #include "tests/support/fakehttp/FakeHttpServer.h"
 #include "tests/support/fakehttp/TestCertificates.h"
@@ -35,6 +38,14 @@ public:
     std::string base() const { return m_servidor.baseUrl(); }
     std::string baseApi() const { return m_servidor.baseUrl() + "/banco"; }
 
+    struct Conta {
+        std::string agencia;
+        std::string digitoAgencia;
+        std::string carteira;
+    };
+    // The account (bank code and number, as the slips name them) as registered with the service.
+    void cadastraConta(const std::string& banco, const std::string& numeroConta, const Conta& conta);
+
     void falha(Chamada chamada, Falha f);
     // A registered slip in failure: its consult reports "FALHA" with that reason.
     void marcaFalha(const std::string& id, const std::string& motivo);
@@ -50,7 +61,9 @@ private:
         std::string situacao = "EMITIDO";
         std::string motivo;
         bool descartado = false;
+        std::string banco, conta, digitoConta, nossoNumero, numeroDocumento, vencimento, valor;
     };
+    std::string pdfDe(const std::vector<std::string>& ids) const;
     FakeReply responde(Chamada chamada, const FakeRequest& r);
     std::optional<FakeReply> falhaDe(Chamada chamada);
 
@@ -60,6 +73,8 @@ private:
     std::vector<std::string> m_ordem;
     std::map<std::string, Boleto> m_boletos;
     std::set<std::string> m_processando; // protocols whose download is not ready
+    std::map<std::string, std::vector<std::string>> m_pedidos; // protocol -> slips asked for
+    std::map<std::pair<std::string, std::string>, Conta> m_contas;
     int m_protocolo = 0;
 };
 
