@@ -12,6 +12,9 @@ namespace talvo::database {
 // for what is not a number.
 std::optional<double> amountArgument(const QVariant& value);
 
+// Runs a statement on the calling session with its binds (?1, ?2, ...) to its end.
+void executa(oracle::Connection& connection, const std::string& sql, const QVariantList& binds = {});
+
 void registerSetNlsParameters(oracle::Registry& registry);
 void registerPkgTalvo(oracle::Registry& registry);
 void registerPkgErro(oracle::Registry& registry);

@@ -24,14 +24,6 @@ namespace talvo::database {
 
 namespace {
 
-void executa(oracle::Connection& cn, const char* sql, const QVariantList& binds)
-{
-    auto st = cn.prepare(sql);
-    for (int i = 0; i < binds.size(); ++i)
-        st->bind(i + 1, binds[i]);
-    while (st->step()) {
-    }
-}
 
 void chama(oracle::CallContext& c, const char* procedimento, QVariantList argumentos)
 {

@@ -21,14 +21,6 @@ namespace talvo::database {
 
 namespace {
 
-void executa(oracle::Connection& connection, const char* sql, const QVariantList& binds)
-{
-    auto st = connection.prepare(sql);
-    for (int i = 0; i < binds.size(); ++i)
-        st->bind(i + 1, binds[i]);
-    while (st->step()) {
-    }
-}
 
 std::string texto(const QVariant& v)
 {

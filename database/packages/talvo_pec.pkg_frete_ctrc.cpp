@@ -44,13 +44,6 @@ Linhas linhas(oracle::Connection& c, const std::string& sql, const QVariantList&
     return out;
 }
 
-void executa(oracle::Connection& c, const std::string& sql, const QVariantList& binds = {})
-{
-    auto st = c.prepare(sql);
-    for (int i = 0; i < binds.size(); ++i)
-        st->bind(i + 1, binds[i]);
-    st->step();
-}
 
 qlonglong proximo(oracle::Connection& c, const char* sequencia)
 {

@@ -11,19 +11,6 @@
 
 namespace talvo::database {
 
-namespace {
-
-void executa(oracle::Connection& conn, const std::string& sql, const QVariantList& binds)
-{
-    auto st = conn.prepare(sql);
-    for (int i = 0; i < binds.size(); ++i)
-        st->bind(i + 1, binds[i]);
-    while (st->step()) {
-    }
-}
-
-} // namespace
-
 void registerPkgNotaSaidaVendas(oracle::Registry& registry)
 {
     registry.addProcedure("TALVO_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO", [](oracle::CallContext& c, QVariantList& a) {

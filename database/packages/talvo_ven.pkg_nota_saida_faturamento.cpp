@@ -23,14 +23,6 @@ namespace talvo::database {
 
 namespace {
 
-void executa(oracle::Connection& conn, const std::string& sql, const QVariantList& binds)
-{
-    auto st = conn.prepare(sql);
-    for (int i = 0; i < binds.size(); ++i)
-        st->bind(i + 1, binds[i]);
-    while (st->step()) {
-    }
-}
 
 // Days of each term of a payment condition code; one term at 0 days when the code
 // lists none.

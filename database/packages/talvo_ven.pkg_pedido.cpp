@@ -14,19 +14,6 @@
 
 namespace talvo::database {
 
-namespace {
-
-void executa(oracle::Connection& conn, const std::string& sql, const QVariantList& binds)
-{
-    auto st = conn.prepare(sql);
-    for (int i = 0; i < binds.size(); ++i)
-        st->bind(i + 1, binds[i]);
-    while (st->step()) {
-    }
-}
-
-} // namespace
-
 void registerPkgPedido(oracle::Registry& registry)
 {
     registry.addProcedure("TALVO_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA", [](oracle::CallContext& c, QVariantList& a) {
