@@ -96,7 +96,7 @@ LinhaTrabalho MontaLinhaTrabalho(const TituloAberto& t, const Parametros& p, con
     // The open value already left the rebate out: booked as a discount, it goes back
     // into the gross, and once only, so the detail's gross plus additions less
     // discounts stays the updated value.
-    if (t.abatimento != 0 && (p.desconto1Abatimento || p.desconto2Abatimento)) {
+    if (t.abatimento != 0 && p.abatimentoNoBruto()) {
         (p.desconto1Abatimento ? l.desconto1 : l.desconto2) += t.abatimento;
         l.valorBruto = centavos(l.valorBruto + t.abatimento);
     }
@@ -348,7 +348,7 @@ void ConfereSaldoTitulos(db::Database& db, qlonglong titulo)
             continue;
         const double aberto = q.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsFloat();
         const auto p = LeParametros(db, q.FieldByName(QStringLiteral("EMPRESA"))->AsInteger());
-        const double abatimento = p && (p->desconto1Abatimento || p->desconto2Abatimento)
+        const double abatimento = p && p->abatimentoNoBruto()
             ? q.FieldByName(QStringLiteral("ABATIMENTO"))->AsFloat()
             : 0.0;
         if (centavos(bruto) > centavos(aberto + abatimento))

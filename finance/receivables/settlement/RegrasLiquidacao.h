@@ -25,6 +25,9 @@ struct Parametros {
     bool acrescimo1Multa = false, acrescimo1Mora = false, acrescimo2Multa = false, acrescimo2Mora = false;
     bool desconto1DescontoAte = false, desconto1Abatimento = false;
     bool desconto2DescontoAte = false, desconto2Abatimento = false;
+
+    // The rebate is booked as a discount: the settlement's gross takes it back.
+    bool abatimentoNoBruto() const { return desconto1Abatimento || desconto2Abatimento; }
 };
 
 // What the open-title list shows of a title at the base date.
