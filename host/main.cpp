@@ -29,7 +29,8 @@
 //                                    that opens it and its name for show
 //   talvo-host setup-server <connection>   install the product on a new PostgreSQL database
 //                                    (libpq connection string): runtime schema, schema files,
-//                                    server-side routines, the role talvo_user
+//                                    server-side routines, the role talvo_user; run again on
+//                                    a database it set up, brings its runtime schema up to date
 //   talvo-host reidentify-server <connection>   give a database copied from another one's dump
 //                                    or backup an identity of its own, before its first link
 // Headless runs answer questions Cancel or No; --answer yes (repeatable) scripts the next ones.

@@ -375,15 +375,16 @@ public:
             fail(sql);
         return rows;
     }
-    // A statement whose failure the caller tells apart: its SQLSTATE, "" when it ran.
-    std::string attempt(const std::string& sql)
+    // A statement whose failures in `told` the caller tells apart: its SQLSTATE, "" when it
+    // ran; any other failure fails.
+    std::string attempt(const std::string& sql, const std::set<std::string>& told)
     {
         PGresult* r = PQexec(c_.get(), sql.c_str());
         const ExecStatusType st = PQresultStatus(r);
         const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
         const std::string out = st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK ? "" : state ? state : "XX000";
         PQclear(r);
-        if (!out.empty() && out != "55P03")
+        if (!out.empty() && !told.count(out))
             fail(sql);
         return out;
     }
@@ -587,7 +588,17 @@ void PgLinks::importTables(Link& l)
     // a wait the set-up of another session does not explain ends with a message.
     const int waitMs = 5 * std::max(options_.busyTimeoutMs, 1);
     c.run("SET LOCAL lock_timeout TO " + std::to_string(waitMs));
-    if (c.attempt("LOCK TABLE talvo_rt.link_lock IN EXCLUSIVE MODE") == "55P03") {
+    const std::string locked = c.attempt("LOCK TABLE talvo_rt.link_lock IN EXCLUSIVE MODE", {"55P03", "42P01"});
+    if (locked == "42P01") {
+        c.run("ROLLBACK");
+        throw makeError(2019,
+                        "connection description for remote database not found (this database has no "
+                        "talvo_rt.link_lock, the lock of the link's set-up: an earlier talvo-host setup-server set it "
+                        "up, and the owner runs setup-server on it once more, as the README's section \"A plant's "
+                        "shared server\" says)",
+                        l.name);
+    }
+    if (locked == "55P03") {
         c.run("ROLLBACK");
         throw makeError(54,
                         "resource busy and acquire with NOWAIT specified or timeout expired (the database link "

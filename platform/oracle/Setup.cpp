@@ -92,24 +92,33 @@ INSERT INTO talvo_rt.installation
 SELECT :identity, :rolename, s.system_identifier::text, d.oid
   FROM pg_control_system() s, pg_database d WHERE d.datname = current_database();
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
-GRANT USAGE ON SCHEMA talvo_rt TO PUBLIC;
-REVOKE ALL ON ALL TABLES IN SCHEMA public, talvo_rt FROM PUBLIC;
-REVOKE ALL ON ALL SEQUENCES IN SCHEMA public, talvo_rt FROM PUBLIC;
-REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA public, talvo_rt, talvo_pkg FROM PUBLIC;
-ALTER DEFAULT PRIVILEGES REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;
-GRANT SELECT ON talvo_rt.installation TO PUBLIC;
+REVOKE ALL ON ALL TABLES IN SCHEMA public FROM PUBLIC;
+REVOKE ALL ON ALL SEQUENCES IN SCHEMA public FROM PUBLIC;
+REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA public, talvo_pkg FROM PUBLIC;
 GRANT CONNECT, TEMPORARY ON DATABASE :db TO :role;
-GRANT USAGE ON SCHEMA public, talvo_rt, talvo_pkg TO :role;
+GRANT USAGE ON SCHEMA public, talvo_pkg TO :role;
 GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON ALL TABLES IN SCHEMA public TO :role;
 GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO :role;
-GRANT SELECT ON ALL TABLES IN SCHEMA talvo_rt TO :role;
-GRANT UPDATE ON talvo_rt.link_lock TO :role;
-GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public, talvo_rt, talvo_pkg TO :role;
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public, talvo_pkg TO :role;
 ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT, INSERT, UPDATE, DELETE, TRUNCATE ON TABLES TO :role;
 ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO :role;
 ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT EXECUTE ON FUNCTIONS TO :role;
-ALTER DEFAULT PRIVILEGES IN SCHEMA talvo_rt GRANT EXECUTE ON FUNCTIONS TO :role;
 ALTER DEFAULT PRIVILEGES IN SCHEMA talvo_pkg GRANT EXECUTE ON FUNCTIONS TO :role)";
+
+// The runtime schema's rights, given again by a later run over an earlier set-up: its
+// tables are the product's role's to read (the link's lock to take as well) and its
+// routines the role's alone to run; a clerk's login reads the installation row only.
+const char* const kRuntimeGrants = R"(
+GRANT USAGE ON SCHEMA talvo_rt TO PUBLIC;
+REVOKE ALL ON ALL TABLES IN SCHEMA talvo_rt FROM PUBLIC;
+REVOKE ALL ON ALL SEQUENCES IN SCHEMA talvo_rt FROM PUBLIC;
+REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA talvo_rt FROM PUBLIC;
+ALTER DEFAULT PRIVILEGES REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;
+GRANT SELECT ON talvo_rt.installation TO PUBLIC;
+GRANT SELECT ON ALL TABLES IN SCHEMA talvo_rt TO :role;
+GRANT UPDATE ON talvo_rt.link_lock TO :role;
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA talvo_rt TO :role;
+ALTER DEFAULT PRIVILEGES IN SCHEMA talvo_rt GRANT EXECUTE ON FUNCTIONS TO :role)";
 
 std::string literal(PGconn* c, const std::string& text)
 {
@@ -223,6 +232,51 @@ void applyServerSchema(Connection& connection, const std::string& folder)
     applySchemaFiles(connection, folder);
 }
 
+namespace {
+
+std::string withRole(const char* script, const std::string& role)
+{
+    return replaced(script, ":role", role);
+}
+
+// The role's bound values (a service's token) stay out of the server's log, whatever it
+// logs; the first setting is a superuser's to give.
+void keepBoundValuesOutOfLog(PGconn* pg, const std::string& role, const std::function<void(const std::string&)>& say)
+{
+    run(pg, ("ALTER ROLE " + role + " SET log_parameter_max_length_on_error = 0").c_str(),
+        "keeping the role's bound values out of the server's log");
+    try {
+        run(pg, ("ALTER ROLE " + role + " SET log_parameter_max_length = 0").c_str(),
+            "keeping the role's bound values out of the server's log");
+    } catch (const std::exception&) {
+        say("the server logs the product role's bound values with its statements until a superuser runs: "
+            "ALTER ROLE " + role + " SET log_parameter_max_length = 0");
+    }
+}
+
+// A database an earlier run set up: its runtime schema and that schema's rights as this
+// program makes them (what it lacks added, its routines replaced), all or nothing, then
+// the role's log settings; the product's tables, rows and identity stay as they are.
+void updateRuntime(PGconn* pg, const std::string& database, const std::function<void(const std::string&)>& say)
+{
+    say("the database \"" + database + "\" was set up before: bringing its runtime schema up to date");
+    const std::string role = identifier(pg, run(pg, "SELECT product_role FROM talvo_rt.installation",
+                                                "reading the product's login role"));
+    const std::string step = "bringing the runtime schema up to date";
+    run(pg, "BEGIN", step);
+    try {
+        run(pg, sql::postgresRuntimeSchema(), step);
+        run(pg, withRole(kRuntimeGrants, role).c_str(), step);
+        run(pg, "COMMIT", step);
+    } catch (const std::exception&) {
+        PQclear(PQexec(pg, "ROLLBACK"));
+        throw;
+    }
+    keepBoundValuesOutOfLog(pg, role, say);
+}
+
+} // namespace
+
 void setupServer(const ServerSetup& setup)
 {
     const auto say = [&](const std::string& line) {
@@ -230,9 +284,6 @@ void setupServer(const ServerSetup& setup)
             setup.say(line);
     };
     std::string rolePassword = setup.rolePassword.empty() ? deployedRolePassword().toStdString() : setup.rolePassword;
-    if (rolePassword.empty())
-        throw std::runtime_error("the password of the role TALVO_USER is not set (setting "
-                                 "database/talvo_user_role_password): the product's login role of the database takes it");
     struct Wipe {
         std::string& s;
         ~Wipe() { std::fill(s.begin(), s.end(), '\0'); }
@@ -244,6 +295,14 @@ void setupServer(const ServerSetup& setup)
                                      + trimmed(pg ? PQerrorMessage(pg.get()) : "out of memory"));
         PQsetNoticeProcessor(pg.get(), [](void*, const char*) {}, nullptr);
         const std::string database = PQdb(pg.get());
+        if (run(pg.get(), "SELECT to_regclass('talvo_rt.installation') IS NOT NULL", "checking the database") == "t") {
+            updateRuntime(pg.get(), database, say);
+            say("the database \"" + database + "\" is ready; point each desktop at it");
+            return;
+        }
+        if (rolePassword.empty())
+            throw std::runtime_error("the password of the role TALVO_USER is not set (setting "
+                                     "database/talvo_user_role_password): the product's login role of the database takes it");
         if (run(pg.get(), kHoldsObjects, "checking the database") != "0")
             throw std::runtime_error("the database \"" + database
                                      + "\" is not empty; the product is installed only on a new database "
@@ -308,19 +367,9 @@ void setupServer(const ServerSetup& setup)
             std::string grants = replaced(kGrants, ":db", identifier(pg.get(), database));
             grants = replaced(grants, ":identity", literal(pg.get(), identity));
             grants = replaced(grants, ":rolename", literal(pg.get(), role));
-            grants = replaced(grants, ":role", role);
-            run(pg.get(), grants.c_str(), "granting the product's objects to its login role");
-            // The role's bound values (a service's token) stay out of the server's log, whatever
-            // it logs; the first setting is a superuser's to give.
-            run(pg.get(), ("ALTER ROLE " + role + " SET log_parameter_max_length_on_error = 0").c_str(),
-                "keeping the role's bound values out of the server's log");
-            try {
-                run(pg.get(), ("ALTER ROLE " + role + " SET log_parameter_max_length = 0").c_str(),
-                    "keeping the role's bound values out of the server's log");
-            } catch (const std::exception&) {
-                say("the server logs the product role's bound values with its statements until a superuser runs: "
-                    "ALTER ROLE " + role + " SET log_parameter_max_length = 0");
-            }
+            run(pg.get(), withRole(grants.c_str(), role).c_str(), "granting the product's objects to its login role");
+            run(pg.get(), withRole(kRuntimeGrants, role).c_str(), "granting the product's objects to its login role");
+            keepBoundValuesOutOfLog(pg.get(), role, say);
         } catch (const std::exception& e) {
             say("the set-up failed; taking back what it installed");
             try {

@@ -2,7 +2,9 @@
 // Installs the product on a new PostgreSQL database (the shared server of a plant): the
 // runtime schema, the product's schema files, the server-side forms of the package
 // routines and the product's login role. Only on an empty database; a failure takes back what
-// the run installed, so the database is left as it was.
+// the run installed, so the database is left as it was. On a database it set up before, it
+// brings the runtime schema, its rights and the role's log settings up to date and leaves
+// everything else alone.
 
 #include "platform/oracle/Engine.h"
 
@@ -23,7 +25,7 @@ struct ServerSetup {
     // database starts without rows.
     std::function<void(Connection&)> applyData;
     // The role password the product's login role of the database takes; empty: the
-    // deployment's (deployedRolePassword). The set-up fails without one.
+    // deployment's (deployedRolePassword). A new database's set-up fails without one.
     std::string rolePassword;
     // Progress, one line each.
     std::function<void(const std::string&)> say;

@@ -1,7 +1,7 @@
 // Pointing a desktop at the shared server and installing the product there: the
 // connection string's password never goes further, the database layer refuses
 // parameters it cannot log in with, and setup-server installs only on an empty
-// database, taking back what it did when a step fails.
+// database, taking back what it did when a step fails, or brings one it set up up to date.
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
@@ -934,6 +934,62 @@ TEST_F(ServerSetupTest, AClerksLoginHoldingEveryLockItMayTakeLeavesTheLinkOpenin
     dropLinkAndClerk(*db, master, clerk);
 }
 
+// A database an earlier setup-server made has no lock for the link's set-up, and its role
+// no settings keeping bound values out of the log: its link says what the owner does, and
+// setup-server run on it once more adds what it lacks, touching nothing else, as often as
+// it is run.
+TEST_F(ServerSetupTest, SetupServerRunAgainBringsAnEarlierSetUpUpToDateAndTheLinkSaysSo)
+{
+    const std::string pid = std::to_string(::getpid());
+    const std::string clerkPassword = "Antiga#Caixa" + pid;
+    auto master = std::make_unique<PgDatabase>();
+    plantAndMaster(*db, *master, setup(), true);
+    const std::string role = db->productRole();
+    const std::string clerk = "antiga_" + pid;
+    db->login(clerk, clerkPassword);
+    db->value("INSERT INTO \"TALVO.ITEM\" VALUES (5)");
+    // as the earlier set-up left it
+    db->value("DROP TABLE talvo_rt.link_lock; ALTER ROLE " + role + " RESET ALL");
+
+    const auto state = [&] {
+        return db->value("SELECT concat_ws(',', to_regclass('talvo_rt.link_lock') IS NOT NULL,"
+                         " coalesce(has_table_privilege('" + role + "', to_regclass('talvo_rt.link_lock'), 'UPDATE')::char, '-'),"
+                         " coalesce(has_table_privilege('public', to_regclass('talvo_rt.link_lock'), 'SELECT,UPDATE')::char, '-'),"
+                         " coalesce((SELECT array_to_string(setconfig, ';') FROM pg_db_role_setting WHERE setrole = '" + role
+                         + "'::regrole), '-'), (SELECT string_agg(\"N\"::text, ',') FROM \"TALVO.ITEM\"),"
+                         " (SELECT identity FROM talvo_rt.installation))");
+    };
+    const std::string identity = db->value("SELECT identity FROM talvo_rt.installation");
+    {
+        auto c = clerkSession(*db, *master, clerk, clerkPassword, kRolePassword);
+        EXPECT_EQ(errorOf([&] { firstValue(*c, "select count(*) from talvo.caixa@master"); }),
+                  "ORA-02019: connection description for remote database not found (this database has no "
+                  "talvo_rt.link_lock, the lock of the link's set-up: an earlier talvo-host setup-server set it up, "
+                  "and the owner runs setup-server on it once more, as the README's section \"A plant's shared "
+                  "server\" says)");
+    }
+
+    ASSERT_EQ(state(), "f,-,-,-,5," + identity);
+    for (int run = 1; run <= 2; ++run) {
+        said.clear();
+        EXPECT_EQ(message([&] { oracle::setupServer(setup()); }), "(no error)") << run;
+        EXPECT_EQ(said, (std::vector<std::string>{"the database \"" + db->name()
+                                                      + "\" was set up before: bringing its runtime schema up to date",
+                                                  "the database \"" + db->name()
+                                                      + "\" is ready; point each desktop at it"}))
+            << run;
+        EXPECT_EQ(state(), "t,t,f,log_parameter_max_length_on_error=0;log_parameter_max_length=0,5," + identity)
+            << run;
+        EXPECT_EQ(db->productRole(), role) << run;
+    }
+    {
+        auto c = clerkSession(*db, *master, clerk, clerkPassword, kRolePassword);
+        EXPECT_EQ(errorOf([&] { firstValue(*c, "select count(*) from talvo.caixa@master"); }), "(no error)");
+        EXPECT_EQ(firstValue(*c, "select count(*) from talvo.caixa@master"), "1");
+    }
+    dropLinkAndClerk(*db, master, clerk);
+}
+
 // A plant's database restored from another plant's dump holds the other's identity: its
 // sessions refuse the link until the owner re-identifies it, and then settle none of the
 // other's halves prepared on the master, which the other plant's next session settles.
@@ -1183,14 +1239,15 @@ TEST_F(ServerSetupTest, TheProductAndItsDemoInstallWholeOnAnEmptyDatabaseOnce)
     db->value("DROP ROLE " + clerk);
     EXPECT_EQ(clerkSaw, "1|15|5|2|1");
 
-    // A second run finds the database in use and changes nothing.
+    // A second run finds the product there: it installs nothing of it again and leaves its
+    // tables and rows as they were.
     const std::string before = leftOver();
     said.clear();
-    EXPECT_EQ(message([&] { oracle::setupServer(s); }),
-              "the database \"" + db->name()
-                  + "\" is not empty; the product is installed only on a new database (createdb), so "
-                    "nothing already there is changed");
-    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(message([&] { oracle::setupServer(s); }), "(no error)");
+    EXPECT_EQ(said, (std::vector<std::string>{"the database \"" + db->name()
+                                                  + "\" was set up before: bringing its runtime schema up to date",
+                                              "the database \"" + db->name()
+                                                  + "\" is ready; point each desktop at it"}));
     EXPECT_EQ(leftOver(), before);
     EXPECT_EQ(db->value("SELECT count(*) FROM \"TALVO_FIS.EMPRESA\""), "5");
 }
