@@ -11,12 +11,20 @@
 #include "platform/db/Database.h"
 #include "platform/oracle/ServerLogin.h"
 #include "platform/oracle/Setup.h"
+#include "frame_windows/U_Biblioteca.h"
+#include "integrations/checkout/Cielo_API_Checkout.h"
+#include "platform/plsql/Block.h"
 #include "tests/support/PgTestServer.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/fakewebhook/FakeCheckout.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QString>
 #include <gtest/gtest.h>
@@ -26,6 +34,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <poll.h>
@@ -1591,4 +1600,239 @@ TEST(HostOnTheServer, TheMasterAndTheOtherLinksComeFromTheSettings)
         ADD_FAILURE() << "PostgreSQL test server: " << test::pgTestUnavailableReason();
     }
     settingsOf({}, {});
+}
+
+namespace {
+
+// Every regular file under `roots` with the time it was last written and its size.
+std::map<QString, std::pair<qint64, qint64>> filesUnder(const QStringList& roots)
+{
+    std::map<QString, std::pair<qint64, qint64>> files;
+    for (const QString& root : roots) {
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            if (!info.isSymLink())
+                files[info.absoluteFilePath()] = {info.lastModified().toMSecsSinceEpoch(), info.size()};
+        }
+    }
+    return files;
+}
+
+// Sets an environment variable for a scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name)), was_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (was_)
+            qputenv(name_, before_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray before_;
+    bool was_;
+};
+
+} // namespace
+
+// The whole road of a plant's shared server with every statement logged: the owner runs
+// setup-server (the program, on her desktop) for the plant and its master and sets up the
+// link as the README says; a clerk's desktop writes through the link and refreshes the
+// card checkout's token. Neither the server's log nor any file written meanwhile under
+// the folders of both desktops (home, settings, data, cache, temporary and working
+// folders) holds the role password, the clerk's password, the checkout's password or its
+// token. The database's own rows keep the token: that is the registry's data.
+TEST(HostOnTheServer, TheRoadFromSetupToACheckoutRefreshLeavesNoSecretInTheLogOrAnyFileWritten)
+{
+    TALVO_REQUIRE_PG_TEST();
+    const std::string pid = std::to_string(::getpid());
+    // letters and digits: the integration sessions take the role password only so
+    const std::string rolePassword = "Papel" + pid + "Estrada", clerkPassword = "Caixa" + pid + "Estrada";
+    const std::string apiPassword = "Loja" + pid + "Estrada", tokenPrefix = "Ficha" + pid + "Estrada";
+    const std::string basic = QByteArray::fromStdString("loja:" + apiPassword).toBase64().toStdString();
+    talvo::test::FakeCheckout cielo{"loja", apiPassword, "/token", tokenPrefix};
+    cielo.on("GET", "/orders/ord9", talvo::test::FakeReply::json(
+                                        200, R"({"cart":{"items":[{"unitPrice":"50000"}]},)"
+                                             R"("payment":{"createdDate":"2024-05-02T10:00:00.000Z",)"
+                                             R"("finishedDate":"2024-05-02T10:05:00.000Z","status":"Paid",)"
+                                             R"("authorizationCode":"A1B2","brand":"Visa"}})"));
+
+    // the owner's desktop: its settings hold the role password, as the README's step 3 says
+    const QString road = QString::fromStdString(test::tempDir());
+    const QString home = road + "/home", work = road + "/work";
+    for (const QString& dir : {home + "/.config/Talvo", home + "/.local/share", home + "/.cache", road + "/tmp", work})
+        ASSERT_TRUE(QDir().mkpath(dir));
+    {
+        QSettings owner(home + "/.config/Talvo/talvo.ini", QSettings::IniFormat);
+        owner.setValue("database/talvo_user_role_password", QString::fromStdString(rolePassword));
+    }
+    // the clerk's: her password in ~/.pgpass, the server, the master and the role password in talvo.ini
+    PgDatabase local, master;
+    const std::string clerk = "estrada_" + pid;
+    {
+        QFile pgpass(home + "/.pgpass");
+        ASSERT_TRUE(pgpass.open(QIODevice::WriteOnly));
+        pgpass.write(QByteArray::fromStdString("*:*:*:" + clerk + ":" + clerkPassword + "\n"));
+        pgpass.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+        settings.remove("database");
+        settings.remove("links");
+        settings.setValue("database/target", "postgres");
+        settings.setValue("database/connection", QString::fromStdString(local.connection() + " user=" + clerk));
+        settings.setValue("database/master", QString::fromStdString(master.connection() + " user=" + clerk));
+        settings.setValue("database/talvo_user_role_password", QString::fromStdString(rolePassword));
+    }
+    const QStringList roots = {road, QDir::tempPath(), qEnvironmentVariable("XDG_CONFIG_HOME"),
+                               qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("XDG_CACHE_HOME")};
+    const auto before = filesUnder(roots);
+
+    // every statement of every session on both databases, again with its duration
+    const long long logFrom = talvo::test::pgTestServerLogSize();
+    for (const PgDatabase* d : {&local, &master})
+        d->admin("ALTER DATABASE " + d->name() + " SET log_statement = 'all'; ALTER DATABASE " + d->name()
+                 + " SET log_min_duration_statement = 0");
+
+    // setup-server, run by the owner on her desktop for each database
+    for (const PgDatabase* d : {&local, &master}) {
+        QProcess setup;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("TALVO_ROLE_PASSWORD");
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("XDG_DATA_HOME", home + "/.local/share");
+        env.insert("XDG_CACHE_HOME", home + "/.cache");
+        env.insert("TMPDIR", road + "/tmp");
+        setup.setProcessEnvironment(env);
+        setup.setWorkingDirectory(work);
+        setup.setProcessChannelMode(QProcess::MergedChannels);
+        setup.setStandardOutputFile(work + "/setup-" + QString::fromStdString(d->name()) + ".log");
+        setup.start(QString::fromStdString(test::buildDir() + "/bin/talvo-host"),
+                    {"setup-server", QString::fromStdString(d->connection())});
+        ASSERT_TRUE(setup.waitForFinished(120000));
+        EXPECT_EQ(setup.exitCode(), 0) << d->name();
+    }
+    ASSERT_FALSE(local.productRole().empty());
+    ownerSetsUpLink(local, master, rolePassword, true);
+    local.login(clerk, clerkPassword);
+
+    // what the clerk's host says (its log lines and the messages a desktop keeps on its
+    // error output), kept to be read like the files
+    static QString hostSaid;
+    hostSaid.clear();
+    const QtMessageHandler earlierHandler = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { hostSaid += message + '\n'; });
+    std::string linked, refreshed;
+    {
+        ScopedEnv homeOfTheClerk("HOME", home.toUtf8());
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(work);
+        try {
+            database::registerPackages();
+            plsql::install();
+            host::HostOptions o;
+            host::readDatabaseSettings(o);
+            host::Host h(o, [](const QString& line) { hostSaid += line + '\n'; });
+            oracle::Connection& c = *h.connection();
+            c.startTransaction();
+            c.execute("insert into talvo.log_talvo@master (usuario, data, form, action, observacao) "
+                      "values (user, sysdate, 'TF_ELO', 'I', 'pelo elo')");
+            c.execute("insert into talvo.log_talvo (usuario, data, form, action, observacao) "
+                      "values (user, sysdate, 'TF_ELO', 'I', 'aqui')");
+            c.commit();
+            linked = firstValue(c, "select count(*) from talvo.log_talvo@master where form = 'TF_ELO'");
+
+            // the card checkout's registry, as a clerk types it in, and an order paid by card
+            auto api = c.prepare("insert into talvo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, "
+                                 "token, validade_token) values (2, 'CieloCheckout', ?1, 'loja', ?2, 'vencido', sysdate - 1)");
+            api->bind(1, QString::fromStdString(cielo.baseUrl() + "/"));
+            api->bind(2, QString::fromStdString(apiPassword));
+            api->step();
+            for (const char* sql : {
+                     "insert into talvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                     "stored_procedure) values (21, 2, 'ConsultarPagamentoCheckoutOrderNumber', 'orders')",
+                     "insert into talvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                     "stored_procedure) values (40, 2, 'Token', 'token')",
+                     "insert into talvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo_integracao_api, "
+                     "id_integracao_api, prec_acresc_pre_autorizado) values (7, 'CARTAO', 1, 2, 10)",
+                     "insert into talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+                     "id_especie_cobranca, id_link, order_number_link, situacao, cartao_situacao, data_entrega) "
+                     "values (300, 1234, 1, 1, 7, 'lnk1', 'ord9', 'A', 'A', trunc(sysdate) - 10)",
+                     "insert into talvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, "
+                     "operacao, valor, vigencia_autorizacao) values (0, 300, 'A', 500, trunc(sysdate) - 1)",
+                 })
+                c.execute(sql);
+            h.writeHandOver();
+            frame::IniciaBiblioteca();
+            frame::DBSync(h.connection());
+            QString reply;
+            refreshed = integrations::TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber("300", reply).toStdString();
+            frame::LibExit();
+        } catch (const std::exception& e) {
+            linked = e.what();
+        }
+        QDir::setCurrent(cwd);
+    }
+    qInstallMessageHandler(earlierHandler);
+    EXPECT_EQ(linked, "1");
+    EXPECT_EQ(refreshed, "OK");
+    EXPECT_EQ(cielo.tokenRequests(), 1);
+    const std::string token = cielo.currentToken();
+    EXPECT_EQ(local.value("SELECT \"TOKEN\" FROM \"TALVO_MAT.INTEGRACAO_API\""), token);
+
+    const std::vector<std::pair<std::string, std::string>> secrets = {
+        {"the role password", rolePassword}, {"the clerk's password", clerkPassword},
+        {"the checkout's password", apiPassword}, {"the checkout's Basic credentials", basic},
+        {"the checkout's token", token}};
+    std::vector<std::string> found;
+    const std::string log = talvo::test::pgTestServerLog(logFrom);
+    for (const auto& [what, secret] : secrets) {
+        if (log.find(secret) != std::string::npos)
+            found.push_back("the server's log: " + what);
+        if (hostSaid.contains(QString::fromStdString(secret)))
+            found.push_back("the clerk's host's output: " + what);
+    }
+    EXPECT_TRUE(hostSaid.contains("database server ")) << hostSaid.toStdString();
+    EXPECT_NE(log.find("IMPORT FOREIGN SCHEMA public"), std::string::npos) << "the link's statements are logged";
+    EXPECT_NE(log.find("\"TALVO_MAT.INTEGRACAO_API\" AS \"INTEGRACAO_API\" SET \"TOKEN\" = $1"), std::string::npos)
+        << "the refresh is logged";
+
+    std::vector<QString> written;
+    const auto after = filesUnder(roots);
+    for (const auto& [path, stamp] : after) {
+        const auto was = before.find(path);
+        if (was != before.end() && was->second == stamp)
+            continue;
+        written.push_back(path);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = f.readAll();
+        for (const auto& [what, secret] : secrets)
+            if (text.contains(QByteArray::fromStdString(secret)))
+                found.push_back(path.toStdString() + ": " + what);
+    }
+    std::string list;
+    for (const QString& path : written)
+        list += "\n  " + path.toStdString();
+    EXPECT_EQ(found, std::vector<std::string>{}) << "files written:" << list;
+    const auto outputOf = [&](const PgDatabase& d) {
+        QFile f(work + "/setup-" + QString::fromStdString(d.name()) + ".log");
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(no output)");
+    };
+    EXPECT_NE(outputOf(local).find("is ready; point each desktop at it"), std::string::npos) << outputOf(local);
+
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo").remove("database");
+    local.value("DROP OWNED BY " + clerk);
+    master.value("DROP OWNED BY " + clerk);
+    local.value("DROP SERVER talvo_link_master CASCADE");
+    local.value("DROP ROLE " + clerk);
 }

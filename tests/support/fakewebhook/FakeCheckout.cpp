@@ -4,9 +4,10 @@
 
 namespace talvo::test {
 
-FakeCheckout::FakeCheckout(std::string user, std::string password, std::string tokenPath)
+FakeCheckout::FakeCheckout(std::string user, std::string password, std::string tokenPath, std::string tokenPrefix)
     : basic_("Basic " + QByteArray::fromStdString(user + ":" + password).toBase64().toStdString())
     , tokenPath_(std::move(tokenPath))
+    , tokenPrefix_(std::move(tokenPrefix))
 {
     server_.setFallback([](const FakeRequest&) { return FakeReply::text(404, ""); });
     server_.on("POST", tokenPath_, [this](const FakeRequest& r) {
@@ -14,7 +15,7 @@ FakeCheckout::FakeCheckout(std::string user, std::string password, std::string t
             return FakeReply::json(401, R"({"error":"invalid_client"})");
         const int n = ++tokens_;
         std::lock_guard lock(mutex_);
-        token_ = "tok-" + std::to_string(n);
+        token_ = tokenPrefix_ + std::to_string(n);
         return FakeReply::json(200, R"({"access_token":")" + token_ + R"(","token_type":"bearer","expires_in":1200})");
     });
 }

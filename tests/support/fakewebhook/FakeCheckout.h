@@ -14,7 +14,9 @@ namespace talvo::test {
 
 class FakeCheckout {
 public:
-    FakeCheckout(std::string user, std::string password, std::string tokenPath = "/token");
+    // The tokens it issues are `tokenPrefix` and their number.
+    FakeCheckout(std::string user, std::string password, std::string tokenPath = "/token",
+                 std::string tokenPrefix = "tok-");
 
     void on(const std::string& method, const std::string& path, FakeReply reply);
     void on(const std::string& method, const std::string& path, FakeHandler handler);
@@ -29,6 +31,7 @@ public:
 private:
     std::string basic_;
     std::string tokenPath_;
+    std::string tokenPrefix_;
     mutable std::mutex mutex_;
     std::string token_;
     std::atomic<int> tokens_{0};
