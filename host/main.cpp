@@ -86,6 +86,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QWidget>
@@ -394,6 +395,13 @@ int setupServer(const QString& connection)
     if (oracle::deployedRolePassword().isEmpty())
         out() << "note: the password of the role TALVO_USER is not set in this deployment (setting "
                  "database/talvo_user_role_password); set it on every desktop before the product logs in\n";
+    else if (qEnvironmentVariableIsEmpty("TALVO_ROLE_PASSWORD")) {
+        // the settings keep it in clear, as ~/.pgpass keeps a login's: for their user's eyes only
+        const QString settings = QSettings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo").fileName();
+        if (QFileInfo(settings).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+            out() << "note: " << settings << " holds the role password and other users may read it: chmod 600 "
+                  << settings << '\n';
+    }
     oracle::ServerSetup setup;
     try {
         bool hadPassword = false;

@@ -1673,6 +1673,7 @@ TEST(HostOnTheServer, TheRoadFromSetupToACheckoutRefreshLeavesNoSecretInTheLogOr
         QSettings owner(home + "/.config/Talvo/talvo.ini", QSettings::IniFormat);
         owner.setValue("database/talvo_user_role_password", QString::fromStdString(rolePassword));
     }
+    QFile(home + "/.config/Talvo/talvo.ini").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // the clerk's: her password in ~/.pgpass, the server, the master and the role password in talvo.ini
     PgDatabase local, master;
     const std::string clerk = "estrada_" + pid;
@@ -1835,4 +1836,56 @@ TEST(HostOnTheServer, TheRoadFromSetupToACheckoutRefreshLeavesNoSecretInTheLogOr
     master.value("DROP OWNED BY " + clerk);
     local.value("DROP SERVER talvo_link_master CASCADE");
     local.value("DROP ROLE " + clerk);
+}
+
+// The role password sits in clear in the owner's settings file: setup-server tells her when
+// other users may read that file, before it goes on.
+TEST(HostOnTheServer, SetupServerTellsTheOwnerWhenOthersMayReadTheSettingsHoldingTheRolePassword)
+{
+    const QString home = QString::fromStdString(test::tempDir());
+    const QString ini = home + "/.config/Talvo/talvo.ini";
+    ASSERT_TRUE(QDir().mkpath(home + "/.config/Talvo"));
+    const auto firstLine = [&](const QString& contents, QFileDevice::Permissions permissions) {
+        QFile f(ini);
+        f.remove();
+        if (!f.open(QIODevice::WriteOnly))
+            return std::string("(cannot write the settings)");
+        f.write(contents.toUtf8());
+        f.close();
+        f.setPermissions(permissions);
+        QProcess setup;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("TALVO_ROLE_PASSWORD");
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        setup.setProcessEnvironment(env);
+        setup.start(QString::fromStdString(test::buildDir() + "/bin/talvo-host"),
+                    {"setup-server", "host=/tmp/nenhum-servidor-aqui port=5999 dbname=x"});
+        if (!setup.waitForFinished(60000))
+            return std::string("(still running)");
+        const QString output = QString::fromUtf8(setup.readAllStandardOutput());
+        return output.left(output.indexOf('\n')).toStdString();
+    };
+    const auto own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const std::string told = "note: " + ini.toStdString() + " holds the role password and other users may read it: "
+                             "chmod 600 " + ini.toStdString();
+    const std::string unreachable = "setup-server failed: cannot reach the database: connection to server on socket "
+                                    "\"/tmp/nenhum-servidor-aqui/.s.PGSQL.5999\" failed: No such file or directory";
+    struct Case {
+        const char* what;
+        QString contents;
+        QFileDevice::Permissions permissions;
+        std::string first;
+    };
+    const std::vector<Case> cases = {
+        {"readable by all", "[database]\ntalvo_user_role_password=Papel2026\n", own | QFileDevice::ReadOther | QFileDevice::ReadGroup, told},
+        {"readable by the group", "[database]\ntalvo_user_role_password=Papel2026\n", own | QFileDevice::ReadGroup, told},
+        {"the owner's alone", "[database]\ntalvo_user_role_password=Papel2026\n", own, unreachable},
+        {"readable by all, without a role password", "[database]\ntarget=postgres\n",
+         own | QFileDevice::ReadOther | QFileDevice::ReadGroup,
+         "note: the password of the role TALVO_USER is not set in this deployment (setting "
+         "database/talvo_user_role_password); set it on every desktop before the product logs in"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firstLine(c.contents, c.permissions), c.first) << c.what;
 }
