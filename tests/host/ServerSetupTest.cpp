@@ -1773,10 +1773,12 @@ TEST(HostOnTheServer, TheRoadFromSetupToACheckoutRefreshLeavesNoSecretInTheLogOr
                 c.execute(sql);
             h.writeHandOver();
             frame::IniciaBiblioteca();
+            struct Unload {
+                ~Unload() { frame::LibExit(); }
+            } unload;
             frame::DBSync(h.connection());
             QString reply;
             refreshed = integrations::TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber("300", reply).toStdString();
-            frame::LibExit();
         } catch (const std::exception& e) {
             linked = e.what();
         }
