@@ -1805,6 +1805,7 @@ TEST(HostOnTheServer, TheRoadFromSetupToACheckoutRefreshLeavesNoSecretInTheLogOr
     }
     EXPECT_TRUE(hostSaid.contains("database server ")) << hostSaid.toStdString();
     EXPECT_NE(log.find("IMPORT FOREIGN SCHEMA public"), std::string::npos) << "the link's statements are logged";
+    EXPECT_NE(log.find("PREPARE TRANSACTION"), std::string::npos) << "the master's side is logged";
     EXPECT_NE(log.find("\"TALVO_MAT.INTEGRACAO_API\" AS \"INTEGRACAO_API\" SET \"TOKEN\" = $1"), std::string::npos)
         << "the refresh is logged";
 
