@@ -14,7 +14,7 @@ namespace talvo::test {
 
 class FakeCheckout {
 public:
-    // The tokens it issues are `tokenPrefix` and their number.
+    // The tokens it hands out are `tokenPrefix` and their number.
     FakeCheckout(std::string user, std::string password, std::string tokenPath = "/token",
                  std::string tokenPrefix = "tok-");
 
