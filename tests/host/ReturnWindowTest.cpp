@@ -1,6 +1,7 @@
 // The host's goods-return stand-in over the demo data: the invoiced orders of a
 // company, the returned items, the return context it registers, and a return run
-// through the plug-in's wizard from its button.
+// through the plug-in's wizard from its button; built a second time for the shared
+// server (TALVO_HOST_ON_THE_SERVER), where the demo and its master are two databases.
 
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
@@ -13,8 +14,17 @@
 #include "platform/plugin/HostContexts.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/ui/Guard.h"
+#include "platform/oracle/Engine.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
+
+#ifdef TALVO_HOST_ON_THE_SERVER
+#include "database/demo/Demo.h"
+#include "database/packages/server/ServerForms.h"
+#include "tests/support/PgTestServer.h"
+
+#include <libpq-fe.h>
+#endif
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +33,8 @@
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -33,21 +45,65 @@ using namespace talvo;
 
 namespace {
 
+#ifdef TALVO_HOST_ON_THE_SERVER
+// A demo database of the PostgreSQL test server as setup-server makes one, with the
+// demo data, or the demo's master besides: the head office's rows over the demo.
+std::string demoOnTheServer(bool master)
+{
+    oracle::Options o;
+    o.target = oracle::Target::Postgres;
+    o.connection = test::pgTestDatabase();
+    auto c = oracle::Connection::open(o);
+    database::applySchema(*c);
+    std::unique_ptr<PGconn, decltype(&PQfinish)> pg(PQconnectdb(o.connection.c_str()), &PQfinish);
+    PQsetNoticeProcessor(pg.get(), [](void*, const char*) {}, nullptr);
+    std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(pg.get(), database::serverRoutineForms().c_str()), &PQclear);
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw std::runtime_error(std::string("the routines' server forms: ") + PQresultErrorMessage(r.get()));
+    database::applyDemoData(*c);
+    if (master)
+        database::applyDemoMasterData(*c);
+    return o.connection;
+}
+#endif
+
+// The host over the demo and its master: the embedded files the host makes itself, or
+// (built for the server) two databases of the PostgreSQL test server, the master named
+// by the settings and linked by its owner.
 class HostReturn : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         host::HostOptions o;
         o.pluginDir = QString::fromStdString(test::buildDir() + "/plugins");
+#ifdef TALVO_HOST_ON_THE_SERVER
+        if (!test::pgTestAvailable())
+            return;
+        const std::string local = demoOnTheServer(false), master = demoOnTheServer(true);
+        test::pgTestLinkAsOwner(local, "MASTER", master);
+        o.target = oracle::Target::Postgres;
+        o.connection = QString::fromStdString(local);
+        o.master = QString::fromStdString(master);
+#else
         o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_return");
+#endif
         host_ = std::make_unique<host::Host>(o);
         host::bindHostFrame(host_->sessionHandle());
     }
     static void TearDownTestSuite()
     {
+        if (!host_)
+            return;
         host::releaseBusinessWindows();
         host_->unloadAll();
         host_.reset();
+    }
+    void SetUp() override
+    {
+#ifdef TALVO_HOST_ON_THE_SERVER
+        TALVO_REQUIRE_PG_TEST();
+#endif
+        ASSERT_NE(host_, nullptr);
     }
 
     static QString rows(const QString& sql)
@@ -108,6 +164,10 @@ TEST_F(HostReturn, FillsTheReturnContextFromTheChosenInvoicedOrder)
 
 TEST_F(HostReturn, RunsTheWizardAndShowsWhatItLeftInTheContext)
 {
+#ifdef TALVO_HOST_ON_THE_SERVER
+    GTEST_SKIP() << "the instruction window's titles list calls TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO, "
+                    "which has no server form yet (ORA-00904 there)";
+#endif
     host::ReturnWindow janela(1);
     janela.CB_Pedido->setCurrentIndex(janela.CB_Pedido->findData(1));
     janela.VuvoduRadioGroup1->SetItemIndex(0);
@@ -142,6 +202,74 @@ TEST_F(HostReturn, RunsTheWizardAndShowsWhatItLeftInTheContext)
                                   "WHERE id_devolucao_pedido = %1 ORDER BY 1")
                        .arg(janela.contexto.idDevolucaoPedido)),
               "1;6");
+}
+
+// The re-invoicing of order 9090, whose new order is named by the order-entry step: an
+// order nowhere (its entry left unsaved) or invoiced here is refused and no box moves;
+// 9130 of the head office takes the order's three boxes through the master link onto
+// its items of the same products, which now count as dispatched there; here nothing
+// of them is left but the control rows, and replication mode is off on both sides.
+TEST_F(HostReturn, TheReinvoicingMovesTheBoxesToTheHeadOfficesOrderThroughTheMaster)
+{
+    const QString pergunta =
+        QStringLiteral("Deseja exportar todas as caixas do pedido origem (9090) para o pedido destino (%1) gerado?");
+    const QString recusa = QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!");
+    const struct {
+        double novo;
+        bool aceito;
+    } casos[] = {{9131, false}, {1, false}, {9130, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.novo);
+        host::ReturnWindow janela(1);
+        ASSERT_GE(janela.CB_Pedido->findData(9090), 0);
+        janela.CB_Pedido->setCurrentIndex(janela.CB_Pedido->findData(9090));
+        janela.VuvoduRadioGroup1->SetItemIndex(1);
+        janela.VuvoduRadioGroup2->SetItemIndex(1);
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_DevolucaoMercadoriaAssistente>([&](invoicing::TF_DevolucaoMercadoriaAssistente& w) {
+            w.edtMotivo->setText(QStringLiteral("1"));
+            w.MotivoExit();
+            w.B_Avancar[w.pgMotivo]->Click();
+            w.b_atualiza->Click();
+            w.B_Avancar[w.pgAtualiza]->Click();
+            w.AbrePedido = [&](invoicing::TF_DevolucaoMercadoriaAssistente& a) { a.pedido = caso.novo; };
+            w.b_gerarPedido->Click();
+            w.B_Avancar[w.pgPedido]->Click();
+            ASSERT_EQ(w.paginaAtual(), w.pgCaixas);
+            w.b_exportacao->Click();
+            w.Close();
+        });
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk).answerMessage(ui::mrYes);
+        if (!caso.aceito)
+            respostas.answerMessage(ui::mrOk);
+        janela.B_Assistente->click();
+        QStringList textos;
+        for (const auto& m : respostas.messages())
+            textos << m.text;
+        QStringList esperados{QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!"),
+                              pergunta.arg(caso.novo)};
+        if (!caso.aceito)
+            esperados << recusa;
+        EXPECT_EQ(textos, esperados);
+        EXPECT_EQ(rows(QStringLiteral("SELECT numero_caixa, sequencial_item_pedido FROM talvo_ven.item_pedido_lote "
+                                      "WHERE numero_caixa LIKE '00090900000%' ORDER BY 1")),
+                  caso.aceito ? "" : "000909000001|90901;000909000002|90901;000909000003|90902");
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT l.numero_caixa, l.sequencial_item_pedido, l.peso, l.liberado FROM "
+                                  "talvo_ven.item_pedido_lote@MASTER l, talvo_ven.item_pedido@MASTER i "
+                                  "WHERE i.sequencial_item_pedido = l.sequencial_item_pedido AND i.sequencial_pedido = 9130 "
+                                  "ORDER BY 1")),
+              "000909000001|91301|24,35|1;000909000002|91301|23,98|1;000909000003|91302|20|1");
+    EXPECT_EQ(rows(QStringLiteral("SELECT sequencial_item_pedido, expedido FROM talvo_ven.item_pedido@MASTER "
+                                  "WHERE sequencial_pedido = 9130 ORDER BY 1")),
+              "91301|1;91302|1");
+    EXPECT_EQ(rows(QStringLiteral("SELECT numero_caixa, sequencial_pedido_origem, sequencial_pedido_destino FROM "
+                                  "talvo_ven.controle_etiqueta WHERE numero_caixa LIKE '00090900000%' ORDER BY 1")),
+              "000909000001|9090|9130;000909000002|9090|9130;000909000003|9090|9130");
+    oracle::Connection& local = frame::Data_Base().connection();
+    EXPECT_FALSE(local.session().replicationMode);
+    ASSERT_NE(local.link("MASTER"), nullptr);
+    EXPECT_FALSE(local.link("MASTER")->session().replicationMode);
 }
 
 } // namespace
