@@ -9,6 +9,7 @@
 #include "finance/receivables/banks/U_Instrucao_Titulo.h"
 
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
+#include "standalone_invoice/U_Nota_Avulsa_Cancela.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/HostContexts.h"
@@ -271,5 +272,46 @@ TEST_F(HostReturn, TheReinvoicingMovesTheBoxesToTheHeadOfficesOrderThroughTheMas
     ASSERT_NE(local.link("MASTER"), nullptr);
     EXPECT_FALSE(local.link("MASTER")->session().replicationMode);
 }
+
+#ifdef TALVO_HOST_ON_THE_SERVER
+// The cancellation of company 1's transfer notes to company 2, as the stand-alone list's
+// dialog runs it after its confirmation (the host's list on the embedded file is
+// HostWindows' case): company 2's database behind MASTER holds its entry of note 9121,
+// which refuses it; note 9122 is cancelled with its reason and its transfer undone.
+TEST_F(HostReturn, TheHeadOfficeRefusesTheCancellationOfTheTransferNoteItEntered)
+{
+    const struct {
+        int nota;
+        bool recusada;
+        const char* depois; // situacao|reason|transfers
+    } casos[] = {{9121, true, "I|NULL|1"}, {9122, false, "C|DEPOSITO DE DESTINO ERRADO|0"}};
+    standalone_invoice::CancelamentoNotaAvulsa cancelamento(frame::Data_Base());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nota);
+        ui::testing::ScriptedAnswerer respostas;
+        if (caso.recusada)
+            respostas.answerMessage(ui::mrOk);
+        bool abortou = false;
+        try {
+            cancelamento.cancelar(caso.nota, QStringLiteral("DEPOSITO DE DESTINO ERRADO"), QVariant(1));
+        } catch (const ui::SilentAbort&) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, caso.recusada);
+        QStringList textos;
+        for (const auto& m : respostas.messages())
+            textos << m.text;
+        EXPECT_EQ(textos, caso.recusada ? QStringList{QStringLiteral("Não é possível cancelar a Nota de Saída porque já existe "
+                                                                      "uma Nota de Entrada de mesmo número ligada à ela! ")}
+                                        : QStringList());
+        EXPECT_EQ(rows(QStringLiteral("SELECT n.situacao, n.observacoes_livros_fiscais, (SELECT COUNT(1) FROM "
+                                      "talvo_mat.transferencia t WHERE t.sequencial_nota_saida = n.sequencial_nota_saida) "
+                                      "FROM talvo_mat.nota_saida n WHERE n.sequencial_nota_saida = %1")
+                           .arg(caso.nota)),
+                  caso.depois);
+        EXPECT_FALSE(frame::Data_Base().InTransaction());
+    }
+}
+#endif
 
 } // namespace
