@@ -21,10 +21,8 @@
 
 #ifdef TALVO_HOST_ON_THE_SERVER
 #include "database/demo/Demo.h"
-#include "database/packages/server/ServerForms.h"
+#include "tests/database/DemoOnTargets.h"
 #include "tests/support/PgTestServer.h"
-
-#include <libpq-fe.h>
 #endif
 
 #include <QComboBox>
@@ -34,8 +32,6 @@
 
 #include <memory>
 #include <ostream>
-#include <stdexcept>
-#include <string>
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -46,27 +42,6 @@ using namespace talvo;
 
 namespace {
 
-#ifdef TALVO_HOST_ON_THE_SERVER
-// A demo database of the PostgreSQL test server as setup-server makes one, with the
-// demo data, or the demo's master besides: the head office's rows over the demo.
-std::string demoOnTheServer(bool master)
-{
-    oracle::Options o;
-    o.target = oracle::Target::Postgres;
-    o.connection = test::pgTestDatabase();
-    auto c = oracle::Connection::open(o);
-    database::applySchema(*c);
-    std::unique_ptr<PGconn, decltype(&PQfinish)> pg(PQconnectdb(o.connection.c_str()), &PQfinish);
-    PQsetNoticeProcessor(pg.get(), [](void*, const char*) {}, nullptr);
-    std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(pg.get(), database::serverRoutineForms().c_str()), &PQclear);
-    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK && PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        throw std::runtime_error(std::string("the routines' server forms: ") + PQresultErrorMessage(r.get()));
-    database::applyDemoData(*c);
-    if (master)
-        database::applyDemoMasterData(*c);
-    return o.connection;
-}
-#endif
 
 // The host over the demo and its master: the embedded files the host makes itself, or
 // (built for the server) two databases of the PostgreSQL test server, the master named
@@ -80,11 +55,15 @@ protected:
 #ifdef TALVO_HOST_ON_THE_SERVER
         if (!test::pgTestAvailable())
             return;
-        const std::string local = demoOnTheServer(false), master = demoOnTheServer(true);
-        test::pgTestLinkAsOwner(local, "MASTER", master);
+        const auto& local = test::demoOn(oracle::Target::Postgres, "host_return");
+        const auto& master = test::demoOn(oracle::Target::Postgres, "host_return_master");
+        ASSERT_EQ(local.error, "");
+        ASSERT_EQ(master.error, "");
+        database::applyDemoMasterData(*oracle::Connection::open(master.options));
+        test::pgTestLinkAsOwner(local.options.connection, "MASTER", master.options.connection);
         o.target = oracle::Target::Postgres;
-        o.connection = QString::fromStdString(local);
-        o.master = QString::fromStdString(master);
+        o.connection = QString::fromStdString(local.options.connection);
+        o.master = QString::fromStdString(master.options.connection);
 #else
         o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_return");
 #endif
