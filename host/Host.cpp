@@ -110,7 +110,7 @@ void Host::openDatabase()
         } else {
             // the demo's own master, made beside it once
             const QString master = QDir(options_.dataDir).filePath("talvo_master.db");
-            if (database::ensureDemoDatabase(master.toStdString()))
+            if (database::ensureDemoMasterDatabase(master.toStdString()))
                 say(QString("created the demo master database %1").arg(master));
             o.masterPath = master.toStdString();
         }

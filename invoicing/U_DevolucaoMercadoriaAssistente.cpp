@@ -704,19 +704,34 @@ void TF_DevolucaoMercadoriaAssistente::b_exportacaoClick()
             != ui::mrYes)
             return;
         // All the boxes of the returned order, as the transfer window's ">>" moves them.
-        auto lado = [](double ped) {
+        // The new order is looked up as the window's destination box looks it up: here,
+        // else through MASTER, and never one invoiced or cancelled.
+        auto conta = [](const QString& sql, double ped) {
             db::Query q;
             q.SetDatabase(&frame::Data_Base());
-            q.SQL().Add(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.pedido WHERE sequencial_pedido = :p"));
+            q.SQL().Add(sql);
             q.ParamByName(QStringLiteral("p"))->SetAsFloat(ped);
             q.Open();
-            return q.Fields()[0]->AsInteger() > 0 ? kLinkLocal : kLinkRemoto;
+            return q.Fields()[0]->AsInteger();
         };
+        const QString aberto = QStringLiteral("SELECT COUNT(1) FROM talvo_ven.pedido%1 WHERE sequencial_pedido = :p"
+                                              " AND situacao NOT IN ('F', 'C')");
         TransferenciaCaixas t;
         t.pedidoOrigem = contexto_->pedido;
         t.pedidoDestino = pedido;
-        t.linkOrigem = lado(t.pedidoOrigem);
-        t.linkDestino = lado(t.pedidoDestino);
+        t.linkOrigem = conta(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.pedido WHERE sequencial_pedido = :p"),
+                             t.pedidoOrigem) > 0
+            ? kLinkLocal
+            : kLinkRemoto;
+        if (conta(aberto.arg(QString()), t.pedidoDestino) > 0)
+            t.linkDestino = kLinkLocal;
+        else if (frame::Data_Base().connection().link("MASTER")
+                 && conta(aberto.arg(QStringLiteral("@MASTER")), t.pedidoDestino) > 0)
+            t.linkDestino = kLinkRemoto;
+        else {
+            ui::MessageDlg(QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!"), ui::mtError, {ui::mbOK});
+            ui::Abort();
+        }
         t.devolucao = true;
         t.todas = true;
         db::Query lista;

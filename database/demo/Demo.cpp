@@ -17,6 +17,7 @@ namespace {
 const char* const kSchemaFolder = ":/talvo/database/schema";
 const char* const kDemoFolder = ":/talvo/database/demo";
 const char* const kDemoMain = "demo.sql";
+const char* const kMasterFolder = ":/talvo/database/demo/master";
 
 void removeDatabaseFiles(const QString& file)
 {
@@ -33,19 +34,15 @@ void applySchema(oracle::Connection& connection)
 
 namespace {
 
-void loadDemoScripts(oracle::Connection& connection)
+// The scripts of one folder in the given order, in one transaction: they load whole or
+// not at all, and fast.
+void loadScripts(oracle::Connection& connection, const char* folder, const QStringList& scripts)
 {
     // The scripts call the database's own routines (a note's access key).
     registerPackages();
-    // demo.sql first (companies, customers, products), then each area's own
-    // script in name order.
-    QStringList scripts = QDir(kDemoFolder).entryList({"*.sql"}, QDir::Files, QDir::Name);
-    scripts.removeAll(kDemoMain);
-    scripts.prepend(kDemoMain);
-    // One transaction: the demo loads whole or not at all, and fast.
     connection.startTransaction();
     for (const QString& name : scripts) {
-        QFile f(QString(kDemoFolder) + '/' + name);
+        QFile f(QString(folder) + '/' + name);
         if (!f.open(QIODevice::ReadOnly)) {
             connection.rollback();
             throw oracle::makeError(20000, "cannot read the demo data script " + name.toStdString());
@@ -59,6 +56,16 @@ void loadDemoScripts(oracle::Connection& connection)
         }
     }
     connection.commit();
+}
+
+void loadDemoScripts(oracle::Connection& connection)
+{
+    // demo.sql first (companies, customers, products), then each area's own
+    // script in name order.
+    QStringList scripts = QDir(kDemoFolder).entryList({"*.sql"}, QDir::Files, QDir::Name);
+    scripts.removeAll(kDemoMain);
+    scripts.prepend(kDemoMain);
+    loadScripts(connection, kDemoFolder, scripts);
 }
 
 } // namespace
@@ -79,7 +86,14 @@ void applyDemoData(oracle::Connection& connection)
     loadDemoScripts(connection);
 }
 
-void createDemoDatabase(const std::string& path)
+void applyDemoMasterData(oracle::Connection& connection)
+{
+    loadScripts(connection, kMasterFolder, QDir(kMasterFolder).entryList({"*.sql"}, QDir::Files, QDir::Name));
+}
+
+namespace {
+
+void createDatabase(const std::string& path, bool master)
 {
     const QString target = QString::fromStdString(path);
     if (QFileInfo::exists(target))
@@ -96,6 +110,8 @@ void createDemoDatabase(const std::string& path)
         auto connection = oracle::Connection::open(options);
         applySchema(*connection);
         applyDemoData(*connection);
+        if (master)
+            applyDemoMasterData(*connection);
     } catch (...) {
         removeDatabaseFiles(partial);
         throw;
@@ -106,12 +122,34 @@ void createDemoDatabase(const std::string& path)
     }
 }
 
-bool ensureDemoDatabase(const std::string& path)
+bool ensureDatabase(const std::string& path, bool master)
 {
     if (QFileInfo::exists(QString::fromStdString(path)))
         return false;
-    createDemoDatabase(path);
+    createDatabase(path, master);
     return true;
+}
+
+} // namespace
+
+void createDemoDatabase(const std::string& path)
+{
+    createDatabase(path, false);
+}
+
+bool ensureDemoDatabase(const std::string& path)
+{
+    return ensureDatabase(path, false);
+}
+
+void createDemoMasterDatabase(const std::string& path)
+{
+    createDatabase(path, true);
+}
+
+bool ensureDemoMasterDatabase(const std::string& path)
+{
+    return ensureDatabase(path, true);
 }
 
 } // namespace talvo::database

@@ -29,4 +29,13 @@ void createDemoDatabase(const std::string& path);
 // An existing file is left untouched, whatever it holds.
 bool ensureDemoDatabase(const std::string& path);
 
+// The demo's master (the head office's database a plant reaches through the link
+// MASTER): the demo data and, over it, the head office's own rows
+// (database/demo/master/*.sql). applyDemoMasterData adds those rows to a database
+// that holds the demo already; the other two are createDemoDatabase and
+// ensureDemoDatabase for the master.
+void applyDemoMasterData(oracle::Connection& connection);
+void createDemoMasterDatabase(const std::string& path);
+bool ensureDemoMasterDatabase(const std::string& path);
+
 } // namespace talvo::database

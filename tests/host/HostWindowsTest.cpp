@@ -825,6 +825,87 @@ TEST_F(HostWindows, AStandaloneFormPrintsTheListsCurrentNote)
     principal.reset();
 }
 
+// Company 1's two transfer notes to company 2, whose books the head office's database
+// keeps (its link MASTER): the list's cancel command reads company 2's incoming notes
+// through that link. Note 9121, already entered there, is refused and stays as it was;
+// note 9122, not entered, is cancelled with its reason and its transfer undone.
+TEST_F(HostWindows, AStandaloneTransferNoteIsCancelledUnlessTheHeadOfficeEnteredIt)
+{
+    Recorder rec;
+    host_->choose(1, QStringLiteral("TALVO"), 1);
+    oracle::Connection& c = *host_->connection();
+    const auto valor = [&](const QString& sql) {
+        auto st = c.prepare(sql.toStdString());
+        return st->step() ? st->value(0).toString() : QStringLiteral("(no row)");
+    };
+    auto principal = std::make_unique<host::MainWindow>(*host_);
+    const host::CatalogEntry* lista = nullptr;
+    for (const auto& e : principal->catalog())
+        if (e.name == QLatin1String("TF_Nota_Avulsa"))
+            lista = &e;
+    ASSERT_NE(lista, nullptr);
+    QWidget* janela = principal->open(*lista);
+    ASSERT_NE(janela, nullptr);
+    auto* notas = janela->findChild<db::Query*>(QStringLiteral("Q_Nota_Saida"));
+    auto* cancela = janela->findChild<QAction*>(QStringLiteral("Cancela1"));
+    ASSERT_NE(notas, nullptr);
+    ASSERT_NE(cancela, nullptr);
+    // Both were printed: the list shows them once the printed ones are asked for.
+    janela->findChild<QCheckBox*>(QStringLiteral("CkbEmitidas"))->setChecked(true);
+    janela->findChild<QAction*>(QStringLiteral("Localiza1"))->trigger();
+    const QString motivo = QStringLiteral("DEPOSITO DE DESTINO ERRADO");
+    const QString confirma = QStringLiteral("message: information box \"Informação\": \"Confirma o cancelamento da Nota de "
+                                            "Saida!\" ([Yes] No)");
+    const struct {
+        int nota;
+        QStringList mensagens;
+        const char* depois; // situacao|reason|transfers
+    } casos[] = {
+        {9121,
+         {confirma, QStringLiteral("message: error box \"Erro\": \"Não é possível cancelar a Nota de Saída porque já existe "
+                                   "uma Nota de Entrada de mesmo número ligada à ela! \" ([OK])")},
+         "I||1"},
+        {9122, {confirma}, "C|DEPOSITO DE DESTINO ERRADO|0"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nota);
+        rec.messages.clear();
+        ASSERT_TRUE(notas->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), caso.nota));
+        QStringList modais;
+        rec.dialogs.onModal = [&](QWidget& w) {
+            modais << w.objectName();
+            if (auto* d = qobject_cast<standalone_invoice::TF_Nota_Avulsa_Cancela*>(&w)) {
+                d->Edit1->setText(motivo);
+                ui::guarded([&] { d->B_OKClick(d); });
+            }
+        };
+        rec.dialogs.scriptAnswers({QStringLiteral("yes")});
+        cancela->trigger();
+        QApplication::processEvents();
+        rec.dialogs.onModal = nullptr;
+        EXPECT_EQ(modais, QStringList{QStringLiteral("F_Nota_Avulsa_Cancela")});
+        QStringList mensagens;
+        for (const QString& m : rec.messages)
+            if (m.startsWith(QLatin1String("message: ")))
+                mensagens << m;
+        EXPECT_EQ(mensagens.join(u'\n').toStdString(), caso.mensagens.join(u'\n').toStdString());
+        EXPECT_EQ(valor(QStringLiteral("SELECT situacao || '|' || observacoes_livros_fiscais || '|' || "
+                                       "(SELECT COUNT(1) FROM talvo_mat.transferencia t "
+                                       "WHERE t.sequencial_nota_saida = n.sequencial_nota_saida) "
+                                       "FROM talvo_mat.nota_saida n WHERE sequencial_nota_saida = %1")
+                            .arg(caso.nota))
+                      .toStdString(),
+                  caso.depois);
+    }
+    // The refusal came from the head office's database: this one holds no such entry.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(1) FROM talvo_mat.nota_entrada WHERE nota_entrada = 9121")).toStdString(), "0");
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(1) FROM talvo_mat.nota_entrada@MASTER WHERE nota_entrada = 9121")).toStdString(),
+              "1");
+    EXPECT_EQ(rec.errors, QStringList());
+    janela->close();
+    principal.reset();
+}
+
 // The window list holds every window class the libraries' sources define (test programs'
 // own classes left out), no class the sources do not have, and docs/host/windows.md is
 // what the host writes from it.

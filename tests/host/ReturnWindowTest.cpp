@@ -1,6 +1,7 @@
 // The host's goods-return stand-in over the demo data: the invoiced orders of a
 // company, the returned items, the return context it registers, and a return run
-// through the plug-in's wizard from its button.
+// through the plug-in's wizard from its button; built a second time for the shared
+// server (TALVO_HOST_ON_THE_SERVER), where the demo and its master are two databases.
 
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
@@ -8,13 +9,21 @@
 #include "finance/receivables/banks/U_Instrucao_Titulo.h"
 
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
+#include "standalone_invoice/U_Nota_Avulsa_Cancela.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/HostContexts.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/ui/Guard.h"
+#include "platform/oracle/Engine.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
+
+#ifdef TALVO_HOST_ON_THE_SERVER
+#include "database/demo/Demo.h"
+#include "tests/database/DemoOnTargets.h"
+#include "tests/support/PgTestServer.h"
+#endif
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,21 +42,48 @@ using namespace talvo;
 
 namespace {
 
+
+// The host over the demo and its master: the embedded files the host makes itself, or
+// (built for the server) two databases of the PostgreSQL test server, the master named
+// by the settings and linked by its owner.
 class HostReturn : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         host::HostOptions o;
         o.pluginDir = QString::fromStdString(test::buildDir() + "/plugins");
+#ifdef TALVO_HOST_ON_THE_SERVER
+        if (!test::pgTestAvailable())
+            return;
+        const auto& local = test::demoOn(oracle::Target::Postgres, "host_return");
+        const auto& master = test::demoOn(oracle::Target::Postgres, "host_return_master");
+        ASSERT_EQ(local.error, "");
+        ASSERT_EQ(master.error, "");
+        database::applyDemoMasterData(*oracle::Connection::open(master.options));
+        test::pgTestLinkAsOwner(local.options.connection, "MASTER", master.options.connection);
+        o.target = oracle::Target::Postgres;
+        o.connection = QString::fromStdString(local.options.connection);
+        o.master = QString::fromStdString(master.options.connection);
+#else
         o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_return");
+#endif
         host_ = std::make_unique<host::Host>(o);
         host::bindHostFrame(host_->sessionHandle());
     }
     static void TearDownTestSuite()
     {
+        if (!host_)
+            return;
         host::releaseBusinessWindows();
         host_->unloadAll();
         host_.reset();
+    }
+    void SetUp() override
+    {
+#ifdef TALVO_HOST_ON_THE_SERVER
+        TALVO_REQUIRE_PG_TEST();
+#endif
+        ASSERT_NE(host_, nullptr);
     }
 
     static QString rows(const QString& sql)
@@ -108,6 +144,10 @@ TEST_F(HostReturn, FillsTheReturnContextFromTheChosenInvoicedOrder)
 
 TEST_F(HostReturn, RunsTheWizardAndShowsWhatItLeftInTheContext)
 {
+#ifdef TALVO_HOST_ON_THE_SERVER
+    GTEST_SKIP() << "the instruction window's titles list calls TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO, "
+                    "which has no server form yet (ORA-00904 there)";
+#endif
     host::ReturnWindow janela(1);
     janela.CB_Pedido->setCurrentIndex(janela.CB_Pedido->findData(1));
     janela.VuvoduRadioGroup1->SetItemIndex(0);
@@ -143,5 +183,114 @@ TEST_F(HostReturn, RunsTheWizardAndShowsWhatItLeftInTheContext)
                        .arg(janela.contexto.idDevolucaoPedido)),
               "1;6");
 }
+
+// The re-invoicing of order 9090, whose new order is named by the order-entry step: an
+// order nowhere (its entry left unsaved) or invoiced here is refused and no box moves;
+// 9130 of the head office takes the order's three boxes through the master link onto
+// its items of the same products, which now count as dispatched there; here nothing
+// of them is left but the control rows, and replication mode is off on both sides.
+TEST_F(HostReturn, TheReinvoicingMovesTheBoxesToTheHeadOfficesOrderThroughTheMaster)
+{
+    const QString pergunta =
+        QStringLiteral("Deseja exportar todas as caixas do pedido origem (9090) para o pedido destino (%1) gerado?");
+    const QString recusa = QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!");
+    const struct {
+        double novo;
+        bool aceito;
+    } casos[] = {{9131, false}, {1, false}, {9130, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.novo);
+        host::ReturnWindow janela(1);
+        ASSERT_GE(janela.CB_Pedido->findData(9090), 0);
+        janela.CB_Pedido->setCurrentIndex(janela.CB_Pedido->findData(9090));
+        janela.VuvoduRadioGroup1->SetItemIndex(1);
+        janela.VuvoduRadioGroup2->SetItemIndex(1);
+        ui::testing::ScriptedAnswerer respostas;
+        respostas.driveModal<invoicing::TF_DevolucaoMercadoriaAssistente>([&](invoicing::TF_DevolucaoMercadoriaAssistente& w) {
+            w.edtMotivo->setText(QStringLiteral("1"));
+            w.MotivoExit();
+            w.B_Avancar[w.pgMotivo]->Click();
+            w.b_atualiza->Click();
+            w.B_Avancar[w.pgAtualiza]->Click();
+            w.AbrePedido = [&](invoicing::TF_DevolucaoMercadoriaAssistente& a) { a.pedido = caso.novo; };
+            w.b_gerarPedido->Click();
+            w.B_Avancar[w.pgPedido]->Click();
+            ASSERT_EQ(w.paginaAtual(), w.pgCaixas);
+            w.b_exportacao->Click();
+            w.Close();
+        });
+        respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk).answerMessage(ui::mrYes);
+        if (!caso.aceito)
+            respostas.answerMessage(ui::mrOk);
+        janela.B_Assistente->click();
+        QStringList textos;
+        for (const auto& m : respostas.messages())
+            textos << m.text;
+        QStringList esperados{QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!"),
+                              pergunta.arg(caso.novo)};
+        if (!caso.aceito)
+            esperados << recusa;
+        EXPECT_EQ(textos, esperados);
+        EXPECT_EQ(rows(QStringLiteral("SELECT numero_caixa, sequencial_item_pedido FROM talvo_ven.item_pedido_lote "
+                                      "WHERE numero_caixa LIKE '00090900000%' ORDER BY 1")),
+                  caso.aceito ? "" : "000909000001|90901;000909000002|90901;000909000003|90902");
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT l.numero_caixa, l.sequencial_item_pedido, l.peso, l.liberado FROM "
+                                  "talvo_ven.item_pedido_lote@MASTER l, talvo_ven.item_pedido@MASTER i "
+                                  "WHERE i.sequencial_item_pedido = l.sequencial_item_pedido AND i.sequencial_pedido = 9130 "
+                                  "ORDER BY 1")),
+              "000909000001|91301|24,35|1;000909000002|91301|23,98|1;000909000003|91302|20|1");
+    EXPECT_EQ(rows(QStringLiteral("SELECT sequencial_item_pedido, expedido FROM talvo_ven.item_pedido@MASTER "
+                                  "WHERE sequencial_pedido = 9130 ORDER BY 1")),
+              "91301|1;91302|1");
+    EXPECT_EQ(rows(QStringLiteral("SELECT numero_caixa, sequencial_pedido_origem, sequencial_pedido_destino FROM "
+                                  "talvo_ven.controle_etiqueta WHERE numero_caixa LIKE '00090900000%' ORDER BY 1")),
+              "000909000001|9090|9130;000909000002|9090|9130;000909000003|9090|9130");
+    oracle::Connection& local = frame::Data_Base().connection();
+    EXPECT_FALSE(local.session().replicationMode);
+    ASSERT_NE(local.link("MASTER"), nullptr);
+    EXPECT_FALSE(local.link("MASTER")->session().replicationMode);
+}
+
+#ifdef TALVO_HOST_ON_THE_SERVER
+// The cancellation of company 1's transfer notes to company 2, as the stand-alone list's
+// dialog runs it after its confirmation (the host's list on the embedded file is
+// HostWindows' case): company 2's database behind MASTER holds its entry of note 9121,
+// which refuses it; note 9122 is cancelled with its reason and its transfer undone.
+TEST_F(HostReturn, TheHeadOfficeRefusesTheCancellationOfTheTransferNoteItEntered)
+{
+    const struct {
+        int nota;
+        bool recusada;
+        const char* depois; // situacao|reason|transfers
+    } casos[] = {{9121, true, "I|NULL|1"}, {9122, false, "C|DEPOSITO DE DESTINO ERRADO|0"}};
+    standalone_invoice::CancelamentoNotaAvulsa cancelamento(frame::Data_Base());
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nota);
+        ui::testing::ScriptedAnswerer respostas;
+        if (caso.recusada)
+            respostas.answerMessage(ui::mrOk);
+        bool abortou = false;
+        try {
+            cancelamento.cancelar(caso.nota, QStringLiteral("DEPOSITO DE DESTINO ERRADO"), QVariant(1));
+        } catch (const ui::SilentAbort&) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, caso.recusada);
+        QStringList textos;
+        for (const auto& m : respostas.messages())
+            textos << m.text;
+        EXPECT_EQ(textos, caso.recusada ? QStringList{QStringLiteral("Não é possível cancelar a Nota de Saída porque já existe "
+                                                                      "uma Nota de Entrada de mesmo número ligada à ela! ")}
+                                        : QStringList());
+        EXPECT_EQ(rows(QStringLiteral("SELECT n.situacao, n.observacoes_livros_fiscais, (SELECT COUNT(1) FROM "
+                                      "talvo_mat.transferencia t WHERE t.sequencial_nota_saida = n.sequencial_nota_saida) "
+                                      "FROM talvo_mat.nota_saida n WHERE n.sequencial_nota_saida = %1")
+                           .arg(caso.nota)),
+                  caso.depois);
+        EXPECT_FALSE(frame::Data_Base().InTransaction());
+    }
+}
+#endif
 
 } // namespace
