@@ -1,0 +1,157 @@
+// What a clerk reads in the windows the host opens over the demo, on a laptop's 1366 x 768
+// screen: labels whole and apart, grids under their own column titles and wide enough for
+// their last column, amounts in the money format, looked-up names that take no typing.
+
+#include "host/BusinessWindows.h"
+#include "host/Host.h"
+
+#include "platform/dataaware/DBGrid.h"
+#include "tests/host/Recorder.h"
+#include "tests/support/TestPaths.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace talvo;
+
+namespace {
+
+host::HostOptions options()
+{
+    host::HostOptions o;
+    o.pluginDir = QString::fromStdString(test::buildDir() + "/plugins");
+    o.dataDir = QString::fromStdString(test::tempDir()) + QStringLiteral("/host_window_looks");
+    return o;
+}
+
+using test::Recorder;
+
+// The part of the widget the window shows, in the window's coordinates: its rectangle clipped
+// by every parent on the way up.
+QRect shownPart(const QWidget* w, const QWidget* window)
+{
+    QRect r = w->rect();
+    for (const QWidget* p = w; p != window; p = p->parentWidget()) {
+        r.translate(p->pos());
+        r &= p->parentWidget()->rect();
+    }
+    return r;
+}
+
+class WindowLooks : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { host_ = std::make_unique<host::Host>(options()); }
+    static void TearDownTestSuite()
+    {
+        host::releaseBusinessWindows();
+        host_->unloadAll();
+        host_.reset();
+    }
+
+    void SetUp() override { host_->writeHandOver(); }
+
+    // The window as the host opens it, shown at its own size on the screen.
+    std::unique_ptr<QWidget> open(const char* name)
+    {
+        std::unique_ptr<QWidget> w(host::createBusinessWindow(QString::fromLatin1(name), host_->connection()));
+        if (w) {
+            w->show();
+            QApplication::processEvents();
+            QApplication::processEvents();
+        }
+        return w;
+    }
+
+    // The window goes as a person closes it, having reported no error.
+    static void close(std::unique_ptr<QWidget>& w, const Recorder& rec)
+    {
+        EXPECT_EQ(rec.errors, QStringList());
+        // hidden before it goes, so the focus leaves its fields while the window stands
+        w->hide();
+        QApplication::processEvents();
+        w.reset();
+        QApplication::processEvents();
+        host::releaseBusinessWindows();
+    }
+
+    void run(const std::string& sql) { host_->connection()->executeScript(sql); }
+
+    static std::unique_ptr<host::Host> host_;
+};
+
+std::unique_ptr<host::Host> WindowLooks::host_;
+
+} // namespace
+
+// Note 600 of the native company, cancelled: the note's labels and those of its cancellation
+// group each show their text whole, and none lies over another (the cancellation protocol
+// and "Feito por" among them).
+TEST_F(WindowLooks, TheNativeWindowShowsACancelledNotesLabelsWholeAndApart)
+{
+    Recorder rec;
+    run("UPDATE talvo_nfe.nota_fiscal SET situacao = 'C', numero_protocolo_cancelamento = '150260000099123', "
+        "data_cancelamento = SYSDATE, usuario_cancelamento = 'DEMO' WHERE id_nota_fiscal = 600;");
+    auto janela = open("TF_eDoc_Nativo");
+    ASSERT_NE(janela, nullptr);
+    auto* aba = janela->findChild<QWidget*>(QStringLiteral("TabSheetNFe"));
+    auto* grupo = janela->findChild<QGroupBox*>(QStringLiteral("GroupCancelamento"));
+    ASSERT_NE(aba, nullptr);
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_TRUE(grupo->isVisible());
+    auto* protocolo = janela->findChild<QLabel*>(QStringLiteral("DBText_PROTOCOLO_CANCELAMENTO"));
+    auto* usuario = janela->findChild<QLabel*>(QStringLiteral("DBText_USUARIO_CANCELAMENTO"));
+    ASSERT_NE(protocolo, nullptr);
+    ASSERT_NE(usuario, nullptr);
+    EXPECT_EQ(protocolo->text().left(18).toStdString(), "150260000099123 - ");
+    EXPECT_EQ(usuario->text().toStdString(), "DEMO");
+
+    QList<QWidget*> rotulos;
+    for (QLabel* l : aba->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty())
+            rotulos << l;
+    rotulos << grupo;
+    QStringList faltas;
+    const auto nome = [](const QWidget* w) {
+        auto* l = qobject_cast<const QLabel*>(w);
+        return l ? QStringLiteral("\"%1\"").arg(l->text()) : w->objectName();
+    };
+    for (QWidget* w : rotulos) {
+        const QRect visto = shownPart(w, janela.get());
+        const QFontMetrics fm(w->font());
+        const int largura = qobject_cast<QLabel*>(w) ? fm.horizontalAdvance(static_cast<QLabel*>(w)->text())
+                                                     : fm.horizontalAdvance(grupo->title());
+        if (visto.width() < largura || visto.height() < fm.height())
+            faltas << QStringLiteral("%1 cut to %2x%3").arg(nome(w)).arg(visto.width()).arg(visto.height());
+    }
+    for (int i = 0; i < rotulos.size(); ++i)
+        for (int j = i + 1; j < rotulos.size(); ++j) {
+            QWidget* a = rotulos[i];
+            QWidget* b = rotulos[j];
+            // a label of the group lies inside the group itself
+            if (a == grupo || b == grupo) {
+                QWidget* rotulo = a == grupo ? b : a;
+                if (grupo->isAncestorOf(rotulo))
+                    continue;
+            }
+            if (shownPart(a, janela.get()).intersects(shownPart(b, janela.get())))
+                faltas << QStringLiteral("%1 over %2").arg(nome(a), nome(b));
+        }
+    EXPECT_EQ(faltas.join(u'\n').toStdString(), "");
+    // and the window still fits the screen
+    const QRect tela = janela->screen()->availableGeometry();
+    EXPECT_LE(janela->frameGeometry().height(), tela.height());
+    close(janela, rec);
+    run("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A', numero_protocolo_cancelamento = NULL, "
+        "data_cancelamento = NULL, usuario_cancelamento = NULL WHERE id_nota_fiscal = 600;");
+}
