@@ -155,3 +155,23 @@ TEST_F(WindowLooks, TheNativeWindowShowsACancelledNotesLabelsWholeAndApart)
     run("UPDATE talvo_nfe.nota_fiscal SET situacao = 'A', numero_protocolo_cancelamento = NULL, "
         "data_cancelamento = NULL, usuario_cancelamento = NULL WHERE id_nota_fiscal = 600;");
 }
+
+// The payable title editor's modality tab lists its rows under the modality's own titles.
+TEST_F(WindowLooks, ThePayableModalityGridShowsItsColumnTitles)
+{
+    Recorder rec;
+    auto janela = open("TF_Titulo_Pagar_Detalhe");
+    ASSERT_NE(janela, nullptr);
+    auto* paginas = janela->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* grade = janela->findChild<dataaware::TDBGrid*>(QStringLiteral("DBGrid3"));
+    ASSERT_NE(paginas, nullptr);
+    ASSERT_NE(grade, nullptr);
+    paginas->setCurrentWidget(janela->findChild<QWidget*>(QStringLiteral("TabSheet4")));
+    QApplication::processEvents();
+    QStringList titulos;
+    for (int c = 0; c < grade->QAbstractItemView::model()->columnCount(); ++c)
+        if (!grade->isColumnHidden(c))
+            titulos << grade->QAbstractItemView::model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos.join(u'|').toStdString(), "Modalidade|Descrição|Banco|Valor|Favorecido|Agência|Conta");
+    close(janela, rec);
+}
