@@ -175,3 +175,34 @@ TEST_F(WindowLooks, ThePayableModalityGridShowsItsColumnTitles)
     EXPECT_EQ(titulos.join(u'|').toStdString(), "Modalidade|Descrição|Banco|Valor|Favorecido|Agência|Conta");
     close(janela, rec);
 }
+
+// The bank receipt of the demo titles 102 and 104, as the settlement window opens it: every
+// column shows whole, "Líquido" the last, its title and its amounts.
+TEST_F(WindowLooks, TheBankReceiptShowsItsNetColumnWhole)
+{
+    Recorder rec;
+    auto janela = open("TF_Recebimento_Titulo_Banco");
+    ASSERT_NE(janela, nullptr);
+    auto* grade = janela->findChild<dataaware::TDBGrid*>(QStringLiteral("DBGrid1"));
+    ASSERT_NE(grade, nullptr);
+    QAbstractItemModel* m = grade->QAbstractItemView::model();
+    ASSERT_GT(m->rowCount(), 0);
+    const int ultima = m->columnCount() - 1;
+    EXPECT_EQ(m->headerData(ultima, Qt::Horizontal).toString().toStdString(), "Líquido");
+    QStringList faltas;
+    const int vista = grade->viewport()->width();
+    for (int c = 0; c <= ultima; ++c) {
+        const int fim = grade->columnViewportPosition(c) + grade->columnWidth(c);
+        if (grade->columnViewportPosition(c) < 0 || fim > vista)
+            faltas << QStringLiteral("\"%1\" ends at %2 of %3").arg(m->headerData(c, Qt::Horizontal).toString()).arg(fim).arg(vista);
+    }
+    const QFontMetrics fm(grade->font());
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString valor = m->index(r, ultima).data().toString();
+        if (fm.horizontalAdvance(valor) > grade->columnWidth(ultima))
+            faltas << QStringLiteral("%1 wider than its column").arg(valor);
+    }
+    EXPECT_EQ(faltas.join(u'\n').toStdString(), "");
+    EXPECT_LE(janela->frameGeometry().width(), janela->screen()->availableGeometry().width());
+    close(janela, rec);
+}
