@@ -206,3 +206,32 @@ TEST_F(WindowLooks, TheBankReceiptShowsItsNetColumnWhole)
     EXPECT_LE(janela->frameGeometry().width(), janela->screen()->availableGeometry().width());
     close(janela, rec);
 }
+
+// The stand-alone note's item 1140 (500 kg at 2,00, ICMS 12 % on a base reduced by 20 %): its
+// tax page shows each amount and rate in the mask the item list gives it.
+TEST_F(WindowLooks, TheStandaloneItemShowsItsTaxesInTheirMasks)
+{
+    Recorder rec;
+    auto janela = open("TF_Nota_Avulsa_Detalhe_Item.ICMS");
+    ASSERT_NE(janela, nullptr);
+    const struct {
+        const char* pagina;
+        const char* edit;
+        const char* texto;
+    } casos[] = {
+        {"tsICMSItem", "DBEditValorICMS", "96,00"}, // "Valor Imposto"
+        {"tsICMSItem", "DBEdit51", "800,00"},       // "Base Cálculo"
+        {"tsICMSItem", "DBEdit6", "12,0000"},       // "Alíquota"
+        {"tsICMSItem", "DBEdit5", "20,0000"},       // "Redução Base"
+        {"tsIPIItem", "DBEdit13", "0,00"},          // "Valor IPI"
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.edit);
+        auto* pagina = janela->findChild<QWidget*>(QString::fromLatin1(c.pagina));
+        ASSERT_NE(pagina, nullptr);
+        auto* e = pagina->findChild<QLineEdit*>(QString::fromLatin1(c.edit));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text().toStdString(), c.texto);
+    }
+    close(janela, rec);
+}
