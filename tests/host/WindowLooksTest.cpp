@@ -235,3 +235,38 @@ TEST_F(WindowLooks, TheStandaloneItemShowsItsTaxesInTheirMasks)
     }
     close(janela, rec);
 }
+
+// Names the invoiced-note editors look up (customer, category, carrier, nature of the taxes,
+// the item's product) and the amounts they compute show in fields that take no typing.
+TEST_F(WindowLooks, TheInvoicedNoteEditorsLookedUpNamesTakeNoTyping)
+{
+    const struct {
+        const char* janela;
+        const char* edit;
+    } casos[] = {
+        {"TF_Faturamento_Nota_Saida", "DBEdit8"},
+        {"TF_Faturamento_Nota_Saida", "DBEdit9"},
+        {"TF_Faturamento_Nota_Saida", "DBEdit13"},
+        {"TF_Faturamento_Nota_Saida", "DBEditNatureza"},
+        {"TF_Faturamento_Nota_Saida", "DBEditDescricaoNatureza"},
+        {"TF_Faturamento_Nota_Saida_Item", "DBEditDescricao"},
+        {"TF_Faturamento_Nota_Saida_Item", "DBEditValorTotal"},
+        {"TF_Faturamento_Nota_Saida_Item", "DBEditPauta"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.janela) + " " + c.edit);
+        Recorder rec;
+        auto janela = open(c.janela);
+        ASSERT_NE(janela, nullptr);
+        auto* e = janela->findChild<QLineEdit*>(QString::fromLatin1(c.edit));
+        ASSERT_NE(e, nullptr);
+        const QString antes = e->text();
+        for (const QChar letra : QStringLiteral("XYZ")) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_X + (letra.unicode() - u'X'), Qt::NoModifier, letra);
+            QApplication::sendEvent(e, &tecla);
+        }
+        EXPECT_TRUE(e->isReadOnly());
+        EXPECT_EQ(e->text().toStdString(), antes.toStdString());
+        close(janela, rec);
+    }
+}
