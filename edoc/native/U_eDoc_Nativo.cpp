@@ -918,6 +918,13 @@ void TF_eDoc_Nativo::redimensionarAltura(int altura)
 {
     // Never below what the shown panels need at this width, or their labels run into each
     // other; grown no further than the screen.
+    // A panel shown inside the tabs leaves the sizes the outer layouts keep of their
+    // panels stale: each panel with a layout is measured again.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->layout())
+            w->updateGeometry();
+    if (layout())
+        layout()->invalidate();
     const int minimo = minimumSizeHint().height();
     int h = altura;
     if (minimo > h) {

@@ -7,6 +7,7 @@
 
 #include "platform/dataaware/DBGrid.h"
 #include "tests/host/Recorder.h"
+#include "tests/support/LabelFaults.h"
 #include "tests/support/TestPaths.h"
 
 #include <QAbstractButton>
@@ -36,18 +37,6 @@ host::HostOptions options()
 }
 
 using test::Recorder;
-
-// The part of the widget the window shows, in the window's coordinates: its rectangle clipped
-// by every parent on the way up.
-QRect shownPart(const QWidget* w, const QWidget* window)
-{
-    QRect r = w->rect();
-    for (const QWidget* p = w; p != window; p = p->parentWidget()) {
-        r.translate(p->pos());
-        r &= p->parentWidget()->rect();
-    }
-    return r;
-}
 
 class WindowLooks : public ::testing::Test {
 protected:
@@ -116,37 +105,7 @@ TEST_F(WindowLooks, TheNativeWindowShowsACancelledNotesLabelsWholeAndApart)
     EXPECT_EQ(protocolo->text().left(18).toStdString(), "150260000099123 - ");
     EXPECT_EQ(usuario->text().toStdString(), "DEMO");
 
-    QList<QWidget*> rotulos;
-    for (QLabel* l : aba->findChildren<QLabel*>())
-        if (l->isVisible() && !l->text().isEmpty())
-            rotulos << l;
-    rotulos << grupo;
-    QStringList faltas;
-    const auto nome = [](const QWidget* w) {
-        auto* l = qobject_cast<const QLabel*>(w);
-        return l ? QStringLiteral("\"%1\"").arg(l->text()) : w->objectName();
-    };
-    for (QWidget* w : rotulos) {
-        const QRect visto = shownPart(w, janela.get());
-        const QFontMetrics fm(w->font());
-        const int largura = qobject_cast<QLabel*>(w) ? fm.horizontalAdvance(static_cast<QLabel*>(w)->text())
-                                                     : fm.horizontalAdvance(grupo->title());
-        if (visto.width() < largura || visto.height() < fm.height())
-            faltas << QStringLiteral("%1 cut to %2x%3").arg(nome(w)).arg(visto.width()).arg(visto.height());
-    }
-    for (int i = 0; i < rotulos.size(); ++i)
-        for (int j = i + 1; j < rotulos.size(); ++j) {
-            QWidget* a = rotulos[i];
-            QWidget* b = rotulos[j];
-            // a label of the group lies inside the group itself
-            if (a == grupo || b == grupo) {
-                QWidget* rotulo = a == grupo ? b : a;
-                if (grupo->isAncestorOf(rotulo))
-                    continue;
-            }
-            if (shownPart(a, janela.get()).intersects(shownPart(b, janela.get())))
-                faltas << QStringLiteral("%1 over %2").arg(nome(a), nome(b));
-        }
+    const QStringList faltas = test::labelFaults(aba, janela.get());
     EXPECT_EQ(faltas.join(u'\n').toStdString(), "");
     // and the window still fits the screen
     const QRect tela = janela->screen()->availableGeometry();

@@ -5,6 +5,7 @@
 #include "edoc/U_eDocValidaNumeroNota.h"
 #include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "tests/edoc/native/EdocNativoFixture.h"
+#include "tests/support/LabelFaults.h"
 
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/report/Report.h"
@@ -91,15 +92,7 @@ TEST_F(PapelNativo, ThePanelsCancellationShowsWhoCancelledOnTheGroupsOneRow)
         if (auto* protocolo = w.findChild<QLabel*>(QStringLiteral("DBText_PROTOCOLO_CANCELAMENTO"))) {
             EXPECT_FALSE(protocolo->isVisible());
         }
-        for (QLabel* l : grupo->findChildren<QLabel*>()) {
-            if (!l->isVisible())
-                continue;
-            QRect r(l->mapTo(grupo, QPoint()), l->size());
-            r &= grupo->contentsRect();
-            const QFontMetrics fm(l->font());
-            if (r.height() < fm.height() || r.width() < fm.horizontalAdvance(l->text()))
-                faltas << QStringLiteral("\"%1\" cut to %2x%3").arg(l->text()).arg(r.width()).arg(r.height());
-        }
+        faltas = test::labelFaults(grupo, &w);
         modal.close();
     });
     w.gerenciarNFe(13400);
