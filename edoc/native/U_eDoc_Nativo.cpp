@@ -40,7 +40,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QScreen>
 #include <QDir>
 #include <QEvent>
 #include <QFormLayout>
@@ -51,6 +50,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -347,8 +347,8 @@ void TF_eDoc_Nativo::montarTela()
 
     PageControl1 = new QTabWidget(Panel2);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    // No fixed minimum: the note's labels hold the tabs at their design 225 and grow them
-    // when the cancellation group shows.
+    // No fixed minimum height: one would let the layout press the note's labels together;
+    // they hold the tabs as high as they need, the cancellation group's included.
     auto aba = [this](const char* nome, const QString& titulo) {
         auto* w = new QWidget(PageControl1);
         w->setObjectName(QString::fromLatin1(nome));
@@ -916,10 +916,9 @@ void TF_eDoc_Nativo::modoPapelOuEletronico(int alturaEletronico, bool mostrarCer
 
 void TF_eDoc_Nativo::redimensionarAltura(int altura)
 {
-    // Never below what the shown panels need at this width, or their labels run into each
-    // other; grown no further than the screen.
-    // A panel shown inside the tabs leaves the sizes the outer layouts keep of their
-    // panels stale: each panel with a layout is measured again.
+    // Never below what the shown panels need, or their labels run into each other; grown no
+    // further than the screen. A panel shown inside the tabs leaves the sizes the outer
+    // layouts keep of their panels stale, so each panel with a layout is measured again.
     for (QWidget* w : findChildren<QWidget*>())
         if (w->layout())
             w->updateGeometry();
