@@ -302,11 +302,13 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
     DBEdit5 = edita(PanelCabecalho, "DBEdit5", "CODIGO_CLIENTE", 70);
     b_cliente = botao(PanelCabecalho, "b_cliente", QStringLiteral("..."), QStringLiteral("Pesquisa Cliente (F3)"));
     DBEdit8 = edita(PanelCabecalho, "DBEdit8", "RAZAO_SOCIAL");
-    DBEdit8->setReadOnly(true);
+    // Names looked up from their codes: read-only through the binder, which otherwise opens
+    // them whenever the note goes into edit.
+    DBEdit8->SetReadOnly(true);
     DBEdit11 = edita(PanelCabecalho, "DBEdit11", "SEQUENCIAL_CATEGORIA_PEDIDO", 70);
     b_categoria = botao(PanelCabecalho, "b_categoria", QStringLiteral("..."), QStringLiteral("Pesquisa Categoria (F3)"));
     DBEdit9 = edita(PanelCabecalho, "DBEdit9", "DESCRICAO_CATEGORIA");
-    DBEdit9->setReadOnly(true);
+    DBEdit9->SetReadOnly(true);
     DBEditSeloNumero = edita(PanelCabecalho, "DBEditSeloNumero", "SELO_FISCAL_NUMERO", 90);
     DBEditSeloDigito = edita(PanelCabecalho, "DBEditSeloDigito", "SELO_FISCAL_DIGITO", 30);
     DBEditSeloSerie = edita(PanelCabecalho, "DBEditSeloSerie", "SELO_FISCAL_SERIE", 50);
@@ -407,7 +409,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
     DBEdit12 = edita(TabTransporte, "DBEdit12", "SEQUENCIAL_TRANSPORTADORA", 70);
     b_transportadora = botao(TabTransporte, "b_transportadora", QStringLiteral("..."), QStringLiteral("Pesquisa Transportadora (F3)"));
     DBEdit13 = edita(TabTransporte, "DBEdit13", "RAZAO_SOCIAL_TRANSPORTADORA");
-    DBEdit13->setReadOnly(true);
+    DBEdit13->SetReadOnly(true);
     DBEditFrete = edita(TabTransporte, "DBEditFrete", "FRETE", 110);
     DBEditAliquotaFrete = edita(TabTransporte, "DBEditAliquotaFrete", "ALIQUOTA_FRETE", 70);
     RadioTipoFrete = new dataaware::TDBRadioGroup(TabTransporte);
@@ -518,9 +520,9 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(QWidget* owner, CargaNotaSa
     auto* linhaNatureza = new QHBoxLayout;
     B_Gerar = botao(caixaTributos, "B_Gerar", QStringLiteral("Gerar"));
     DBEditNatureza = edita(caixaTributos, "DBEditNatureza", "CODIGO_NATUREZA_OPERACAO", 70);
-    DBEditNatureza->setReadOnly(true);
+    DBEditNatureza->SetReadOnly(true);
     DBEditDescricaoNatureza = edita(caixaTributos, "DBEditDescricaoNatureza", "DESCRICAO_NATUREZA_OPERACAO");
-    DBEditDescricaoNatureza->setReadOnly(true);
+    DBEditDescricaoNatureza->SetReadOnly(true);
     linhaNatureza->addWidget(B_Gerar);
     linhaNatureza->addWidget(new QLabel(QStringLiteral("Natureza Operação"), caixaTributos));
     linhaNatureza->addWidget(DBEditNatureza);

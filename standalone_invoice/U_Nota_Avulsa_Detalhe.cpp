@@ -656,8 +656,31 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista)
                     f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
         };
     };
-    formata(Q_Item_Servico, {"VALOR_UNITARIO", "VALOR_UNITARIO_PAUTA", "VALOR_TOTAL", "DESPESAS_ACESSORIAS",
-                             "DESCONTO_VALOR", "INSS", "IRRF", "ISS", "IPI", "ICMS"});
+    // The item list gives each amount and rate its own mask; the item editor shows them so.
+    Q_Item_Servico->AfterOpen = [](db::DataSet& d) {
+        const auto mascara = [&d](const char* formato, std::initializer_list<const char*> campos) {
+            for (const char* c : campos)
+                if (db::Field* f = d.FindField(QString::fromLatin1(c)))
+                    f->SetDisplayFormat(QString::fromLatin1(formato));
+        };
+        mascara("##,###,##0.00", {"QUANTIDADE", "VALOR_UNITARIO_PAUTA", "VALOR_TOTAL", "DESPESAS_ACESSORIAS"});
+        mascara("##,###,##0.00000000", {"VALOR_UNITARIO"});
+        mascara("##,###,##0.0000", {"PESO"});
+        mascara("##0.00", {"INSS", "ISS", "IRRF", "IPI"});
+        mascara("##0.0000", {"ICMS", "REDUCAO_BASE_ICMS"});
+        mascara(",0.0000", {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "REDUCAO_BASE_ICMS_ST", "ADREMICMSRETEN",
+                            "ADREMICMSRET"});
+        mascara(",0.00", {"DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "IPI_VALOR", "BASE_CALCULO_ICMS", "ALIQUOTA_ICMS_NFE",
+                          "VALOR_ICMS_NFE", "BASE_CALCULO_IPI", "ALIQUOTA_IPI_NFE", "VALOR_IPI_NFE", "BASE_CALCULO_ICMS_ST",
+                          "ALIQUOTA_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_PIS", "VALOR_PIS_NFE", "BASE_CALCULO_COFINS",
+                          "VALOR_COFINS_NFE", "BASE_CALCULO_ISS", "ALIQUOTA_ISSQN_NFE", "VALOR_ISS",
+                          "BASE_CALCULO_ICMS_UF_DESTINO", "ALIQ_ICMS_INTERNA_UF_DESTINO", "ALIQ_INT_REDUCAO_DEST_DIFAL",
+                          "PERCENTUAL_ICMS_INTER_PART", "ALIQUOTA_ICMS_INTER", "VALOR_ICMS_INTER_UF_DESTINO",
+                          "VALOR_ICMS_INTER_UF_REM", "PERCENTUAL_COMBATE_POBREZA", "VALOR_COMBATE_POBREZA",
+                          "VALOR_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO",
+                          "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO", "ICMS_DIFERIDO",
+                          "QBCMONORETEN", "VICMSMONORETEN", "QBCMONORET", "VICMSMONORET"});
+    };
     formata(Q_Tributacao, {"BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO"});
     formata(Q_Titulo_Receber, {"VALOR"});
     formata(Q_NotaSaidaDocumentos, {"VALOR_TOTAL"});

@@ -50,6 +50,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -346,7 +347,8 @@ void TF_eDoc_Nativo::montarTela()
 
     PageControl1 = new QTabWidget(Panel2);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setMinimumHeight(225);
+    // No fixed minimum height: one would let the layout press the note's labels together;
+    // they hold the tabs as high as they need, the cancellation group's included.
     auto aba = [this](const char* nome, const QString& titulo) {
         auto* w = new QWidget(PageControl1);
         w->setObjectName(QString::fromLatin1(nome));
@@ -367,6 +369,7 @@ void TF_eDoc_Nativo::montarTela()
                         const QString& sufixo, QLabel*& chave, QGroupBox** cancelamento,
                         const QList<QPair<QString, QString>>& camposCancelamento) {
         auto* f = new QFormLayout(aba);
+        f->setVerticalSpacing(2);
         for (const auto& [titulo, campo] : campos) {
             auto* valor = new QLabel(aba);
             valor->setObjectName(QStringLiteral("DBText_") + sufixo + campo.toUpper());
@@ -379,14 +382,31 @@ void TF_eDoc_Nativo::montarTela()
         if (cancelamento) {
             auto* g = new QGroupBox(QStringLiteral("Cancelamento"), aba);
             g->setObjectName(QStringLiteral("GroupCancelamento"));
-            auto* gf = new QFormLayout(g);
+            auto* gv = new QVBoxLayout(g);
+            gv->setSpacing(f->verticalSpacing());
+            // One panel per row, the protocol's first: the paper cancellation hides it alone.
+            int larguraTitulo = 0;
+            for (const auto& par : camposCancelamento)
+                larguraTitulo = std::max(larguraTitulo, g->fontMetrics().horizontalAdvance(par.first));
+            bool primeira = true;
             for (const auto& [titulo, campo] : camposCancelamento) {
-                auto* valor = new QLabel(g);
+                auto* painel = new QWidget(g);
+                if (primeira)
+                    painel->setObjectName(QStringLiteral("PnlProtocolo"));
+                primeira = false;
+                auto* pf = new QFormLayout(painel);
+                pf->setContentsMargins(0, 0, 0, 0);
+                auto* rotuloTitulo = new QLabel(titulo, painel);
+                rotuloTitulo->setMinimumWidth(larguraTitulo);
+                auto* valor = new QLabel(painel);
                 valor->setObjectName(QStringLiteral("DBText_") + campo);
-                gf->addRow(titulo, valor);
+                pf->addRow(rotuloTitulo, valor);
+                gv->addWidget(painel);
                 destino << qMakePair(campo, valor);
             }
             f->addRow(g);
+            // shown for a cancelled note only
+            g->hide();
             *cancelamento = g;
         }
     };
@@ -411,6 +431,7 @@ void TF_eDoc_Nativo::montarTela()
     CopiarChaveAcesso1->setObjectName(QStringLiteral("CopiarChaveAcesso1"));
     for (QLabel* l : {DBText4, DBText18})
         l->installEventFilter(this);
+    GroupCancelamento->installEventFilter(this);
 
     // The list tabs: a grid and the tab's own buttons.
     auto grade = [this](QWidget* aba, const char* nome, db::Query* lista, const std::vector<dataaware::ColumnSpec>& cols,
@@ -777,6 +798,8 @@ void TF_eDoc_Nativo::FormShow(QObject* Sender)
     }
     TrataIndicadoresContingencia(modoAtualNFe());
     vPermiteContigenciaFSDA = permiteContingenciaFSDA();
+    // the entry point's height, grown to what the panels need once the show has settled them
+    QMetaObject::invokeMethod(this, [this] { redimensionarAltura(height()); }, Qt::QueuedConnection);
 }
 
 void TF_eDoc_Nativo::FormClose(QObject*)
@@ -786,6 +809,10 @@ void TF_eDoc_Nativo::FormClose(QObject*)
 
 bool TF_eDoc_Nativo::eventFilter(QObject* alvo, QEvent* evento)
 {
+    // The cancellation group shown on a window already sized: the window grows to it once
+    // the panels that show with it are settled.
+    if (alvo == GroupCancelamento && evento->type() == QEvent::Show && isVisible())
+        QMetaObject::invokeMethod(this, [this] { redimensionarAltura(height()); }, Qt::QueuedConnection);
     if ((alvo == DBText4 || alvo == DBText18) && evento->type() == QEvent::MouseButtonRelease) {
         DBText4Click(alvo);
         return true;
@@ -885,6 +912,26 @@ void TF_eDoc_Nativo::modoPapelOuEletronico(int alturaEletronico, bool mostrarCer
     Panel1->show();
     Pnl_Impressao->hide();
     resize(width(), alturaEletronico);
+}
+
+void TF_eDoc_Nativo::redimensionarAltura(int altura)
+{
+    // Never below what the shown panels need, or their labels run into each other; grown no
+    // further than the screen. A panel shown inside the tabs leaves the sizes the outer
+    // layouts keep of their panels stale, so each panel with a layout is measured again.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->layout())
+            w->updateGeometry();
+    if (layout())
+        layout()->invalidate();
+    const int minimo = minimumSizeHint().height();
+    int h = altura;
+    if (minimo > h) {
+        h = minimo;
+        if (const QScreen* tela = screen())
+            h = std::max(altura, std::min(h, tela->availableGeometry().height() - (frameGeometry().height() - height())));
+    }
+    resize(width(), h);
 }
 
 void TF_eDoc_Nativo::posicionarBotoesImpressao(int esquerda)

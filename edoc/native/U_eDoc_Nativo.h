@@ -119,6 +119,8 @@ public:
     // Whether the company issues NF-e (UTILIZA_NFE 1); otherwise the paper mode.
     bool utilizaNFe();
     void modoPapelOuEletronico(int alturaEletronico, bool mostrarCertificado = true);
+    // The window's height as an entry point sets it, grown to what its shown panels need.
+    void redimensionarAltura(int altura);
 
     // ---- entry points' checks
     virtual void VerificaVencimentoCertificado(const QString& tipo);

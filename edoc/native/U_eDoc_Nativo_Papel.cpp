@@ -125,7 +125,8 @@ void TF_eDoc_Nativo::cancelarImpressao(int pImprime)
             GroupCancelamento->show();
             if (auto* protocolo = findChild<QWidget*>(QStringLiteral("PnlProtocolo")))
                 protocolo->hide();
-            GroupCancelamento->setFixedHeight(50);
+            // 50 holds the one row left; a larger font takes what the row needs
+            GroupCancelamento->setFixedHeight(std::max(50, GroupCancelamento->minimumSizeHint().height()));
         }
     } catch (const ui::SilentAbort&) {
     } catch (const std::exception& e) {

@@ -354,6 +354,13 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     Panel12->setObjectName(QStringLiteral("Panel12"));
     comBotoes(TabSheet2, DBGrid2, {b_adiciona, b_modifica, b_exclui, Panel12});
     DBGrid3 = grade(TabSheet4, "DBGrid3", Q_Titulo_Modalidade);
+    DBGrid3->SetColumns({{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("Modalidade")},
+                         {QStringLiteral("DESCRICAO_MODALIDADE"), QStringLiteral("Descrição")},
+                         {QStringLiteral("CODIGO_BANCO_MODALIDADE"), QStringLiteral("Banco")},
+                         {QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                         {QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), QStringLiteral("Favorecido")},
+                         {QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"), QStringLiteral("Agência")},
+                         {QStringLiteral("CONTA_CORRENTE_FORNECEDOR"), QStringLiteral("Conta")}});
     DS_Titulo_Modalidade = DBGrid3->GetDataSource();
     DS_Titulo_Modalidade->setObjectName(QStringLiteral("DS_Titulo_Modalidade"));
     SpeedButton1 = botao(TabSheet4, "SpeedButton1", QStringLiteral("Ad&iciona"));

@@ -44,6 +44,7 @@
 #include "platform/textprint/TRDprint.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/ui/Guard.h"
+#include "tests/host/Recorder.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
 
@@ -108,23 +109,7 @@ QString textoPdf(const QString& arquivo)
     return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
-// Messages and unhandled errors of a run, in the order they came.
-struct Recorder {
-    QStringList messages;
-    QStringList errors;
-    host::HeadlessDialogs dialogs{[this](const QString& line) { messages << line; }};
-    ui::ScopedDialogBackend scoped{dialogs};
-    ui::ExceptionHandler previous = ui::setExceptionHandler([this](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            errors << QString::fromUtf8(ex.what());
-        } catch (...) {
-            errors << QStringLiteral("(unknown)");
-        }
-    });
-    ~Recorder() { ui::setExceptionHandler(previous); }
-};
+using test::Recorder;
 
 QString handOver(host::Host& h, const char* name)
 {

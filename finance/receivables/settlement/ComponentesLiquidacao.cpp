@@ -1,9 +1,14 @@
 #include "finance/receivables/settlement/ComponentesLiquidacao.h"
 #include "frame/U_Desktop.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/dataaware/DBGrid.h"
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScreen>
+#include <algorithm>
 #include <memory>
 
 namespace talvo::finance::liquidacao {
@@ -18,6 +23,20 @@ void cor(QWidget* w, bool editavel)
     QPalette p = w->palette();
     p.setColor(QPalette::Base, editavel ? frame::clWhite : QColor(192, 192, 192));
     w->setPalette(p);
+}
+
+void alargaParaGrade(QWidget* janela, dataaware::TDBGrid* grade)
+{
+    if (janela->layout())
+        janela->layout()->activate();
+    grade->FitColumnsToContent();
+    const int falta = grade->horizontalHeader()->length() - grade->viewport()->width();
+    if (falta <= 0)
+        return;
+    int largura = janela->width() + falta;
+    if (const QScreen* tela = janela->screen())
+        largura = std::min(largura, tela->availableGeometry().width() - (janela->frameGeometry().width() - janela->width()));
+    janela->resize(std::max(largura, janela->width()), janela->height());
 }
 
 QLabel* rotulo(QWidget* dono, const char* nome)

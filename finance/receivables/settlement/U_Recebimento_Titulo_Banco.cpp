@@ -184,8 +184,10 @@ bool TF_Recebimento_Titulo_Banco::geraDocumento() const
 void TF_Recebimento_Titulo_Banco::showEvent(QShowEvent* event)
 {
     framework::TFilter::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         ui::guarded(this, [this] { FormShow(); });
+        liquidacao::alargaParaGrade(this, DBGrid1);
+    }
 }
 
 void TF_Recebimento_Titulo_Banco::closeEvent(QCloseEvent* event)

@@ -19,7 +19,9 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/edoc/AuthorityFixture.h"
+#include "tests/support/LabelFaults.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -376,6 +378,48 @@ TEST_F(JanelaNativa, NFeEntryShowsTheNoteAloneAndReturnsItsStatus)
     EXPECT_EQ(r.situacao, QStringLiteral("A"));
     EXPECT_EQ(r.descricao_situacao, QStringLiteral("Autorizada"));
     EXPECT_TRUE(r.NFe.isEmpty());
+}
+
+// The shown note cancelled (the authority's answer taken as given): the cancellation group
+// appears and the window grows to it, every label of the note's tab whole and apart, the
+// cancellation's protocol and user among them.
+TEST_F(JanelaNativa, ACancelledNoteGrowsTheWindowToItsCancellationGroup)
+{
+    nota(9103, QStringLiteral("A"));
+    auto& familia = familiaNFe();
+    struct Volta {
+        OperacoesFamiliaNativa& f;
+        OperacoesFamiliaNativa antes;
+        ~Volta() { f = antes; }
+    } volta{familia, familia};
+    familia.verificaCancelamento = nullptr;
+    familia.cancelar = [this](TF_eDoc_Nativo& j, db::Query*) {
+        executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'C', numero_protocolo_cancelamento = "
+                               "'135260000009103', data_cancelamento = SYSDATE, usuario_cancelamento = 'DEMO' "
+                               "WHERE id_nota_fiscal = 9103"));
+        j.cancelamento_nota = true;
+        j.Q_NFe->Close();
+        j.Q_NFe->Open();
+    };
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc_Nativo& w = configurada();
+    QStringList faltas;
+    int antes = 0;
+    respostas.driveModal([&](QWidget& modal) {
+        QApplication::processEvents();
+        antes = w.height();
+        EXPECT_FALSE(w.GroupCancelamento->isVisible());
+        respostas.answerMessage(ui::mrYes);
+        w.btnCancela->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.GroupCancelamento->isVisible());
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DBText_USUARIO_CANCELAMENTO"))->text(), QStringLiteral("DEMO"));
+        faltas = talvo::test::labelFaults(w.TabSheetNFe, &w);
+        modal.close();
+    });
+    w.gerenciarNFe(9103);
+    EXPECT_EQ(antes, 605);
+    EXPECT_EQ(faltas.join(u'\n').toStdString(), "");
 }
 
 TEST_F(JanelaNativa, NFeEntryForAnUnknownNoteWarnsAndDoesNotShow)

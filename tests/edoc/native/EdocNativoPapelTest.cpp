@@ -3,12 +3,17 @@
 
 #include "edoc/U_eDocNotaPapel.h"
 #include "edoc/U_eDocValidaNumeroNota.h"
+#include "edoc/native/U_eDoc_Nativo_Familias.h"
 #include "tests/edoc/native/EdocNativoFixture.h"
+#include "tests/support/LabelFaults.h"
 
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/report/Report.h"
 #include "platform/ui/testing/ScriptedAnswerer.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -52,6 +57,46 @@ TEST_F(PapelNativo, ImprimeFromThePanelPrintsTheNoteOnItsLayoutAndMarksItPrinted
     EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 13401")).toString(),
               QStringLiteral("D"));
     EXPECT_TRUE(respostas.messages().empty());
+}
+
+// A printed paper note cancelled from the panel: the cancellation group keeps the row of who
+// cancelled it, whole, and leaves the protocol's row out.
+TEST_F(PapelNativo, ThePanelsCancellationShowsWhoCancelledOnTheGroupsOneRow)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    TF_eDoc_Nativo& w = janela();
+    auto& familia = familiaNFe();
+    const auto verifica = familia.verificaCancelamento;
+    const auto cancela = familia.cancelar;
+    struct Volta {
+        OperacoesFamiliaNativa& f;
+        decltype(verifica) v;
+        decltype(cancela) c;
+        ~Volta()
+        {
+            f.verificaCancelamento = v;
+            f.cancelar = c;
+        }
+    } volta{familia, verifica, cancela};
+    // the cancellation dialog answered: the note is cancelled
+    familia.verificaCancelamento = nullptr;
+    familia.cancelar = [](TF_eDoc_Nativo& j, db::Query*) { j.cancelamento_nota = true; };
+    QStringList faltas;
+    respostas.driveModal([&](QWidget& modal) {
+        w.habilitaControlesImpressao(true, false);
+        respostas.answerMessage(ui::mrYes);
+        w.BtnCancelaIntegral->click();
+        QApplication::processEvents();
+        auto* grupo = w.GroupCancelamento;
+        EXPECT_TRUE(grupo->isVisible());
+        if (auto* protocolo = w.findChild<QLabel*>(QStringLiteral("DBText_PROTOCOLO_CANCELAMENTO"))) {
+            EXPECT_FALSE(protocolo->isVisible());
+        }
+        faltas = test::labelFaults(grupo, &w);
+        modal.close();
+    });
+    w.gerenciarNFe(13400);
+    EXPECT_EQ(faltas.join(u'\n').toStdString(), "");
 }
 
 } // namespace
