@@ -104,6 +104,59 @@ QString legenda(const QString& nome)
     return legendas.value(nome.section(QLatin1Char('.'), 0, 0), invoicingDialogCaption(nome));
 }
 
+// What sets an entry apart from the others of its class, in the menus: the caption of the
+// page it opens on, or the case it shows; a case not listed is shown as it is named.
+QString legendaDoCaso(const QString& nome)
+{
+    static const QHash<QString, QString> casos = {
+        {"TF_Banco_Detalhe.PagamentoEletronico", "Pagamento Eletrônico"},
+        {"TF_Banco_Detalhe.Cheque", "Cheque"},
+        {"TF_Banco_Detalhe.TiposCodBar", "Tipos de Códigos de Barra"},
+        {"TF_Banco_Detalhe.ProdutosFinanceiros", "Produtos Financeiros"},
+        {"TF_DevolucaoDigitacaoPedido.Historico", "Histórico"},
+        {"TF_Faturamento_Nota_Saida.Titulos", "Títulos"},
+        {"TF_Faturamento_Nota_Saida.Valores", "Valores"},
+        {"TF_Fretes_CTRC_Detalhe.DadosAdicionais", "Dados Adicionais"},
+        {"TF_Fretes_CTRC_Detalhe.NotaFiscalTransportada", "Nota Fiscal Transportada"},
+        {"TF_GerarParcelasContasReceber.Contrato", "Contrato"},
+        {"TF_Instrucao_Titulo.Devolucao", "Devolução"},
+        {"TF_Inutilizacao_eDoc.NFSe", "NFS-e"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1", "Corpo da Nota"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1.Cupom", "Corpo da Nota, Cupom Fiscal Referenciado"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1.NotaReferenciada", "Corpo da Nota, Nota Referenciada"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheetTrans", "Transportador/Volumes"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet2", "Itens"},
+        {"TF_Nota_Avulsa_Detalhe.TabTitulos", "Títulos"},
+        {"TF_Nota_Avulsa_Detalhe.TabTitulos.Gerados", "Títulos, gerados"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet4", "Tributação"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet4.Aberta", "Tributação, nota aberta"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet5", "Divergências"},
+        {"TF_Nota_Avulsa_Detalhe.TabDocumentosReferenciados", "Documentos Referenciados"},
+        {"TF_Nota_Avulsa_Detalhe.tbsContainer", "Container"},
+        {"TF_Nota_Avulsa_Detalhe_Item.Produto", "Produto"},
+        {"TF_Nota_Avulsa_Detalhe_Item.Servico", "Serviço"},
+        {"TF_Nota_Avulsa_Detalhe_Item.ICMS", "ICMS"},
+        {"TF_Nota_Avulsa_Detalhe_Item.DIFAL", "DIFAL"},
+        {"TF_Nota_Avulsa_Detalhe_Item.Monofasico", "Monofásico"},
+        {"TF_Nota_Avulsa_Detalhe_Item.Exportacao", "Exportação"},
+        {"TF_Recebimento_Titulo.Liquidados", "Liquidados"},
+        {"TF_Recebimento_Titulo.Devolucao", "Devolução"},
+        {"TF_Recebimento_Titulo.Devolucao.Liquidados", "Devolução, Liquidados"},
+        {"TF_Titulo_Pagar.Recibo", "Recibo"},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabBoleto", "Boleto"},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSheet2", "Histórico Recebimento"},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSheet4", "Negociação"},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSerasa", "Serasa/PEFIN"},
+        {"TF_eDoc.Papel", "Papel"},
+        {"TF_eDoc_Nativo.Envio", "Envio"},
+        {"TF_eDoc_Nativo.Romaneio", "Romaneio"},
+        {"TF_eDoc_Nativo.MDFe", "MDF-e"},
+        {"TF_eDoc_Nativo.Papel", "Papel"},
+        {"TF_eDoc_Nativo.Viagem", "Viagem"},
+    };
+    return casos.value(nome, nome.section(QLatin1Char('.'), 1));
+}
+
 QString idioma(int language)
 {
     switch (language) {
@@ -186,7 +239,7 @@ void MainWindow::fill()
         // it), a print by its document under its plant; the class and its server in the tip.
         QMenu* menu = menus[e.area];
         QString texto = legenda(e.name);
-        const QString caso = e.name.section(QLatin1Char('.'), 1);
+        const QString caso = legendaDoCaso(e.name);
         if (!texto.isEmpty() && !caso.isEmpty())
             texto += QStringLiteral(" (%1)").arg(caso);
         if (e.kind == EntryKind::PrintA || e.kind == EntryKind::PrintB || e.kind == EntryKind::PrintC) {
