@@ -41,9 +41,9 @@ int heightOf(const QWidget* w)
 // Puts the window where its frame is on the screen. Qt centres a window the program does
 // not place only while it takes less than eight ninths of the screen each way; a larger one
 // is left to the window manager, which may cascade it under the last window with its foot
-// off the screen. So such a one is centred here, frame and all, and one placed by hand
-// comes back inside the screen.
-void place(QWidget& window, QSize size)
+// off the screen. So such a one is centred here, frame and all, and one placed by hand (or
+// already on the screen, `mapped`) comes back inside it.
+void place(QWidget& window, QSize size, bool mapped = false)
 {
     // The window manager fits a maximized window's frame to the screen itself.
     if (!window.screen() || window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
@@ -52,7 +52,7 @@ void place(QWidget& window, QSize size)
     const QSize frame = size.grownBy(frameOnScreen(window));
     const int right = std::max(available.left(), available.right() + 1 - frame.width());
     const int bottom = std::max(available.top(), available.bottom() + 1 - frame.height());
-    if (window.testAttribute(Qt::WA_Moved) || window.isVisible()) {
+    if (window.testAttribute(Qt::WA_Moved) || mapped) {
         const QPoint at(std::clamp(window.x(), available.left(), right), std::clamp(window.y(), available.top(), bottom));
         if (at != window.pos())
             window.move(at);
@@ -64,8 +64,8 @@ void place(QWidget& window, QSize size)
     window.move((available.left() + right) / 2, (available.top() + bottom) / 2);
 }
 
-// A window its own code resizes once it is on the screen (a page that grows with the
-// category typed) stays on it: capped to its room, its frame brought back inside.
+// A window its own code resizes once it is shown (a page that grows with the category
+// typed) stays on the screen: capped to its room, its frame brought back inside.
 class KeepOnScreen : public QObject {
 public:
     using QObject::QObject;
@@ -77,7 +77,7 @@ public:
             const QSize room = roomOnScreen(*window);
             if (!room.isEmpty() && (window->width() > room.width() || window->height() > room.height()))
                 window->resize(window->size().boundedTo(room));
-            place(*window, window->size());
+            place(*window, window->size(), window->testAttribute(Qt::WA_Mapped));
         }
         return false;
     }
