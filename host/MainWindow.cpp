@@ -1,6 +1,7 @@
 #include "host/MainWindow.h"
 
 #include "host/BillingWindow.h"
+#include "host/CertificadoInspecao.h"
 #include "host/ReturnNotesWindow.h"
 #include "host/ReturnWindow.h"
 #include "host/BusinessWindows.h"
@@ -9,6 +10,8 @@
 #include "host/ShowInvoicingDialogs.h"
 
 #include "framework/FitToScreen.h"
+#include "frame/U_DataModule_Library.h"
+#include "platform/db/Query.h"
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -155,6 +158,28 @@ QString legendaDoCaso(const QString& nome)
         {"TF_eDoc_Nativo.Viagem", "Viagem"},
     };
     return casos.value(nome, nome.section(QLatin1Char('.'), 1));
+}
+
+QString semNotaAvulsa()
+{
+    return QStringLiteral("Abra a lista \"Nota Fiscal de Saída Manual\" e fique sobre a nota a imprimir; "
+                          "a impressão usa a nota atual da lista.");
+}
+
+// The notes of a load that come from an order, as the certificate window takes them.
+QList<int> notesOfLoadOrders(int load)
+{
+    QList<int> notas;
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA"),
+                      QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO AND SEQUENCIAL_PEDIDO IS NOT NULL"),
+                      QStringLiteral(" ORDER BY SEQUENCIAL_NOTA_SAIDA")});
+    q.ParamByName(QStringLiteral("ROMANEIO"))->SetAsInteger(load);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        notas << q.Fields()[0]->AsInteger();
+    return notas;
 }
 
 QString idioma(int language)
@@ -356,12 +381,30 @@ void MainWindow::print(const CatalogEntry& entry)
     // shows its preview.
     HostPrintSources sources(currentBillingLoad(), true);
     plugin::PluginLibrary& biblioteca = host_.load(entry.server);
-    if (isStandalonePrint(entry.name.toStdString())) {
+    const std::string nome = entry.name.toStdString();
+    if (isCertificateEntry(nome)) {
+        QString refused;
+        if (entry.server == QLatin1String("patchmod")) {
+            // The host's certificate window over the orders of the billing window's load.
+            refused = callCertificateWindowPrint(biblioteca, nome, notesOfLoadOrders(currentBillingLoad()), {});
+        } else {
+            // The print-parameter window over the stand-alone list's current note.
+            const QList<int> notas = standaloneListNotes();
+            if (notas.isEmpty()) {
+                aviso(semNotaAvulsa());
+                return;
+            }
+            refused = callCertificatePrint(biblioteca, nome, notas.first());
+        }
+        if (!refused.isEmpty())
+            aviso(refused);
+        return;
+    }
+    if (isStandalonePrint(nome)) {
         // A stand-alone form prints the note the stand-alone list stands on.
         const QList<int> notas = standaloneListNotes();
         if (notas.isEmpty()) {
-            aviso(QStringLiteral("Abra a lista \"Nota Fiscal de Saída Manual\" e fique sobre a nota a imprimir; "
-                                 "a impressão usa a nota atual da lista."));
+            aviso(semNotaAvulsa());
             return;
         }
         PrintArguments argumentos = sources.arguments();

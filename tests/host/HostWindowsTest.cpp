@@ -127,6 +127,14 @@ struct Recorder {
     ~Recorder() { ui::setExceptionHandler(previous); }
 };
 
+const host::CatalogEntry* entryNamed(const host::MainWindow& window, const char* nome)
+{
+    for (const auto& e : window.catalog())
+        if (e.name == QLatin1String(nome))
+            return &e;
+    return nullptr;
+}
+
 QString handOver(host::Host& h, const char* name)
 {
     auto st = h.connection()->prepare("select c_value from talvo.talvo_session where name = ?1");
@@ -826,27 +834,24 @@ TEST_F(HostWindows, AStandaloneFormPrintsTheListsCurrentNote)
     Recorder rec;
     host_->choose(1, QStringLiteral("TALVO"), 1);
     auto principal = std::make_unique<host::MainWindow>(*host_);
-    const auto entrada = [&](const char* nome) -> const host::CatalogEntry* {
-        for (const auto& e : principal->catalog())
-            if (e.name == QLatin1String(nome))
-                return &e;
-        return nullptr;
-    };
-    const host::CatalogEntry* dunavel = entrada("ex_ImpressaoNotaAvulsaDunavel");
-    const host::CatalogEntry* lista = entrada("TF_Nota_Avulsa");
+    const host::CatalogEntry* dunavel = entryNamed(*principal, "ex_ImpressaoNotaAvulsaDunavel");
+    const host::CatalogEntry* lista = entryNamed(*principal, "TF_Nota_Avulsa");
     ASSERT_NE(dunavel, nullptr);
     ASSERT_NE(lista, nullptr);
-    {
+    // A stand-alone invoice's form, and patchmod_2's certificate of one.
+    for (const char* nome : {"ex_ImpressaoNotaAvulsaDunavel", "ex_impressao_certificado_sanitario_tambora"}) {
+        SCOPED_TRACE(nome);
+        ASSERT_NE(entryNamed(*principal, nome), nullptr);
         textprint::CaptureSink sink;
         textprint::ScopedPrintSink scoped(sink);
-        principal->open(*dunavel);
+        principal->open(*entryNamed(*principal, nome));
         QApplication::processEvents();
         EXPECT_EQ(sink.deliveries.size(), 0u);
         EXPECT_EQ(rec.messages.join(u'\n').toStdString(),
                   "message: warning box \"Talvo\": \"Abra a lista \"Nota Fiscal de Saída Manual\" e fique sobre a nota a "
                   "imprimir; a impressão usa a nota atual da lista.\" ([OK])");
+        rec.messages.clear();
     }
-    rec.messages.clear();
     QWidget* janela = principal->open(*lista);
     ASSERT_NE(janela, nullptr);
     auto* notas = janela->findChild<db::Query*>(QStringLiteral("Q_Nota_Saida"));
@@ -872,6 +877,27 @@ TEST_F(HostWindows, AStandaloneFormPrintsTheListsCurrentNote)
     EXPECT_EQ(listas, 1);
     EXPECT_EQ(rec.errors, QStringList());
     janela->close();
+    principal.reset();
+}
+
+// patchmod's certificate or guide from the menus prints from the host's certificate
+// window over the orders of the billing window's load (patchmod_2's take the stand-alone
+// list's note, above).
+TEST_F(HostWindows, ACertificateFromTheMenusPrintsFromTheCertificateWindow)
+{
+    Recorder rec;
+    host_->choose(1, QStringLiteral("TALVO"), 1);
+    auto principal = std::make_unique<host::MainWindow>(*host_);
+    const host::CatalogEntry* monteiva = entryNamed(*principal, "ex_impressao_certificado_sanitario_monteiva");
+    ASSERT_NE(monteiva, nullptr);
+    textprint::CaptureSink sink;
+    textprint::ScopedPrintSink scoped(sink);
+    principal->open(*monteiva);
+    QApplication::processEvents();
+    EXPECT_EQ(rec.messages.join(u'\n').toStdString(), "");
+    EXPECT_EQ(rec.errors, QStringList());
+    ASSERT_EQ(sink.deliveries.size(), 1u);
+    EXPECT_TRUE(sink.lines(0).join(u'\n').contains(QStringLiteral("SERRA AZUL"))) << sink.lines(0).join(u'\n').toStdString();
     principal.reset();
 }
 
