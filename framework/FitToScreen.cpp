@@ -38,11 +38,11 @@ int heightOf(const QWidget* w)
     return std::clamp(std::max(w->height(), w->sizeHint().height()), w->minimumHeight(), w->maximumHeight());
 }
 
-// Puts the window where its frame is on the screen. Qt centres a window the program does
-// not place only while it takes less than eight ninths of the screen each way; a larger one
-// is left to the window manager, which may cascade it under the last window with its foot
-// off the screen. So such a one is centred here, frame and all, and one placed by hand (or
-// already on the screen, `mapped`) comes back inside it.
+// Puts the window where its frame is on the screen. A window manager takes the position of
+// a window from the program only when the program sets one (the centre Qt works out for a
+// window it was not told where to put is not one); the others it places itself, cascaded
+// under the last window, their foot off the screen. So a window is centred here, frame and
+// all, and one placed by hand (or already on the screen, `mapped`) comes back inside it.
 void place(QWidget& window, QSize size, bool mapped = false)
 {
     // The window manager fits a maximized window's frame to the screen itself.
@@ -58,8 +58,6 @@ void place(QWidget& window, QSize size, bool mapped = false)
             window.move(at);
         return;
     }
-    if (size.height() < available.height() * 8 / 9 && size.width() < available.width() * 8 / 9)
-        return;
     // The position of a window is its frame's corner.
     window.move((available.left() + right) / 2, (available.top() + bottom) / 2);
 }

@@ -211,6 +211,7 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
     setCentralWidget(tree_);
     connect(tree_, &QTreeWidget::itemActivated, this, &MainWindow::openItem);
     resize(1000, 620);
+    framework::fitToScreen(*this);
     fill();
     statusBar()->showMessage(statusText());
 }

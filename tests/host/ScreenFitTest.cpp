@@ -237,9 +237,8 @@ void bringPageForward(QWidget* w)
 // Whether the window opens on a desktop with its whole frame on the screen. The frame a
 // window manager draws is the platform's, but never thinner than a title bar and borders
 // (the test's platform draws two pixels, a desktop's title bar is some thirty high). A
-// window the program does not place opens where the desktop's platform puts it: centred
-// on the screen when it takes less than eight ninths of it each way, else wherever the
-// window manager likes (cascaded under the last window, its foot off the screen).
+// window the program does not place opens wherever the window manager likes (cascaded
+// under the last window, its foot off the screen).
 QString placementFault(const QWidget* window)
 {
     // A maximized window's frame is the window manager's to fit.
@@ -248,19 +247,12 @@ QString placementFault(const QWidget* window)
     const QRect available = window->screen()->availableGeometry();
     QMargins m = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
     m = QMargins(std::max(m.left(), 4), std::max(m.top(), 30), std::max(m.right(), 4), std::max(m.bottom(), 4));
-    QRect frame;
-    if (window->testAttribute(Qt::WA_Moved)) {
-        // A window the program places has its frame's corner where it was put.
-        frame = QRect(window->pos(), window->size().grownBy(m));
-    } else {
-        QRect at = window->geometry();
-        if (at.height() >= available.height() * 8 / 9 || at.width() >= available.width() * 8 / 9)
-            return QStringLiteral("the window (%1x%2) is left for the window manager to place")
-                .arg(at.width())
-                .arg(at.height());
-        at.moveCenter(available.center());
-        frame = at.marginsAdded(m);
-    }
+    if (!window->testAttribute(Qt::WA_Moved))
+        return QStringLiteral("the window (%1x%2) is left for the window manager to place")
+            .arg(window->width())
+            .arg(window->height());
+    // A window the program places has its frame's corner where it was put.
+    const QRect frame(window->pos(), window->size().grownBy(m));
     if (!available.contains(frame))
         return QStringLiteral("the window (%1x%2 at %3,%4 with its frame) leaves the screen's %5x%6")
             .arg(frame.width())
