@@ -1,6 +1,7 @@
 #include "framework/FitToScreen.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSizeGrip>
@@ -37,6 +38,49 @@ int heightOf(const QWidget* w)
     return std::clamp(std::max(w->height(), w->sizeHint().height()), w->minimumHeight(), w->maximumHeight());
 }
 
+// Puts the window where its frame is on the screen. A window manager takes the position of
+// a window from the program only when the program sets one (the centre Qt works out for a
+// window it was not told where to put is not one); the others it places itself, cascaded
+// under the last window, their foot off the screen. So a window is centred here, frame and
+// all, and one placed by hand (or already on the screen, `mapped`) comes back inside it.
+void place(QWidget& window, QSize size, bool mapped = false)
+{
+    // The window manager fits a maximized window's frame to the screen itself.
+    if (!window.screen() || window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect available = window.screen()->availableGeometry();
+    const QSize frame = size.grownBy(frameOnScreen(window));
+    const int right = std::max(available.left(), available.right() + 1 - frame.width());
+    const int bottom = std::max(available.top(), available.bottom() + 1 - frame.height());
+    if (window.testAttribute(Qt::WA_Moved) || mapped) {
+        const QPoint at(std::clamp(window.x(), available.left(), right), std::clamp(window.y(), available.top(), bottom));
+        if (at != window.pos())
+            window.move(at);
+        return;
+    }
+    // The position of a window is its frame's corner.
+    window.move((available.left() + right) / 2, (available.top() + bottom) / 2);
+}
+
+// A window its own code resizes once it is shown (a page that grows with the category
+// typed) stays on the screen: capped to its room, its frame brought back inside.
+class KeepOnScreen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Resize && window && window->isVisible()
+            && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QSize room = roomOnScreen(*window);
+            if (!room.isEmpty() && (window->width() > room.width() || window->height() > room.height()))
+                window->resize(window->size().boundedTo(room));
+            place(*window, window->size(), window->testAttribute(Qt::WA_Mapped));
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QSize roomOnScreen(const QWidget& window)
@@ -44,21 +88,35 @@ QSize roomOnScreen(const QWidget& window)
     const QScreen* screen = window.screen();
     if (!screen)
         return QSize();
-    QMargins frame;
-    if (const QWindow* handle = window.windowHandle())
-        frame = handle->frameMargins();
-    if (frame.isNull()) {
-        const int title = std::max(30, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
-        frame = QMargins(4, title, 4, 4);
+    return screen->availableGeometry().size().shrunkBy(frameOnScreen(window));
+}
+
+QMargins frameOnScreen(const QWidget& window)
+{
+    // Before the window maps its frame is not known, and some platforms draw a thin one of
+    // their own: a title bar's and borders' worth at least.
+    const int title = std::max(30, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    QMargins frame(4, title, 4, 4);
+    if (const QWindow* handle = window.windowHandle()) {
+        const QMargins known = handle->frameMargins();
+        frame = QMargins(std::max(frame.left(), known.left()), std::max(frame.top(), known.top()),
+                         std::max(frame.right(), known.right()), std::max(frame.bottom(), known.bottom()));
     }
-    return screen->availableGeometry().size().shrunkBy(frame);
+    return frame;
 }
 
 void fitToScreen(QWidget& window)
 {
-    if (!window.isWindow() || window.property(kFitted).toBool())
+    if (!window.isWindow())
         return;
+    // Shown again (an editor that waits hidden over its list), it keeps its size; where it
+    // opens is looked at each time.
+    if (window.property(kFitted).toBool()) {
+        place(window, window.size());
+        return;
+    }
     window.setProperty(kFitted, true);
+    window.installEventFilter(new KeepOnScreen(&window));
     const QSize room = roomOnScreen(window);
     if (room.isEmpty())
         return;
@@ -66,8 +124,10 @@ void fitToScreen(QWidget& window)
     wanted = wanted.expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
     // The screens these windows meet are short (768 high) rather than narrow: a window as
     // high as its room is left as designed, however wide (its entry points size it).
-    if (wanted.height() <= room.height())
+    if (wanted.height() <= room.height()) {
+        place(window, wanted);
         return;
+    }
 
     QLayout* layout = window.layout();
     const QSize least = (layout ? layout->totalMinimumSize() : wanted).expandedTo(window.minimumSize());
@@ -118,16 +178,7 @@ void fitToScreen(QWidget& window)
     window.setMinimumSize(window.minimumSize().boundedTo(room));
     const QSize size = wanted.boundedTo(room);
     window.resize(size);
-    if (window.testAttribute(Qt::WA_Moved)) {
-        // A window placed by hand comes back inside the screen, frame and all.
-        const QRect available = window.screen()->availableGeometry();
-        const QSize frame = available.size() - room;
-        const int right = available.right() + 1 - size.width() - frame.width();
-        const int bottom = available.bottom() + 1 - size.height() - frame.height();
-        const QPoint at(std::clamp(window.x(), available.left(), std::max(available.left(), right)),
-                        std::clamp(window.y(), available.top(), std::max(available.top(), bottom)));
-        window.move(at);
-    }
+    place(window, size);
 }
 
 } // namespace talvo::framework

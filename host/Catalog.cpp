@@ -2,6 +2,7 @@
 
 #include "host/BusinessWindows.h"
 #include "host/Host.h"
+#include "host/Printing.h"
 
 #include "platform/ui/Guard.h"
 
@@ -181,6 +182,15 @@ PrintPlace printPlace(const QString& name)
     return {};
 }
 
+QString printServer(const QString& name)
+{
+    // A certificate or guide name of both libraries: the host calls patchmod's from its own
+    // certificate window; patchmod_2's is called by that library's print-parameter window.
+    if (isCertificateEntry(name.toStdString()))
+        return QStringLiteral("patchmod");
+    return QStringLiteral("patchmod_2");
+}
+
 std::vector<CatalogEntry> buildCatalog(Host& host)
 {
     std::vector<CatalogEntry> entries;
@@ -195,7 +205,17 @@ std::vector<CatalogEntry> buildCatalog(Host& host)
             for (const auto& e : lib.exports())
                 if (auto kind = entryKind(plugin::kindOfExport(e))) {
                     const QString name = QString::fromStdString(e);
-                    entries.push_back({areaOf(name), name, pluginName, *kind});
+                    // One print under two names that differ in letter case only (the Rudessa
+                    // guide) is one print too.
+                    const auto same = std::find_if(entries.begin(), entries.end(), [&](const CatalogEntry& x) {
+                        return x.kind == *kind && x.name.compare(name, Qt::CaseInsensitive) == 0;
+                    });
+                    if (same == entries.end())
+                        entries.push_back({areaOf(name), name, pluginName, *kind});
+                    else if (pluginName == printServer(name)) {
+                        same->name = name;
+                        same->server = pluginName;
+                    }
                 }
         });
     }

@@ -38,10 +38,13 @@ QString areaOf(const QString& name);
 QStringList contextWindowNames();
 
 // Every entry: the host's context and business windows and, for each plug-in the
-// host can load, its window and print entry points.
+// host can load, its window and print entry points (a name both export once).
 std::vector<CatalogEntry> buildCatalog(Host& host);
 
 QString kindText(EntryKind kind);
+
+// Of a print entry point both plug-ins export, the one the host lists and calls.
+QString printServer(const QString& name);
 
 // Where a print entry point sits in the menus: under the plant whose forms it prints (the
 // bank, for the slips by bank), named by the document it prints. Both empty for a name of

@@ -1,6 +1,7 @@
 #include "host/MainWindow.h"
 
 #include "host/BillingWindow.h"
+#include "host/CertificadoInspecao.h"
 #include "host/ReturnNotesWindow.h"
 #include "host/ReturnWindow.h"
 #include "host/BusinessWindows.h"
@@ -9,6 +10,8 @@
 #include "host/ShowInvoicingDialogs.h"
 
 #include "framework/FitToScreen.h"
+#include "frame/U_DataModule_Library.h"
+#include "platform/db/Query.h"
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -104,6 +107,81 @@ QString legenda(const QString& nome)
     return legendas.value(nome.section(QLatin1Char('.'), 0, 0), invoicingDialogCaption(nome));
 }
 
+// What sets an entry apart from the others of its class, in the menus: the caption of the
+// page it opens on, or the case it shows; a case not listed is shown as it is named.
+QString legendaDoCaso(const QString& nome)
+{
+    static const QHash<QString, QString> casos = {
+        {"TF_Banco_Detalhe.PagamentoEletronico", "Pagamento Eletrônico"},
+        {"TF_Banco_Detalhe.Cheque", "Cheque"},
+        {"TF_Banco_Detalhe.TiposCodBar", "Tipos de Códigos de Barra"},
+        {"TF_Banco_Detalhe.ProdutosFinanceiros", "Produtos Financeiros"},
+        {"TF_DevolucaoDigitacaoPedido.Historico", "Histórico"},
+        {"TF_Faturamento_Nota_Saida.Titulos", "Títulos"},
+        {"TF_Faturamento_Nota_Saida.Valores", "Valores"},
+        {"TF_Fretes_CTRC_Detalhe.DadosAdicionais", "Dados Adicionais"},
+        {"TF_Fretes_CTRC_Detalhe.NotaFiscalTransportada", "Nota Fiscal Transportada"},
+        {"TF_GerarParcelasContasReceber.Contrato", "Contrato"},
+        {"TF_Instrucao_Titulo.Devolucao", "Devolução"},
+        {"TF_Inutilizacao_eDoc.NFSe", "NFS-e"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1", "Corpo da Nota"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1.Cupom", "Corpo da Nota, Cupom Fiscal Referenciado"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1.NotaReferenciada", "Corpo da Nota, Nota Referenciada"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheetTrans", "Transportador/Volumes"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet2", "Itens"},
+        {"TF_Nota_Avulsa_Detalhe.TabTitulos", "Títulos"},
+        {"TF_Nota_Avulsa_Detalhe.TabTitulos.Gerados", "Títulos, gerados"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet4", "Tributação"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet4.Aberta", "Tributação, nota aberta"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet5", "Divergências"},
+        {"TF_Nota_Avulsa_Detalhe.TabDocumentosReferenciados", "Documentos Referenciados"},
+        {"TF_Nota_Avulsa_Detalhe.tbsContainer", "Container"},
+        {"TF_Nota_Avulsa_Detalhe_Item.Produto", "Produto"},
+        {"TF_Nota_Avulsa_Detalhe_Item.Servico", "Serviço"},
+        {"TF_Nota_Avulsa_Detalhe_Item.ICMS", "ICMS"},
+        {"TF_Nota_Avulsa_Detalhe_Item.DIFAL", "DIFAL"},
+        {"TF_Nota_Avulsa_Detalhe_Item.Monofasico", "Monofásico"},
+        {"TF_Nota_Avulsa_Detalhe_Item.Exportacao", "Exportação"},
+        {"TF_Recebimento_Titulo.Liquidados", "Liquidados"},
+        {"TF_Recebimento_Titulo.Devolucao", "Devolução"},
+        {"TF_Recebimento_Titulo.Devolucao.Liquidados", "Devolução, Liquidados"},
+        {"TF_Titulo_Pagar.Recibo", "Recibo"},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabBoleto", "Boleto"},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSheet2", "Histórico Recebimento"},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSheet4", "Negociação"},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSerasa", "Serasa/PEFIN"},
+        {"TF_eDoc.Papel", "Papel"},
+        {"TF_eDoc_Nativo.Envio", "Envio"},
+        {"TF_eDoc_Nativo.Romaneio", "Romaneio"},
+        {"TF_eDoc_Nativo.MDFe", "MDF-e"},
+        {"TF_eDoc_Nativo.Papel", "Papel"},
+        {"TF_eDoc_Nativo.Viagem", "Viagem"},
+    };
+    return casos.value(nome, nome.section(QLatin1Char('.'), 1));
+}
+
+QString semNotaAvulsa()
+{
+    return QStringLiteral("Abra a lista \"Nota Fiscal de Saída Manual\" e fique sobre a nota a imprimir; "
+                          "a impressão usa a nota atual da lista.");
+}
+
+// The notes of a load that come from an order, as the certificate window takes them.
+QList<int> notesOfLoadOrders(int load)
+{
+    QList<int> notas;
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA"),
+                      QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO AND SEQUENCIAL_PEDIDO IS NOT NULL"),
+                      QStringLiteral(" ORDER BY SEQUENCIAL_NOTA_SAIDA")});
+    q.ParamByName(QStringLiteral("ROMANEIO"))->SetAsInteger(load);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        notas << q.Fields()[0]->AsInteger();
+    return notas;
+}
+
 QString idioma(int language)
 {
     switch (language) {
@@ -133,6 +211,7 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
     setCentralWidget(tree_);
     connect(tree_, &QTreeWidget::itemActivated, this, &MainWindow::openItem);
     resize(1000, 620);
+    framework::fitToScreen(*this);
     fill();
     statusBar()->showMessage(statusText());
 }
@@ -186,7 +265,7 @@ void MainWindow::fill()
         // it), a print by its document under its plant; the class and its server in the tip.
         QMenu* menu = menus[e.area];
         QString texto = legenda(e.name);
-        const QString caso = e.name.section(QLatin1Char('.'), 1);
+        const QString caso = legendaDoCaso(e.name);
         if (!texto.isEmpty() && !caso.isEmpty())
             texto += QStringLiteral(" (%1)").arg(caso);
         if (e.kind == EntryKind::PrintA || e.kind == EntryKind::PrintB || e.kind == EntryKind::PrintC) {
@@ -303,12 +382,30 @@ void MainWindow::print(const CatalogEntry& entry)
     // shows its preview.
     HostPrintSources sources(currentBillingLoad(), true);
     plugin::PluginLibrary& biblioteca = host_.load(entry.server);
-    if (isStandalonePrint(entry.name.toStdString())) {
+    const std::string nome = entry.name.toStdString();
+    if (isCertificateEntry(nome)) {
+        QString refused;
+        if (entry.server == QLatin1String("patchmod")) {
+            // The host's certificate window over the orders of the billing window's load.
+            refused = callCertificateWindowPrint(biblioteca, nome, notesOfLoadOrders(currentBillingLoad()), {});
+        } else {
+            // The print-parameter window over the stand-alone list's current note.
+            const QList<int> notas = standaloneListNotes();
+            if (notas.isEmpty()) {
+                aviso(semNotaAvulsa());
+                return;
+            }
+            refused = callCertificatePrint(biblioteca, nome, notas.first());
+        }
+        if (!refused.isEmpty())
+            aviso(refused);
+        return;
+    }
+    if (isStandalonePrint(nome)) {
         // A stand-alone form prints the note the stand-alone list stands on.
         const QList<int> notas = standaloneListNotes();
         if (notas.isEmpty()) {
-            aviso(QStringLiteral("Abra a lista \"Nota Fiscal de Saída Manual\" e fique sobre a nota a imprimir; "
-                                 "a impressão usa a nota atual da lista."));
+            aviso(semNotaAvulsa());
             return;
         }
         PrintArguments argumentos = sources.arguments();

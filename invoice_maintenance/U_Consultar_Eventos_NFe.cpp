@@ -5,6 +5,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Desktop.h"
 #include "framework/CursorEspera.h"
+#include "framework/FitToScreen.h"
 #include "invoice_maintenance/Componentes.h"
 #include "invoice_maintenance/EventosNotaFiscal.h"
 #include "platform/ui/Dialogs.h"
@@ -118,6 +119,7 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(QWidget* parent) : ui::Form(p
     liga(btnDesmarcarTodos, &TF_Consultar_Eventos_NFe::btnDesmarcarTodosClick);
     liga(btnInverterSelecao, &TF_Consultar_Eventos_NFe::btnInverterSelecaoClick);
     setFixedSize(820, 480);
+    framework::fitToScreen(*this);
 }
 
 TF_Consultar_Eventos_NFe::~TF_Consultar_Eventos_NFe()

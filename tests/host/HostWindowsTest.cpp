@@ -54,6 +54,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QPushButton>
@@ -110,6 +111,14 @@ QString textoPdf(const QString& arquivo)
 }
 
 using test::Recorder;
+
+const host::CatalogEntry* entryNamed(const host::MainWindow& window, const char* nome)
+{
+    for (const auto& e : window.catalog())
+        if (e.name == QLatin1String(nome))
+            return &e;
+    return nullptr;
+}
 
 QString handOver(host::Host& h, const char* name)
 {
@@ -295,7 +304,13 @@ TEST_F(HostWindows, TheMenusNameWhatAPersonOpens)
         const char* lugar;
     } casos[] = {
         {"TF_Fretes_CTRC", "Faturamento > Conhecimento de Transportes Rodoviário de Cargas"},
-        {"TF_Nota_Avulsa_Detalhe.TabSheet1", "Notas avulsas > Detalhes da Nota Fiscal de Saída Manual (TabSheet1)"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet1", "Notas avulsas > Detalhes da Nota Fiscal de Saída Manual (Corpo da Nota)"},
+        {"TF_Nota_Avulsa_Detalhe.TabSheet4.Aberta",
+         "Notas avulsas > Detalhes da Nota Fiscal de Saída Manual (Tributação, nota aberta)"},
+        {"TF_Titulo_Receber_Novo_Detalhe.TabSerasa", "Contas a receber > Detalhes do Título a Receber (Serasa/PEFIN)"},
+        {"TF_Fretes_CTRC_Detalhe.NotaFiscalTransportada",
+         "Faturamento > Detalhes Fretes (Nota Fiscal Transportada)"},
+        {"TF_Banco_Detalhe.TiposCodBar", "Contas a receber > Detalhes do Banco (Tipos de Códigos de Barra)"},
         {"TF_PontoVenda_NFCe", "Documentos eletrônicos > Ponto de Venda - NFC-e"},
         {"TF_PontoVenda_NFCe.SAT", "Documentos eletrônicos > Ponto de Venda - NFC-e (SAT)"},
         {"ex_nota_avulsa", "Notas avulsas > Nota Fiscal de Saída Manual"},
@@ -305,10 +320,53 @@ TEST_F(HostWindows, TheMenusNameWhatAPersonOpens)
         {"ex_impressao_certificado_sanitario_avulso_ostrova",
          "Layouts e impressões > Ostrova > Certificado sanitário avulso"},
         {"ex_imprime_boletos_nota_saida_banco_do_brasil", "Layouts e impressões > Boletos por banco > Banco do Brasil"},
+        // A name both libraries export is listed once, served by the one the host calls it in.
+        {"ex_impressao_certificado_sanitario_monteiva", "Layouts e impressões > Monteiva > Certificado sanitário"},
+        {"ex_impressao_guia_transito_lunardo", "Layouts e impressões > Lunardo > Guia de trânsito"},
+        {"ex_impressao_certificado_sanitario_tambora", "Layouts e impressões > Tambora > Certificado sanitário"},
+        {"ex_ImpressaoGuiaTransitoRudessa", "Layouts e impressões > Rudessa > Guia de trânsito"},
+        {"ex_impressaoGuiaTransitoRudessa", "(nenhuma)"},
         {"TF_LayoutNotaFiscal", "Layouts e impressões > Layout Nota Fiscal"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(lugar(c.entrada).toStdString(), c.lugar) << c.entrada;
+    const auto servidor = [&](const char* nome) {
+        QStringList servidores;
+        for (const auto& e : window->catalog())
+            if (e.name == QLatin1String(nome))
+                servidores << e.server;
+        return servidores.join(u',').toStdString();
+    };
+    EXPECT_EQ(servidor("ex_impressao_certificado_sanitario_monteiva"), "patchmod");
+    EXPECT_EQ(servidor("ex_impressao_guia_transito_lunardo"), "patchmod");
+    EXPECT_EQ(servidor("ex_impressao_certificado_sanitario_tambora"), "patchmod_2");
+    EXPECT_EQ(servidor("ex_ImpressaoGuiaTransitoRudessa"), "patchmod");
+    EXPECT_EQ(servidor("ex_impressao_nota_saida_monteiva"), "patchmod_2");
+
+    // No plant's menu names a print twice, and no menu names an entry by the name of a
+    // component: a page's or a panel's name, or the entry's own case as it is written in
+    // code ("NotaFiscalTransportada").
+    const QRegularExpression componente(
+        QStringLiteral("\\b(TabSheet\\w*|Tab[A-Z]\\w*|tbs[A-Z]\\w*|ts[A-Z]\\w*|Panel\\w*|PageControl\\w*)\\b|\\w\\.\\w"));
+    const QRegularExpression composto(QStringLiteral("[a-z][A-Z]"));
+    QStringList repetidas, comComponente;
+    std::set<QString> vistas;
+    for (auto* menu : window->menuBar()->findChildren<QMenu*>())
+        for (QAction* a : menu->actions()) {
+            if (a->menu() || a->isSeparator())
+                continue;
+            const QString caminho = menu->objectName() + QStringLiteral(" > ") + a->text();
+            if (!vistas.insert(caminho).second && menu->objectName().contains(u'.'))
+                repetidas << caminho;
+            const QString caso = a->objectName().mid(2).section(u'.', 1);
+            if (componente.match(a->text()).hasMatch())
+                comComponente << a->text();
+            for (const QString& parte : caso.split(u'.'))
+                if (composto.match(parte).hasMatch() && a->text().contains(parte))
+                    comComponente << a->text();
+        }
+    EXPECT_EQ(repetidas.join(u'\n').toStdString(), "");
+    EXPECT_EQ(comComponente.join(u'\n').toStdString(), "");
     // Every print of a known family sits under its plant, not in the area's own list.
     for (const auto& e : window->catalog())
         if (e.kind == host::EntryKind::PrintA || e.kind == host::EntryKind::PrintB || e.kind == host::EntryKind::PrintC) {
@@ -761,27 +819,24 @@ TEST_F(HostWindows, AStandaloneFormPrintsTheListsCurrentNote)
     Recorder rec;
     host_->choose(1, QStringLiteral("TALVO"), 1);
     auto principal = std::make_unique<host::MainWindow>(*host_);
-    const auto entrada = [&](const char* nome) -> const host::CatalogEntry* {
-        for (const auto& e : principal->catalog())
-            if (e.name == QLatin1String(nome))
-                return &e;
-        return nullptr;
-    };
-    const host::CatalogEntry* dunavel = entrada("ex_ImpressaoNotaAvulsaDunavel");
-    const host::CatalogEntry* lista = entrada("TF_Nota_Avulsa");
+    const host::CatalogEntry* dunavel = entryNamed(*principal, "ex_ImpressaoNotaAvulsaDunavel");
+    const host::CatalogEntry* lista = entryNamed(*principal, "TF_Nota_Avulsa");
     ASSERT_NE(dunavel, nullptr);
     ASSERT_NE(lista, nullptr);
-    {
+    // A stand-alone invoice's form, and patchmod_2's certificate of one.
+    for (const char* nome : {"ex_ImpressaoNotaAvulsaDunavel", "ex_impressao_certificado_sanitario_tambora"}) {
+        SCOPED_TRACE(nome);
+        ASSERT_NE(entryNamed(*principal, nome), nullptr);
         textprint::CaptureSink sink;
         textprint::ScopedPrintSink scoped(sink);
-        principal->open(*dunavel);
+        principal->open(*entryNamed(*principal, nome));
         QApplication::processEvents();
         EXPECT_EQ(sink.deliveries.size(), 0u);
         EXPECT_EQ(rec.messages.join(u'\n').toStdString(),
                   "message: warning box \"Talvo\": \"Abra a lista \"Nota Fiscal de Saída Manual\" e fique sobre a nota a "
                   "imprimir; a impressão usa a nota atual da lista.\" ([OK])");
+        rec.messages.clear();
     }
-    rec.messages.clear();
     QWidget* janela = principal->open(*lista);
     ASSERT_NE(janela, nullptr);
     auto* notas = janela->findChild<db::Query*>(QStringLiteral("Q_Nota_Saida"));
@@ -888,6 +943,27 @@ TEST_F(HostWindows, AStandaloneTransferNoteIsCancelledUnlessTheHeadOfficeEntered
               "1");
     EXPECT_EQ(rec.errors, QStringList());
     janela->close();
+    principal.reset();
+}
+
+// patchmod's certificate or guide from the menus prints from the host's certificate
+// window over the orders of the billing window's load (patchmod_2's take the stand-alone
+// list's note, above).
+TEST_F(HostWindows, ACertificateFromTheMenusPrintsFromTheCertificateWindow)
+{
+    Recorder rec;
+    host_->choose(1, QStringLiteral("TALVO"), 1);
+    auto principal = std::make_unique<host::MainWindow>(*host_);
+    const host::CatalogEntry* monteiva = entryNamed(*principal, "ex_impressao_certificado_sanitario_monteiva");
+    ASSERT_NE(monteiva, nullptr);
+    textprint::CaptureSink sink;
+    textprint::ScopedPrintSink scoped(sink);
+    principal->open(*monteiva);
+    QApplication::processEvents();
+    EXPECT_EQ(rec.messages.join(u'\n').toStdString(), "");
+    EXPECT_EQ(rec.errors, QStringList());
+    ASSERT_EQ(sink.deliveries.size(), 1u);
+    EXPECT_TRUE(sink.lines(0).join(u'\n').contains(QStringLiteral("SERRA AZUL"))) << sink.lines(0).join(u'\n').toStdString();
     principal.reset();
 }
 

@@ -35,6 +35,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -233,21 +234,43 @@ void bringPageForward(QWidget* w)
         tabs->setCurrentWidget(page);
 }
 
+// Whether the window opens on a desktop with its whole frame on the screen. The frame a
+// window manager draws is the platform's, but never thinner than a title bar and borders
+// (the test's platform draws two pixels, a desktop's title bar is some thirty high). A
+// window the program does not place opens wherever the window manager likes (cascaded
+// under the last window, its foot off the screen).
+QString placementFault(const QWidget* window)
+{
+    // A maximized window's frame is the window manager's to fit.
+    if (window->isMaximized())
+        return QString();
+    const QRect available = window->screen()->availableGeometry();
+    QMargins m = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    m = QMargins(std::max(m.left(), 4), std::max(m.top(), 30), std::max(m.right(), 4), std::max(m.bottom(), 4));
+    if (!window->testAttribute(Qt::WA_Moved))
+        return QStringLiteral("the window (%1x%2) is left for the window manager to place")
+            .arg(window->width())
+            .arg(window->height());
+    // A window the program places has its frame's corner where it was put.
+    const QRect frame(window->pos(), window->size().grownBy(m));
+    if (!available.contains(frame))
+        return QStringLiteral("the window (%1x%2 at %3,%4 with its frame) leaves the screen's %5x%6")
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(available.width())
+            .arg(available.height());
+    return QString();
+}
+
 // The faults of a window on every page of every tab widget it holds.
 QStringList faultsOf(QWidget* window)
 {
     QStringList faults;
-    const QScreen* screen = window->screen();
-    const QRect available = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    if (!available.contains(frame))
-        faults << QStringLiteral("the window (%1x%2 at %3,%4) leaves the screen's %5x%6")
-                      .arg(frame.width())
-                      .arg(frame.height())
-                      .arg(frame.x())
-                      .arg(frame.y())
-                      .arg(available.width())
-                      .arg(available.height());
+    const QString placement = placementFault(window);
+    if (!placement.isEmpty())
+        faults << placement;
     if (checkControls(window, window, faults) == 0)
         faults << QStringLiteral("the window shows no control");
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
