@@ -879,10 +879,7 @@ TEST_F(HostWindows, AStandaloneTransferNoteIsCancelledUnlessTheHeadOfficeEntered
         return st->step() ? st->value(0).toString() : QStringLiteral("(no row)");
     };
     auto principal = std::make_unique<host::MainWindow>(*host_);
-    const host::CatalogEntry* lista = nullptr;
-    for (const auto& e : principal->catalog())
-        if (e.name == QLatin1String("TF_Nota_Avulsa"))
-            lista = &e;
+    const host::CatalogEntry* lista = entryNamed(*principal, "TF_Nota_Avulsa");
     ASSERT_NE(lista, nullptr);
     QWidget* janela = principal->open(*lista);
     ASSERT_NE(janela, nullptr);
