@@ -263,8 +263,9 @@ TEST_F(HostWindows, EveryEntryOpensOverTheDemoData)
                                 ->findItems(e.name, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(linhas.size(), 1);
         const QString legenda = linhas[0]->text(1);
-        if (e.kind != host::EntryKind::PluginWindow)
+        if (e.kind != host::EntryKind::PluginWindow) {
             EXPECT_FALSE(legenda.isEmpty());
+        }
         rec.errors.clear();
         QWidget* opened = window->open(e);
         QApplication::processEvents();
