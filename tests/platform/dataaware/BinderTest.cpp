@@ -1,5 +1,6 @@
 #include "platform/dataaware/DBControls.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/platform/dataaware/Fixture.h"
 
 #include <QTest>
@@ -305,6 +306,27 @@ TEST_F(BinderTest, ATextThatIsNoNumberIsRefusedNamingTheFieldInTheWindowsLanguag
         EXPECT_EQ(edit->text(), c.typed); // kept for correction
         EXPECT_EQ(rows->FieldByName(c.field)->AsString(), c.field == std::string("VALOR") ? "10,5" : "1");
     }
+}
+
+// An empty bound date box starts over today's date: an impossible date typed into it is
+// refused, and left unmended it never reaches the field, which stays empty.
+TEST_F(BinderTest, AnImpossibleDateTypedIntoAnEmptyBoxNeverReachesTheField)
+{
+    ui::testing::ScriptedAnswerer answers;
+    answers.answerMessage(ui::mrOk);
+    auto* box = bound<TDBDateEdit>(window, source, "CADASTRO");
+    window.activate();
+    ASSERT_TRUE(box->IsEmpty());
+    box->setFocus();
+    for (const char digit : std::string("3104"))
+        if (answers.messages().empty())
+            QTest::keyClick(box, digit);
+    other->setFocus();
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0].text.toStdString(),
+              QStringLiteral("'31/04/%1' não é uma data válida.").arg(QDate::currentDate().year()).toStdString());
+    EXPECT_TRUE(box->IsEmpty());
+    EXPECT_TRUE(ds->FieldByName("CADASTRO")->IsNull());
 }
 
 TEST_F(BinderTest, ExitHandlerRunsAfterTheValueReachedTheField)
