@@ -32,7 +32,7 @@ void TF_eDocValidaNumeroNota::SpeedButton2Click(QObject* Sender)
         Edit1->setFocus();
         return;
     }
-    if (format::StrToFloat(Edit1->text()) != v_numero_nota) {
+    if (format::StrToFloat(Edit1->text(), QStringLiteral("Número")) != v_numero_nota) {
         ui::MessageDlg(QStringLiteral("O Número de Documento informado (") + Edit1->text()
                            + QStringLiteral(") não corresponde com a Sequencia correta de Numeração das Notas (")
                            + format::FloatToStr(v_numero_nota) + QStringLiteral("). Por favor, verifique!"),

@@ -178,3 +178,13 @@ Library& ownLibrary()
 }
 
 } // namespace talvo::ui
+
+namespace talvo::messages {
+
+// The same answer for the message table: the format and net calls of this copy speak its language.
+Voice& ownVoice()
+{
+    return frame::Biblioteca().language().voice();
+}
+
+} // namespace talvo::messages

@@ -503,7 +503,7 @@ void TF_GerarFrete::B_GerarFreteClick(QObject*)
     for (const NotaSelecionada& n : Notas)
         frame::InsereClausulaIn(1, n.sequencial_nota_saida.toDouble());
     // The carrier must be a number; an empty one stops here with the conversion error.
-    const double transportadora = format::StrToFloat(Edit1->text().trimmed());
+    const double transportadora = format::StrToFloat(Edit1->text().trimmed(), QStringLiteral("Transportadora"));
     db::Query q;
     q.SetDatabase(&frame::Data_Base());
     q.SQL().setLines({

@@ -256,7 +256,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject*)
         Edit1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const int n = format::StrToInt(Edit1->text());
+    const int n = format::StrToInt(Edit1->text(), QStringLiteral("Parcelas"));
     if (ui::MessageDlg(QStringLiteral("Confirma a criação das parcelas?"), ui::mtInformation, ui::mbYesNo) != ui::mrYes) {
         Edit1->setFocus(Qt::OtherFocusReason);
         return;
@@ -273,7 +273,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject*)
     const bool previsao = cxRadioGroup1->ItemIndex() == 1;
     for (int i = 1; i <= n; ++i) {
         if (regra == 2) {
-            vencimento = dataTexto(vencimento).addDays(format::StrToInt(Edit2->text())).toString(kDataCurta);
+            vencimento = dataTexto(vencimento).addDays(format::StrToInt(Edit2->text(), QStringLiteral("Prazo"))).toString(kDataCurta);
         } else if (regra == 1) {
             if (i == 1)
                 base = vencimento;

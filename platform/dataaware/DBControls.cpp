@@ -4,6 +4,7 @@
 #include "platform/format/EditMask.h"
 #include "platform/format/Numbers.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Language.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -609,7 +610,8 @@ QVariant TDBNumEdit::Value() const
 {
     if (text().trimmed().isEmpty() || text().trimmed() == QLatin1String("-"))
         return {};
-    return format::StrToFloat(text().trimmed());
+    return format::StrToFloat(text().trimmed(), Field() ? Field()->DisplayLabel() : DataField(),
+                              ui::libraryFor(this).language().voice());
 }
 
 void TDBNumEdit::showField(db::Field* field, bool editing)

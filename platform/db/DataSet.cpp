@@ -278,7 +278,7 @@ void DataSet::setFieldValue(Field& field, const QVariant& value)
         error(QStringLiteral("Dataset not in edit or insert mode"));
     if (field.ReadOnly())
         error(QStringLiteral("Field '%1' cannot be modified").arg(field.FieldName()));
-    QVariant v = convertValue(field.DataType(), value);
+    QVariant v = convertValue(field, value);
     // The empty string is NULL, as the server stores it.
     if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
         v = QVariant();

@@ -2,6 +2,8 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/ValueText.h"
+#include "platform/format/Numbers.h"
+#include "platform/ui/Language.h"
 
 #include <cmath>
 
@@ -129,6 +131,23 @@ QVariant convertValue(FieldType t, const QVariant& value)
         invalid(value, "date and time");
     }
     return value;
+}
+
+QVariant convertValue(const Field& field, const QVariant& value)
+{
+    const FieldType t = field.DataType();
+    const bool integer = isIntegerType(t);
+    if (value.typeId() != QMetaType::QString || !(integer || isFloatType(t)))
+        return convertValue(t, value);
+    const QString typed = value.toString();
+    if (integer) {
+        if (auto v = text::parseInteger(typed))
+            return QVariant(qlonglong(*v));
+    } else if (auto v = text::parseNumber(typed)) {
+        return *v;
+    }
+    const int language = ui::libraryFor(field.dataSet()).language().activeLanguage();
+    throw DatabaseError(format::fieldNumberError(typed, field.DisplayLabel(), integer, language).message());
 }
 
 Field::Field(DataSet* dataSet, QString name, FieldType type, int size, int index)

@@ -55,6 +55,11 @@ bool isBlobType(FieldType t);    // memos, blobs, graphics, bytes
 // Raises DatabaseError when the text is no value of that type.
 QVariant convertValue(FieldType t, const QVariant& value);
 
+class Field;
+// The same for a value written into a field: a text that is no number for a numeric field
+// is refused naming the field's display label, in the language of its dataset's library.
+QVariant convertValue(const Field& field, const QVariant& value);
+
 enum ProviderFlag { pfInUpdate = 0x1, pfInWhere = 0x2, pfInKey = 0x4, pfHidden = 0x8 };
 Q_DECLARE_FLAGS(ProviderFlags, ProviderFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProviderFlags)

@@ -529,4 +529,34 @@ std::int64_t StrToInt64(const QString &text)
     return value;
 }
 
+ConvertError fieldNumberError(const QString &text, const QString &field, bool integer, int language)
+{
+    const auto message = integer ? messages::Message::NotAnIntegerInField : messages::Message::NotAFloatInField;
+    return ConvertError(messages::text(message, language).arg(text, field));
+}
+
+double StrToFloat(const QString &text, const QString &field, const messages::Voice &voice)
+{
+    double value = 0;
+    if (!parseFloat(text, value))
+        throw fieldNumberError(text, field, false, voice.language());
+    return value;
+}
+
+int StrToInt(const QString &text, const QString &field, const messages::Voice &voice)
+{
+    int value = 0;
+    if (!TryStrToInt(text, value))
+        throw fieldNumberError(text, field, true, voice.language());
+    return value;
+}
+
+std::int64_t StrToInt64(const QString &text, const QString &field, const messages::Voice &voice)
+{
+    std::int64_t value = 0;
+    if (!parseInt64(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), value))
+        throw fieldNumberError(text, field, true, voice.language());
+    return value;
+}
+
 } // namespace talvo::format

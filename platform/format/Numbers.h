@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/format/ConvertError.h"
+#include "platform/messages/Messages.h"
 
 // Number texts as the original installations wrote and read them: Brazilian
 // regional settings fixed (decimal ",", thousands ".", currency "R$"), never
@@ -33,5 +34,15 @@ int StrToInt(const QString &text);
 int StrToIntDef(const QString &text, int fallback);
 bool TryStrToInt(const QString &text, int &value);
 std::int64_t StrToInt64(const QString &text);
+
+// The same for a text a clerk typed into a field: one that is no number is refused naming
+// the field (its display label), in the language of the caller's library. The plain forms
+// above keep the run-time's English text, which the readers of replies and files compare.
+double StrToFloat(const QString &text, const QString &field, const messages::Voice &voice = messages::ownVoice());
+int StrToInt(const QString &text, const QString &field, const messages::Voice &voice = messages::ownVoice());
+std::int64_t StrToInt64(const QString &text, const QString &field,
+                        const messages::Voice &voice = messages::ownVoice());
+// The error of a typed text that is no number for the field, in the language given.
+ConvertError fieldNumberError(const QString &text, const QString &field, bool integer, int language);
 
 } // namespace talvo::format

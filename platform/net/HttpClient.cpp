@@ -115,6 +115,23 @@ QString origin(const QString& address)
     return scheme + QStringLiteral("://") + u.host().toLower() + QLatin1Char(':') + QString::number(port);
 }
 
+// The host and port a request reached for: the proxy's unless the host bypasses it.
+QString hostTried(const QString& address, const HttpProxy& proxy, bool proxyUnresolved)
+{
+    const QUrl target(address);
+    const QString host = target.host().toLower();
+    bool bypassed = proxy.url.isEmpty();
+    for (const QString& entry : proxy.noProxy.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString name = entry.trimmed().toLower();
+        if (name == u"*" || host == name || host.endsWith(QLatin1Char('.') + name))
+            bypassed = true;
+    }
+    const QUrl tried = bypassed && !proxyUnresolved ? target : QUrl(proxy.url);
+    const QString scheme = tried.scheme().toLower();
+    const int port = tried.port(scheme == u"https" ? 443 : 80);
+    return tried.host() + QLatin1Char(':') + QString::number(port);
+}
+
 QString cookieField(const QList<QByteArray>& fields, int i)
 {
     return i < fields.size() ? QString::fromUtf8(fields[i]) : QString();
@@ -124,6 +141,7 @@ QString cookieField(const QList<QByteArray>& fields, int i)
 
 struct HttpClient::Impl {
     HttpSettings settings;
+    const messages::Voice* voice = nullptr;
     CURLSH* share = nullptr;
     CURL* jar = nullptr; // handle on the shared cookie store, for reading and editing it
     QString lastUrl;
@@ -432,7 +450,8 @@ HttpResponse HttpClient::Impl::perform(const HttpRequest& request, const QString
     if (rc != CURLE_OK) {
         const QString detail = errorBuffer[0] ? QString::fromUtf8(errorBuffer)
                                               : QString::fromUtf8(curl_easy_strerror(rc));
-        response.error = transportError(rc, osErrno, connectTime > 0 || status > 0, detail, transfer.capped, cap,
+        const Peer peer{hostTried(current, settings.proxy, rc == CURLE_COULDNT_RESOLVE_PROXY), voice->language()};
+        response.error = transportError(rc, osErrno, connectTime > 0 || status > 0, detail, peer, transfer.capped, cap,
                                         transfer.fileFailed);
         if (response.error.kind == ErrorKind::TooLarge) {
             response.body.clear();
@@ -446,7 +465,8 @@ HttpResponse HttpClient::Impl::perform(const HttpRequest& request, const QString
         response.body.clear();
         response.bodyBytes = 0;
     } else if (tooManyRedirects) {
-        response.error = transportError(CURLE_TOO_MANY_REDIRECTS, 0, true, QStringLiteral("Too many redirects"));
+        response.error = transportError(CURLE_TOO_MANY_REDIRECTS, 0, true, QStringLiteral("Too many redirects"),
+                                        Peer{hostTried(current, settings.proxy, false), voice->language()});
     } else if (response.status >= 400) {
         response.error = statusError(response.status, response.statusLine);
     }
@@ -469,9 +489,10 @@ HttpResponse HttpClient::Impl::perform(const HttpRequest& request, const QString
     return finish(response);
 }
 
-HttpClient::HttpClient(HttpSettings settings) : d(std::make_unique<Impl>())
+HttpClient::HttpClient(HttpSettings settings, const messages::Voice& voice) : d(std::make_unique<Impl>())
 {
     d->settings = std::move(settings);
+    d->voice = &voice;
 }
 
 HttpClient::~HttpClient() = default;

@@ -4,6 +4,7 @@
 // outside services. One HttpClient stands for one client component of a window: it keeps
 // its cookie jar, the address of its previous request and its settings between calls.
 
+#include "platform/messages/Messages.h"
 #include "platform/net/HttpTypes.h"
 
 #include <QString>
@@ -13,7 +14,10 @@ namespace talvo::net {
 
 class HttpClient {
 public:
-    explicit HttpClient(HttpSettings settings = HttpSettings::fromApplicationSettings());
+    // A failure to reach a host is told in the language of the code that makes the client
+    // (its library's, asked in the caller's code) or of the voice given.
+    explicit HttpClient(HttpSettings settings = HttpSettings::fromApplicationSettings(),
+                        const messages::Voice& voice = messages::ownVoice());
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

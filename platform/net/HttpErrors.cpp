@@ -1,5 +1,7 @@
 #include "platform/net/HttpErrors.h"
 
+#include "platform/messages/Messages.h"
+
 #include <cerrno>
 #include <curl/curl.h>
 
@@ -13,15 +15,15 @@ HttpError make(ErrorKind kind, int code, const QString& message, const QString& 
 }
 
 // The old socket layer wrote "Socket Error # <n>" + CR LF + the text; callers read the
-// number at a fixed place (characters 16 to 20), so the form must not change.
-QString socketText(int number, const char* text)
+// number at a fixed place (characters 16 to 20), so the first line must not change.
+QString socketText(int number, messages::Message text, const Peer& peer)
 {
-    return QStringLiteral("Socket Error # %1\r\n%2").arg(number).arg(QLatin1String(text));
+    return QStringLiteral("Socket Error # %1\r\n").arg(number) + messages::text(text, peer.language).arg(peer.host);
 }
 
 } // namespace
 
-HttpError transportError(int curlCode, long osErrno, bool connected, const QString& detail,
+HttpError transportError(int curlCode, long osErrno, bool connected, const QString& detail, const Peer& peer,
                          bool replyCapped, qint64 cap, bool fileFailed)
 {
     const auto code = static_cast<CURLcode>(curlCode);
@@ -31,21 +33,21 @@ HttpError transportError(int curlCode, long osErrno, bool connected, const QStri
     case CURLE_COULDNT_CONNECT:
         switch (osErrno) {
         case ETIMEDOUT:
-            return make(ErrorKind::Timeout, 10060, socketText(10060, "Connection timed out."), detail);
+            return make(ErrorKind::Timeout, 10060, socketText(10060, messages::Message::ConnectTimedOut, peer), detail);
         case EHOSTUNREACH:
-            return make(ErrorKind::Connection, 10065, socketText(10065, "No route to host."), detail);
+            return make(ErrorKind::Connection, 10065, socketText(10065, messages::Message::NoRouteToHost, peer), detail);
         case ENETUNREACH:
-            return make(ErrorKind::Connection, 10051, socketText(10051, "Network is unreachable."), detail);
+            return make(ErrorKind::Connection, 10051, socketText(10051, messages::Message::NetworkUnreachable, peer), detail);
         default:
-            return make(ErrorKind::Refused, 10061, socketText(10061, "Connection refused."), detail);
+            return make(ErrorKind::Refused, 10061, socketText(10061, messages::Message::ConnectionRefused, peer), detail);
         }
     case CURLE_OPERATION_TIMEDOUT:
         if (!connected)
-            return make(ErrorKind::Timeout, 10060, socketText(10060, "Connection timed out."), detail);
+            return make(ErrorKind::Timeout, 10060, socketText(10060, messages::Message::ConnectTimedOut, peer), detail);
         return make(ErrorKind::Timeout, 0, QStringLiteral("Read timed out."), detail);
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-        return make(ErrorKind::Dns, 11001, socketText(11001, "Host not found."), detail);
+        return make(ErrorKind::Dns, 11001, socketText(11001, messages::Message::HostNotFound, peer), detail);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
@@ -81,7 +83,7 @@ HttpError transportError(int curlCode, long osErrno, bool connected, const QStri
             || detail.contains(QLatin1String("alert"), Qt::CaseInsensitive))
             return make(ErrorKind::Tls, 0, QStringLiteral("Error connecting with SSL.\r\n") + detail, detail);
         if (osErrno == ECONNRESET || osErrno == 0)
-            return make(ErrorKind::Connection, 10054, socketText(10054, "Connection reset by peer."), detail);
+            return make(ErrorKind::Connection, 10054, socketText(10054, messages::Message::ConnectionReset, peer), detail);
         return make(ErrorKind::Connection, 0, detail, detail);
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_BAD_CONTENT_ENCODING:

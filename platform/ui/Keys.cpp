@@ -1,9 +1,14 @@
 #include "platform/ui/Keys.h"
 
+#include "platform/messages/Messages.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Language.h"
+#include "platform/ui/Library.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -77,6 +82,139 @@ void selectClickedDateSection(QObject* watched, const QMouseEvent& e)
     box->setSelectedSection(box->currentSection());
 }
 
+// Digits typed into a date box ("dd/MM/yyyy") as the clerk means them. The box itself cuts a
+// day its month has no room for (31/02 becomes 29/02) without a word; here the day typed is
+// kept, and the digit that makes the date impossible is refused with a message, the text typed
+// so far left in the box for correction. A day that fits once the year is typed is given back.
+class DateTyping {
+public:
+    // Before the box takes the digit: false when it is refused (the message told the clerk).
+    bool admit(QDateTimeEdit& box, QChar digit)
+    {
+        if (!isDateBox(box))
+            return true;
+        if (&box != box_)
+            entered(box);
+        // An empty box (its special text shown) takes the digits from its day on.
+        const bool empty = !box.specialValueText().isEmpty() && box.date() == box.minimumDate();
+        if (empty)
+            typedDay_ = 0;
+        const QDateTimeEdit::Section section = empty ? QDateTimeEdit::DaySection : box.currentSection();
+        const QString typed = empty ? QString(digit) : sectionAfter(box, section, digit);
+        day_ = typedDay_ ? typedDay_ : box.date().day();
+        month_ = box.date().month();
+        year_ = box.date().year();
+        completes_ = false;
+        switch (section) {
+        case QDateTimeEdit::DaySection:
+            if (!full(typed, 2, u'4'))
+                return true;
+            day_ = typedDay_ = typed.toInt();
+            return day_ > 0 || refuse(box);
+        case QDateTimeEdit::MonthSection:
+            if (!full(typed, 2, u'2'))
+                return true;
+            month_ = typed.toInt();
+            completes_ = true;
+            // The year may still change: only a day no year gives this month is refused now.
+            return month_ < 1 || month_ > 12 || day_ <= QDate(2000, month_, 1).daysInMonth() || refuse(box);
+        case QDateTimeEdit::YearSection:
+            if (typed.size() < 4)
+                return true;
+            year_ = typed.toInt();
+            completes_ = true;
+            return QDate::isValid(year_, month_, day_) || refuse(box);
+        default:
+            return true;
+        }
+    }
+
+    // After the box took it: the day typed, where the box cut it and the date now allows it.
+    void taken(QDateTimeEdit& box)
+    {
+        if (&box != box_ || !completes_)
+            return;
+        refused_ = false;
+        if (!typedDay_)
+            return;
+        const QDate meant(box.date().year(), box.date().month(), typedDay_);
+        if (meant.isValid() && meant != box.date()) {
+            const QDateTimeEdit::Section section = box.currentSection();
+            box.setDate(meant);
+            box.setCurrentSection(section);
+        }
+    }
+
+    // A box entered anew starts from what it shows.
+    void entered(QDateTimeEdit& box)
+    {
+        box_ = &box;
+        typedDay_ = 0;
+        refused_ = false;
+        entryDate_ = box.date();
+    }
+
+    // Left with a refused date not mended: the box goes back to the date it held, rather than
+    // keep what it made of the digits (31/0 becomes 31/12), and nothing the clerk did not mean
+    // reaches its field.
+    void left(QDateTimeEdit& box)
+    {
+        if (&box == box_ && refused_)
+            box.setDate(entryDate_);
+        refused_ = false;
+    }
+
+private:
+    static bool isDateBox(const QDateTimeEdit& box)
+    {
+        return box.displayFormat() == QLatin1String("dd/MM/yyyy");
+    }
+
+    // The section's text once the digit is in: it replaces a selected or full section, else
+    // it goes after what the section holds.
+    static QString sectionAfter(const QDateTimeEdit& box, QDateTimeEdit::Section section, QChar digit)
+    {
+        const QString now = box.sectionText(section);
+        const auto* line = box.findChild<QLineEdit*>();
+        const bool replaced = (line && line->hasSelectedText()) || now.size() >= (section == QDateTimeEdit::YearSection ? 4 : 2);
+        return replaced ? QString(digit) : now + digit;
+    }
+
+    // Two digits, or one that no second digit can follow (a day of 4 or more, a month of 2 or more).
+    static bool full(const QString& typed, int width, char16_t alone)
+    {
+        return typed.size() >= width || (typed.size() == 1 && typed[0] >= QChar(alone));
+    }
+
+    bool refuse(QDateTimeEdit& box)
+    {
+        const QString date = QStringLiteral("%1/%2/%3")
+                                 .arg(day_, 2, 10, QLatin1Char('0'))
+                                 .arg(month_, 2, 10, QLatin1Char('0'))
+                                 .arg(year_, 4, 10, QLatin1Char('0'));
+        const Library& library = libraryFor(&box);
+        const QString text =
+            messages::text(messages::Message::NotADate, library.language().activeLanguage()).arg(date);
+        refused_ = true;
+        showMessage(dialogMessage(library, text, mtWarning, {mbOK}));
+        return false;
+    }
+
+    QPointer<QDateTimeEdit> box_;
+    int typedDay_ = 0;
+    int day_ = 0, month_ = 0, year_ = 0;
+    bool completes_ = false;
+    bool refused_ = false;
+    QDate entryDate_;
+};
+
+QDateTimeEdit* dateBoxOf(QWidget& w)
+{
+    if (auto* box = qobject_cast<QDateTimeEdit*>(&w))
+        return box;
+    return qobject_cast<QDateTimeEdit*>(w.parentWidget());
+}
+
 class KeyDispatcher : public QObject {
 public:
     explicit KeyDispatcher(QObject* parent) : QObject(parent) {}
@@ -87,6 +225,18 @@ public:
     {
         if (e->type() == QEvent::MouseButtonRelease) {
             selectClickedDateSection(watched, *static_cast<QMouseEvent*>(e));
+            return false;
+        }
+        // Away to the message box or another window and back, the clerk is still typing the same date.
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && watched->isWidgetType()) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            QDateTimeEdit* box = dateBoxOf(*static_cast<QWidget*>(watched));
+            if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                if (e->type() == QEvent::FocusIn)
+                    dates_.entered(*box);
+                else
+                    dates_.left(*box);
+            }
             return false;
         }
         if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !watched->isWidgetType())
@@ -152,14 +302,23 @@ private:
             lastAccepted = true;
             return true;
         }
+        QDateTimeEdit* dateBox = ch.isDigit() ? dateBoxOf(w) : nullptr;
+        if (dateBox && !dates_.admit(*dateBox, ch)) {
+            ke.accept();
+            lastAccepted = true;
+            return true;
+        }
         // The rest of the delivery (the window's key-press preview, the control's
         // handler, the control) runs inside, so that what it sends again is known
         // as the same keystroke. A consumed key still types its character.
         std::unique_ptr<QKeyEvent> rest(consumed ? new QKeyEvent(QEvent::KeyPress, 0, ke.modifiers(), QString(ch))
                                                  : ke.clone());
+        QPointer<QDateTimeEdit> box(dateBox);
         ++nested_;
         QApplication::sendEvent(&w, rest.get());
         --nested_;
+        if (box)
+            dates_.taken(*box);
         lastAccepted = consumed || rest->isAccepted();
         // Accepted, so that the parents do not get the original as well.
         ke.accept();
@@ -175,6 +334,7 @@ private:
     }
 
     int nested_ = 0;
+    DateTyping dates_;
 };
 
 QPointer<KeyDispatcher>& dispatcherSlot()

@@ -100,7 +100,12 @@ void setItems(QObject* target, const QString& text)
 
 } // namespace
 
-LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {}
+LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent), voice_(&ownVoice_) {}
+
+LanguageDispatcher::LanguageDispatcher(messages::Voice& voice, QObject* parent) : QObject(parent), voice_(&voice)
+{
+    voice_->setLanguage(active_);
+}
 
 void LanguageDispatcher::setActiveLanguage(int language)
 {
@@ -109,6 +114,7 @@ void LanguageDispatcher::setActiveLanguage(int language)
     if (language == active_)
         return;
     active_ = language;
+    voice_->setLanguage(language);
     emit languageChanged(language);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/messages/Messages.h"
 #include "platform/ui/Library.h"
 
 #include <array>
@@ -24,16 +25,24 @@ class LanguageDispatcher : public QObject {
     Q_OBJECT
 public:
     explicit LanguageDispatcher(QObject* parent = nullptr);
+    // A dispatcher that speaks for an existing voice (the process's), rather than its own.
+    explicit LanguageDispatcher(messages::Voice& voice, QObject* parent = nullptr);
 
     int activeLanguage() const { return active_; }
     // A value other than 1, 2 or 3 selects Portuguese, the language the windows are designed in.
     void setActiveLanguage(int language);
+
+    // The framework's message table reads the library's language from here
+    // (platform/messages): every change of the active language is written into it.
+    messages::Voice& voice() const { return *voice_; }
 
 signals:
     void languageChanged(int language);
 
 private:
     int active_ = Portuguese;
+    messages::Voice ownVoice_;
+    messages::Voice* voice_;
 };
 
 // The dispatcher of the calling code's library (ownLibrary(), Guard.h): a plug-in's

@@ -26,6 +26,12 @@ Library::Library(const QString& name) : name_(name), language_(std::make_unique<
     registry().push_back(this);
 }
 
+Library::Library(const QString& name, messages::Voice& voice)
+    : name_(name), language_(std::make_unique<LanguageDispatcher>(voice))
+{
+    registry().push_back(this);
+}
+
 Library::~Library()
 {
     std::erase(registry(), this);
@@ -74,7 +80,7 @@ Library& ownLibrary()
 
 Library& processLibrary()
 {
-    static Library process(QStringLiteral("process"));
+    static Library process(QStringLiteral("process"), messages::processVoice());
     return process;
 }
 

@@ -25,9 +25,19 @@ namespace talvo::ui {
 
 class LanguageDispatcher;
 
+} // namespace talvo::ui
+
+namespace talvo::messages {
+class Voice;
+} // namespace talvo::messages
+
+namespace talvo::ui {
+
 class Library {
 public:
     explicit Library(const QString& name);
+    // The process's library: its dispatcher speaks for messages::processVoice().
+    Library(const QString& name, messages::Voice& voice);
     ~Library();
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;

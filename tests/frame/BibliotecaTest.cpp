@@ -12,6 +12,7 @@
 #include "framework/RotinasRelatorio.h"
 
 #include "platform/db/Query.h"
+#include "platform/format/Numbers.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -56,6 +57,14 @@ TEST_F(Ciclo, TheLanguageComesFromTheHandOverAndFallsBackToPortuguese)
     DBSync(host.get());
     EXPECT_EQ(Biblioteca().language().activeLanguage(), 3);
     EXPECT_EQ(ui::dialogMessage("x", ui::mtWarning, {ui::mbOK}).caption, "Warning") << "the library's message boxes";
+    // The platform's own texts raised for the library's code speak its language too.
+    try {
+        format::StrToFloat("12x", "Valor");
+        ADD_FAILURE() << "no error";
+    } catch (const format::ConvertError& e) {
+        EXPECT_EQ(e.message(), "'12x' is not a valid floating point value for the field \"Valor\".");
+    }
+    EXPECT_EQ(messages::processVoice().language(), 1);
     EXPECT_EQ(ui::processLibrary().language().activeLanguage(), 1);
     DBSync(host.get());
     EXPECT_TRUE(DataModule_Library->Database1.Params().isEmpty()) << "a second DBSync finds no rows";

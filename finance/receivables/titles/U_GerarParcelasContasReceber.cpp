@@ -146,7 +146,7 @@ void TF_GerarParcelasContasReceber::Edit1Exit()
 
 void TF_GerarParcelasContasReceber::B_OKClick(QObject*)
 {
-    const int n = format::StrToInt(Edit1->text());
+    const int n = format::StrToInt(Edit1->text(), QStringLiteral("Parcelas"));
     if (ui::MessageDlg(QStringLiteral("Confirma a criação das parcelas?"), ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return;
     db::Query& t = *editor_->Titulos()->Q_Titulo_Receber;
@@ -169,7 +169,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(QObject*)
     int c = 0;
     for (int i = 1; i <= k; ++i) {
         if (projecao)
-            base = base.addDays(format::StrToInt(Edit2->text()));
+            base = base.addDays(format::StrToInt(Edit2->text(), QStringLiteral("Prazo")));
         v_new_sequencial = double(frame::ProximoValorSequencia(QStringLiteral("talvo_fin.sq_titulo_receber")));
         if (i == 1) {
             db::Query q;

@@ -1,9 +1,12 @@
 #include "platform/dataaware/DBControls.h"
+#include "platform/ui/Language.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/platform/dataaware/Fixture.h"
 
 #include <QTest>
 
 #include <functional>
+#include <string>
 
 namespace talvo::dataaware::test {
 namespace {
@@ -258,6 +261,72 @@ TEST_F(BinderTest, RefusedValueKeepsTheFieldAndReportsTheError)
     ASSERT_EQ(errors.texts.size(), 1u);
     EXPECT_EQ(ds->FieldByName("CODIGO")->AsInteger(), 1);
     EXPECT_TRUE(edit->binder().modified()); // the typed text is kept for correction
+}
+
+// What the clerk reads when a typed text is no number: the field's label, in the language of
+// the library the window belongs to, or the process's for a window of none.
+TEST_F(BinderTest, ATextThatIsNoNumberIsRefusedNamingTheFieldInTheWindowsLanguage)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        int language; // 0: a window bound to no library
+        const char* message;
+    } cases[] = {
+        {"VALOR", "abc", ui::Portuguese, "'abc' não é um valor numérico válido para o campo \"Valor Unitário\"."},
+        {"VALOR", "abc", ui::Spanish, "'abc' no es un valor numérico válido para el campo \"Valor Unitário\"."},
+        {"VALOR", "abc", ui::English, "'abc' is not a valid floating point value for the field \"Valor Unitário\"."},
+        {"CODIGO", "12a", ui::Spanish, "'12a' no es un número entero válido para el campo \"Código\"."},
+        {"CODIGO", "12a", 0, "'12a' não é um número inteiro válido para o campo \"Código\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.language));
+        CapturedErrors errors;
+        ui::Library library("plug-in");
+        auto rows = clientes(tresClientes());
+        rows->FieldByName("CODIGO")->SetDisplayLabel("Código");
+        rows->FieldByName("VALOR")->SetDisplayLabel("Valor Unitário");
+        DataSource rowsSource;
+        rowsSource.SetDataSet(rows.get());
+        Window shown;
+        QLineEdit* after = shown.add(new QLineEdit);
+        if (c.language) {
+            library.bind(&shown);
+            library.bind(rows.get());
+            library.language().setActiveLanguage(c.language);
+        }
+        auto* edit = bound<TDBEdit>(shown, rowsSource, c.field);
+        shown.activate();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        after->setFocus();
+        ASSERT_EQ(errors.texts.size(), 1u);
+        EXPECT_EQ(errors.texts[0].toStdString(), c.message);
+        EXPECT_EQ(edit->text(), c.typed); // kept for correction
+        EXPECT_EQ(rows->FieldByName(c.field)->AsString(), c.field == std::string("VALOR") ? "10,5" : "1");
+    }
+}
+
+// An empty bound date box starts over today's date: an impossible date typed into it is
+// refused, and left unmended it never reaches the field, which stays empty.
+TEST_F(BinderTest, AnImpossibleDateTypedIntoAnEmptyBoxNeverReachesTheField)
+{
+    ui::testing::ScriptedAnswerer answers;
+    answers.answerMessage(ui::mrOk);
+    auto* box = bound<TDBDateEdit>(window, source, "CADASTRO");
+    window.activate();
+    ASSERT_TRUE(box->IsEmpty());
+    box->setFocus();
+    for (const char digit : std::string("3104"))
+        if (answers.messages().empty())
+            QTest::keyClick(box, digit);
+    other->setFocus();
+    ASSERT_EQ(answers.messages().size(), 1u);
+    EXPECT_EQ(answers.messages()[0].text.toStdString(),
+              QStringLiteral("'31/04/%1' não é uma data válida.").arg(QDate::currentDate().year()).toStdString());
+    EXPECT_TRUE(box->IsEmpty());
+    EXPECT_TRUE(ds->FieldByName("CADASTRO")->IsNull());
 }
 
 TEST_F(BinderTest, ExitHandlerRunsAfterTheValueReachedTheField)

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 #include <limits>
 
 using namespace talvo::format;
@@ -243,6 +246,50 @@ TEST(StrToFloat, ErrorCarriesTheRunTimeMessage)
     } catch (const ConvertError &e) {
         EXPECT_EQ(e.message(), "'1.5' is not a valid floating point value");
     }
+}
+
+// A text typed into a field: refused naming the field, in the caller's language (the voice
+// given, read when the text is refused); a number still reads as the plain form reads it.
+TEST(StrToFloat, ATypedTextThatIsNoNumberIsRefusedNamingTheField)
+{
+    struct Case {
+        const char *what;
+        std::function<void(talvo::messages::Voice &)> convert;
+        const char *portuguese, *spanish, *english;
+    } cases[] = {
+        {"a float", [](auto &voice) { StrToFloat("12,5x", "Valor Unitário", voice); },
+         "'12,5x' não é um valor numérico válido para o campo \"Valor Unitário\".",
+         "'12,5x' no es un valor numérico válido para el campo \"Valor Unitário\".",
+         "'12,5x' is not a valid floating point value for the field \"Valor Unitário\"."},
+        {"an integer", [](auto &voice) { StrToInt("1,5", "Parcelas", voice); },
+         "'1,5' não é um número inteiro válido para o campo \"Parcelas\".",
+         "'1,5' no es un número entero válido para el campo \"Parcelas\".",
+         "'1,5' is not a valid integer value for the field \"Parcelas\"."},
+        {"a long integer", [](auto &voice) { StrToInt64("9223372036854775808", "Número", voice); },
+         "'9223372036854775808' não é um número inteiro válido para o campo \"Número\".",
+         "'9223372036854775808' no es un número entero válido para el campo \"Número\".",
+         "'9223372036854775808' is not a valid integer value for the field \"Número\"."},
+    };
+    for (const auto &c : cases) {
+        for (const auto &[language, expected] : {std::pair{talvo::messages::Portuguese, c.portuguese},
+                                                 std::pair{talvo::messages::Spanish, c.spanish},
+                                                 std::pair{talvo::messages::English, c.english}}) {
+            SCOPED_TRACE(std::string(c.what) + ", language " + std::to_string(language));
+            talvo::messages::Voice voice;
+            voice.setLanguage(language);
+            try {
+                c.convert(voice);
+                ADD_FAILURE() << "no error";
+            } catch (const ConvertError &e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8(expected));
+                EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(expected));
+            }
+        }
+    }
+    talvo::messages::Voice voice;
+    EXPECT_EQ(StrToFloat(" -1234,5 ", "Valor", voice), -1234.5);
+    EXPECT_EQ(StrToInt("$FF", "Parcelas", voice), 255);
+    EXPECT_EQ(StrToInt64("-9223372036854775808", "Número", voice), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(StrToInt, DecimalAndHexInRange)

@@ -182,6 +182,42 @@ TEST(HttpClient, RefusedConnectionIsTypedAndCarriesTheSocketNumberWhereCallersRe
     }
 }
 
+// The host that could not be reached is named, in the language its client speaks now (a
+// library's language changes after its clients are made), the proxy's when one stands between.
+TEST(HttpClient, AHostThatCannotBeReachedIsNamedInTheClientsLanguage)
+{
+    const auto port = talvo::test::unusedLoopbackPort();
+    const auto proxyPort = talvo::test::unusedLoopbackPort();
+    struct Case {
+        const char* name;
+        QString noProxy;
+        QString url;
+        QString message;
+    } cases[] = {
+        {"no proxy", QString(), QStringLiteral("http://127.0.0.1:%1/api").arg(port),
+         QStringLiteral("Socket Error # 10061\r\nConexión rechazada por el servidor 127.0.0.1:%1.").arg(port)},
+        {"through the proxy", QStringLiteral("*.intranet"), QStringLiteral("http://slips.example.com/api"),
+         QStringLiteral("Socket Error # 10061\r\nConexión rechazada por el servidor 127.0.0.1:%1.").arg(proxyPort)},
+        {"a host the proxy lets by", QStringLiteral("intranet, 127.0.0.1"),
+         QStringLiteral("http://127.0.0.1:%1/api").arg(port),
+         QStringLiteral("Socket Error # 10061\r\nConexión rechazada por el servidor 127.0.0.1:%1.").arg(port)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        talvo::messages::Voice voice;
+        HttpSettings settings = quickSettings();
+        if (!c.noProxy.isNull()) {
+            settings.proxy.url = QStringLiteral("http://127.0.0.1:%1").arg(proxyPort);
+            settings.proxy.noProxy = c.noProxy;
+        }
+        HttpClient client(settings, voice);
+        voice.setLanguage(talvo::messages::Spanish);
+        const HttpResponse resp = client.get(c.url);
+        EXPECT_EQ(resp.error.kind, ErrorKind::Refused);
+        EXPECT_EQ(resp.error.message, c.message);
+    }
+}
+
 TEST(HttpClient, DeadPeerEndsInTimeoutInsteadOfWaitingForever)
 {
     FakeHttpServer server;

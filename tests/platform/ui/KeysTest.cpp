@@ -1,10 +1,16 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
+#include "platform/ui/Library.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -210,3 +216,75 @@ TEST(Keys, SendingToAMissingControlNamesIt)
 }
 
 } // namespace
+
+// A date typed into a date box as the clerk types it: Tab into it, then the digits from its
+// day on, over the date the box shows. An impossible date is refused with a message in the
+// window's language at the digit that makes it so (the message box takes the keys after it),
+// and the text typed up to it stays for correction; left so, the box goes back to its date. A
+// possible one is the date typed, the day included.
+TEST(DateTyping, AnImpossibleDateIsRefusedAndTheTypedTextStays)
+{
+    struct Case {
+        const char* what;
+        QDate shown;
+        const char* typed;
+        int language; // 0: a window of no library, the process's language
+        const char* caption;
+        const char* message; // nullptr: none
+        const char* text;    // the box's text after the typing
+        QDate date;          // the box's date once the clerk leaves it
+    } cases[] = {
+        {"31/02", {2024, 1, 15}, "31022024", 0, "Aviso", "'31/02/2024' não é uma data válida.", "31/0/2024",
+         {2024, 1, 15}},
+        {"29/02 of a non-leap year", {2024, 1, 15}, "29022023", 0, "Aviso", "'29/02/2023' não é uma data válida.",
+         "29/02/202", {2024, 1, 15}},
+        {"31/04", {2024, 1, 15}, "31042024", Spanish, "Advertencia", "'31/04/2024' no es una fecha válida.",
+         "31/0/2024", {2024, 1, 15}},
+        {"00/01", {2024, 1, 15}, "00012024", English, "Warning", "'00/01/2024' is not a valid date.", "0/01/2024",
+         {2024, 1, 15}},
+        {"29/02 of a leap year", {2024, 1, 15}, "29022024", 0, nullptr, nullptr, "29/02/2024", {2024, 2, 29}},
+        {"29/02 of a leap year over a non-leap one", {2025, 3, 10}, "29022024", 0, nullptr, nullptr, "29/02/2024",
+         {2024, 2, 29}},
+        {"a valid date", {2024, 1, 15}, "15032026", Spanish, nullptr, nullptr, "15/03/2026", {2026, 3, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        talvo::ui::testing::ScriptedAnswerer answers;
+        if (c.message)
+            answers.answerMessage(mrOk);
+        Library library(QStringLiteral("plug-in"));
+        Form window;
+        if (c.language) {
+            library.bind(&window);
+            library.language().setActiveLanguage(c.language);
+        }
+        auto* column = new QVBoxLayout(&window);
+        auto* before = new QLineEdit;
+        auto* box = new QDateEdit(c.shown);
+        box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        column->addWidget(before);
+        column->addWidget(box);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        for (const char* digit = c.typed; *digit && answers.messages().empty(); ++digit)
+            QTest::keyClick(QApplication::focusWidget(), *digit);
+        if (c.message) {
+            ASSERT_EQ(answers.messages().size(), 1u);
+            const Message& shown = answers.messages()[0];
+            EXPECT_EQ(shown.icon, MessageIcon::Warning);
+            EXPECT_EQ(shown.caption.toStdString(), c.caption);
+            EXPECT_EQ(shown.text.toStdString(), c.message);
+            EXPECT_EQ(shown.buttons, MsgDlgButtons{mbOK});
+        } else {
+            EXPECT_TRUE(answers.messages().empty());
+        }
+        EXPECT_EQ(box->findChild<QLineEdit*>()->text().toStdString(), c.text);
+        before->setFocus();
+        EXPECT_EQ(box->date(), c.date);
+    }
+}
