@@ -597,16 +597,6 @@ struct Case {
     const char* expected;  // the answer, NULL for null
 };
 
-// The routine's form as a set of one row, as statements read it: "" when it has none.
-std::string rowsForm(Pg& pg, const std::string& call)
-{
-    const std::size_t close = call.find(']');
-    const std::string name = call.substr(1, close - 1);
-    if (pg.run("SELECT 1 FROM pg_proc WHERE proname = '" + name + "#rows' AND proretset").rows.empty())
-        return {};
-    return "SELECT (SELECT v FROM talvo_pkg.\"" + name + "#rows\"" + render(call.substr(close + 1), true) + " v)";
-}
-
 // A call's written arguments, split at their top-level commas.
 std::vector<std::string> callArguments(const std::string& call)
 {
@@ -630,6 +620,18 @@ std::vector<std::string> callArguments(const std::string& call)
     if (out.size() == 1 && out[0].empty())
         out.clear();
     return out;
+}
+
+// The routine's form as a set of one row, as statements read it: "" when it has none.
+std::string rowsForm(Pg& pg, const std::string& call)
+{
+    const std::size_t close = call.find(']');
+    const std::string name = call.substr(1, close - 1);
+    if (pg.run("SELECT 1 FROM pg_proc WHERE proname = '" + name + "#rows' AND proretset AND pronargs = "
+               + std::to_string(callArguments(call).size()))
+            .rows.empty())
+        return {};
+    return "SELECT (SELECT v FROM talvo_pkg.\"" + name + "#rows\"" + render(call.substr(close + 1), true) + " v)";
 }
 
 // The routine's set over every key, as a statement joins it, read at the call's key: ""
@@ -927,6 +929,9 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](2, DATE '2026-03-04')", "500"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](4, DATE '2026-03-10')", "0"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](99, DATE '2026-03-10')", "NULL"},
+        // without a day: open and paid at the session's today, the payment of the 12th not yet
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](1)", "700"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO](1)", "200"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, DATE '2026-03-10')", "730.3"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, DATE '2026-03-01')", "910"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](3, DATE '2026-03-10')", "285"},

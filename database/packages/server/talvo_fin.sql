@@ -566,13 +566,13 @@ $$;
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO without a day: open today.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo, localtimestamp(0))
+  SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo, talvo_pkg.agora())
 $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO: what was paid up to today.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO"(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", localtimestamp(0))
+  SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", talvo_pkg.agora())
     FROM public."TALVO_FIN.TITULO_PAGAR" t
    WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
    LIMIT 1
