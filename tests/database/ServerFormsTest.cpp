@@ -1236,6 +1236,15 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
         {"SELECT LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') FROM TALVO_FIS.EMPRESA E "
          "ORDER BY E.CODIGO_EMPRESA",
          "12345678000195;98765432000110;NULL;00000123450135"},
+        // NVL and aggregates in the arguments, as the NFC-e and NFS-e files write them
+        {"SELECT C.ID_CUPOM, TALVO_PDV.SO_NUMERO(NVL(C.SITUACAO, '1-2')) FROM TALVO_PDV.CUPOM C ORDER BY 1",
+         "1|NULL;2|NULL;3|NULL;4|12"},
+        {"SELECT R.ID_CUPOM, '#' || TALVO_PDV.FORMAT_VALOR_NFCE(NVL(SUM(R.VALOR), 0), 2) "
+         "FROM TALVO_PDV.CUPOM_RECEBIMENTO R GROUP BY R.ID_CUPOM ORDER BY 1",
+         "1|#10.00;2|#0.00;4|#2.50"},
+        {"SELECT TALVO.EXTENSO(SUM(NVL(T.BASE_CALCULO, 0))) FROM TALVO_FIS.TRIBUTACAO_SAIDA T "
+         "WHERE T.SEQUENCIAL_NOTA_SAIDA = 102",
+         "dez reais"},
     };
     for (const Statement& sh : shapes) {
         EXPECT_EQ(embedded(sh.sql).rows, sh.rows) << sh.sql;
@@ -1252,6 +1261,23 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
             ADD_FAILURE() << sh.sql << ": " << e.what();
         }
         EXPECT_EQ(rows.join(u';').toStdString(), sh.rows) << sh.sql;
+    }
+    // The NFC-e file's condition: the note in force for the company bound, the model bound
+    // or the NFC-e's; the company of the earlier row in force at the fixed day, the other not.
+    for (const auto& [empresa, rows] : {std::pair{1, "1"}, std::pair{2, ""}}) {
+        try {
+            auto st = c->prepare("SELECT 1 FROM DUAL WHERE SYSDATE >= NVL(TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.006', "
+                                 "?1, NVL(?2, '65'), 1.10, ?3), SYSDATE + 1)");
+            st->bind(1, empresa);
+            st->bind(2, QVariant());
+            st->bind(3, QStringLiteral("P"));
+            QStringList found;
+            while (st->step())
+                found << shown(st->value(0));
+            EXPECT_EQ(found.join(u';').toStdString(), rows) << "company " << empresa;
+        } catch (const talvo::oracle::OracleError& e) {
+            ADD_FAILURE() << e.what();
+        }
     }
     // UPDATE ... SET with a column argument: each note gets its own key; the note that
     // keeps one and the incoming note's number stay out
