@@ -991,7 +991,8 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
         {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](12)", "0"},
         {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](99)", "0"},
         {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](NULL)", "NULL"},
-        // an occurrence kind not stored is for nobody
+        // an occurrence kind that lists another user only is not the session's; one not
+        // stored is nobody's
         {"[TALVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO](2)", "0"},
         {"[TALVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO](9)", "0"},
         {"[TALVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO](NULL)", "0"},
