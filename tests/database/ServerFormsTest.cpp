@@ -258,6 +258,37 @@ const Row kRows[] = {
     {"TALVO_FIS.CONTROLE_DATA_FATURAMENTO", "data_faturamento, codigo_empresa, situacao", "DATE '2026-03-12', 1, 'F'"},
     {"TALVO_FIS.CONTROLE_DATA_FATURAMENTO", "data_faturamento, codigo_empresa, situacao", "DATE '2026-03-13', 2, NULL"},
     {"TALVO_FIS.CONTROLE_DATA_FATURAMENTO", "data_faturamento, codigo_empresa, situacao", "DATE '2026-03-14', 2, 'F'"},
+    // kinds of payable occurrence: one listing the session's user (written in lower
+    // case), one listing another user only, one listing nobody
+    {"TALVO_FIN.OCORRENCIA_PAGAR", "id_ocorrencia_pagar, descricao", "1, 'PRORROGACAO'"},
+    {"TALVO_FIN.OCORRENCIA_PAGAR", "id_ocorrencia_pagar, descricao", "2, 'PROTESTO'"},
+    {"TALVO_FIN.OCORRENCIA_PAGAR", "id_ocorrencia_pagar, descricao", "3, 'OBSERVACAO'"},
+    {"TALVO_FIN.OCORRENCIA_PAGAR_USUARIO", "id_ocorrencia_pagar, username", "1, 'vendas'"},
+    {"TALVO_FIN.OCORRENCIA_PAGAR_USUARIO", "id_ocorrencia_pagar, username", "1, 'OUTRO'"},
+    {"TALVO_FIN.OCORRENCIA_PAGAR_USUARIO", "id_ocorrencia_pagar, username", "2, 'OUTRO'"},
+    // coupons: authorised and paid at once, cancelled and partly on store credit, without
+    // receipts, without status or date and paid by a form the authority has no code for
+    {"TALVO_PDV.CUPOM", "id_cupom, situacao, data_emissao", "1, 'A', TIMESTAMP '2026-03-09 10:15:00'"},
+    {"TALVO_PDV.CUPOM", "id_cupom, situacao, data_emissao", "2, 'c', DATE '2026-03-10'"},
+    {"TALVO_PDV.CUPOM", "id_cupom, situacao, data_emissao", "3, 'X', TIMESTAMP '2026-03-10 23:59:59'"},
+    {"TALVO_PDV.CUPOM", "id_cupom, situacao, data_emissao", "4, NULL, NULL"},
+    {"TALVO_PDV.FORMA_PAGAMENTO", "id_forma_pagamento, descricao, codigo_forma_pgto_sefaz", "1, 'DINHEIRO', '01'"},
+    {"TALVO_PDV.FORMA_PAGAMENTO", "id_forma_pagamento, descricao, codigo_forma_pgto_sefaz", "2, 'CREDIARIO', '05'"},
+    {"TALVO_PDV.FORMA_PAGAMENTO", "id_forma_pagamento, descricao, codigo_forma_pgto_sefaz", "3, 'VALE', NULL"},
+    {"TALVO_PDV.CUPOM_RECEBIMENTO", "id_cupom_recebimento, id_cupom, id_forma_pagamento, valor", "1, 1, 1, 10"},
+    {"TALVO_PDV.CUPOM_RECEBIMENTO", "id_cupom_recebimento, id_cupom, id_forma_pagamento, valor", "2, 2, 1, 1"},
+    {"TALVO_PDV.CUPOM_RECEBIMENTO", "id_cupom_recebimento, id_cupom, id_forma_pagamento, valor", "3, 2, 2, -1"},
+    {"TALVO_PDV.CUPOM_RECEBIMENTO", "id_cupom_recebimento, id_cupom, id_forma_pagamento, valor", "4, 4, 3, 2.5"},
+    // a technical note in force for every company, sooner for company 1, at another
+    // version and in homologation
+    {"TALVO_PDV.NOTA_TECNICA_VIGENCIA", "codigo_nota_tecnica, versao, modelo_documento, ambiente, codigo_empresa, data_vigencia",
+     "'2020.006', 1.1, '65', 'P', NULL, DATE '2026-04-01'"},
+    {"TALVO_PDV.NOTA_TECNICA_VIGENCIA", "codigo_nota_tecnica, versao, modelo_documento, ambiente, codigo_empresa, data_vigencia",
+     "'2020.006', 1.1, '65', 'P', 1, DATE '2026-02-01'"},
+    {"TALVO_PDV.NOTA_TECNICA_VIGENCIA", "codigo_nota_tecnica, versao, modelo_documento, ambiente, codigo_empresa, data_vigencia",
+     "'2020.006', 1.2, '65', 'P', NULL, DATE '2026-05-01'"},
+    {"TALVO_PDV.NOTA_TECNICA_VIGENCIA", "codigo_nota_tecnica, versao, modelo_documento, ambiente, codigo_empresa, data_vigencia",
+     "'2020.006', 1.1, '65', 'H', 2, DATE '2025-06-01'"},
 };
 
 // The same tables on PostgreSQL, in the types the shared server gives the schema's
@@ -339,6 +370,16 @@ const char* const kPgTables[] = {
     "CREATE TABLE \"TALVO_FRO.EQUIPAMENTO\" (\"CODIGO_EQUIPAMENTO\" numeric(10), \"DESCRICAO\" varchar(100))",
     "CREATE TABLE \"TALVO_FIS.CONTROLE_DATA_FATURAMENTO\" (\"DATA_FATURAMENTO\" timestamp(0), \"CODIGO_EMPRESA\" numeric(4), "
     "\"SITUACAO\" varchar(1))",
+    "CREATE TABLE \"TALVO_FIN.OCORRENCIA_PAGAR\" (\"ID_OCORRENCIA_PAGAR\" numeric(10) PRIMARY KEY, \"DESCRICAO\" varchar(100))",
+    "CREATE TABLE \"TALVO_FIN.OCORRENCIA_PAGAR_USUARIO\" (\"ID_OCORRENCIA_PAGAR\" numeric(10), \"USERNAME\" varchar(30))",
+    "CREATE TABLE \"TALVO_PDV.CUPOM\" (\"ID_CUPOM\" numeric(12) PRIMARY KEY, \"SITUACAO\" varchar(1), "
+    "\"DATA_EMISSAO\" timestamp(0))",
+    "CREATE TABLE \"TALVO_PDV.FORMA_PAGAMENTO\" (\"ID_FORMA_PAGAMENTO\" numeric(10) PRIMARY KEY, \"DESCRICAO\" varchar(60), "
+    "\"CODIGO_FORMA_PGTO_SEFAZ\" varchar(2))",
+    "CREATE TABLE \"TALVO_PDV.CUPOM_RECEBIMENTO\" (\"ID_CUPOM_RECEBIMENTO\" numeric(12) PRIMARY KEY, \"ID_CUPOM\" numeric(12), "
+    "\"ID_FORMA_PAGAMENTO\" numeric(10), \"VALOR\" numeric(15,2))",
+    "CREATE TABLE \"TALVO_PDV.NOTA_TECNICA_VIGENCIA\" (\"CODIGO_NOTA_TECNICA\" varchar(10), \"VERSAO\" numeric(6,2), "
+    "\"MODELO_DOCUMENTO\" varchar(2), \"AMBIENTE\" varchar(1), \"CODIGO_EMPRESA\" numeric(4), \"DATA_VIGENCIA\" timestamp(0))",
 };
 
 const char* const kUser = "VENDAS";
@@ -350,7 +391,7 @@ std::string render(const std::string& text, bool pg)
 {
     static const std::set<std::string> kWords = {"SELECT", "FROM", "WHERE", "ORDER", "BY", "AND", "OR", "IN",
                                                   "IS", "NOT", "NULL", "DESC", "ASC", "COALESCE", "DATE", "UNION", "ALL", "CASE", "WHEN", "THEN", "END",
-                                                  "TIMESTAMP", "CHR", "INSERT", "INTO", "VALUES", "DUAL"};
+                                                  "TIMESTAMP", "CHR", "INSERT", "INTO", "VALUES", "DUAL", "SUM", "GROUP"};
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -556,16 +597,6 @@ struct Case {
     const char* expected;  // the answer, NULL for null
 };
 
-// The routine's form as a set of one row, as statements read it: "" when it has none.
-std::string rowsForm(Pg& pg, const std::string& call)
-{
-    const std::size_t close = call.find(']');
-    const std::string name = call.substr(1, close - 1);
-    if (pg.run("SELECT 1 FROM pg_proc WHERE proname = '" + name + "#rows' AND proretset").rows.empty())
-        return {};
-    return "SELECT (SELECT v FROM talvo_pkg.\"" + name + "#rows\"" + render(call.substr(close + 1), true) + " v)";
-}
-
 // A call's written arguments, split at their top-level commas.
 std::vector<std::string> callArguments(const std::string& call)
 {
@@ -589,6 +620,18 @@ std::vector<std::string> callArguments(const std::string& call)
     if (out.size() == 1 && out[0].empty())
         out.clear();
     return out;
+}
+
+// The routine's form as a set of one row, as statements read it: "" when it has none.
+std::string rowsForm(Pg& pg, const std::string& call)
+{
+    const std::size_t close = call.find(']');
+    const std::string name = call.substr(1, close - 1);
+    if (pg.run("SELECT 1 FROM pg_proc WHERE proname = '" + name + "#rows' AND proretset AND pronargs = "
+               + std::to_string(callArguments(call).size()))
+            .rows.empty())
+        return {};
+    return "SELECT (SELECT v FROM talvo_pkg.\"" + name + "#rows\"" + render(call.substr(close + 1), true) + " v)";
 }
 
 // The routine's set over every key, as a statement joins it, read at the call's key: ""
@@ -731,6 +774,35 @@ TEST_F(ServerForms, TextRoutinesAnswerAsTheirCppForms)
         {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](104, '4')", "000000004"},
         {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](NULL, '12345678901')", "12345678901"},
         {"[TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE](237, NULL)", "NULL"},
+        {"[TALVO.EXTENSO](1)", "um real"},
+        {"[TALVO.EXTENSO](0)", "zero reais"},
+        {"[TALVO.EXTENSO](0.004)", "zero reais"},
+        {"[TALVO.EXTENSO](0.01)", "um centavo"},
+        {"[TALVO.EXTENSO](-15.5)", "quinze reais e cinquenta centavos"},
+        {"[TALVO.EXTENSO](100)", "cem reais"},
+        {"[TALVO.EXTENSO](101)", "cento e um reais"},
+        {"[TALVO.EXTENSO](1001)", "mil e um reais"},
+        {"[TALVO.EXTENSO](1100)", "mil e cem reais"},
+        {"[TALVO.EXTENSO](1234.56)", "mil duzentos e trinta e quatro reais e cinquenta e seis centavos"},
+        {"[TALVO.EXTENSO](1000000)", "um milhão de reais"},
+        {"[TALVO.EXTENSO](2000000.5)", "dois milhões de reais e cinquenta centavos"},
+        {"[TALVO.EXTENSO](1000000001)", "um bilhão e um reais"},
+        {"[TALVO.EXTENSO](3000000000000)", "três trilhões de reais"},
+        {"[TALVO.EXTENSO](NULL)", "NULL"},
+        {"[TALVO_PDV.DESCRICAO_SITUACAO](' d ')", "Digitação"},
+        {"[TALVO_PDV.DESCRICAO_SITUACAO]('P')", "Processamento"},
+        {"[TALVO_PDV.DESCRICAO_SITUACAO]('G')", "Denegada"},
+        {"[TALVO_PDV.DESCRICAO_SITUACAO]('B')", "Não Transmitida"},
+        {"[TALVO_PDV.DESCRICAO_SITUACAO](NULL)", "NULL"},
+        {"[TALVO_PDV.SO_NUMERO]('(67) 3321-0000')", "6733210000"},
+        {"[TALVO_PDV.SO_NUMERO]('ISENTO')", "NULL"},
+        {"[TALVO_PDV.SO_NUMERO](NULL)", "NULL"},
+        {"[TALVO_PDV.FORMAT_DATE_NFCE](NULL)", "NULL"},
+        {"[TALVO_PDV.RETORNA_FORMA_PGTO_NFCE](NULL)", "NULL"},
+        {"[TALVO_PDV.DATAVIGENCIANOTATECNICA](NULL, 1, '65', 1.1, 'P')", "NULL"},
+        {"[TALVO_PDV.DATAVIGENCIANOTATECNICA]('2020.006', 1, '65', 9, 'P')", "NULL"},
+        {"[TALVO.FORMATA_RG_INSCRICAO](' 283456781 ', 'J')", "283456781"},
+        {"[TALVO.FORMATA_RG_INSCRICAO](NULL, 'J')", "NULL"},
     };
     Pg* pg = server();
     expectSameAnswers(cases, std::size(cases), pg, &ServerForms::embedded);
@@ -857,6 +929,9 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](2, DATE '2026-03-04')", "500"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](4, DATE '2026-03-10')", "0"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](99, DATE '2026-03-10')", "NULL"},
+        // without a day: open and paid at the session's today, the payment of the 12th not yet
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](1)", "700"},
+        {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO](1)", "200"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, DATE '2026-03-10')", "730.3"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, DATE '2026-03-01')", "910"},
         {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](3, DATE '2026-03-10')", "285"},
@@ -907,6 +982,21 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
         {"[TALVO_FIN.VALOR_TITULO_LUCRO_PERDA](11, NULL)", "525"},
         {"[TALVO_FIN.VALOR_TITULO_LUCRO_PERDA](11, DATE '2026-02-01')", "100"},
         {"[TALVO_FIN.VALOR_TITULO_LUCRO_PERDA](12, DATE '2026-03-10')", "NULL"},
+        // without a day: open today; everything received, whatever the day
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](11)", "525"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](13)", "0"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](99)", "NULL"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](NULL)", "NULL"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](11)", "470"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](12)", "0"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](99)", "0"},
+        {"[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](NULL)", "NULL"},
+        // an occurrence kind that lists another user only is not the session's; one not
+        // stored is nobody's
+        {"[TALVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO](2)", "0"},
+        {"[TALVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO](9)", "0"},
+        {"[TALVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO](NULL)", "0"},
+        {"[TALVO_MAT.NATUREZA_DEVOLUCAO](NULL)", "NULL"},
     };
     Pg* pg = server();
     expectSameAnswers(cases, std::size(cases), pg, &ServerForms::embedded);
@@ -916,14 +1006,16 @@ TEST_F(ServerForms, TitleBalancesAnswerAsTheirCppForms)
              {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, NULL, 1)", "[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](1, NULL)",
               "[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, NULL)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](1, NULL, 1)",
               "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](1)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](1, NULL)",
-              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](1, NULL)", "[TALVO_FIN.VALOR_INDICE](1, NULL)"})
+              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](1, NULL)", "[TALVO_FIN.VALOR_INDICE](1, NULL)",
+              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](1)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](1)"})
             EXPECT_NE(rowsForm(*pg, listed), "") << listed;
         // and joined once a statement as sets over every title
         for (const char* listed :
              {"[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO](1, NULL, 1)", "[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO](1, NULL)",
               "[TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO](1, NULL)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO](11, NULL, 1)",
               "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO](11)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](11, NULL)",
-              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](11, NULL)", "[TALVO_FIN.VALOR_INDICE](1, NULL)"})
+              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO](11, NULL)", "[TALVO_FIN.VALOR_INDICE](1, NULL)",
+              "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](11)", "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](11)"})
             EXPECT_NE(setForm(*pg, listed), "") << listed;
     }
     skippedWithoutServer(pg);
@@ -988,6 +1080,59 @@ const Statement kStatements[] = {
      "[TALVO_MAT.PKG_ITEM_NOTA_SERVICO.SOMA_IPI_BASE_CALCULO_ICMS](5, 1, P.SEQUENCIAL_PRODUTO) "
      "FROM {TALVO_VEN.PRODUTO} P ORDER BY 1",
      "1|1|0;2|1|0"},
+    // the titles a return or a bank instruction lists: open today (the receipt dated
+    // tomorrow not yet counted) and everything received whatever its day, the reversed
+    // and cancelling receipts left out
+    {"SELECT T.SEQUENCIAL_TITULO_RECEBER, [TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](T.SEQUENCIAL_TITULO_RECEBER), "
+     "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](T.SEQUENCIAL_TITULO_RECEBER) "
+     "FROM {TALVO_FIN.TITULO_RECEBER} T WHERE [TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](T.SEQUENCIAL_TITULO_RECEBER) > 0 "
+     "ORDER BY 1",
+     "11|525|470;12|400|0;14|50|0"},
+    {"SELECT X.SEQ, [TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO](X.SEQ), "
+     "[TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS](X.SEQ) "
+     "FROM (SELECT SEQUENCIAL_TITULO_RECEBER SEQ FROM {TALVO_FIN.TITULO_RECEBER} UNION ALL SELECT 99 FROM {TALVO.CONFIG_TALVO}) X "
+     "ORDER BY 1",
+     "11|525|470;12|400|0;13|0|120;14|50|0;99|NULL|0"},
+    // the occurrence kinds the session's user may record
+    {"SELECT O.ID_OCORRENCIA_PAGAR FROM {TALVO_FIN.OCORRENCIA_PAGAR} O "
+     "WHERE [TALVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO](O.ID_OCORRENCIA_PAGAR) = 1 ORDER BY 1",
+     "1;3"},
+    // the nature of a returned note: the highest of its tax lines', none without lines
+    {"SELECT N.SEQUENCIAL_NOTA_ENTRADA, [TALVO_MAT.NATUREZA_DEVOLUCAO](N.SEQUENCIAL_NOTA_ENTRADA) "
+     "FROM {TALVO_MAT.NOTA_ENTRADA} N ORDER BY 1",
+     "201|2102;203|NULL;204|NULL"},
+    // the coupon list and the NFC-e file read each coupon's status, moment and payment
+    {"SELECT C.ID_CUPOM, [TALVO_PDV.DESCRICAO_SITUACAO](C.SITUACAO), [TALVO_PDV.FORMAT_DATE_NFCE](C.DATA_EMISSAO), "
+     "[TALVO_PDV.RETORNA_FORMA_PGTO_NFCE](C.ID_CUPOM) FROM {TALVO_PDV.CUPOM} C ORDER BY 1",
+     "1|Autorizada|2026-03-09T10:15:00-03:00|0;2|Cancelada|2026-03-10T00:00:00-03:00|1;"
+     "3|NULL|2026-03-10T23:59:59-03:00|2;4|NULL|NULL|0"},
+    // amounts as the authority writes them, halves away from zero, the places a column
+    // too ('#' keeps the comparison from dropping the trailing zeros)
+    {"SELECT R.ID_CUPOM_RECEBIMENTO, '#' || [TALVO_PDV.FORMAT_VALOR_NFCE](R.VALOR, 4), "
+     "'#' || [TALVO_PDV.FORMAT_VALOR_NFCE](R.VALOR / 8, 2), "
+     "'#' || [TALVO_PDV.FORMAT_VALOR_NFCE](R.VALOR * 1000, R.ID_FORMA_PAGAMENTO - 1), "
+     "[TALVO_PDV.FORMAT_VALOR_NFCE](CASE WHEN R.ID_CUPOM = 4 THEN R.VALOR END, 2) "
+     "FROM {TALVO_PDV.CUPOM_RECEBIMENTO} R ORDER BY 1",
+     "1|#10.0000|#1.25|#10000|NULL;2|#1.0000|#0.13|#1000|NULL;3|#-1.0000|#-0.13|#-1000.0|NULL;"
+     "4|#2.5000|#0.31|#2500.00|2.5"},
+    // the digits of a registration; a registration given a person's kind and no state is
+    // printed as written
+    {"SELECT E.CODIGO_EMPRESA, [TALVO_PDV.SO_NUMERO](E.CGC), [TALVO.FORMATA_RG_INSCRICAO](E.CGC, E.UF) "
+     "FROM {TALVO_FIS.EMPRESA} E ORDER BY 1",
+     "1|12345678000195|12.345.678/0001-95;2|NULL|NULL;3|NULL|NULL;4|123450135|12.abc.345/01DE-35"},
+    // the day a technical note is in force: the company's row before everyone's, of the
+    // model, the version and the environment asked (production when blank)
+    {"SELECT E.CODIGO_EMPRESA, "
+     "[TALVO_PDV.DATAVIGENCIANOTATECNICA]('2020.006', E.CODIGO_EMPRESA, COALESCE(E.CNPJ, '65'), 1.10, 'p'), "
+     "[TALVO_PDV.DATAVIGENCIANOTATECNICA](' 2020.006 ', E.CODIGO_EMPRESA, '65', 1.1, "
+     "CASE WHEN E.CODIGO_EMPRESA = 2 THEN ' h ' END) "
+     "FROM {TALVO_FIS.EMPRESA} E ORDER BY 1",
+     "1|2026-02-01 00:00:00|2026-02-01 00:00:00;2|NULL|2025-06-01 00:00:00;"
+     "3|2026-04-01 00:00:00|2026-04-01 00:00:00;4|2026-04-01 00:00:00|2026-04-01 00:00:00"},
+    // a service invoice's total in words
+    {"SELECT T.SEQUENCIAL_NOTA_SAIDA, [TALVO.EXTENSO](SUM(T.BASE_CALCULO)) FROM {TALVO_FIS.TRIBUTACAO_SAIDA} T "
+     "GROUP BY T.SEQUENCIAL_NOTA_SAIDA ORDER BY 1",
+     "101|dois mil quatrocentos e noventa e nove reais e cinquenta centavos;102|dez reais"},
 };
 
 TEST_F(ServerForms, StatementsCallThemRowByRowWithColumns)
@@ -1092,6 +1237,15 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
         {"SELECT LPAD(TALVO.SO_NUMERO(NVL(E.CNPJ, E.CGC)), 14, '0') FROM TALVO_FIS.EMPRESA E "
          "ORDER BY E.CODIGO_EMPRESA",
          "12345678000195;98765432000110;NULL;00000123450135"},
+        // NVL and aggregates in the arguments, as the NFC-e and NFS-e files write them
+        {"SELECT C.ID_CUPOM, TALVO_PDV.SO_NUMERO(NVL(C.SITUACAO, '1-2')) FROM TALVO_PDV.CUPOM C ORDER BY 1",
+         "1|NULL;2|NULL;3|NULL;4|12"},
+        {"SELECT R.ID_CUPOM, '#' || TALVO_PDV.FORMAT_VALOR_NFCE(NVL(SUM(R.VALOR), 0), 2) "
+         "FROM TALVO_PDV.CUPOM_RECEBIMENTO R GROUP BY R.ID_CUPOM ORDER BY 1",
+         "1|#10.00;2|#0.00;4|#2.50"},
+        {"SELECT TALVO.EXTENSO(SUM(NVL(T.BASE_CALCULO, 0))) FROM TALVO_FIS.TRIBUTACAO_SAIDA T "
+         "WHERE T.SEQUENCIAL_NOTA_SAIDA = 102",
+         "dez reais"},
     };
     for (const Statement& sh : shapes) {
         EXPECT_EQ(embedded(sh.sql).rows, sh.rows) << sh.sql;
@@ -1108,6 +1262,23 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
             ADD_FAILURE() << sh.sql << ": " << e.what();
         }
         EXPECT_EQ(rows.join(u';').toStdString(), sh.rows) << sh.sql;
+    }
+    // The NFC-e file's condition: the note in force for the company bound, the model bound
+    // or the NFC-e's; the company of the earlier row in force at the fixed day, the other not.
+    for (const auto& [empresa, rows] : {std::pair{1, "1"}, std::pair{2, ""}}) {
+        try {
+            auto st = c->prepare("SELECT 1 FROM DUAL WHERE SYSDATE >= NVL(TALVO_PDV.DATAVIGENCIANOTATECNICA('2020.006', "
+                                 "?1, NVL(?2, '65'), 1.10, ?3), SYSDATE + 1)");
+            st->bind(1, empresa);
+            st->bind(2, QVariant());
+            st->bind(3, QStringLiteral("P"));
+            QStringList found;
+            while (st->step())
+                found << shown(st->value(0));
+            EXPECT_EQ(found.join(u';').toStdString(), rows) << "company " << empresa;
+        } catch (const talvo::oracle::OracleError& e) {
+            ADD_FAILURE() << e.what();
+        }
     }
     // UPDATE ... SET with a column argument: each note gets its own key; the note that
     // keeps one and the incoming note's number stay out

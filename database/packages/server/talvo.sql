@@ -360,3 +360,102 @@ BEGIN
   RETURN saida;
 END
 $$;
+
+-- The same without a state: a company's registration as written too.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.FORMATA_RG_INSCRICAO"(p_inscricao text, p_tipo_pessoa text)
+RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT talvo_pkg."TALVO.FORMATA_RG_INSCRICAO"(p_inscricao, p_tipo_pessoa, NULL)
+$$;
+
+-- 1 to 999 in Portuguese words.
+CREATE OR REPLACE FUNCTION talvo_pkg.portugues_ate_mil(p_n integer) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  v_unidades text[] := ARRAY['um', 'dois', 'três', 'quatro', 'cinco', 'seis', 'sete', 'oito', 'nove', 'dez', 'onze',
+                             'doze', 'treze', 'quatorze', 'quinze', 'dezesseis', 'dezessete', 'dezoito', 'dezenove'];
+  v_dezenas text[] := ARRAY['', 'vinte', 'trinta', 'quarenta', 'cinquenta', 'sessenta', 'setenta', 'oitenta', 'noventa'];
+  v_centenas text[] := ARRAY['cento', 'duzentos', 'trezentos', 'quatrocentos', 'quinhentos', 'seiscentos', 'setecentos',
+                             'oitocentos', 'novecentos'];
+  v_resto integer := p_n % 100;
+  v_partes text[] := '{}';
+BEGIN
+  IF p_n = 100 THEN
+    RETURN 'cem';
+  END IF;
+  IF p_n >= 100 THEN
+    v_partes := v_partes || v_centenas[p_n / 100];
+  END IF;
+  IF v_resto >= 20 THEN
+    v_partes := v_partes || v_dezenas[v_resto / 10];
+    IF v_resto % 10 > 0 THEN
+      v_partes := v_partes || v_unidades[v_resto % 10];
+    END IF;
+  ELSIF v_resto > 0 THEN
+    v_partes := v_partes || v_unidades[v_resto];
+  END IF;
+  RETURN array_to_string(v_partes, ' e ');
+END
+$$;
+
+-- TALVO.EXTENSO: an amount of reais in Portuguese words, "mil e duzentos reais e
+-- cinquenta centavos"; cents rounded half away from zero, a negative amount as its
+-- absolute value. Between the groups an "e" only before a last one below a hundred or
+-- of whole hundreds ("mil e cem", "mil duzentos e trinta"); "de reais" after whole
+-- millions.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO.EXTENSO"(p_valor numeric) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  v_escalas bigint[] := ARRAY[1000000000000, 1000000000, 1000000, 1000];
+  v_um text[] := ARRAY['trilhão', 'bilhão', 'milhão', 'mil'];
+  v_muitos text[] := ARRAY['trilhões', 'bilhões', 'milhões', 'mil'];
+  v_centavos bigint;
+  v_inteiro bigint;
+  v_fracao integer;
+  v_resto bigint;
+  v_grupo integer;
+  v_grupos text[] := '{}';
+  v_ultimo text;
+  v_texto text := '';
+  i integer;
+BEGIN
+  IF p_valor IS NULL THEN
+    RETURN NULL;
+  END IF;
+  v_centavos := round(abs(p_valor) * 100)::bigint;
+  v_inteiro := v_centavos / 100;
+  v_fracao := (v_centavos % 100)::integer;
+  IF v_inteiro > 0 THEN
+    v_resto := v_inteiro;
+    FOR i IN 1 .. 4 LOOP
+      v_grupo := (v_resto / v_escalas[i])::integer;
+      v_resto := v_resto % v_escalas[i];
+      IF v_grupo = 1 AND i = 4 THEN
+        v_grupos := v_grupos || 'mil'::text;
+      ELSIF v_grupo > 0 THEN
+        v_grupos := v_grupos || (talvo_pkg.portugues_ate_mil(v_grupo) || ' '
+                                 || CASE WHEN v_grupo = 1 THEN v_um[i] ELSE v_muitos[i] END);
+      END IF;
+    END LOOP;
+    IF v_resto > 0 THEN
+      v_ultimo := talvo_pkg.portugues_ate_mil(v_resto::integer);
+      IF cardinality(v_grupos) > 0 AND (v_resto < 100 OR v_resto % 100 = 0) THEN
+        v_texto := array_to_string(v_grupos, ' ') || ' e ' || v_ultimo;
+      ELSE
+        v_texto := array_to_string(v_grupos || v_ultimo, ' ');
+      END IF;
+    ELSE
+      v_texto := array_to_string(v_grupos, ' ');
+    END IF;
+    v_texto := v_texto || CASE WHEN v_inteiro = 1 THEN ' real'
+                               WHEN v_inteiro >= 1000000 AND v_inteiro % 1000000 = 0 THEN ' de reais'
+                               ELSE ' reais' END;
+  END IF;
+  IF v_fracao > 0 THEN
+    IF v_texto <> '' THEN
+      v_texto := v_texto || ' e ';
+    END IF;
+    v_texto := v_texto || talvo_pkg.portugues_ate_mil(v_fracao) || CASE WHEN v_fracao = 1 THEN ' centavo' ELSE ' centavos' END;
+  END IF;
+  RETURN CASE WHEN v_texto = '' THEN 'zero reais' ELSE v_texto END;
+END
+$$;

@@ -287,6 +287,26 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO#rows"(p_titulo, p_data, p_indice) v
 $$;
 
+-- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS: everything received, whatever the
+-- day: what was received up to the last day there is.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS#rows"(p_titulo numeric)
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO#rows"(p_titulo, TIMESTAMP '9999-12-31 00:00:00',
+                                                                              NULL) v
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS#set1"()
+RETURNS TABLE ("TALVO_FIN.TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER" numeric, "V$" numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT s."TALVO_FIN.TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER", s."V$"
+    FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO#set3"(TIMESTAMP '9999-12-31 00:00:00') s
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS"(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS#rows"(p_titulo) v
+$$;
+
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO: what left the title through cancelling
 -- settlements.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO#rows"(p_titulo numeric)
@@ -387,6 +407,22 @@ $$;
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(p_titulo numeric, p_data timestamp(0))
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#rows"(p_titulo, p_data) v
+$$;
+
+-- The same without a day: open today.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#rows"(p_titulo numeric)
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#rows"(p_titulo, NULL::timestamp(0)) v
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#set1"()
+RETURNS TABLE ("K$" numeric, "V$" numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT s."K$", s."V$" FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#set2"(NULL::timestamp(0)) s
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO#rows"(p_titulo) v
 $$;
 
 -- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA / VALOR_MORA: the fine and the interest at
@@ -512,16 +548,31 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
               ELSE 0 END::numeric
 $$;
 
+-- TALVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO: 1 when the session's user may record
+-- occurrences of the kind (listed among its users, whatever the case, or the kind lists
+-- nobody), 0 else and for an unknown kind.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO"(p_ocorrencia numeric)
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM public."TALVO_FIN.OCORRENCIA_PAGAR" o
+                                WHERE o."ID_OCORRENCIA_PAGAR" = p_ocorrencia) THEN 0
+              WHEN NOT EXISTS (SELECT 1 FROM public."TALVO_FIN.OCORRENCIA_PAGAR_USUARIO" u
+                                WHERE u."ID_OCORRENCIA_PAGAR" = p_ocorrencia) THEN 1
+              WHEN EXISTS (SELECT 1 FROM public."TALVO_FIN.OCORRENCIA_PAGAR_USUARIO" u
+                            WHERE u."ID_OCORRENCIA_PAGAR" = p_ocorrencia
+                              AND upper(u."USERNAME") = upper(btrim(talvo_pkg.usuario(), ' '))) THEN 1
+              ELSE 0 END::numeric
+$$;
+
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO without a day: open today.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo, localtimestamp(0))
+  SELECT talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"(p_titulo, talvo_pkg.agora())
 $$;
 
 -- TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO: what was paid up to today.
 CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_PAGAR.VALOR_PAGO"(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", localtimestamp(0))
+  SELECT talvo_pkg.titulo_pagar_pago(t."SEQUENCIAL_TITULO_PAGAR", talvo_pkg.agora())
     FROM public."TALVO_FIN.TITULO_PAGAR" t
    WHERE t."SEQUENCIAL_TITULO_PAGAR" = p_titulo
    LIMIT 1

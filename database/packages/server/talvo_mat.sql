@@ -233,3 +233,11 @@ RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
     FROM (SELECT DISTINCT o."ID_ORDEM_COMPRA" AS id FROM public."TALVO_MAT.ORDEM_COMPRA_ENTREGUE" o
            WHERE o."SEQUENCIAL_NOTA_ENTRADA" = p_nota) x
 $$;
+
+-- TALVO_MAT.NATUREZA_DEVOLUCAO: the nature of operation of an incoming note's tax lines
+-- (the highest code); null for a note without tax lines.
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_MAT.NATUREZA_DEVOLUCAO"(p_nota numeric) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT max(t."CODIGO_NATUREZA_OPERACAO") FROM public."TALVO_MAT.TRIBUTACAO_ENTRADA" t
+   WHERE t."SEQUENCIAL_NOTA_ENTRADA" = p_nota
+$$;
