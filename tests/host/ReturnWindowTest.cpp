@@ -144,10 +144,6 @@ TEST_F(HostReturn, FillsTheReturnContextFromTheChosenInvoicedOrder)
 
 TEST_F(HostReturn, RunsTheWizardAndShowsWhatItLeftInTheContext)
 {
-#ifdef TALVO_HOST_ON_THE_SERVER
-    GTEST_SKIP() << "the instruction window's titles list calls TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO, "
-                    "which has no server form yet (ORA-00904 there)";
-#endif
     host::ReturnWindow janela(1);
     janela.CB_Pedido->setCurrentIndex(janela.CB_Pedido->findData(1));
     janela.VuvoduRadioGroup1->SetItemIndex(0);
