@@ -1381,12 +1381,13 @@ TEST(ServerSetForms, AListLevelJoinsEachBalanceSetOnce)
         for (std::size_t at = text.find("#set"); at != std::string::npos; at = text.find("#set", at + 1))
             ++sets;
         EXPECT_EQ(sets, c.sets) << c.sql << "\n" << text;
-        if (c.sets == 3)
+        if (c.sets == 3) {
             EXPECT_NE(text.find(" LEFT JOIN talvo_pkg.\"TALVO_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO#set1\"() AS \"S$1\" ON "
                                 "\"S$1\".\"TALVO_FIN.TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\" = "
                                 "\"T\".\"SEQUENCIAL_TITULO_RECEBER\""),
                       std::string::npos)
                 << text;
+        }
     }
 }
 
