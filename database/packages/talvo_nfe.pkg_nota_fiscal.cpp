@@ -1,8 +1,8 @@
 // TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(id_nota_fiscal, reimprime_nota, justificativa,
 // data_cancelamento, motivo_cancelamento, id_recepcao_fisica, sequencia_pedido_destino):
 // cancels an authorised electronic document and the outgoing note that carries it.
-// The document becomes 'C' with the justification and date; the note 'C' with the
-// date and the session's user. The native window puts the document in processing before
+// The document becomes 'C' with the justification, date and the session's user; the
+// note 'C' with the date and the user. The native window puts the document in processing before
 // it asks the authority, so 'P' is taken as well; a document already 'C' is left as it is,
 // so a second call after the authority's answer reverses nothing twice. Any other status
 // is refused. The note's open receivable titles are cancelled with it; a title already paid
@@ -58,7 +58,7 @@ void registerPkgNotaFiscal(oracle::Registry& registry)
             }
         };
         executa("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C', JUSTIFICATIVA_CANCELAMENTO = ?2, "
-                "DATA_CANCELAMENTO = ?3 WHERE ID_NOTA_FISCAL = ?1",
+                "DATA_CANCELAMENTO = ?3, USUARIO_CANCELAMENTO = USER WHERE ID_NOTA_FISCAL = ?1",
                 {id, a.value(2), a.value(3)});
         executa("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'C', DATA_CANCELAMENTO = ?2, USUARIO_CANCELAMENTO = USER "
                 "WHERE ID_NOTA_FISCAL = ?1",

@@ -158,8 +158,10 @@ TEST_F(Fechamento, CancellingANoteTransmittedOutsideCancelsItsDocument)
         EXPECT_FALSE(e.isVisible());
     }, respostas);
     EXPECT_EQ(respostas.messages()[0], ui::dialogMessage("Deseja Cancelar a Nota Fiscal?", ui::mtConfirmation, ui::mbYesNo));
-    EXPECT_EQ(rows("SELECT situacao, justificativa_cancelamento, TRUNC(data_cancelamento) - TRUNC(SYSDATE) FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1"),
-              "C|Erro na Digitação da Nota Fiscal|0");
+    // the document keeps who cancelled it: the document windows' "Feito por" shows it
+    EXPECT_EQ(rows("SELECT situacao, justificativa_cancelamento, TRUNC(data_cancelamento) - TRUNC(SYSDATE), "
+                   "usuario_cancelamento FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 1"),
+              "C|Erro na Digitação da Nota Fiscal|0|VENDAS");
     EXPECT_EQ(rows("SELECT situacao, usuario_cancelamento FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 4"), "C|VENDAS");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
