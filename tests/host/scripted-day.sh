@@ -161,10 +161,6 @@ for row in sqlite3.connect(sys.argv[1]).execute(sys.argv[2]): print("|".join("" 
 }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.6; }
 shot() { xwd -id "$1" -silent | python3 "$root/tests/host/xwd2png.py" "$shots/$2"; echo "   $shots/$2"; }
-logged() {
-  for _ in $(seq 100); do grep -q -- "$1" "$log" && return 0; sleep 0.2; done
-  fail "the host never said \"$1\""
-}
 # The native window's "Cancela": the confirmation answered, the reason typed, OK.
 cancel_native() {
   click "$nativo" 220 366     # Cancela
@@ -194,9 +190,6 @@ no_error() {
   sleep 1
   if xdotool search --onlyvisible --name '^talvo-host$' >/dev/null 2>&1; then fail "$1 ended in an error window"; fi
 }
-# The stand-alone list (TF_Nota_Avulsa) and its notes to their NF-e:
-# The list's current note goes to the document window with "eDoc" (Ctrl+D); a plant's form
-# printed from the main window takes the note the list stands on.
 # A window by its id, closed.
 gone_id() {
   for _ in $(seq 50); do
@@ -205,6 +198,9 @@ gone_id() {
   done
   fail "window $1 still open"
 }
+# The stand-alone list (TF_Nota_Avulsa) and its notes to their NF-e: the list's current note
+# goes to the document window with "eDoc" (Ctrl+D); a plant's form printed from the main
+# window takes the note the list stands on.
 standalone_list() {
   open_entry "TF_Nota_Avulsa"
   lista=$(window "Nota Fiscal de Saída Manual")
