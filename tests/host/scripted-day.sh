@@ -161,6 +161,23 @@ for row in sqlite3.connect(sys.argv[1]).execute(sys.argv[2]): print("|".join("" 
 }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.6; }
 shot() { xwd -id "$1" -silent | python3 "$root/tests/host/xwd2png.py" "$shots/$2"; echo "   $shots/$2"; }
+# Dark pixels (text) in a rectangle of a window as it is drawn: a list row with a value in it
+# has some, an empty row none.
+ink() {
+  xwd -id "$1" -silent | python3 -c 'import struct, sys
+d = sys.stdin.buffer.read()
+f = struct.unpack(">25I", d[0:100])
+width, order, bpl, ncolors = f[4], f[7], f[12], f[19]
+bpp = bpl // width if bpl // width in (3, 4) else f[11] // 8
+px = d[f[0] + ncolors * 12:]
+x0, y0, x1, y1 = map(int, sys.argv[1:5])
+n = 0
+for y in range(y0, y1):
+    for x in range(x0, x1):
+        p = int.from_bytes(px[y * bpl + x * bpp:y * bpl + x * bpp + bpp], "little" if order == 0 else "big")
+        n += ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 384
+print(n)' "$2" "$3" "$4" "$5"
+}
 # The native window's "Cancela": the confirmation answered, the reason typed, OK.
 cancel_native() {
   click "$nativo" 220 366     # Cancela
@@ -632,10 +649,20 @@ slip_road() {
   titulos=$(window "Títulos a Receber")
   focus "$titulos"
   sleep 1
-  click "$titulos" 550 86      # Pesquisar por Numero Titulo, contendo
-  typed 830002
-  click "$titulos" 1050 86     # Pesquisar
-  sleep 1
+  # The window reads its titles as it opens: a search made while it reads is lost, so it is
+  # made again until the title stands alone in the list (a second row without text).
+  local vez
+  for vez in 1 2 3; do
+    click "$titulos" 550 86    # Pesquisar por Numero Titulo, contendo
+    keys ctrl+a
+    typed 830002
+    click "$titulos" 1050 86   # Pesquisar
+    for _ in $(seq 20); do
+      [ "$(ink "$titulos" 20 165 700 180)" = 0 ] && [ "$(ink "$titulos" 20 145 700 160)" != 0 ] && break 2
+      sleep 0.25
+    done
+  done
+  [ "$(ink "$titulos" 20 165 700 180)" = 0 ] || fail "the search did not leave title 830002 alone in the list"
   click "$titulos" 180 152     # the title, alone in the list
   click "$titulos" 108 19      # Altera
   editor=$(window "Detalhes do Título a Receber")
