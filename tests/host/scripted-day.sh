@@ -71,11 +71,12 @@ fail() {
   local w n=0
   for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
     echo "  shown: \"$(xdotool getwindowname "$w" 2>/dev/null)\"" >&2
-    # Without a window manager a message box stays black until it is laid out again: a
-    # pixel wider, it draws its text for the picture.
+    # Without a window manager a message box stays black until it is moved and laid out
+    # again: so it draws its text for the picture.
     n=$((n + 1))
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
-    xdotool windowsize "$w" $((WIDTH + 1)) "$HEIGHT" 2>/dev/null && sleep 0.5
+    xdotool windowmove "$w" 100 100 2>/dev/null && sleep 0.5
+    xdotool windowsize "$w" $((WIDTH + 20)) $((HEIGHT + 20)) 2>/dev/null && sleep 1
     xwd -id "$w" -silent 2>/dev/null | python3 "$root/tests/host/xwd2png.py" "$shots/falha_$n.png" 2>/dev/null \
       && echo "    $shots/falha_$n.png" >&2
   done
@@ -669,9 +670,11 @@ slip_road() {
   focus "$editor"
   sleep 1
   click "$editor" 212 372      # Boleto
+  sleep 1
   click "$editor" 242 402      # Atualizar
   impressao=$(window "Impressão Boleto")
   focus "$impressao"
+  sleep 1
   click "$impressao" 250 120   # Justificativa
   typed "CLIENTE PEDIU SEGUNDA VIA"
   # The day's DANFE previews lie in the same folder: the slip is the file the viewer is
@@ -679,6 +682,11 @@ slip_road() {
   vistos=$(cat "$work/viewer/opened" 2>/dev/null | wc -l)
   keys alt+v                   # Visualiza
   for _ in $(seq 75); do [ "$(cat "$work/viewer/opened" 2>/dev/null | wc -l)" -gt "$vistos" ] && break; sleep 0.2; done
+  # The registration, read again until the window has written it.
+  for _ in $(seq 20); do
+    [ -n "$(sql "SELECT id_integracao_plugboleto FROM \"TALVO_FIN.TITULO_RECEBER\" WHERE sequencial_titulo_receber = 8301")" ] && break
+    sleep 0.5
+  done
   [ -n "$(sql "SELECT id_integracao_plugboleto FROM \"TALVO_FIN.TITULO_RECEBER\" WHERE sequencial_titulo_receber = 8301")" ] \
     || fail "title 8301 was not registered"
   python3 -c 'import sqlite3, sys
