@@ -24,6 +24,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <memory>
+
 namespace talvo::host {
 
 namespace {
@@ -411,10 +413,13 @@ void MainWindow::print(const CatalogEntry& entry)
         PrintArguments argumentos = sources.arguments();
         bool abertaAqui = false;
         QString refused = openStandaloneOwner(biblioteca, notas, argumentos, &abertaAqui);
+        // The plug-in's list opened for the print goes with it: one left hidden would be
+        // taken up again by the next print, with this print's set-up, and stay open then.
+        const std::unique_ptr<QWidget> aberta(abertaAqui ? argumentos.owner : nullptr);
         if (refused.isEmpty())
             refused = callPrint(biblioteca, entry.name.toStdString(), argumentos);
-        if (abertaAqui && argumentos.owner)
-            argumentos.owner->close();
+        if (aberta)
+            aberta->close();
         if (!refused.isEmpty())
             aviso(refused);
         return;

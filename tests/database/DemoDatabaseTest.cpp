@@ -4,6 +4,7 @@
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
+#include "finance/receivables/titles/RegrasPaginas.h"
 #include "platform/oracle/Engine.h"
 #include "tests/database/DemoOnTargets.h"
 #include "tests/platform/oracle/OracleFixture.h"
@@ -377,17 +378,29 @@ TEST_P(DemoData, AmountsAddUp)
     EXPECT_EQ(q("select count(*) from talvo_mat.nota_saida n, talvo_fin.titulo_receber t "
                 "where n.sequencial_nota_saida = t.sequencial_nota_saida and t.data_vencimento <= n.data_emissao"),
               "0");
-    // the daily interest of the first company's invoice titles is what the title editor makes
-    // of the collection species' rate: with interest not computed by METODO_C, the amount of
-    // the value at that rate a day, to the column's four places
+    // the daily interest of the titles is what the title editor makes of the collection
+    // species' rate: with interest not computed by METODO_C, the amount of the value at that
+    // rate a day, to the column's four places (the invoice titles, a stand-alone note's, a
+    // slip's and a typed title's among them)
     EXPECT_EQ(q("select t.sequencial_titulo_receber || '|' || to_char(t.mora_diaria, 'FM990D0000') from talvo_fin.titulo_receber t "
-                "where t.sequencial_titulo_receber in (1, 3, 7) order by 1"),
-              "1|9,0646;3|4,0774;7|0,2248");
-    EXPECT_EQ(q("select count(*) from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e, talvo.config_talvo c "
-                "where t.sequencial_titulo_receber between 1 and 7 and e.id_especie_cobranca = t.id_especie_cobranca "
-                "and nvl(c.calculo_mora, ' ') <> 'METODO_C' "
-                "and t.mora_diaria <> round(t.valor * e.percentual_mora_diaria / 100, 4)"),
-              "0");
+                "where t.sequencial_titulo_receber in (1, 3, 7, 30, 101, 8301) order by t.sequencial_titulo_receber"),
+              "1|9,0646;3|4,0774;7|0,2248;30|0,7992;101|1,0490;8301|0,4397");
+    // every title that keeps a daily amount of its species' rate holds the editor's amount
+    auto st = db->prepare("select t.sequencial_titulo_receber, t.valor, e.percentual_mora_diaria, nvl(e.multa, 0), t.mora_diaria, "
+                          "nvl(c.calculo_mora, ' '), nvl(c.calculo_multa, ' ') "
+                          "from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e, talvo.config_talvo c "
+                          "where e.id_especie_cobranca = t.id_especie_cobranca and nvl(e.percentual_mora_diaria, 0) <> 0 "
+                          "and nvl(t.mora_diaria, 0) <> 0");
+    int titles = 0;
+    while (st->step()) {
+        ++titles;
+        const auto e = talvo::finance::CalculaEncargos(st->value(1).toDouble(), st->value(2).toDouble(), st->value(3).toDouble(),
+                                                       st->value(5).toString(), st->value(6).toString());
+        ASSERT_TRUE(e.moraDiaria.has_value());
+        EXPECT_EQ(QString::number(st->value(4).toDouble(), 'f', 4).toStdString(), QString::number(*e.moraDiaria, 'f', 4).toStdString())
+            << "title " << st->value(0).toString().toStdString();
+    }
+    EXPECT_GT(titles, 7); // more than the invoice titles
     // the NF-e of a stand-alone note (102 of note 1104, 2902 of note 2902) reads the note's
     // own items: they make up its products, and its nature is theirs
     EXPECT_EQ(q("select count(*) || '|' || sum(v.vprod) || '|' || min(v.cfop) || '|' || max(v.cfop) from talvo_nfe.vw_nfe2 v "

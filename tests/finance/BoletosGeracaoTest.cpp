@@ -458,13 +458,13 @@ TEST_F(Boletos, ValueOptionsAndSpecialTitles)
     ASSERT_TRUE(janela->GerarBoleto("M", "I", 2, base, "Reemissao", false, false, false));
     EXPECT_EQ(rows("SELECT VALOR_BOLETO, JUSTIFICATIVA, LINHA_INSTRUCAO_1 FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
                    "WHERE SEQUENCIAL_TITULO_RECEBER = 17"),
-              // 3200.00 plus the fine, 2 % of it (64.00), and 20 days of 0.03 (METODO_A: an
-              // amount a day, in cents as the slip states it)
-              "3264,6|Reemissao|Cliente 1.");
+              // 3200.00 plus the fine, 2 % of it (64.00), and 20 days of 1.07 (METODO_A: the
+              // title's amount a day, 1.0656, in cents as the slip states it)
+              "3285,4|Reemissao|Cliente 1.");
     // The bar code carries the base date as due date and the updated value.
     const QString linha = boleto::digitsOf(
         rows("SELECT LINHA_DIGITAVEL_BOLETO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 17"));
-    EXPECT_EQ(linha.right(14), QString::number(boleto::dueDateFactor(base)) + "0000326460");
+    EXPECT_EQ(linha.right(14), QString::number(boleto::dueDateFactor(base)) + "0000328540");
     EXPECT_TRUE(rows("SELECT MENSAGEM_COMPLETA FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 17")
                     .contains("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS."));
 

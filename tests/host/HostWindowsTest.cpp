@@ -854,13 +854,29 @@ TEST_F(HostWindows, AStandaloneFormPrintsTheListsCurrentNote)
         EXPECT_TRUE(pagina.contains(QStringLiteral("001103"))) << pagina.toStdString();
         EXPECT_TRUE(pagina.contains(QStringLiteral("1 - SUPERMERCADO BOM PRECO LTDA"))) << pagina.toStdString();
     }
-    // The plug-in's list opened for the print is closed again; the clerk's stays.
-    QApplication::processEvents();
-    int listas = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("F_Nota_Avulsa") && w->isVisible())
-            ++listas;
-    EXPECT_EQ(listas, 1);
+    // The plug-in's list opened for the print goes again, hidden ones too; the clerk's stays.
+    const auto listas = [] {
+        QStringList l;
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_Nota_Avulsa"))
+                l << (w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        return l.join(u' ').toStdString();
+    };
+    EXPECT_EQ(listas(), "shown");
+    // A second print, over another note, prints that note and leaves no list behind either.
+    ASSERT_TRUE(notas->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
+    {
+        textprint::CaptureSink sink;
+        textprint::ScopedPrintSink scoped(sink);
+        rec.dialogs.scriptAnswers({QStringLiteral("OK")});
+        principal->open(*dunavel);
+        QApplication::processEvents();
+        ASSERT_EQ(sink.deliveries.size(), 1u) << rec.messages.join(u'\n').toStdString();
+        const QString pagina = sink.lines(0).join(u'\n');
+        EXPECT_TRUE(pagina.contains(QStringLiteral("001101"))) << pagina.toStdString();
+    }
+    EXPECT_EQ(listas(), "shown");
     EXPECT_EQ(rec.errors, QStringList());
     janela->close();
     principal.reset();

@@ -5,9 +5,11 @@
 #   - the document window (TF_eDoc): the demo note 3001 sent, its DANFE previewed, then cancelled
 #     with a reason typed in the cancellation window;
 #   - the native document window (TF_eDoc_Nativo, the kit the demo services installed): company
-#     2's authorised note 600 cancelled at the fake tax authority, the reason typed; its numbered
-#     note 502 (NF-e 605) sent and authorised, its DANFE previewed from the authorised XML, then
-#     cancelled;
+#     2's authorised note 600 cancelled at the fake tax authority, the reason typed;
+#   - company 2's stand-alone note 502 (NF-e 605) sent from the stand-alone list (company 2 in
+#     its company box, "eDoc"): the company's native window, authorised by the fake authority;
+#     its plant form printed over the list's note; "Certificados" opens the certificate window;
+#     then in the native window its DANFE previewed from the authorised XML, and cancelled;
 #   - the invoiced-notes window of load 1 (billing window): its first note printed ("Nota
 #     Fiscal": the conference DANFE, the question to transmit and the warning that the web
 #     emitter's page could not be opened, the printer set-up confirmed);
@@ -16,8 +18,11 @@
 #     CFOP and tax situations typed) saved and checked numbered 1 in the database;
 #   - that note closed ("Fechar", Ctrl+R): the server's NF-e of it, numbered and keyed; sent
 #     from the list ("eDoc", Ctrl+D) through the fake manager and authorised; its plant form
-#     (Dunavel's) printed from the main window over the list's note.
-#   - the payable title editor's supplier search: it opens, and the supplier chosen is saved.
+#     (Dunavel's) printed from the main window over the list's note; "Certificados" of the
+#     document window opens the certificate window;
+#   - the payable title editor's supplier search: it opens, and the supplier chosen is saved;
+#   - a receivable title's slip registered at the demo's registration service from the title's
+#     slip page, its stored and previewed PDF showing the digitable line.
 # Each step checks what it must have done and takes a screenshot of the window (PNG) into the
 # folder given (docs/host by default).
 #
@@ -26,7 +31,7 @@
 # Needs the host, the plug-ins and the fake manager built (cmake --build build --target
 # talvo-host patchmod patchmod_2 talvo-fake-edoc-manager) and the tests' packages
 # (./scripts/setup: xvfb, xdotool, x11-apps, poppler-utils). Without them it says so
-# and ends with 77 (CTest's skip). It takes about a minute and a half; the clicks land on the
+# and ends with 77 (CTest's skip). It takes about four minutes; the clicks land on the
 # windows' controls by their place in the window, so a window laid out anew needs its
 # coordinates here changed.
 set -euo pipefail
@@ -63,9 +68,17 @@ done
 step() { echo "== $*"; }
 fail() {
   echo "scripted-day: $*" >&2
-  local w
+  local w n=0
   for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
     echo "  shown: \"$(xdotool getwindowname "$w" 2>/dev/null)\"" >&2
+    # Without a window manager a message box stays black until it is moved and laid out
+    # again: so it draws its text for the picture.
+    n=$((n + 1))
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+    xdotool windowmove "$w" 100 100 2>/dev/null && sleep 0.5
+    xdotool windowsize "$w" $((WIDTH + 20)) $((HEIGHT + 20)) 2>/dev/null && sleep 1
+    xwd -id "$w" -silent 2>/dev/null | python3 "$root/tests/host/xwd2png.py" "$shots/falha_$n.png" 2>/dev/null \
+      && echo "    $shots/falha_$n.png" >&2
   done
   exit 1
 }
@@ -149,9 +162,22 @@ for row in sqlite3.connect(sys.argv[1]).execute(sys.argv[2]): print("|".join("" 
 }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.6; }
 shot() { xwd -id "$1" -silent | python3 "$root/tests/host/xwd2png.py" "$shots/$2"; echo "   $shots/$2"; }
-logged() {
-  for _ in $(seq 100); do grep -q -- "$1" "$log" && return 0; sleep 0.2; done
-  fail "the host never said \"$1\""
+# Dark pixels (text) in a rectangle of a window as it is drawn: a list row with a value in it
+# has some, an empty row none.
+ink() {
+  xwd -id "$1" -silent | python3 -c 'import struct, sys
+d = sys.stdin.buffer.read()
+f = struct.unpack(">25I", d[0:100])
+width, order, bpl, ncolors = f[4], f[7], f[12], f[19]
+bpp = bpl // width if bpl // width in (3, 4) else f[11] // 8
+px = d[f[0] + ncolors * 12:]
+x0, y0, x1, y1 = map(int, sys.argv[1:5])
+n = 0
+for y in range(y0, y1):
+    for x in range(x0, x1):
+        p = int.from_bytes(px[y * bpl + x * bpp:y * bpl + x * bpp + bpp], "little" if order == 0 else "big")
+        n += ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 384
+print(n)' "$2" "$3" "$4" "$5"
 }
 # The native window's "Cancela": the confirmation answered, the reason typed, OK.
 cancel_native() {
@@ -175,6 +201,85 @@ open_entry() {
   keys ctrl+Home
   typed "$1"
   keys Return
+}
+
+# A window that ends a step in an error box ("talvo-host").
+no_error() {
+  sleep 1
+  if xdotool search --onlyvisible --name '^talvo-host$' >/dev/null 2>&1; then fail "$1 ended in an error window"; fi
+}
+# A window by its id, closed.
+gone_id() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.2
+  done
+  fail "window $1 still open"
+}
+# The stand-alone list (TF_Nota_Avulsa) and its notes to their NF-e: the list's current note
+# goes to the document window with "eDoc" (Ctrl+D); a plant's form printed from the main
+# window takes the note the list stands on.
+standalone_list() {
+  open_entry "TF_Nota_Avulsa"
+  lista=$(window "Nota Fiscal de Saída Manual")
+  focus "$lista"
+  sleep 1
+}
+# The list on a note by its row, counted from the first (20 pixels a row).
+standalone_row() { click "$lista" 60 $((135 + 20 * $1)); }
+standalone_send_manager() {
+  focus "$lista"
+  keys ctrl+d
+  edoc=$(window "Gerenciador e-Doc")
+  focus "$edoc"
+  sleep 1
+  click "$edoc" 690 71        # Envia
+  sleep 3
+  shot "$edoc" "$2"
+  click "$edoc" 25 19         # Sair
+  gone_id "$edoc"
+  [ "$(sql "SELECT situacao FROM \"TALVO_NFE.NOTA_FISCAL\" WHERE id_nota_fiscal = $1")" = A ] \
+    || fail "NF-e $1 was not authorised: $(sql "SELECT situacao FROM \"TALVO_NFE.NOTA_FISCAL\" WHERE id_nota_fiscal = $1")"
+}
+standalone_print() {
+  open_entry "ex_ImpressaoNotaAvulsaDunavel"
+  configuracao=$(window "Configuração da Impressora")
+  focus "$configuracao"
+  keys alt+v Return
+  gone "Configuração da Impressora"
+  previa=$(window "Visualização")
+  focus "$previa"
+  sleep 1
+  shot "$previa" "$1"
+  keys alt+f
+  gone "Visualização"
+  no_error "the stand-alone form's print"
+}
+
+# The list on the notes of a company, chosen by its place in the company box (the companies
+# in the order of their shown names), and read again ("Localiza", Ctrl+L).
+standalone_company() {
+  local i
+  focus "$lista"
+  click "$lista" 300 55        # Empresa
+  keys Home
+  for ((i = 1; i < $1; i++)); do keys Down; done
+  keys Return
+  keys ctrl+l
+  sleep 1
+}
+# "Certificados" of a document window at its place, the window photographed with the button
+# offered: the certificate print window opens (a dialog, so known by its title) and is left
+# with "Sair".
+certificates() {
+  shot "$1" "$4"
+  click "$1" "$2" "$3"         # Certificados
+  certificado=$(window "Parâmetros de Impressão do Certificado / Guia")
+  focus "$certificado"
+  sleep 1
+  keys alt+s                   # Sair
+  gone "Parâmetros de Impressão do Certificado / Guia"
+  no_error "the certificates"
 }
 
 # ---- the session -------------------------------------------------------------------------
@@ -225,6 +330,10 @@ manager=$(grep -o 'http://127.0.0.1:[0-9]*/ManagerAPIWeb/' "$log" | head -n 1)
 curl -sf "${manager}nfe/consulta?Campos=nprotenvio,chave,motivo,situacao&Filtro=chave=50261212345678000195550010000030011000030015" \
   | grep -q CANCELADA || fail "the manager did not cancel the note"
 shot "$edoc" TF_eDoc_dia_cancelada.png
+# Left, so that the windows of that title the day opens later are the only ones.
+focus "$edoc"
+click "$edoc" 25 19          # Sair
+gone_id "$edoc"
 
 step "the native document window: company 2's authorised note 600 cancelled at the fake authority"
 open_entry "TF_eDoc_Nativo"
@@ -241,20 +350,56 @@ shot "$nativo" TF_eDoc_Nativo_dia_cancelada.png
 focus "$nativo"
 keys alt+s                   # Sair
 
-step "the native document window: company 2's invoiced note 502 sent to the fake authority"
+step "company 2's stand-alone note 502 sent from the list in native mode, to an authorised NF-e"
 chave=$(sql 'SELECT chave_acesso FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 605')
 [ "${#chave}" = 44 ] || fail "note 605 has no access key: $chave"
+standalone_list
+standalone_company 2         # the list on company 2's notes, 502 alone among them
+[ "$(sql "SELECT COUNT(*) FROM \"TALVO_MAT.NOTA_SAIDA\" WHERE codigo_empresa = 2 AND origem = 'M' AND situacao = 'G'")" = 1 ] \
+  || fail "company 2 lists other notes than 502"
+standalone_row 0
+keys ctrl+d                  # eDoc: the company's native window
+nativo=$(window "Gerenciador e-Doc")
+focus "$nativo"
+sleep 1
+click "$nativo" 54 366       # Envia
+# The window waits for the authority's receipt (five seconds) before it reads it.
+for _ in $(seq 60); do
+  [ "$(sql 'SELECT situacao FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 605')" = A ] && break
+  sleep 0.25
+done
+sleep 1
+[ "$(sql 'SELECT situacao FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 605 AND numero_protocolo IS NOT NULL AND arquivo_nfe IS NOT NULL')" = A ] \
+  || fail "the authority did not authorise note 605 (with its protocol and XML)"
+shot "$nativo" TF_Nota_Avulsa_dia_envio_nativo.png
+focus "$nativo"
+keys alt+s                   # Sair
+gone_id "$nativo"
+
+step "its plant form printed over the list's note; Certificados in the native window"
+focus "$lista"
+standalone_row 0
+standalone_print TF_Nota_Avulsa_dia_impressao_nativo.png
+focus "$lista"
+standalone_row 0
+keys ctrl+d
+nativo=$(window "Gerenciador e-Doc")
+focus "$nativo"
+sleep 1
+certificates "$nativo" 669 366 TF_eDoc_Nativo_dia_certificado.png
+focus "$nativo"
+keys alt+s
+gone_id "$nativo"
+focus "$lista"
+keys alt+s
+gone "Nota Fiscal de Saída Manual"
+
+step "the native document window over note 502, authorised"
 open_entry "TF_eDoc_Nativo.Envio"
 sleep 2
 nativo=$(window "Gerenciador e-Doc")
 focus "$nativo"
 sleep 1
-click "$nativo" 54 366      # Envia
-# The window waits for the authority's receipt (five seconds) before it reads it.
-logged "e-Doc: NFe: 000000502 : Autorizado o uso da NF-e"
-sleep 2
-[ "$(sql 'SELECT situacao FROM "TALVO_NFE.NOTA_FISCAL" WHERE id_nota_fiscal = 605 AND numero_protocolo IS NOT NULL AND arquivo_nfe IS NOT NULL')" = A ] \
-  || fail "the authority did not authorise note 605 (with its protocol and XML)"
 shot "$nativo" TF_eDoc_Nativo_dia_envio.png
 
 step "its DANFE previewed: drawn from the authorised XML, with the note's key"
@@ -313,10 +458,6 @@ sleep 1
 shot "$previa" TF_Nota_Faturada_dia_nota.png
 keys alt+f                   # Fechar
 gone "Visualização"
-no_error() {
-  sleep 1
-  if xdotool search --onlyvisible --name '^talvo-host$' >/dev/null 2>&1; then fail "$1 ended in an error window"; fi
-}
 no_error "the note's print"
 
 step "the invoiced notes of load 1: the load's slips printed"
@@ -432,54 +573,6 @@ focus "$lista"
 keys alt+s
 gone "Nota Fiscal de Saída Manual"
 
-# ---- stand-alone notes to their NF-e -------------------------------------------------------
-# The list's current note goes to the document window with "eDoc" (Ctrl+D); a plant's form
-# printed from the main window takes the note the list stands on.
-# A window by its id, closed.
-gone_id() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.2
-  done
-  fail "window $1 still open"
-}
-standalone_list() {
-  open_entry "TF_Nota_Avulsa"
-  lista=$(window "Nota Fiscal de Saída Manual")
-  focus "$lista"
-  sleep 1
-}
-# The list on a note by its row, counted from the first (20 pixels a row).
-standalone_row() { click "$lista" 60 $((135 + 20 * $1)); }
-standalone_send_manager() {
-  focus "$lista"
-  keys ctrl+d
-  edoc=$(window "Gerenciador e-Doc")
-  focus "$edoc"
-  sleep 1
-  click "$edoc" 690 71        # Envia
-  sleep 3
-  shot "$edoc" "$2"
-  click "$edoc" 25 19         # Sair (the day's first document window stays open beside it)
-  gone_id "$edoc"
-  [ "$(sql "SELECT situacao FROM \"TALVO_NFE.NOTA_FISCAL\" WHERE id_nota_fiscal = $1")" = A ] \
-    || fail "NF-e $1 was not authorised: $(sql "SELECT situacao FROM \"TALVO_NFE.NOTA_FISCAL\" WHERE id_nota_fiscal = $1")"
-}
-standalone_print() {
-  open_entry "ex_ImpressaoNotaAvulsaDunavel"
-  configuracao=$(window "Configuração da Impressora")
-  focus "$configuracao"
-  keys alt+v Return
-  gone "Configuração da Impressora"
-  previa=$(window "Visualização")
-  focus "$previa"
-  sleep 1
-  shot "$previa" "$1"
-  keys alt+f
-  gone "Visualização"
-  no_error "the stand-alone form's print"
-}
-
 step "the clerk's note closed: the server numbers its NF-e and makes its key"
 standalone_list
 standalone_row 0             # the clerk's note, first of the list (issued today)
@@ -502,6 +595,18 @@ standalone_send_manager "$idnfe" TF_Nota_Avulsa_dia_envio_nova.png
 focus "$lista"
 standalone_row 0
 standalone_print TF_Nota_Avulsa_dia_impressao_nova.png
+
+step "Certificados in the document window over the clerk's authorised note"
+focus "$lista"
+standalone_row 0
+keys ctrl+d
+gerenciador=$(window "Gerenciador e-Doc")
+focus "$gerenciador"
+sleep 1
+certificates "$gerenciador" 935 155 TF_eDoc_dia_certificado.png
+focus "$gerenciador"
+click "$gerenciador" 25 19   # Sair
+gone_id "$gerenciador"
 
 focus "$lista"
 keys alt+s
@@ -535,6 +640,79 @@ supplier_search_road() {
 }
 supplier_search_road
 
+# A receivable title's slip on an account that registers with the service (title 8301, account
+# 8300 of kind "PB", no our number yet): "Atualizar", the reason typed, "Visualiza". The slip is
+# registered at the demo's registration fake, its PDF stored and previewed; the stored PDF shows
+# the bank's digitable line, ending in the title's due factor and amount.
+slip_road() {
+  step "a receivable title's slip registered at the demo's registration service and previewed"
+  open_entry "TF_Titulo_Receber_Novo"
+  titulos=$(window "Títulos a Receber")
+  focus "$titulos"
+  sleep 1
+  # The window reads its titles as it opens: a search made while it reads is lost, so it is
+  # made again until the title stands alone in the list (a second row without text).
+  local vez
+  for vez in 1 2 3; do
+    click "$titulos" 550 86    # Pesquisar por Numero Titulo, contendo
+    keys ctrl+a
+    typed 830002
+    click "$titulos" 1050 86   # Pesquisar
+    for _ in $(seq 20); do
+      [ "$(ink "$titulos" 20 165 700 180)" = 0 ] && [ "$(ink "$titulos" 20 145 700 160)" != 0 ] && break 2
+      sleep 0.25
+    done
+  done
+  [ "$(ink "$titulos" 20 165 700 180)" = 0 ] || fail "the search did not leave title 830002 alone in the list"
+  click "$titulos" 180 152     # the title, alone in the list
+  click "$titulos" 108 19      # Altera
+  editor=$(window "Detalhes do Título a Receber")
+  focus "$editor"
+  sleep 1
+  click "$editor" 212 372      # Boleto
+  sleep 1
+  click "$editor" 242 402      # Atualizar
+  impressao=$(window "Impressão Boleto")
+  focus "$impressao"
+  sleep 1
+  click "$impressao" 250 120   # Justificativa
+  typed "CLIENTE PEDIU SEGUNDA VIA"
+  # The day's DANFE previews lie in the same folder: the slip is the file the viewer is
+  # handed next.
+  vistos=$(cat "$work/viewer/opened" 2>/dev/null | wc -l)
+  keys alt+v                   # Visualiza
+  for _ in $(seq 75); do [ "$(cat "$work/viewer/opened" 2>/dev/null | wc -l)" -gt "$vistos" ] && break; sleep 0.2; done
+  # The registration, read again until the window has written it.
+  for _ in $(seq 20); do
+    [ -n "$(sql "SELECT id_integracao_plugboleto FROM \"TALVO_FIN.TITULO_RECEBER\" WHERE sequencial_titulo_receber = 8301")" ] && break
+    sleep 0.5
+  done
+  [ -n "$(sql "SELECT id_integracao_plugboleto FROM \"TALVO_FIN.TITULO_RECEBER\" WHERE sequencial_titulo_receber = 8301")" ] \
+    || fail "title 8301 was not registered"
+  python3 -c 'import sqlite3, sys
+row = sqlite3.connect(sys.argv[1]).execute("SELECT boleto_impresso FROM \"TALVO_FIN.TITULO_RECEBER_BOLETO\" WHERE sequencial_titulo_receber = 8301 ORDER BY id_titulo_receber_boleto DESC").fetchone()
+open(sys.argv[2], "wb").write(row[0] if row and row[0] else b"")' "$work/data/talvo.db" "$work/guardado.slip"
+  linha=$(pdftotext "$work/guardado.slip" - 2>/dev/null | grep -oE '341[0-9]{2}\.[0-9]{5} [0-9]{5}\.[0-9]{6} [0-9]{5}\.[0-9]{6} [0-9] [0-9]{4}0000132050' | head -n 1 || true)
+  [ -n "$linha" ] || fail "the stored slip of title 8301 shows no digitable line of its amount"
+  echo "   digitable line $linha"
+  previa=$(tail -n +$((vistos + 1)) "$work/viewer/opened" 2>/dev/null | head -n 1)
+  [ -n "$previa" ] || fail "no slip handed to the viewer"
+  previa=${previa#file://}
+  pdftotext "$previa" - | grep -qF "$linha" || fail "the previewed slip $previa lacks the digitable line"
+  pdftoppm -r 50 -png -singlefile "$previa" "$shots/TF_Titulo_Receber_dia_boleto"
+  echo "   $shots/TF_Titulo_Receber_dia_boleto.png"
+  focus "$impressao"
+  keys alt+s                   # Sair
+  gone "Impressão Boleto"
+  focus "$editor"
+  keys alt+s                   # Sair
+  answer "Confirmação" optional
+  gone "Detalhes do Título a Receber"
+  focus "$titulos"
+  keys alt+s
+  gone "Títulos a Receber"
+}
+slip_road
 
 step "the day ends"
 focus "$main"
