@@ -444,10 +444,11 @@ TEST_P(DemoData, TaxNumbersAndAccessKeysHaveValidCheckDigits)
     }
     EXPECT_GT(keys, 0);
     // Notes in typing get their key when numbered: only the ones the host's document windows
-    // send (3001 in manager mode, 605 in native mode) are numbered yet.
+    // send (3001 in manager mode, 605 in native mode, 101 of note 1103 from the stand-alone
+    // list) are numbered yet.
     EXPECT_EQ(q("select id_nota_fiscal from talvo_nfe.nota_fiscal where situacao = 'D' and chave_acesso is not null "
                 "order by id_nota_fiscal"),
-              "605;3001");
+              "101;605;3001");
 }
 
 TEST_P(DemoData, SequencesContinuePastTheDemoIds)

@@ -202,6 +202,28 @@ TEST_F(JanelaEdoc, LogColoursReasonsEpecIndicatorAndFsdaGuard)
     EXPECT_EQ(formaEmissaoDe(0, QStringLiteral("Normal")).codigo, 1);
 }
 
+// The demo's stand-alone note 1103, in typing, goes from the document window to an
+// authorised NF-e under the key the database built for it.
+TEST_F(JanelaEdoc, TheDemosStandaloneNoteInTypingIsSentUnderItsKey)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    const QString chave = valor(QStringLiteral("SELECT chave_acesso FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 101")).toString();
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(chave.mid(25, 9), QStringLiteral("000001103"));
+    TF_eDoc w;
+    ASSERT_TRUE(w.abrirNFe(101));
+    w.FormShow(&w);
+    w.btnEnviaClick(w.btnEnvia);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 101")).toString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(linhasLog(w).mid(0, 5), QStringList({"Montando lote de envio NFe...", "NFe 1103 adicionado ao lote.",
+                                                   "Enviando Lote...aguardando retorno da SEFAZ", "Processando retorno...",
+                                                   "NFe: 1103 : Autorizado o uso da NF-e"}))
+        << linhasLog(w).join(u'\n').toStdString() << "\n"
+        << valor(QStringLiteral("SELECT arquivo_tx2 FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 101")).toString().toStdString();
+    EXPECT_TRUE(respostas.messages().empty());
+}
+
 TEST_F(JanelaEdoc, ModeChangeAsksAndSendsTheManagersWord)
 {
     ui::testing::ScriptedAnswerer respostas;
