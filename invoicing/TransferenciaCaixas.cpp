@@ -279,6 +279,30 @@ bool ExcluiControleEtiqueta(const QString& numeroCaixa, double pedidoDestino, do
     return true;
 }
 
+QString LocalizaPedido(double pedido, const QString& situacao, QVariantList* linha)
+{
+    auto busca = [&](const QString& link) {
+        db::Query q;
+        q.SetDatabase(&frame::Data_Base());
+        q.SQL().Add(QStringLiteral("SELECT c.razao_social, p.codigo_empresa FROM talvo_ven.pedido%1 p, talvo_fin.cliente%1 c\n"
+                                   " WHERE c.codigo_cliente = p.codigo_cliente AND p.sequencial_pedido = :pedido\n")
+                        .arg(link)
+                    + situacao);
+        q.ParamByName(QStringLiteral("pedido"))->SetAsFloat(pedido);
+        q.Open();
+        if (q.IsEmpty())
+            return false;
+        if (linha)
+            *linha = {q.Fields()[0]->Value(), q.Fields()[1]->Value()};
+        return true;
+    };
+    if (busca(QString()))
+        return kLinkLocal;
+    if (frame::Data_Base().connection().link("MASTER") && busca(QStringLiteral("@MASTER")))
+        return kLinkRemoto;
+    return {};
+}
+
 QString SqlListaCaixas(bool remoto)
 {
     const QString l = remoto ? QStringLiteral("@MASTER") : QString();

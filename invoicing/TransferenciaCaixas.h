@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace talvo::invoicing {
 
@@ -52,6 +53,12 @@ ResultadoTransferencia TransfereCaixas(const TransferenciaCaixas& t);
 // Deletes the control row of a box that links the two orders (either way round);
 // true when it found one.
 bool ExcluiControleEtiqueta(const QString& numeroCaixa, double pedidoDestino, double pedidoOrigem);
+
+// Where an order lives for a move: kLinkLocal, kLinkRemoto (through MASTER, when this
+// desktop names that link) or empty when neither database holds it under `situacao`
+// (conditions on the order p, each line starting with "   AND"). `linha` gets the
+// customer's name and the order's company.
+QString LocalizaPedido(double pedido, const QString& situacao, QVariantList* linha = nullptr);
 
 // The box list of an order on one side: the local statement or the one that reads
 // the order tables through MASTER. Parameters sequencial_pedido and codigo_produto.

@@ -704,31 +704,18 @@ void TF_DevolucaoMercadoriaAssistente::b_exportacaoClick()
             != ui::mrYes)
             return;
         // All the boxes of the returned order, as the transfer window's ">>" moves them.
-        // The new order is looked up as the window's destination box looks it up: here,
-        // else through MASTER, and never one invoiced or cancelled.
-        auto conta = [](const QString& sql, double ped) {
-            db::Query q;
-            q.SetDatabase(&frame::Data_Base());
-            q.SQL().Add(sql);
-            q.ParamByName(QStringLiteral("p"))->SetAsFloat(ped);
-            q.Open();
-            return q.Fields()[0]->AsInteger();
-        };
-        const QString aberto = QStringLiteral("SELECT COUNT(1) FROM talvo_ven.pedido%1 WHERE sequencial_pedido = :p"
-                                              " AND situacao NOT IN ('F', 'C')");
+        db::Query origem;
+        origem.SetDatabase(&frame::Data_Base());
+        origem.SQL().Add(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.pedido WHERE sequencial_pedido = :p"));
+        origem.ParamByName(QStringLiteral("p"))->SetAsFloat(contexto_->pedido);
+        origem.Open();
         TransferenciaCaixas t;
         t.pedidoOrigem = contexto_->pedido;
         t.pedidoDestino = pedido;
-        t.linkOrigem = conta(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.pedido WHERE sequencial_pedido = :p"),
-                             t.pedidoOrigem) > 0
-            ? kLinkLocal
-            : kLinkRemoto;
-        if (conta(aberto.arg(QString()), t.pedidoDestino) > 0)
-            t.linkDestino = kLinkLocal;
-        else if (frame::Data_Base().connection().link("MASTER")
-                 && conta(aberto.arg(QStringLiteral("@MASTER")), t.pedidoDestino) > 0)
-            t.linkDestino = kLinkRemoto;
-        else {
+        t.linkOrigem = origem.Fields()[0]->AsInteger() > 0 ? kLinkLocal : kLinkRemoto;
+        // the new order is looked up as the window's destination box looks it up
+        t.linkDestino = LocalizaPedido(t.pedidoDestino, QStringLiteral("   AND p.situacao NOT IN ('F', 'C')\n"));
+        if (t.linkDestino.isEmpty()) {
             ui::MessageDlg(QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!"), ui::mtError, {ui::mbOK});
             ui::Abort();
         }

@@ -298,18 +298,8 @@ void TF_ExportacaoProdutosExpedidos::PedidoExit(bool origem)
         l.link.clear();
         const QString situacao = origem ? (executandoCancelamentoNFe ? QString() : QStringLiteral("   AND p.situacao <> 'F'\n"))
                                         : QStringLiteral("   AND p.situacao NOT IN ('F', 'C')\n");
-        auto sql = [&](const QString& link) {
-            return QStringLiteral("SELECT c.razao_social, p.codigo_empresa FROM talvo_ven.pedido%1 p, talvo_fin.cliente%1 c\n"
-                                  " WHERE c.codigo_cliente = p.codigo_cliente AND p.sequencial_pedido = :pedido\n")
-                       .arg(link)
-                + situacao;
-        };
         QVariantList r;
-        if (busca(sql(QString()), {{QStringLiteral("pedido"), ped}}, r))
-            l.link = kLinkLocal;
-        else if (frame::Data_Base().connection().link("MASTER")
-                 && busca(sql(QStringLiteral("@MASTER")), {{QStringLiteral("pedido"), ped}}, r))
-            l.link = kLinkRemoto;
+        l.link = LocalizaPedido(ped, situacao, &r);
         if (l.link.isEmpty()) {
             l.cliente->SetCaption(QString());
             recusa(l.pedido, origem ? QStringLiteral("Pedido Inexistente ou já Faturado!")
