@@ -134,13 +134,11 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, c
         // page saying "REVERTED" reverts nothing.
         if (restResponse.status < 200 || restResponse.status > 299)
             throw std::runtime_error("status");
+        // Any other state is a refusal: the release stays granted at the provider, so the
+        // failure's row is what a clerk can act on.
         const QString resposta = restResponse.text();
-        if (statusResposta(resposta) != u"REVERTED") {
-            exibirLog(QStringLiteral("statuscode: ") + QString::number(restResponse.status) + QStringLiteral(" error: ")
-                          + resposta,
-                      Qt::red);
-            return true;
-        }
+        if (statusResposta(resposta) != u"REVERTED")
+            throw std::runtime_error("status");
         vStatusCode = restResponse.status;
         executa(QStringLiteral("UPDATE talvo_ven.romaneio SET status_monitoramento = 0 WHERE sequencial_romaneio = :romaneio"),
                 {{QStringLiteral("romaneio"), vSequencialRomaneio}});

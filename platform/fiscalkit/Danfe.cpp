@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <functional>
+
 namespace talvo::fiscalkit {
 
 using report::HAlign;
@@ -159,6 +162,7 @@ public:
     void draw()
     {
         buildRows();
+        buildBlocks();
         paginate();
         for (std::size_t p = 0; p < pages.size(); ++p) {
             if (p > 0 || !sh.page().items.empty())
@@ -246,49 +250,125 @@ private:
     // The additional data's box: beside the fisco's on the first sheet, the column after.
     static double infoBoxWidth(bool first) { return first ? 140 : W; }
 
-    double firstPageTop() const
-    {
-        double y = 23 + headerHeight() + 27;  // stub, header, recipient
-        if (set.ImprimirLocalRetiradaEntrega)
-            y += (node(n.inf, "retirada") ? 11 : 0) + (node(n.inf, "entrega") ? 11 : 0);
-        if (showDuplicates())
-            y += 3 + 9 * duplicateRows();
-        y += 19 + 28 + 8 * (volumes() - 1);  // taxes, carrier with a row per volume group
-        return y;
-    }
     double headerHeight() const { return 34 + 16; }
-    int volumes() const { return std::max<int>(1, all(node(n.inf, "transp"), "vol").size()); }
     double infoBlockHeight(int lines) const { return 4 + std::max(lines, 1) * lhInf() + 2; }
     int duplicateRows() const { return int((all(node(n.inf, "cobr"), "dup").size() + 5) / 6); }
     bool showDuplicates() const { return set.ImprimirDuplicata && !all(node(n.inf, "cobr"), "dup").empty(); }
+    bool homologation() const { return at(n.inf, "ide/tpAmb") == QLatin1String("2"); }
+    double markHeight() const { return sh.lineHeight(30, true); }
+    // Where the first sheet's additional data begin.
+    double firstInfoTop() const { return Bottom - infoBlockHeight(std::max(1, set.InfCplMaxRow)); }
 
-    struct PagePlan {
-        std::vector<int> items;
-        int infFrom = 0, infCount = 0;
+    static constexpr double TitleHeight = 3;
+    static constexpr double ItemsCaption = 9;  // items title and column captions
+    static constexpr double MarkGap = 1;
+
+    // The blocks between the header and the items, each a title over rows: what the first
+    // sheet has no room for goes on at the top of the next sheets, before the items.
+    struct Block {
+        QString title;
+        std::vector<double> rows;
+        std::function<void(std::size_t row, double y)> draw;
     };
 
+    void buildBlocks()
+    {
+        blocks.push_back({QStringLiteral("DESTINATÁRIO/REMETENTE"), {24}, [this](std::size_t, double y) { drawRecipient(y); }});
+        const auto place = [this](const char* element, const QString& caption) {
+            if (set.ImprimirLocalRetiradaEntrega && node(n.inf, element))
+                blocks.push_back({caption, {8}, [this, element](std::size_t, double y) { drawPlace(y, element); }});
+        };
+        place("retirada", QStringLiteral("INFORMAÇÕES DO LOCAL DE RETIRADA"));
+        place("entrega", QStringLiteral("INFORMAÇÕES DO LOCAL DE ENTREGA"));
+        if (showDuplicates())
+            blocks.push_back({QStringLiteral("FATURA/DUPLICATAS"), std::vector<double>(std::size_t(duplicateRows()), 9),
+                              [this](std::size_t row, double y) { drawDuplicates(row, y); }});
+        blocks.push_back({QStringLiteral("CÁLCULO DO IMPOSTO"), {16}, [this](std::size_t, double y) { drawTaxes(y); }});
+        // The carrier's two rows, then a row per volume group (an empty one when the note has none).
+        const std::size_t vols = std::max<std::size_t>(1, all(node(n.inf, "transp"), "vol").size());
+        std::vector<double> carrier{16};
+        carrier.insert(carrier.end(), vols, 8);
+        blocks.push_back({QStringLiteral("TRANSPORTADOR/VOLUMES TRANSPORTADOS"), carrier,
+                          [this](std::size_t row, double y) { drawCarrier(row, y); }});
+    }
+
+    // The rows of a block that go on one sheet.
+    struct Piece {
+        std::size_t block = 0, from = 0, count = 0;
+    };
+    struct PagePlan {
+        std::vector<Piece> pieces;
+        bool itemsBlock = false;
+        std::vector<int> items;
+        int infFrom = 0, infCount = 0;
+        double infoTop = 0;      // of the continued additional data
+        bool markBelow = false;  // the homologation mark goes under them
+    };
+
+    // Nothing runs into the additional data: the first sheet's blocks and items stop above
+    // its box, the rest goes on. In homologation every sheet keeps the mark a band clear of
+    // all but the items, which may run under it.
     void paginate()
     {
         const int maxRow = std::max(1, set.InfCplMaxRow);
-        std::size_t next = 0;
+        const double reserve = homologation() ? markHeight() + 2 * MarkGap : 0;
+        std::size_t block = 0, row = 0, next = 0;
         int infNext = 0;
-        bool firstPage = true;
-        while (firstPage || next < rows.size() || infNext < inf.size()) {
+        bool itemsDone = false;
+        for (bool firstPage = true; firstPage || block < blocks.size() || !itemsDone || infNext < inf.size();
+             firstPage = false) {
             PagePlan plan;
-            double y = firstPage ? firstPageTop() : 5 + headerHeight();
-            const double limit = firstPage ? Bottom - infoBlockHeight(maxRow) : Bottom;
-            y += 9;  // items caption and column captions
-            // A sheet takes at least one item so the items always go on, but the first sheet
-            // none that would run into the additional data: they go to the next sheet.
-            while (next < rows.size() && (y + rows[next].height <= limit || (plan.items.empty() && !firstPage))) {
-                y += rows[next].height;
-                plan.items.push_back(int(next++));
+            double y = firstPage ? 23 + headerHeight() : 5 + headerHeight();  // stub, header
+            const double limit = firstPage ? firstInfoTop() : Bottom;
+            // A sheet takes at least one row, so everything goes on.
+            bool taken = false;
+            while (block < blocks.size()) {
+                const Block& b = blocks[block];
+                Piece piece{block, row, 0};
+                double yy = y + TitleHeight;
+                while (row < b.rows.size() && (yy + b.rows[row] <= limit - reserve || !taken)) {
+                    yy += b.rows[row++];
+                    ++piece.count;
+                    taken = true;
+                }
+                if (piece.count == 0)
+                    break;
+                plan.pieces.push_back(piece);
+                y = yy;
+                if (row < b.rows.size())
+                    break;
+                ++block;
+                row = 0;
+            }
+            const double blocksEnd = y;
+            if (block == blocks.size() && !itemsDone) {
+                double yy = y + ItemsCaption;
+                while (next < rows.size() && (yy + rows[next].height <= limit || !taken)) {
+                    yy += rows[next].height;
+                    plan.items.push_back(int(next++));
+                    taken = true;
+                }
+                // A note without items still shows their block, once.
+                if (!plan.items.empty() || (rows.empty() && (yy <= limit || !taken))) {
+                    plan.itemsBlock = true;
+                    y = yy;
+                }
+                itemsDone = next >= rows.size() && (plan.itemsBlock || !rows.empty());
             }
             if (firstPage) {
                 plan.infCount = std::min<int>(maxRow, inf.size());
                 infNext = plan.infCount;
-            } else if (next >= rows.size() && infNext < inf.size()) {
-                const int fit = int((Bottom - y - 8) / lhInf());
+            } else if (itemsDone && infNext < inf.size()) {
+                // Below the items; when they leave the mark no band above the text, the mark
+                // goes under the text if the rest of it leaves room there, else above it.
+                plan.infoTop = y + 2;
+                const double end = plan.infoTop + 6 + lhInf() * double(inf.size() - infNext);
+                if (plan.infoTop - blocksEnd < reserve) {
+                    plan.markBelow = Bottom - end >= reserve;
+                    if (!plan.markBelow)
+                        plan.infoTop = blocksEnd + reserve;
+                }
+                const int fit = int((Bottom - plan.infoTop - 6) / lhInf());
                 if (fit > 0) {
                     plan.infFrom = infNext;
                     plan.infCount = std::min<int>(fit, inf.size() - infNext);
@@ -296,7 +376,6 @@ private:
                 }
             }
             pages.push_back(plan);
-            firstPage = false;
         }
     }
 
@@ -397,12 +476,10 @@ private:
         return y + 18;
     }
 
-    double drawRecipient(double y)
+    void drawRecipient(double y)
     {
         const xml::Element* dest = node(n.inf, "dest");
         const xml::Element* ender = node(dest, "enderDest");
-        sh.title(X0, y, QStringLiteral("DESTINATÁRIO/REMETENTE"));
-        y += 3;
         sh.field(X0, y, 120, 8, QStringLiteral("NOME/RAZÃO SOCIAL"), at(dest, "xNome"));
         sh.field(X0 + 120, y, 50, 8, QStringLiteral("CNPJ/CPF"),
                  cnpjCpf(at(dest, "CNPJ") + at(dest, "CPF")) + at(dest, "idEstrangeiro"));
@@ -422,47 +499,34 @@ private:
         sh.field(X0 + 125, y, 45, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), at(dest, "IE"));
         sh.field(X0 + 170, y, 30, 8, QStringLiteral("HORA DA SAÍDA/ENTRADA"),
                  at(n.inf, "ide/dhSaiEnt").mid(11, 8));
-        return y + 8;
     }
 
-    double drawPlace(double y, const char* element, const QString& caption)
+    void drawPlace(double y, const char* element)
     {
         const xml::Element* p = node(n.inf, element);
-        if (!set.ImprimirLocalRetiradaEntrega || !p)
-            return y;
-        sh.title(X0, y, caption);
-        y += 3;
         sh.field(X0, y, 45, 8, QStringLiteral("CNPJ/CPF"), cnpjCpf(at(p, "CNPJ") + at(p, "CPF")));
         sh.field(X0 + 45, y, 155, 8, QStringLiteral("ENDEREÇO"),
                  QStringLiteral("%1, %2 - %3 - %4 - %5")
                      .arg(at(p, "xLgr"), at(p, "nro"), at(p, "xBairro"), at(p, "xMun"), at(p, "UF")));
-        return y + 8;
     }
 
-    double drawDuplicates(double y)
+    // A row of six instalments.
+    void drawDuplicates(std::size_t row, double y)
     {
-        if (!showDuplicates())
-            return y;
-        sh.title(X0, y, QStringLiteral("FATURA/DUPLICATAS"));
-        y += 3;
         const auto dups = all(node(n.inf, "cobr"), "dup");
         const double w = W / 6;
-        for (std::size_t i = 0; i < dups.size(); ++i) {
+        for (std::size_t i = row * 6; i < std::min(dups.size(), row * 6 + 6); ++i) {
             const double x = X0 + double(i % 6) * w;
-            const double yy = y + double(i / 6) * 9;
-            sh.field(x, yy, w, 9, QStringLiteral("Nº ") + at(dups[i], "nDup"),
+            sh.field(x, y, w, 9, QStringLiteral("Nº ") + at(dups[i], "nDup"),
                      QStringLiteral("Venc. %1\nR$ %2")
                          .arg(dateTime(at(dups[i], "dVenc"), false), money(at(dups[i], "vDup"))),
                      HAlign::Left, 6.5);
         }
-        return y + 9 * duplicateRows();
     }
 
-    double drawTaxes(double y)
+    void drawTaxes(double y)
     {
         const xml::Element* t = node(n.inf, "total/ICMSTot");
-        sh.title(X0, y, QStringLiteral("CÁLCULO DO IMPOSTO"));
-        y += 3;
         const struct {
             const char* caption;
             const char* tag;
@@ -481,19 +545,29 @@ private:
         for (int i = 0; i < 7; ++i)
             sh.field(X0 + i * w, y, w, 8, QString::fromUtf8(second[i].caption), money(at(t, second[i].tag)),
                      HAlign::Right, 8, i == 6);
-        return y + 8;
     }
 
-    double drawCarrier(double y)
+    // Row 0 the carrier, then a row per volume group.
+    void drawCarrier(std::size_t row, double y)
     {
         const xml::Element* tr = node(n.inf, "transp");
+        if (row > 0) {
+            const std::vector<const xml::Element*> vols = all(tr, "vol");
+            const xml::Element* vol = row - 1 < vols.size() ? vols[row - 1] : nullptr;
+            const double w = W / 6;
+            const char* const captions[] = {"QUANTIDADE", "ESPÉCIE", "MARCA", "NUMERAÇÃO", "PESO BRUTO", "PESO LÍQUIDO"};
+            const QString values[] = {at(vol, "qVol"),  at(vol, "esp"),           at(vol, "marca"),
+                                      at(vol, "nVol"), money(at(vol, "pesoB"), 3), money(at(vol, "pesoL"), 3)};
+            for (int i = 0; i < 6; ++i)
+                sh.field(X0 + i * w, y, w, 8, QString::fromUtf8(captions[i]), values[i],
+                         i >= 4 ? HAlign::Right : HAlign::Left);
+            return;
+        }
         const xml::Element* tp = node(tr, "transporta");
         static const char* const modes[] = {"0-Por conta do Rem", "1-Por conta do Dest", "2-Por conta de Terceiros",
                                             "3-Próprio por conta do Rem", "4-Próprio por conta do Dest", "", "", "", "",
                                             "9-Sem Ocorrência de Transporte"};
         const int mod = at(tr, "modFrete").toInt();
-        sh.title(X0, y, QStringLiteral("TRANSPORTADOR/VOLUMES TRANSPORTADOS"));
-        y += 3;
         sh.field(X0, y, 75, 8, QStringLiteral("NOME/RAZÃO SOCIAL"), at(tp, "xNome"));
         sh.field(X0 + 75, y, 35, 8, QStringLiteral("FRETE"),
                  mod >= 0 && mod <= 9 ? QString::fromUtf8(modes[mod]) : QString(), HAlign::Left, 6.5);
@@ -506,23 +580,7 @@ private:
         sh.field(X0 + 110, y, 42, 8, QStringLiteral("MUNICÍPIO"), at(tp, "xMun"));
         sh.field(X0 + 152, y, 8, 8, QStringLiteral("UF"), at(tp, "UF"));
         sh.field(X0 + 160, y, 40, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), at(tp, "IE"));
-        y += 8;
-        // A row per volume group (an empty row when the note has none).
-        std::vector<const xml::Element*> vols = all(tr, "vol");
-        if (vols.empty())
-            vols.push_back(nullptr);
-        const double w = W / 6;
-        const char* const captions[] = {"QUANTIDADE", "ESPÉCIE", "MARCA", "NUMERAÇÃO", "PESO BRUTO", "PESO LÍQUIDO"};
-        for (const xml::Element* vol : vols) {
-            const QString values[] = {at(vol, "qVol"),  at(vol, "esp"),           at(vol, "marca"),
-                                      at(vol, "nVol"), money(at(vol, "pesoB"), 3), money(at(vol, "pesoL"), 3)};
-            for (int i = 0; i < 6; ++i)
-                sh.field(X0 + i * w, y, w, 8, QString::fromUtf8(captions[i]), values[i],
-                         i >= 4 ? HAlign::Right : HAlign::Left);
-            y += 8;
-        }
         (void)set.ImprimirVolume;
-        return y;
     }
 
     double drawItems(double y, const std::vector<int>& items)
@@ -588,30 +646,34 @@ private:
             y = drawStub(y);
         drawHeader(y, p);
         y += headerHeight();
-        if (p == 0) {
-            y = drawRecipient(y);
-            y = drawPlace(y, "retirada", QStringLiteral("INFORMAÇÕES DO LOCAL DE RETIRADA"));
-            y = drawPlace(y, "entrega", QStringLiteral("INFORMAÇÕES DO LOCAL DE ENTREGA"));
-            y = drawDuplicates(y);
-            y = drawTaxes(y);
-            y = drawCarrier(y);
+        for (const Piece& piece : plan.pieces) {
+            const Block& b = blocks[piece.block];
+            sh.title(X0, y, piece.from == 0 ? b.title : b.title + QStringLiteral(" (CONTINUAÇÃO)"));
+            y += TitleHeight;
+            for (std::size_t r = piece.from; r < piece.from + piece.count; ++r) {
+                b.draw(r, y);
+                y += b.rows[r];
+            }
         }
-        const double itemsTop = y;
-        if (!plan.items.empty() || (p == 0 && rows.empty()))
+        const double blocksEnd = y;
+        if (plan.itemsBlock)
             y = drawItems(y, plan.items);
-        const double infoTop = Bottom - infoBlockHeight(std::max(1, set.InfCplMaxRow));
-        if (at(n.inf, "ide/tpAmb") == QLatin1String("2")) {
-            // Below the items when there is room, else across them; on the first sheet
-            // always above the additional data.
-            double mark = y + 10 < Bottom - 50 ? std::max(y + 10, Bottom - 102) : itemsTop + 20;
-            if (p == 0)
-                mark = std::min(mark, infoTop - sh.lineHeight(30, true));
-            sh.watermark(set.FraseHomologacao, mark);
+        const double infoTop = p == 0 ? firstInfoTop() : plan.infCount > 0 ? plan.infoTop : Bottom;
+        if (homologation()) {
+            // Below the items when there is room, else across them; never on the blocks
+            // above them nor on the additional data.
+            double from = blocksEnd, to = infoTop;
+            if (plan.markBelow) {
+                from = y = infoTop + 6 + lhInf() * double(plan.infCount);
+                to = Bottom;
+            }
+            const double mark = y + 10 < Bottom - 50 ? std::max(y + 10, Bottom - 102) : from + 20;
+            sh.watermark(set.FraseHomologacao, std::max(from + MarkGap, std::min(mark, to - MarkGap - markHeight())));
         }
         if (p == 0)
             drawInfo(infoTop, plan, true);
         else if (plan.infCount > 0)
-            drawInfo(y + 2, plan, false);
+            drawInfo(infoTop, plan, false);
     }
 
     Sheet& sh;
@@ -620,6 +682,7 @@ private:
     const double Bottom;   // where the sheet's last block ends
     const double stretch;  // of the column across the paper
     std::vector<ItemRow> rows;
+    std::vector<Block> blocks;
     QStringList inf;
     QStringList fiscoBox;  // the lines of infAdFisco that fit the first sheet's box
     std::vector<PagePlan> pages;

@@ -543,6 +543,13 @@ TEST_F(TripMonitoringTest, LongReplyIsCutAndRequestKeptWhole)
     // No resource of that name: nothing is written.
     w->GravaLogIntegracaoViagem("naoExiste", 2, "x", "{}", "{}", "280", 200, 20);
     EXPECT_EQ(rows("SELECT count(*) FROM talvo_mat.integracao_log"), "1");
+    // A text column holds no NUL: the reply and its message keep U+FFFD in its place.
+    exec("DELETE FROM talvo_mat.integracao_log");
+    auto p = janela(2, 281);
+    p->GravaLogIntegracaoViagem("liberarViagem", 0, "", QStringLiteral("{\"message\":\"a") + QChar(0) + QStringLiteral("b\"}"),
+                                "{}", "281", 500, 21);
+    EXPECT_EQ(rows("SELECT json_retorno, mensagem_retorno, situacao FROM talvo_mat.integracao_log"),
+              "{\"message\":\"a\xEF\xBF\xBD" "b\"}|{\"message\":\"a\xEF\xBF\xBD" "b\"}|Integração Pendente (Servidor)");
 }
 
 TEST_F(TripMonitoringTest, PathFindConfirmReleaseResolveAndReversal)
@@ -641,8 +648,9 @@ TEST_F(TripMonitoringTest, PathFindReleaseFailuresAwaitResolutionAndOnlyASuccess
     EXPECT_EQ(alheio.requestCount(), 0u);
 }
 
-// A reversal that fails raises nothing, yet leaves its row awaiting resolution; only a
-// success code saying "REVERTED" takes the load back, and any other state is one red line.
+// A reversal that fails raises nothing and answers false, yet leaves its row awaiting
+// resolution; only a success code saying "REVERTED" takes the load back: any other state is
+// the provider's refusal.
 TEST_F(TripMonitoringTest, PathFindReversalFailuresAwaitResolution)
 {
     talvo::test::FakeHttpServer alheio;
@@ -677,8 +685,8 @@ TEST_F(TripMonitoringTest, PathFindReversalFailuresAwaitResolution)
         {"30 MB", grande, falhou + cortado, "Integração Pendente (Falha)", cortado.substr(0, 2000)},
         {"sent to another port", redirect, falhou + recusado, "Integração Pendente (Cliente)", recusado},
         {"silence", silencio, falhou + "Read timed out.", "ERRO DESCONHECIDO", "Read timed out."},
-        {"another state", FakeReply::json(200, R"({"status":"RUNNING"})"),
-         R"(statuscode: 200 error: {"status":"RUNNING"})", "", ""},
+        {"another state", FakeReply::json(200, R"({"status":"RUNNING"})"), falhou + R"({"status":"RUNNING"})",
+         "Integração Pendente (Falha)", R"({"status":"RUNNING"})"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.what);
@@ -701,6 +709,10 @@ TEST_F(TripMonitoringTest, PathFindReversalFailuresAwaitResolution)
                   c.situacao.empty() ? std::string()
                                      : "Processo de Cancelamento da Liberação de Viagem Pendente INCLUSÃO|281|" + c.situacao
                           + "|1|Apenas url: " + fake.baseUrl() + caminho + "|" + c.retorno);
+        // The cancel operation reads no result; the step itself says it failed.
+        fake.queue(caminho, c.reply);
+        EXPECT_FALSE(w->ReverterLiberacaoViagem(21, "reverterliberacaoViagem"));
+        EXPECT_EQ(rows("SELECT status_monitoramento FROM talvo_ven.romaneio WHERE sequencial_romaneio = 281"), "3");
     }
     EXPECT_EQ(alheio.requestCount(), 0u);
 }

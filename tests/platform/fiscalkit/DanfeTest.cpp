@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 namespace talvo::fiscalkit::test {
 namespace {
 
@@ -241,9 +244,11 @@ TEST(Danfe, FsdaNoteCarriesItsDataInASecondBarCode)
     }
 }
 
-// The withdrawal and delivery places, or three volume groups, leave the landscape sheet no
-// room above the additional data: the items go on to the next sheet rather than into the
-// block, and nothing drawn above the block (the homologation mark neither) runs into it.
+// The places, the instalments and the volume groups may leave a sheet no room above the
+// additional data: what does not fit goes on at the top of the next sheet, before the items.
+// On every sheet every drawn block ends above the additional data's box (the first sheet's,
+// or the continued data's), nothing is drawn twice or lost, and the homologation mark
+// crosses nothing but the items.
 TEST(Danfe, NothingRunsIntoTheAdditionalData)
 {
     const QString places = QStringLiteral(
@@ -256,20 +261,52 @@ TEST(Danfe, NothingRunsIntoTheAdditionalData)
     const QString vols = vol
         + QStringLiteral("<vol><qVol>3</qVol><esp>PALETE</esp><marca>PALETEX</marca><pesoL>120.500</pesoL><pesoB>130.250</pesoB></vol>"
                          "<vol><qVol>7</qVol><esp>FARDO</esp><marca>FARDEX</marca><pesoL>33.100</pesoL><pesoB>35.900</pesoB></vol>");
+    // The golden note's two instalments and more after them, up to the count.
+    const auto dups = [](int count) {
+        QString more;
+        for (int i = 3; i <= count; ++i)
+            more += QStringLiteral("<dup><nDup>%1</nDup><dVenc>2024-08-10</dVenc><vDup>750.00</vDup></dup>")
+                        .arg(i, 3, 10, QLatin1Char('0'));
+        return QStringList{QStringLiteral("</cobr>"), more + QStringLiteral("</cobr>")};
+    };
+    const QString longInfo = [] {
+        QStringList lines;
+        for (int i = 1; i <= 60; ++i)
+            lines << QStringLiteral("LINHA %1 DA INFORMACAO COMPLEMENTAR DO CONTRIBUINTE").arg(i, 2, 10, QLatin1Char('0'));
+        return lines.join(u'|');
+    }();
+    const QStringList bothPlaces{QStringLiteral("</dest>"), places};
+    const QStringList threeVolumes{vol, vols};
+    const QStringList sixtyLines{QStringLiteral("PEDIDO 555 - CARNE RESFRIADA"), longInfo};
+    const QStringList production{QStringLiteral("<tpAmb>2</tpAmb>"), QStringLiteral("<tpAmb>1</tpAmb>")};
     struct Case {
         const char* name;
         const char* file;
         QStringList edits;
-        const char* shown;   // on the first sheet all the same
-        int pages;           // the items' sheet is the last
-        const char* docs;    // the picture of the documentation, when one
+        int duplicates;      // of the note
+        int pages;
+        int itemsPage;       // the sheet the items begin on
+        const char* docs;    // the pictures of the documentation, when any
+        int docsSheets = 1;  // of them
     };
     const Case cases[] = {
-        {"portrait, both places", "Danfe\\retrato.rtm", {QStringLiteral("</dest>"), places}, "INFORMAÇÕES DO LOCAL DE ENTREGA", 1, nullptr},
-        {"portrait, three volume groups", "Danfe\\retrato.rtm", {vol, vols}, "FARDEX", 1, nullptr},
-        {"landscape, both places", "Danfe\\paisagem.rtm", {QStringLiteral("</dest>"), places}, "INFORMAÇÕES DO LOCAL DE ENTREGA", 2,
-         "danfe-paisagem-locais"},
-        {"landscape, three volume groups", "Danfe\\paisagem.rtm", {vol, vols}, "FARDEX", 2, "danfe-paisagem-volumes"},
+        {"portrait, both places", "Danfe\\retrato.rtm", bothPlaces, 2, 1, 1, nullptr},
+        {"portrait, three volume groups", "Danfe\\retrato.rtm", threeVolumes, 2, 1, 1, nullptr},
+        {"portrait, both places, three volume groups, 12 instalments", "Danfe\\retrato.rtm",
+         bothPlaces + threeVolumes + dups(12), 12, 1, 1, nullptr},
+        {"portrait, both places, three volume groups, 60 instalments", "Danfe\\retrato.rtm",
+         bothPlaces + threeVolumes + dups(60), 60, 2, 2, nullptr},
+        {"landscape, both places", "Danfe\\paisagem.rtm", bothPlaces, 2, 2, 2, "danfe-paisagem-locais"},
+        {"landscape, three volume groups", "Danfe\\paisagem.rtm", threeVolumes, 2, 2, 2, "danfe-paisagem-volumes"},
+        {"landscape, three volume groups, 12 instalments", "Danfe\\paisagem.rtm", threeVolumes + dups(12), 12, 2, 2,
+         nullptr},
+        {"landscape, both places, three volume groups, 12 instalments", "Danfe\\paisagem.rtm",
+         bothPlaces + threeVolumes + dups(12), 12, 2, 2, "danfe-paisagem-completa", 2},
+        {"landscape in production, both places, three volume groups, 12 instalments", "Danfe\\paisagem.rtm",
+         bothPlaces + threeVolumes + dups(12) + production, 12, 2, 2, nullptr},
+        {"landscape, all of it and sixty lines of additional data", "Danfe\\paisagem.rtm",
+         bothPlaces + threeVolumes + dups(12) + sixtyLines, 12, 3, 2, nullptr},
+        {"landscape, 120 instalments", "Danfe\\paisagem.rtm", dups(120), 120, 3, 3, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,28 +317,86 @@ TEST(Danfe, NothingRunsIntoTheAdditionalData)
         nfe.ImprimirDanfe(QStringLiteral("1"), nfeProc(c.edits), QStringLiteral("Expedicao"), QString::fromUtf8(c.file));
         setKitPrinters(std::move(previous));
         ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].pages, c.pages);
-        const std::vector<report::PageItem>& items = jobs[0].firstPage.items;
-        double infoTop = 0;
-        for (const report::PageItem& i : items)
-            if (i.kind == report::PageItem::Text && i.text == QStringLiteral("DADOS ADICIONAIS"))
-                infoTop = i.rect.top();
-        ASSERT_GT(infoTop, 100);
-        for (const report::PageItem& i : items)
-            if (i.rect.top() < infoTop - 0.01)
-                EXPECT_LE(i.rect.bottom(), infoTop + 0.01) << i.name.toStdString() << " " << i.text.toStdString();
+        ASSERT_EQ(int(jobs[0].sheets.size()), c.pages);
+        std::map<QString, int> drawn;  // texts, over all sheets
+        int itemsPage = 0;
+        for (std::size_t p = 0; p < jobs[0].sheets.size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const report::Page& sheet = jobs[0].sheets[p];
+            const double bottom = sheet.size.height() - 5;
+            double infoTop = bottom;  // the additional data's title, else the sheet's foot
+            double itemsTop = -1;
+            const report::PageItem* mark = nullptr;
+            for (const report::PageItem& i : sheet.items) {
+                if (i.kind != report::PageItem::Text)
+                    continue;
+                if (i.text == QStringLiteral("DADOS ADICIONAIS") || i.text == QStringLiteral("DADOS ADICIONAIS (CONTINUAÇÃO)"))
+                    infoTop = i.rect.top();
+                if (i.text == QStringLiteral("DADOS DOS PRODUTOS/SERVIÇOS"))
+                    itemsTop = i.rect.top();
+                if (i.name == QStringLiteral("marca"))
+                    mark = &i;
+                else
+                    ++drawn[i.text];
+            }
+            if (p == 0)
+                ASSERT_LT(infoTop, bottom);
+            if (itemsTop >= 0 && itemsPage == 0)
+                itemsPage = int(p) + 1;
+            // The additional data's own: their title, the frames of their boxes and what is
+            // written in them.
+            const auto ofInfo = [&](const report::PageItem& i) {
+                if (i.rect.top() < infoTop - 0.01)
+                    return false;
+                if (i.kind == report::PageItem::Rect)
+                    return std::abs(i.rect.top() - (infoTop + 3)) < 0.01;
+                return i.name == QStringLiteral("infCpl") || std::abs(i.rect.top() - (infoTop + 6)) < 0.01
+                    || QStringList{"DADOS ADICIONAIS", "DADOS ADICIONAIS (CONTINUAÇÃO)", "INFORMAÇÕES COMPLEMENTARES",
+                                   "RESERVADO AO FISCO"}
+                           .contains(i.text);
+            };
+            for (const report::PageItem& i : sheet.items) {
+                const std::string what = i.name.toStdString() + " " + i.text.toStdString() + " at "
+                    + std::to_string(i.rect.top());
+                EXPECT_LE(i.rect.bottom(), bottom + 0.01) << what;
+                if (&i == mark || ofInfo(i))
+                    continue;
+                EXPECT_LE(i.rect.bottom(), infoTop + 0.01) << what;
+                // Under the mark only the items' block.
+                if (mark && i.rect.top() < mark->rect.bottom() && i.rect.bottom() > mark->rect.top())
+                    EXPECT_TRUE(itemsTop >= 0 && i.rect.top() >= itemsTop - 0.01) << what;
+            }
+            EXPECT_EQ(mark != nullptr, !c.edits.contains(production.last()));
+        }
+        EXPECT_EQ(itemsPage, c.itemsPage);
+        QStringList once{QStringLiteral("DESTINATÁRIO/REMETENTE"), QStringLiteral("CÁLCULO DO IMPOSTO"),
+                         QStringLiteral("TRANSPORTADOR/VOLUMES TRANSPORTADOS"), QStringLiteral("CAIXA"),
+                         QStringLiteral("FATURA/DUPLICATAS"), QStringLiteral("DADOS DOS PRODUTOS/SERVIÇOS")};
+        if (c.edits.contains(places))
+            once << QStringLiteral("INFORMAÇÕES DO LOCAL DE RETIRADA") << QStringLiteral("INFORMAÇÕES DO LOCAL DE ENTREGA");
+        if (c.edits.contains(vols))
+            once << QStringLiteral("PALETE") << QStringLiteral("FARDEX") << QStringLiteral("35,900");
+        for (int d = 1; d <= c.duplicates; ++d)
+            once << QStringLiteral("Nº %1").arg(d, 3, 10, QLatin1Char('0'));
+        for (const QString& t : once)
+            EXPECT_EQ(drawn[t], 1) << t.toStdString();
+        int items = 0;
+        for (const auto& [text, count] : drawn)
+            if (text.startsWith(QStringLiteral("CARNE BOVINA RESFRIADA - DIANTEIRO"))
+                || text.startsWith(QStringLiteral("MIUDOS BOVINOS CONGELADOS")))
+                items += count;
+        EXPECT_EQ(items, 2);
 
         const QString pdf = outputPath(QStringLiteral("danfe-espaco.pdf"));
         nfe.ExportarDanfe(QStringLiteral("1"), nfeProc(c.edits), QString::fromUtf8(c.file), 1, pdf, false);
         ASSERT_EQ(pdfPages(pdf), c.pages);
-        for (const char* item : {"CARNE BOVINA RESFRIADA - DIANTEIRO", "MIUDOS BOVINOS CONGELADOS"}) {
-            EXPECT_TRUE(pdfText(pdf, c.pages).contains(QString::fromUtf8(item))) << item;
-            if (c.pages > 1)
-                EXPECT_FALSE(pdfText(pdf, 1).contains(QString::fromUtf8(item))) << item;
-        }
-        EXPECT_TRUE(pdfText(pdf, 1).contains(QString::fromUtf8(c.shown))) << c.shown;
-        if (c.docs)
+        for (const char* item : {"CARNE BOVINA RESFRIADA - DIANTEIRO", "MIUDOS BOVINOS CONGELADOS"})
+            EXPECT_TRUE(pdfText(pdf, c.itemsPage).contains(QString::fromUtf8(item))) << item;
+        if (c.docs) {
             keepForDocs(pdf, QString::fromUtf8(c.docs));
+            if (c.docsSheets > 1)
+                keepForDocs(pdf, QString::fromUtf8(c.docs) + QStringLiteral("-2"), 2);
+        }
     }
 }
 
@@ -427,7 +522,7 @@ TEST(Danfe, PrintsOnTheNamedOrDefaultPrinterWithTheCopies)
     EXPECT_EQ(jobs[2].copies, 1);
 
     // The entry/exit box and its two lines sit under the title of the DANFE block, clear of it.
-    const std::vector<report::PageItem>& items = jobs[0].firstPage.items;
+    const std::vector<report::PageItem>& items = jobs[0].sheets.at(0).items;
     const auto texto = [&](const QString& t) -> const report::PageItem* {
         for (const report::PageItem& i : items)
             if (i.kind == report::PageItem::Text && QString(i.text).replace(u'\n', u' ') == t)

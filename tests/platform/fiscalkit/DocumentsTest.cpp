@@ -173,7 +173,7 @@ TEST(Dacte, LongObservationsStayInTheirBox)
         cte.ImprimirDACTE(xml, QString::fromUtf8(file), QStringLiteral("Balcao"));
         setKitPrinters(std::move(previous));
         ASSERT_EQ(jobs.size(), 1u);
-        const report::Page& page = jobs[0].firstPage;
+        const report::Page& page = jobs[0].sheets.at(0);
         const QRectF sheet(5, 5, page.size.width() - 10, page.size.height() - 10);
         const report::PageItem* text = nullptr;
         for (const report::PageItem& item : page.items)

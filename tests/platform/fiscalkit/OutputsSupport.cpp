@@ -77,14 +77,14 @@ QStringList pdfCodes(const QString& pdf, int resolution)
     return codes;
 }
 
-void keepForDocs(const QString& pdf, const QString& name)
+void keepForDocs(const QString& pdf, const QString& name, int page)
 {
     const QString dir = qEnvironmentVariable("FISCALKIT_DOCS_DIR");
     if (dir.isEmpty())
         return;
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                     QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, dir + u'/' + name});
+                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                     QString::number(page), QStringLiteral("-singlefile"), pdf, dir + u'/' + name});
 }
 
 QString outputPath(const QString& name)
@@ -117,8 +117,7 @@ QString nfeProc(const QStringList& edits, bool withProtocol)
 
 void RecordingPrinters::print(const report::Document& document, const QString& printer, int copies)
 {
-    jobs_->push_back({printer, copies, document.pageCount(), document.title,
-                      document.pages.empty() ? report::Page{} : document.pages.front()});
+    jobs_->push_back({printer, copies, document.pageCount(), document.title, document.pages});
 }
 
 } // namespace talvo::fiscalkit::test

@@ -27,9 +27,9 @@ struct PdfWord {
 std::vector<PdfWord> pdfWords(const QString& pdf, int page);
 // Every symbol zbarimg finds on the PDF's first page, "CODE-128:..." / "QR-Code:...", sorted.
 QStringList pdfCodes(const QString& pdf, int resolution = 300);
-// With FISCALKIT_DOCS_DIR set, the PDF's first page goes there as <name>.png (the pictures
-// of the documentation are made this way).
-void keepForDocs(const QString& pdf, const QString& name);
+// With FISCALKIT_DOCS_DIR set, a page of the PDF (the first unless told) goes there as
+// <name>.png (the pictures of the documentation are made this way).
+void keepForDocs(const QString& pdf, const QString& name, int page = 1);
 // A fresh path in the install folder's "saida" folder.
 QString outputPath(const QString& name);
 
@@ -43,7 +43,7 @@ struct PrintedJob {
     int copies = 0;
     int pages = 0;
     QString title;
-    report::Page firstPage; // what was drawn on the first sheet
+    std::vector<report::Page> sheets; // what was drawn on each sheet
 };
 
 class RecordingPrinters : public KitPrinters {
