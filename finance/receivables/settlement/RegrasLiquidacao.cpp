@@ -1,5 +1,7 @@
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 
+#include "database/packages/EncargosTitulo.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/format/Numbers.h"
@@ -96,14 +98,13 @@ LinhaTrabalho MontaLinhaTrabalho(const TituloAberto& t, const Parametros& p, con
     // The open value already left the rebate out: booked as a discount, it goes back
     // into the gross, and once only, so the detail's gross plus additions less
     // discounts stays the updated value.
-    if (t.abatimento != 0 && p.abatimentoNoBruto()) {
+    if (t.abatimento != 0 && p.abatimentoNoBruto())
         (p.desconto1Abatimento ? l.desconto1 : l.desconto2) += t.abatimento;
-        l.valorBruto = centavos(l.valorBruto + t.abatimento);
-    }
-    // The early-payment discount is a share of the row's gross, the rebate back in it,
-    // as the slip states it on the title's value.
+    l.valorBruto = database::encargos::Bruto(t.valorAberto, t.abatimento, p.abatimentoNoBruto());
+    // The early-payment discount on that gross, by the routine every slip states it by.
     if (t.dataDesconto.isValid() && dataBase <= t.dataDesconto) {
-        const double desconto = centavos(t.desconto / 100.0 * l.valorBruto);
+        const double desconto =
+            database::encargos::Desconto(t.valorAberto, t.abatimento, p.abatimentoNoBruto(), t.desconto);
         l.desconto1 += p.desconto1DescontoAte ? desconto : 0;
         l.desconto2 += p.desconto2DescontoAte ? desconto : 0;
     }
