@@ -304,6 +304,29 @@ LinhaTrabalho LeLinhaTrabalho(db::Database& db, qlonglong titulo)
     return l;
 }
 
+QStringList TitulosSemAberto(db::Database& db, const QList<qlonglong>& titulos)
+{
+    QStringList numeros;
+    for (qlonglong titulo : titulos) {
+        db::Query q;
+        prepara(q, db,
+                {QStringLiteral("SELECT T.NUMERO_TITULO,"),
+                 QStringLiteral("       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, :TODOS) VALOR_ABERTO"),
+                 QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO")},
+                {{QStringLiteral("TITULO"), titulo}, {QStringLiteral("TODOS"), dia(QDate(9999, 12, 31))}});
+        q.Open();
+        if (!q.IsEmpty() && centavos(q.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsFloat()) <= 0)
+            numeros << q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+    }
+    return numeros;
+}
+
+QString MensagemSemAberto(const QStringList& numeros)
+{
+    return QStringLiteral("Não há valor em aberto para baixa no(s) título(s): ") + numeros.join(QStringLiteral(", "))
+        + u'!';
+}
+
 QString MensagemSemSaldo(const QString& numero, double bruto, double aberto)
 {
     return QStringLiteral("ATENÇÃO: O valor bruto da baixa (%1) é maior que o valor em aberto do título %2 (%3) !")

@@ -84,6 +84,11 @@ QString DescricaoConta(db::Database& db, const QVariant& conta, int empresa);
 QStringList TitulosProibidos(db::Database& db, int tipoBaixa);
 QString MensagemProibidos(const QStringList& numeros);
 
+// The numbers of the titles that have nothing left open, every receipt counted whatever
+// its date, and the refusal that names them.
+QStringList TitulosSemAberto(db::Database& db, const QList<qlonglong>& titulos);
+QString MensagemSemAberto(const QStringList& numeros);
+
 // Empties the session's work rows.
 void EsvaziaTrabalho(db::Database& db);
 // Writes a work row with movement and cheque 1, the date truncated to the day, each
