@@ -372,10 +372,10 @@ void ConfereSaldoTitulos(db::Database& db, qlonglong titulo)
             continue;
         const double aberto = q.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsFloat();
         const auto p = LeParametros(db, q.FieldByName(QStringLiteral("EMPRESA"))->AsInteger());
-        const double abatimento = p && p->abatimentoNoBruto()
-            ? q.FieldByName(QStringLiteral("ABATIMENTO"))->AsFloat()
-            : 0.0;
-        if (centavos(bruto) > centavos(aberto + abatimento))
+        // the most a row may take: the gross the work row is made with
+        const double maximo = database::encargos::Bruto(aberto, q.FieldByName(QStringLiteral("ABATIMENTO"))->AsFloat(),
+                                                        p && p->abatimentoNoBruto());
+        if (centavos(bruto) > centavos(maximo))
             throw std::runtime_error(
                 MensagemSemSaldo(q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString(), bruto, aberto).toStdString());
     }
