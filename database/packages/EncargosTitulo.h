@@ -1,6 +1,6 @@
 #pragma once
-// The fine and the interest of a receivable title, as its bank slip states them and as
-// the settlement charges them. The company's CALCULO_MORA and CALCULO_MULTA
+// The fine, the interest and the early-payment discount of a receivable title, as its
+// bank slip states them and as the settlement charges and gives them. The company's CALCULO_MORA and CALCULO_MULTA
 // (TALVO.CONFIG_TALVO) say how the title's MORA_DIARIA and MULTA read:
 // - MORA_DIARIA: under "METODO_C" a percentage of the value a day, under any other
 //   method an amount a day (the editor stored the value times the species' rate);
@@ -11,7 +11,8 @@
 // plus its additions to the cent. Header only: the slip (a plug-in) and the database
 // packages use it without linking each other.
 //
-// The shared server's form of the same rule is talvo_pkg.titulo_receber_contas in
+// The shared server's form of the same rule is talvo_pkg.titulo_receber_contas (the
+// discount: "TALVO_FIN.PKG_TITULO_RECEBER.VALOR_DESCONTO#rows") in
 // database/packages/server/talvo_fin.sql; the two are held together by the
 // settlement table of tests/database.
 
@@ -62,6 +63,24 @@ inline Encargos Calcula(double valor, double aberto, double moraDiaria, double m
 inline double ValorAtualizado(double aberto, const Encargos& e)
 {
     return Centavos(aberto + e.multa + e.mora);
+}
+
+// The settlement's gross: what is open, the rebate back in it where the company books
+// the rebate as a discount (REC_DESCONTO1_ABATIMENTO or REC_DESCONTO2_ABATIMENTO of
+// TALVO_FIN.PARAMETROS), since the open value already left it out.
+inline double Bruto(double aberto, double abatimento, bool abatimentoNoBruto)
+{
+    return abatimentoNoBruto ? Centavos(aberto + abatimento) : aberto;
+}
+
+// The early-payment discount: the title's percentage of that gross, rounded to cents;
+// none while nothing is open. Every slip states it and the settlement gives it up to
+// the discount date.
+inline double Desconto(double aberto, double abatimento, bool abatimentoNoBruto, double percentual)
+{
+    if (aberto <= 0)
+        return 0;
+    return Centavos(percentual / 100.0 * Bruto(aberto, abatimento, abatimentoNoBruto));
 }
 
 } // namespace talvo::database::encargos

@@ -16,6 +16,9 @@
 // that date, as the title's slip states them under the company's CALCULO_MULTA and
 // CALCULO_MORA (EncargosTitulo.h); 0 while not late or nothing is open.
 // VALOR_ATUALIZADO(titulo, data): the open value plus those two.
+// VALOR_DESCONTO(titulo, data): the early-payment discount on what is open at that
+// date, as the settlement gives it up to the discount date (EncargosTitulo.h): the
+// rebate back in its base where the title's company books the rebate as a discount.
 // GERANOSSONUMERO(titulo): gives a title without a bank number ("." or empty) the next
 // one of its collecting bank (the correspondent when it has one): counted on the
 // bank's NUMERO_BOLETO when the bank numbers per bank ("B", also when unset), on the
@@ -262,6 +265,18 @@ double valorAtualizado(const Titulo& t, const QVariant& data)
     return encargos::ValorAtualizado(valorAberto(t), encargosEm(t, data));
 }
 
+double valorDesconto(oracle::Connection& c, const QVariant& titulo, const Titulo& t)
+{
+    auto st = c.prepare("SELECT NVL(T.DESCONTO, 0), (SELECT COUNT(*) FROM TALVO_FIN.PARAMETROS P "
+                        "WHERE P.CODIGO_EMPRESA = NVL(T.CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA) "
+                        "AND (P.REC_DESCONTO1_ABATIMENTO = 1 OR P.REC_DESCONTO2_ABATIMENTO = 1)) "
+                        "FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1");
+    st->bind(1, titulo);
+    if (!st->step())
+        return 0;
+    return encargos::Desconto(valorAberto(t), t.abatimento, st->value(1).toInt() > 0, st->value(0).toDouble());
+}
+
 // One of a title's amounts at a date (today when null); null for a title not stored.
 template <typename Calculo>
 QVariant valorEm(oracle::CallContext& c, const QVariantList& a, Calculo calculo)
@@ -497,6 +512,12 @@ void registerPkgTituloReceber(oracle::Registry& registry)
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_MORA",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              return valorEm(c, a, [](const Titulo& t, const QVariant& d) { return encargosEm(t, d).mora; });
+                         });
+    registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_DESCONTO",
+                         [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
+                             return valorEm(c, a, [&](const Titulo& t, const QVariant&) {
+                                 return valorDesconto(c.connection, a.value(0), t);
+                             });
                          });
     registry.addFunction("TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO",
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {

@@ -95,30 +95,26 @@ QString ConverteLinhaDigitavelCodigoBarras(const QString& linha)
         + pedaco(linha, 5, 5) + pedaco(linha, 11, 10) + pedaco(linha, 22, 10);
 }
 
-namespace {
-
-// The bar code a line stands for. A line that ends its fifth field (due factor and
-// value) early, as a slip without a value does, has that field zero-filled on the left.
-QString codigoDaLinha(const QString& linha)
+QString CodigoBarrasDaLinha(const QString& linha)
 {
     if (linha.size() >= 47)
         return ConverteLinhaDigitavelCodigoBarras(linha);
     return ConverteLinhaDigitavelCodigoBarras(linha.left(33) + linha.mid(33).rightJustified(14, u'0'));
 }
 
-} // namespace
-
 QString VerificaCodigoBoleto(const QString& texto, bool linha)
 {
-    // The checks read the line's check digit at 32 and the code's at 5: a shorter text
-    // has no digit to check.
+    // The checks read the line's check digits at 10, 21 and 32, its general digit at 33
+    // and the code's at 5: a shorter text has a digit missing. A short fifth field is a
+    // slip without a due date whose value's zeros were left out: zero-filled, its due
+    // factor must read 0000, else a digit of the factor or the value is missing.
     if (linha) {
-        if (texto.size() > 47 || texto.size() < 32)
+        if (texto.size() > 47 || texto.size() < 33
+            || (texto.size() < 47 && CodigoBarrasDaLinha(texto).mid(5, 4) != QLatin1String("0000")))
             return QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
         // The fields' digits leave the value and the due factor unchecked: a line with
         // its general digit (33 digits on) also passes that digit of its bar code.
-        if (!ValidaLinhaDigitavel(texto)
-            || (texto.size() >= 33 && !ValidaCodigoBarras(codigoDaLinha(texto))))
+        if (!ValidaLinhaDigitavel(texto) || !ValidaCodigoBarras(CodigoBarrasDaLinha(texto)))
             return QStringLiteral("Atenção! Linha Digitável Incorreta!\nDac´s da Linha Digitável não conferem!");
         return {};
     }

@@ -39,10 +39,14 @@ std::vector<CaixaCodigoBoleto> CaixasCodigoBoleto();
 
 // The 44-digit bar code of a 47-digit digitable line (no check digit computed).
 QString ConverteLinhaDigitavelCodigoBarras(const QString& linha);
+// The same for a line whose fifth field (due factor and value) ends early, as a slip
+// without a due date or value may print it: that field zero-filled on the left.
+QString CodigoBarrasDaLinha(const QString& linha);
 
 // The error shown when a code box is left (empty when the text passes): `linha` is the
 // layout "Linha Digitável". A text too short for the positions the checks read is
-// refused with the length message.
+// refused with the length message; so is a line under 47 digits whose missing digits
+// are not the leading zeros of a fifth field without a due date.
 QString VerificaCodigoBoleto(const QString& texto, bool linha);
 
 // The warning when a code is typed on a page whose bank box is still empty.

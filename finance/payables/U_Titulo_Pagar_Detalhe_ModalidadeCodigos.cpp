@@ -370,7 +370,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::codigoBoletoExit(const QString& caixa)
         }
         if (c.guardaCodigo && editando(m))
             m->FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"))
-                ->SetAsString(linha ? ConverteLinhaDigitavelCodigoBarras(e->text()) : e->text());
+                ->SetAsString(linha ? CodigoBarrasDaLinha(e->text()) : e->text());
     }
     if (linha)
         codigoBoletoKeyDown(caixa, 13);

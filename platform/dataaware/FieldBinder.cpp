@@ -1,9 +1,11 @@
 #include "platform/dataaware/FieldBinder.h"
 
+#include "platform/db/ShownCaption.h"
 #include "platform/ui/Guard.h"
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QTimer>
 
 namespace talvo::dataaware {
@@ -75,6 +77,32 @@ bool FieldBinder::edit()
     return true;
 }
 
+namespace {
+
+// The caption a window shows a control under: the text of the label it is the buddy of,
+// its mnemonic taken out ("V&alor" reads "Valor"); empty when no label names it.
+QString legenda(const QWidget* control)
+{
+    if (!control)
+        return {};
+    for (const QLabel* l : control->window()->findChildren<QLabel*>()) {
+        const QWidget* b = l->buddy();
+        if (!b || (b != control && !control->isAncestorOf(b)))
+            continue;
+        const QString t = l->text();
+        QString r;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t.at(i) == u'&' && i + 1 < t.size())
+                ++i;
+            r += t.at(i);
+        }
+        return r.trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
 void FieldBinder::updateRecord()
 {
     if (!modified_ || storing_)
@@ -89,6 +117,7 @@ void FieldBinder::updateRecord()
         bool& flag;
         ~Done() { flag = false; }
     } done{storing_};
+    const db::ShownCaption legendaNaTela(legenda(control_));
     bound_.storeField(*f);
     modified_ = false;
 }

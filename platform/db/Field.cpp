@@ -1,11 +1,13 @@
 #include "platform/db/Field.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/ShownCaption.h"
 #include "platform/db/ValueText.h"
 #include "platform/format/Numbers.h"
 #include "platform/ui/Language.h"
 
 #include <cmath>
+#include <utility>
 
 namespace talvo::db {
 
@@ -147,7 +149,28 @@ QVariant convertValue(const Field& field, const QVariant& value)
         return *v;
     }
     const int language = ui::libraryFor(field.dataSet()).language().activeLanguage();
-    throw DatabaseError(format::fieldNumberError(typed, field.DisplayLabel(), integer, language).message());
+    const QString& caption = ShownCaption::current();
+    throw DatabaseError(
+        format::fieldNumberError(typed, caption.isEmpty() ? field.DisplayLabel() : caption, integer, language).message());
+}
+
+namespace {
+thread_local QString shownCaption;
+} // namespace
+
+ShownCaption::ShownCaption(QString caption)
+    : previous_(std::exchange(shownCaption, std::move(caption)))
+{
+}
+
+ShownCaption::~ShownCaption()
+{
+    shownCaption = std::move(previous_);
+}
+
+const QString& ShownCaption::current()
+{
+    return shownCaption;
 }
 
 Field::Field(DataSet* dataSet, QString name, FieldType type, int size, int index)

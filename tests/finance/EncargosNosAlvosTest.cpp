@@ -21,6 +21,12 @@
 #include <QDate>
 
 #include <algorithm>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -41,6 +47,7 @@ struct Caso {
     const char* liquidacao; // "bruto|acrescimo1|acrescimo2|desconto1|liquido"
     double recebido = 0;  // received on the due date
     int opcaoValor = 0;   // the slip's value option: 0 the value, 1 the open value
+    bool abatimentoDesconto = true; // the company books the rebate as a discount
 };
 
 const Caso kCasos[] = {
@@ -84,6 +91,27 @@ const Caso kCasos[] = {
     // states the day's rate but no fine
     {"received in full, read late", "METODO_A", "METODO_A", 500.00, 0, 0.25, 2, 0, QDate(2026, 3, 6), QDate(),
      QDate(2026, 3, 16), "0.25|0.00|0.00", "0.00|0.00|0.00|0.00", "0.00|0.00|0.00|0.00|0.00", 500},
+    // The early-payment discount is one figure whatever value the slip states: 5 % of the
+    // settlement's gross. The open-value slip of the 980.00 title with its 80.00 rebate
+    // booked as a discount states 49.00 (not 5 % of the open 900.00), as given.
+    {"discount on the open-value slip, rebate booked", "METODO_A", "METODO_A", 980.00, 80, 0.50, 2, 5,
+     QDate(2026, 3, 20), QDate(2026, 3, 16), QDate(2026, 3, 16), "0.50|19.60|49.00", "900.00|0.00|0.00|900.00",
+     "980.00|0.00|0.00|129.00|851.00", 0, 1},
+    // 1,000.00 with a 20.00 rebate booked and 400.00 received, paid on the due date: the
+    // open 580.00 with the rebate back is 600.00, 5 % of it 30.00 (not 29.00)
+    {"discount after a receipt, rebate booked", "METODO_A", "METODO_A", 1000.00, 20, 0.50, 2, 5, QDate(2026, 3, 16),
+     QDate(2026, 3, 16), QDate(2026, 3, 16), "0.50|20.00|30.00", "580.00|0.00|0.00|580.00",
+     "600.00|0.00|0.00|50.00|550.00", 400, 1},
+    // the title's value on the slip after 400.00 of 1,000.00 was received: 5 % of the
+    // open 600.00 is 30.00 (not 50.00 of the value)
+    {"discount on the value slip after a receipt", "METODO_A", "METODO_A", 1000.00, 0, 0.50, 2, 5,
+     QDate(2026, 3, 16), QDate(2026, 3, 16), QDate(2026, 3, 16), "0.50|20.00|30.00", "600.00|0.00|0.00|600.00",
+     "600.00|0.00|0.00|30.00|570.00", 400},
+    // a rebate the company does not book as a discount stays out of the gross: 5 % of the
+    // open 900.00 is 45.00 (not 49.00 of the value), and the rebate is no discount
+    {"discount with a rebate not booked", "METODO_A", "METODO_A", 980.00, 80, 0.50, 2, 5, QDate(2026, 3, 20),
+     QDate(2026, 3, 16), QDate(2026, 3, 16), "0.50|19.60|45.00", "900.00|0.00|0.00|900.00",
+     "900.00|0.00|0.00|45.00|855.00", 0, 0, false},
 };
 
 QString d2(double v)
@@ -145,6 +173,9 @@ void abre(Alvo& a, Target alvo)
 
 void poe(Alvo& a, const Caso& c)
 {
+    a.db.Execute(QStringLiteral("UPDATE TALVO_FIN.PARAMETROS SET REC_DESCONTO1_ABATIMENTO = %1 WHERE CODIGO_EMPRESA = %2")
+                     .arg(c.abatimentoDesconto ? 1 : 0)
+                     .arg(a.empresa));
     a.db.Execute(QStringLiteral("UPDATE TALVO.CONFIG_TALVO SET CALCULO_MORA = %1, CALCULO_MULTA = %2")
                      .arg(*c.calculoMora ? "'" + QString::fromLatin1(c.calculoMora) + "'" : QStringLiteral("NULL"),
                           *c.calculoMulta ? "'" + QString::fromLatin1(c.calculoMulta) + "'" : QStringLiteral("NULL")));
@@ -231,7 +262,8 @@ QString boleto(Alvo& a, const Caso& c)
 }
 
 // The slips of the invoice's print options, at the same value option: the laser slip's
-// observation ("dia|multa") and the day's interest the dot-matrix slips print.
+// observation ("dia|multa"), the day's interest the dot-matrix slips print, and the
+// discount each states.
 QString opcoesImpressao(Alvo& a, const Caso& c)
 {
     const QString nota = QString::number(a.nota);
@@ -264,7 +296,8 @@ QString opcoesImpressao(Alvo& a, const Caso& c)
     talvo::textprint::TRDprint rd(nullptr);
     const talvo::layouts::boleto::Geometria g;
     const talvo::layouts::boleto::Boleto matricial(m, rd, g, 1);
-    return laser + u'|' + d2(matricial.moraDia());
+    return laser + u'|' + d2(matricial.moraDia()) + u'|' + d2(q.FieldByName(QStringLiteral("VALOR_DESCONTO"))->AsFloat())
+        + u'|' + d2(m.FieldByName(QStringLiteral("VALOR_DESCONTO"))->AsFloat());
 }
 
 QString pacote(Alvo& a, const Caso& c)
@@ -318,9 +351,10 @@ TEST_P(EncargosNosAlvos, SlipPackageAndSettlementChargeTheSameToTheCent)
         EXPECT_EQ(pacote(a, c), QString::fromLatin1(c.pacote));
         EXPECT_EQ(liquidacao(a, c), QString::fromLatin1(c.liquidacao));
         // the print options' laser and dot-matrix slips state the generation window's
-        // day and fine
+        // day, fine and discount
         const QStringList dia = b.split(u'|');
-        EXPECT_EQ(opcoesImpressao(a, c), dia.value(0) + u'|' + dia.value(1) + u'|' + dia.value(0));
+        EXPECT_EQ(opcoesImpressao(a, c), QStringList({dia.value(0), dia.value(1), dia.value(0), dia.value(2), dia.value(2)})
+                                             .join(u'|'));
         // the package's interest is the slip's day times the days late, while anything is open
         const int atraso = std::max<qint64>(0, c.vencimento.daysTo(c.pagamento));
         if (atraso > 0 && c.recebido < c.valor) {

@@ -612,10 +612,11 @@ TEST_F(PlugBoletoServico, RegisterConsultDiscardAndRegisterAgain)
 }
 
 // The PDF the service hands back for an account it knows is the bank's slip of the title:
-// its text holds the digitable line the slip layer builds from the same title.
+// its text holds the digitable line the slip layer builds from the same title, the payee
+// as registered, and the payer, the fine and the messages of the registration request.
 TEST_F(PlugBoletoServico, TheStoredSlipOfAKnownAccountShowsTheTitlesDigitableLine)
 {
-    servico.cadastraConta("237", "0012345", {"0456", "7", "09"});
+    servico.cadastraConta("237", "0012345", {"0456", "7", "09", "FRIGORIFICO CEDENTE LTDA"});
     exec("UPDATE talvo_fin.titulo_receber SET numero_titulo_banco = '123456789012' WHERE sequencial_titulo_receber = 6");
     abreTitulos("1, 6", QStringLiteral(", '0012345' CONTA_CORRENTE_DEFAULT, '6' DIGITO_CONTA_CORRENTE_DEFAULT"),
                 QStringLiteral("0 DESCONTO_ABATIMENTO, 3.5 VALOR_MULTA, 0 DIAS_PROTESTO"), QStringLiteral("'237'"));
@@ -651,6 +652,11 @@ TEST_F(PlugBoletoServico, TheStoredSlipOfAKnownAccountShowsTheTitlesDigitableLin
     ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is needed";
     const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(texto.contains(linha)) << linha.toStdString() << " not in:\n" << texto.toStdString();
+    for (const QString& parte : {QStringLiteral("FRIGORIFICO CEDENTE LTDA"), QStringLiteral("AGUA ARVORE água ção"),
+                                 QStringLiteral("Após o vencimento cobrar multa de 2,00%."),
+                                 QStringLiteral("Nao receber apos o vencimento.")})
+        EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << " not in:\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("BENEFICIARIO DE TESTE")));
 
     // an our number longer than the bank's gives no slip: the service refuses its PDF
     ASSERT_EQ(idDe(6), QStringLiteral("PB2"));

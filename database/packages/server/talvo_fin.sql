@@ -466,6 +466,33 @@ RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO#rows"(p_titulo, p_data) v
 $$;
 
+-- TALVO_FIN.PKG_TITULO_RECEBER.VALOR_DESCONTO: the early-payment discount on what is
+-- open at the day (today when null): the title's percentage of the settlement's gross,
+-- the open value with the rebate back in it where the title's company books the rebate
+-- as a discount; rounded to cents; none while nothing is open. The rule of
+-- database/packages/EncargosTitulo.h (Desconto).
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_DESCONTO#rows"(p_titulo numeric,
+                                                                                       p_data timestamp(0))
+RETURNS SETOF numeric LANGUAGE sql STABLE PARALLEL SAFE ROWS 1 AS $$
+  SELECT CASE WHEN e.aberto > 0 THEN
+           round(coalesce(t."DESCONTO", 0) / 100
+                 * (e.aberto + CASE WHEN b.no_bruto THEN coalesce(t."ABATIMENTO", 0) ELSE 0 END), 2)
+         ELSE 0 END
+    FROM public."TALVO_FIN.TITULO_RECEBER" t
+    CROSS JOIN LATERAL talvo_pkg.titulo_receber_encargos(t."SEQUENCIAL_TITULO_RECEBER", p_data) e
+    CROSS JOIN LATERAL (SELECT EXISTS (SELECT 1 FROM public."TALVO_FIN.PARAMETROS" p
+                                        WHERE p."CODIGO_EMPRESA" = coalesce(t."CODIGO_EMPRESA_LOCAL", t."CODIGO_EMPRESA")
+                                          AND (p."REC_DESCONTO1_ABATIMENTO" = 1 OR p."REC_DESCONTO2_ABATIMENTO" = 1))
+                          AS no_bruto) b
+   WHERE t."SEQUENCIAL_TITULO_RECEBER" = p_titulo
+$$;
+
+CREATE OR REPLACE FUNCTION talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_DESCONTO"(p_titulo numeric,
+                                                                                  p_data timestamp(0))
+RETURNS numeric LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT v FROM talvo_pkg."TALVO_FIN.PKG_TITULO_RECEBER.VALOR_DESCONTO#rows"(p_titulo, p_data) v
+$$;
+
 -- TALVO_FIN.VALOR_INDICE: the value of a currency index on a day, that of the latest
 -- day up to the date; the national currency is worth 1 on a day without a value,
 -- another index answers null. The day's bound is the key's range, for the index.

@@ -228,6 +228,11 @@ ResultadoBaixa PreparaBaixa(db::Database& db, const PedidoBaixa& p)
     const auto parametros = LeParametros(db, p.empresa);
     if (!parametros)
         return para(Aviso::Atencao, QStringLiteral("Atenção! É preciso configurar a tabela de parâmetros financeiros!"));
+    // A title another desktop settled meanwhile would get an empty receipt; a whole
+    // return is posted with nothing received.
+    if (!(direto && p.integral))
+        if (const QStringList semAberto = TitulosSemAberto(db, titulos); !semAberto.isEmpty())
+            return para(Aviso::Informacao, MensagemSemAberto(semAberto));
 
     ResultadoBaixa r;
     for (qlonglong t : titulos) {

@@ -84,7 +84,8 @@ struct ResultadoBaixa {
 
 // Checks the type, empties the work rows, refuses titles whose collection species
 // forbids the type (the marked titles, or the current one when none is marked),
-// reads the company's parameters and writes the work rows. A conversion of titles
+// reads the company's parameters, refuses titles with nothing open (a whole return
+// aside), naming them, and writes the work rows. A conversion of titles
 // of more than one customer stops with its rows kept.
 ResultadoBaixa PreparaBaixa(db::Database& db, const PedidoBaixa& p);
 

@@ -1,5 +1,7 @@
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 
+#include "database/packages/EncargosTitulo.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/format/Numbers.h"
@@ -96,14 +98,13 @@ LinhaTrabalho MontaLinhaTrabalho(const TituloAberto& t, const Parametros& p, con
     // The open value already left the rebate out: booked as a discount, it goes back
     // into the gross, and once only, so the detail's gross plus additions less
     // discounts stays the updated value.
-    if (t.abatimento != 0 && p.abatimentoNoBruto()) {
+    if (t.abatimento != 0 && p.abatimentoNoBruto())
         (p.desconto1Abatimento ? l.desconto1 : l.desconto2) += t.abatimento;
-        l.valorBruto = centavos(l.valorBruto + t.abatimento);
-    }
-    // The early-payment discount is a share of the row's gross, the rebate back in it,
-    // as the slip states it on the title's value.
+    l.valorBruto = database::encargos::Bruto(t.valorAberto, t.abatimento, p.abatimentoNoBruto());
+    // The early-payment discount on that gross, by the routine every slip states it by.
     if (t.dataDesconto.isValid() && dataBase <= t.dataDesconto) {
-        const double desconto = centavos(t.desconto / 100.0 * l.valorBruto);
+        const double desconto =
+            database::encargos::Desconto(t.valorAberto, t.abatimento, p.abatimentoNoBruto(), t.desconto);
         l.desconto1 += p.desconto1DescontoAte ? desconto : 0;
         l.desconto2 += p.desconto2DescontoAte ? desconto : 0;
     }
@@ -303,6 +304,29 @@ LinhaTrabalho LeLinhaTrabalho(db::Database& db, qlonglong titulo)
     return l;
 }
 
+QStringList TitulosSemAberto(db::Database& db, const QList<qlonglong>& titulos)
+{
+    QStringList numeros;
+    for (qlonglong titulo : titulos) {
+        db::Query q;
+        prepara(q, db,
+                {QStringLiteral("SELECT T.NUMERO_TITULO,"),
+                 QStringLiteral("       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, :TODOS) VALOR_ABERTO"),
+                 QStringLiteral("  FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO")},
+                {{QStringLiteral("TITULO"), titulo}, {QStringLiteral("TODOS"), dia(QDate(9999, 12, 31))}});
+        q.Open();
+        if (!q.IsEmpty() && centavos(q.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsFloat()) <= 0)
+            numeros << q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString();
+    }
+    return numeros;
+}
+
+QString MensagemSemAberto(const QStringList& numeros)
+{
+    return QStringLiteral("Não há valor em aberto para baixa no(s) título(s): ") + numeros.join(QStringLiteral(", "))
+        + u'!';
+}
+
 QString MensagemSemSaldo(const QString& numero, double bruto, double aberto)
 {
     return QStringLiteral("ATENÇÃO: O valor bruto da baixa (%1) é maior que o valor em aberto do título %2 (%3) !")
@@ -348,10 +372,10 @@ void ConfereSaldoTitulos(db::Database& db, qlonglong titulo)
             continue;
         const double aberto = q.FieldByName(QStringLiteral("VALOR_ABERTO"))->AsFloat();
         const auto p = LeParametros(db, q.FieldByName(QStringLiteral("EMPRESA"))->AsInteger());
-        const double abatimento = p && p->abatimentoNoBruto()
-            ? q.FieldByName(QStringLiteral("ABATIMENTO"))->AsFloat()
-            : 0.0;
-        if (centavos(bruto) > centavos(aberto + abatimento))
+        // the most a row may take: the gross the work row is made with
+        const double maximo = database::encargos::Bruto(aberto, q.FieldByName(QStringLiteral("ABATIMENTO"))->AsFloat(),
+                                                        p && p->abatimentoNoBruto());
+        if (centavos(bruto) > centavos(maximo))
             throw std::runtime_error(
                 MensagemSemSaldo(q.FieldByName(QStringLiteral("NUMERO_TITULO"))->AsString(), bruto, aberto).toStdString());
     }

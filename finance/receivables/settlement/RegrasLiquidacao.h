@@ -54,9 +54,9 @@ struct LinhaTrabalho {
 // The work row of a title. `zerada` is a whole return settled by a direct type
 // (D, F, N): nothing is received and no account named. Otherwise the fine and the
 // interest go to the additions only when the title is overdue, the percentage
-// discount (taken on the open value) only up to the discount date, the rebate
-// always, to one discount only, the gross then holding it; the net value stays the
-// updated value.
+// discount (the one its slips state, on the gross) only up to the discount date, the
+// rebate always, to one discount only, the gross then holding it; the net value stays
+// the updated value.
 LinhaTrabalho MontaLinhaTrabalho(const TituloAberto& t, const Parametros& p, const QDate& dataBase, int tipoBaixa,
                                  bool zerada);
 
@@ -83,6 +83,11 @@ QString DescricaoConta(db::Database& db, const QVariant& conta, int empresa);
 // species forbids the settlement type.
 QStringList TitulosProibidos(db::Database& db, int tipoBaixa);
 QString MensagemProibidos(const QStringList& numeros);
+
+// The numbers of the titles that have nothing left open, every receipt counted whatever
+// its date, and the refusal that names them.
+QStringList TitulosSemAberto(db::Database& db, const QList<qlonglong>& titulos);
+QString MensagemSemAberto(const QStringList& numeros);
 
 // Empties the session's work rows.
 void EsvaziaTrabalho(db::Database& db);

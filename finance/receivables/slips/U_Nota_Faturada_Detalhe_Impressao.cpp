@@ -133,7 +133,11 @@ QStringList sqlImpressao(bool avulsa)
         QStringLiteral("       DECODE(e.impressao_vencimento_fat, 'O', titulo_receber.data_vencimento_original,"),
         QStringLiteral("              titulo_receber.data_vencimento) data_vencimento,"),
         QStringLiteral("       %1 valor,").arg(valor),
-        QStringLiteral("       ROUND(%1 * titulo_receber.desconto / 100, 2) valor_desconto,").arg(valor),
+        // the discount the settlement gives, in the slip's currency as its value
+        QStringLiteral("       ROUND(DECODE(NVL(titulo_receber.codigo_indice, 1), 1, 1,"),
+        QStringLiteral("                    talvo_fin.valor_indice(titulo_receber.codigo_indice, :data_base))"),
+        QStringLiteral("             * talvo_fin.pkg_titulo_receber.valor_desconto(titulo_receber.sequencial_titulo_receber,"),
+        QStringLiteral("                                                           :data_base), 2) valor_desconto,"),
         QStringLiteral("       empresa.codigo_empresa, empresa.cgc CNPJ, empresa.razao_social nome_empresa,"),
         QStringLiteral("       cli.razao_social, cli.codigo_cliente, cidade.uf,"),
         QStringLiteral("       talvo.formata_cnpj(cli.cgc) cnpj_cliente,"),
@@ -198,7 +202,8 @@ QStringList TextoBoletoLaserNotas(bool avulsa)
     QStringList l;
     l << "SELECT T.*,"
       << "       DECODE(SIGN(NVL(T.DIAS_PROTESTO, 0)), 1, TO_CHAR(T.DATA_VENCIMENTO + T.DIAS_PROTESTO, 'DD/MM/RRRR'), NULL) DATA_PROTESTO,"
-      << "       ROUND(T.VALOR * NVL(T.DESCONTO, 0) / 100, 2) VALOR_DESCONTO,"
+      // the discount the settlement gives at the base date, whatever value the slip states
+      << "       TALVO_FIN.PKG_TITULO_RECEBER.VALOR_DESCONTO(T.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_DESCONTO,"
       << "       TO_CHAR(T.DATA_VENCIMENTO, 'DDD') || SUBSTR(TO_CHAR(T.DATA_VENCIMENTO, 'YYYY'), 4, 1) VENCIMENTO_JULIANO,"
       << "       TALVO_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE(T.CODIGO_BANCO, T.CODIGO_CEDENTE || T.DIGITO_CEDENTE) CODIGO_CEDENTE_FORMATADO"
       << "  FROM ("

@@ -79,14 +79,20 @@ TEST(CodigoBarrasBoleto, ChecksOfLengthAndCheckDigits)
                           Caso{troca(kLinha, 32), true, linhaErrada},
                           // the general check digit, and the value it covers (a cent more)
                           Caso{troca(kLinha, 33), true, linhaErrada}, Caso{troca(kLinha, 47), true, linhaErrada},
-                          // a value digit left out: the general digit no longer matches
-                          Caso{kLinha.left(37) + kLinha.mid(38), true, linhaErrada},
+                          // a value digit left out: zero-filled, its due factor would
+                          // read 0100; also with the general digit that code would check
+                          Caso{kLinha.left(37) + kLinha.mid(38), true, comprimentoLinha},
+                          Caso{kLinha.left(32) + QStringLiteral("71000000015000"), true, comprimentoLinha},
                           // a slip without a value ends its fifth field early ("000"),
                           // and with the general digit of that bar code it is whole
                           Caso{kLinha.left(32) + QStringLiteral("7000"), true, {}},
                           Caso{kLinha.left(32) + QStringLiteral("6000"), true, linhaErrada},
+                          // without a due date, R$ 150,00 with its zeros on the left left out
+                          Caso{kLinha.left(32) + QStringLiteral("315000"), true, {}},
                           Caso{kLinha.left(33), true, linhaErrada},
                           Caso{kLinha + u'0', true, comprimentoLinha},
+                          // no general digit to check
+                          Caso{kLinha.left(32), true, comprimentoLinha},
                           Caso{kLinha.left(31), true, comprimentoLinha},
                           // A line checked as a bar code and the reverse.
                           Caso{kLinha, false, comprimentoCodigo}}) {
@@ -94,6 +100,11 @@ TEST(CodigoBarrasBoleto, ChecksOfLengthAndCheckDigits)
         EXPECT_EQ(VerificaCodigoBoleto(c.texto, c.linha), c.esperado);
     }
     EXPECT_EQ(ConverteLinhaDigitavelCodigoBarras(kLinha), kCodigo);
+    // what the Santander page stores of a line: the whole 44-digit code, the short fifth
+    // field zero-filled on the left
+    EXPECT_EQ(CodigoBarrasDaLinha(kLinha), kCodigo);
+    EXPECT_EQ(CodigoBarrasDaLinha(kLinha.left(32) + QStringLiteral("315000")),
+              QStringLiteral("23793000000000150001234567890123456789012345"));
 }
 
 TEST(CodigoBarrasBoleto, CutByTheLayoutOfTheType)

@@ -696,6 +696,44 @@ TEST_F(PayableModalityWindow, ASlipCodeIsCutByItsLayoutAndAWrongOneIsRefused)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// The Santander page keeps the bar code of a line left in its box: the whole 44-digit
+// code, a short fifth field zero-filled on the left; a line with a digit missing is
+// refused and stores nothing.
+TEST_F(PayableModalityWindow, TheSantanderPageStoresTheWholeBarCodeOfALine)
+{
+    exec("INSERT INTO talvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+         "modalidade_pagamento, codigo_banco_modalidade) VALUES (24, 1, 10, '31', 33)");
+    const QString linha = QStringLiteral("23791234546789012345767890123457610000000015000");
+    ScriptedAnswerer respostas;
+    lista([&](TF_Titulo_Pagar& l) {
+        naModalidade(l, 1, respostas, [&](TF_Titulo_Pagar_Detalhe& e) {
+            abreLinha(e, respostas, 24, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+                auto* caixa = controle<dataaware::TEdit>(j, "edtCodBarSantander");
+                controle<dataaware::TRadioGroup>(j, "rgTipoLayoutSantander")->SetItemIndex(1);
+                caixa->setText(linha);
+                caixa->OnExit(caixa);
+                EXPECT_EQ(campo(j.MainTable, "CODIGO_BARRA_BOLETO"),
+                          QStringLiteral("23796100000000150001234567890123456789012345"));
+                // without a due date, R$ 150,00 with its zeros on the left left out
+                caixa->setText(linha.left(32) + QStringLiteral("315000"));
+                caixa->OnExit(caixa);
+                EXPECT_EQ(campo(j.MainTable, "CODIGO_BARRA_BOLETO"),
+                          QStringLiteral("23793000000000150001234567890123456789012345"));
+                // a value digit left out, with the general digit of the code it would make
+                caixa->setText(linha.left(32) + QStringLiteral("71000000015000"));
+                respostas.answerMessage(ui::IDOK);
+                EXPECT_TRUE(aborta([&] { caixa->OnExit(caixa); }));
+                EXPECT_EQ(campo(j.MainTable, "CODIGO_BARRA_BOLETO"),
+                          QStringLiteral("23793000000000150001234567890123456789012345"));
+                controle<dataaware::TRadioGroup>(j, "rgTipoLayoutSantander")->SetItemIndex(0);
+            });
+        });
+    });
+    ASSERT_EQ(respostas.messages().size(), 1u);
+    EXPECT_EQ(respostas.messages()[0].text, QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // The supplier update copies the row's account into the title's supplier, as text.
 TEST_F(PayableModalityWindow, TheSupplierTakesTheRowsAccount)
 {

@@ -5,6 +5,7 @@
 // title, is refused and writes nothing, and the title stands as after one settlement.
 
 #include "database/packages/Packages.h"
+#include "finance/receivables/settlement/ConsultaLiquidacao.h"
 #include "finance/receivables/settlement/RegrasLiquidacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -55,7 +56,14 @@ protected:
         ASSERT_EQ(demo.error, "");
         demo_ = &demo;
         a_ = sessao("A", 2000);
-        // a fresh open title of 27,221.00, not due yet, without charges, discount or rebate
+        novoTitulo(0);
+    }
+
+    // A fresh open title of 27,221.00, not due yet, without charges or discount, with
+    // its rebate.
+    void novoTitulo(double abatimento)
+    {
+        abatimento_ = abatimento;
         titulo_ = valor(*a_, "SELECT TALVO_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL").toLongLong();
         numero_ = QStringLiteral("C%1").arg(titulo_);
         a_->Execute(QStringLiteral(
@@ -64,10 +72,11 @@ protected:
                         "ID_ESPECIE_COBRANCA, CODIGO_INDICE, CODIGO_EMPENHO, ORIGEM, MANUAL, DATA_EMISSAO, DATA_VENCIMENTO, "
                         "DATA_VENCIMENTO_ORIGINAL, VALOR, DESCONTO, ABATIMENTO, MULTA, MORA_DIARIA, SITUACAO_APROVACAO, "
                         "USUARIO_CRIACAO, DATA_CRIACAO) VALUES (%1, 1, 1, '%2', '.', 2, 1, 1, 1, 3202, 'D', 1, "
-                        "TRUNC(SYSDATE), TRUNC(SYSDATE) + 15, TRUNC(SYSDATE) + 15, 27221, 0, 0, 2, 0.0333, 'A', 'TALVO', "
+                        "TRUNC(SYSDATE), TRUNC(SYSDATE) + 15, TRUNC(SYSDATE) + 15, 27221, 0, %3, 2, 0.0333, 'A', 'TALVO', "
                         "SYSDATE)")
                         .arg(titulo_)
-                        .arg(numero_));
+                        .arg(numero_)
+                        .arg(abatimento));
     }
 
     std::unique_ptr<talvo::db::Database> sessao(const char* nome, int esperaMs)
@@ -93,20 +102,21 @@ protected:
         return q.Fields()[0]->Value();
     }
 
-    // The clerk opens the title in the settlement: its work row as the list shows it.
-    void prepara(talvo::db::Database& db)
+    // The clerk opens the title in the settlement: its work row as the list shows it, for
+    // a settlement `dias` days from today.
+    void prepara(talvo::db::Database& db, int dias = 0)
     {
         const auto p = liq::LeParametros(db, 1);
         ASSERT_TRUE(p);
-        const QDate hoje = QDate::currentDate();
-        const liq::TituloAberto t = liq::LeTituloAberto(db, titulo_, hoje);
-        ASSERT_DOUBLE_EQ(t.valorAberto, 27221.00);
+        const QDate data = QDate::currentDate().addDays(dias);
+        const liq::TituloAberto t = liq::LeTituloAberto(db, titulo_, data);
+        ASSERT_DOUBLE_EQ(t.valorAberto, 27221.00 - abatimento_);
         liq::EsvaziaTrabalho(db);
-        liq::GravaLinhaTrabalho(db, liq::MontaLinhaTrabalho(t, *p, hoje, tipoDa(via_), false), 1);
+        liq::GravaLinhaTrabalho(db, liq::MontaLinhaTrabalho(t, *p, data, tipoDa(via_), false), 1);
     }
 
     // The clerk's OK: what the posting answered ("" when it was written).
-    QString posta(talvo::db::Database& db)
+    QString posta(talvo::db::Database& db, int dias = 0)
     {
         try {
             switch (via_) {
@@ -114,7 +124,7 @@ protected:
                 liq::Movimento m;
                 m.empresa = 1;
                 m.contaCorrente = 5;
-                m.data = QDate::currentDate();
+                m.data = QDate::currentDate().addDays(dias);
                 m.historico = 1;
                 m.especie = QStringLiteral("DEP");
                 m.documento = numero_;
@@ -150,7 +160,8 @@ protected:
                              " WHERE R.ID_RECEBIMENTO_TITULO_CHEQUE = L.ID_RECEBIMENTO_TITULO_CHEQUE"
                              " AND R.SEQUENCIAL_TITULO_RECEBER = %1))"
                              " || '|' || NVL(T.VALOR_RECEBIDO, 0) || '|'"
-                             " || TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER, SYSDATE)"
+                             " || TALVO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER,"
+                             " TO_DATE('31/12/9999', 'DD/MM/YYYY'))"
                              " FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = %1")
                              .arg(t, numero_))
             .toString();
@@ -188,23 +199,75 @@ protected:
         ADD_FAILURE() << "no session waited for the title";
     }
 
+    // The second desktop prepares a settlement of the title: stopped, naming it, with no
+    // work row; a whole return by a direct type goes on.
+    void preparaQuitado(talvo::db::Database& db)
+    {
+        liq::PedidoBaixa p;
+        p.tipoBaixa = tipoDa(via_);
+        p.atual = titulo_;
+        p.empresa = 1;
+        p.dataBase = QDate::currentDate();
+        const liq::ResultadoBaixa r = liq::PreparaBaixa(db, p);
+        EXPECT_EQ(r.passo, liq::ResultadoBaixa::Passo::Parado);
+        EXPECT_EQ(r.aviso, liq::ResultadoBaixa::Aviso::Informacao);
+        EXPECT_EQ(r.mensagem, QStringLiteral("Não há valor em aberto para baixa no(s) título(s): %1!").arg(numero_));
+        EXPECT_EQ(valor(db, QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")).toInt(), 0);
+        if (via_ == Via::Direta) {
+            p.integral = true;
+            EXPECT_EQ(liq::PreparaBaixa(db, p).passo, liq::ResultadoBaixa::Passo::Direto);
+            liq::EsvaziaTrabalho(db);
+        }
+    }
+
     Target alvo_ = Target::Embedded;
     Via via_ = Via::Banco;
     const talvo::test::DemoOnTarget* demo_ = nullptr;
     std::unique_ptr<talvo::db::Database> a_;
     qlonglong titulo_ = 0;
     QString numero_;
+    double abatimento_ = 0;
 };
 
 TEST_P(LiquidacaoConcorrente, TheSecondPostingAfterTheFirstCommittedIsRefusedAndWritesNothing)
 {
-    auto b = sessao("B", 2000);
-    ASSERT_NO_FATAL_FAILURE(prepara(*a_));
-    ASSERT_NO_FATAL_FAILURE(prepara(*b));
-    EXPECT_EQ(posta(*a_), "");
-    EXPECT_EQ(posta(*b), recusa());
-    EXPECT_FALSE(b->InTransaction());
-    EXPECT_EQ(estado(), umaLiquidacao());
+    const QString parametros = valor(*a_, QStringLiteral("SELECT NVL(REC_DESCONTO1_ABATIMENTO, 0) || ',' || "
+                                                         "NVL(REC_DESCONTO2_ABATIMENTO, 0) FROM TALVO_FIN.PARAMETROS "
+                                                         "WHERE CODIGO_EMPRESA = 1"))
+                                   .toString();
+    const auto comutadores = [&](const QString& d1d2) {
+        const QStringList v = d1d2.split(u',');
+        a_->Execute(QStringLiteral("UPDATE TALVO_FIN.PARAMETROS SET REC_DESCONTO1_ABATIMENTO = %1, "
+                                   "REC_DESCONTO2_ABATIMENTO = %2 WHERE CODIGO_EMPRESA = 1")
+                        .arg(v.value(0), v.value(1)));
+    };
+    struct Caso {
+        const char* nome;
+        int diasPrimeiro;  // the first desktop's settlement, days from today
+        double abatimento; // booked to the second discount, so back in the gross
+    };
+    for (const Caso& c : {Caso{"both today", 0, 0},
+                          // its receipt counts for the second whatever its date
+                          Caso{"the first dated ahead", 10, 0},
+                          // the gross holds the rebate: the first is written, not refused
+                          Caso{"a rebate booked to the second discount", 0, 21}}) {
+        SCOPED_TRACE(c.nome);
+        if (c.abatimento != 0) {
+            comutadores(QStringLiteral("0,1"));
+            novoTitulo(c.abatimento);
+        }
+        auto b = sessao("B", 2000);
+        ASSERT_NO_FATAL_FAILURE(prepara(*a_, c.diasPrimeiro));
+        ASSERT_NO_FATAL_FAILURE(prepara(*b));
+        EXPECT_EQ(posta(*a_, c.diasPrimeiro), "");
+        EXPECT_EQ(posta(*b), recusa());
+        EXPECT_FALSE(b->InTransaction());
+        EXPECT_EQ(estado(), umaLiquidacao());
+        preparaQuitado(*b);
+        EXPECT_EQ(estado(), umaLiquidacao());
+        comutadores(parametros);
+        novoTitulo(0);
+    }
 }
 
 TEST_P(LiquidacaoConcorrente, APostingWhileTheFirstHoldsTheTitleWaitsForItThenIsRefused)

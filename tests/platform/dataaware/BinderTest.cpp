@@ -3,6 +3,7 @@
 #include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/platform/dataaware/Fixture.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -305,6 +306,56 @@ TEST_F(BinderTest, ATextThatIsNoNumberIsRefusedNamingTheFieldInTheWindowsLanguag
         EXPECT_EQ(errors.texts[0].toStdString(), c.message);
         EXPECT_EQ(edit->text(), c.typed); // kept for correction
         EXPECT_EQ(rows->FieldByName(c.field)->AsString(), c.field == std::string("VALOR") ? "10,5" : "1");
+    }
+}
+
+// A control the window shows under a label is refused naming that label, as the clerk
+// reads it, not the column; without one, the field's label, else its name.
+TEST_F(BinderTest, ATextThatIsNoNumberIsRefusedNamingTheCaptionTheControlIsShownUnder)
+{
+    struct Case {
+        const char* field;
+        const char* caption; // the label whose buddy the control is; empty: none
+        const char* fieldLabel;
+        const char* message;
+    } cases[] = {
+        {"VALOR", "V&alor", "", "'abc' não é um valor numérico válido para o campo \"Valor\"."},
+        {"VALOR", "Multa %", "Valor Unitário", "'abc' não é um valor numérico válido para o campo \"Multa %\"."},
+        {"VALOR", "Perdas && Danos", "", "'abc' não é um valor numérico válido para o campo \"Perdas & Danos\"."},
+        {"VALOR", "", "Valor Unitário", "'abc' não é um valor numérico válido para o campo \"Valor Unitário\"."},
+        {"VALOR", "", "", "'abc' não é um valor numérico válido para o campo \"VALOR\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        CapturedErrors errors;
+        auto rows = clientes(tresClientes());
+        if (*c.fieldLabel)
+            rows->FieldByName(c.field)->SetDisplayLabel(QString::fromUtf8(c.fieldLabel));
+        DataSource rowsSource;
+        rowsSource.SetDataSet(rows.get());
+        Window shown;
+        // another control's label is not this one's
+        shown.add(new QLabel(QStringLiteral("Outro")))->setBuddy(shown.add(new QLineEdit));
+        auto* edit = bound<TDBEdit>(shown, rowsSource, c.field);
+        if (*c.caption)
+            shown.add(new QLabel(QString::fromUtf8(c.caption)))->setBuddy(edit);
+        QLineEdit* after = shown.add(new QLineEdit);
+        shown.activate();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "abc");
+        after->setFocus();
+        ASSERT_EQ(errors.texts.size(), 1u);
+        EXPECT_EQ(errors.texts[0].toStdString(), c.message);
+    }
+    // a value written outside a control's write names the field as before
+    auto rows = clientes(tresClientes());
+    rows->Edit();
+    try {
+        rows->FieldByName("VALOR")->SetAsString("abc");
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "'abc' não é um valor numérico válido para o campo \"VALOR\".");
     }
 }
 

@@ -226,14 +226,18 @@ int cadastrarContas(const QString& arquivo, talvo::test::FakePlugBoleto& servico
     banco.Open();
     talvo::db::Query q;
     q.SetDatabase(&banco);
-    q.SQL().setLines({QStringLiteral("SELECT CODIGO_BANCO, AGENCIA, NUMERO_CONTA FROM TALVO_FIN.CONTA_CORRENTE"),
-                      QStringLiteral(" WHERE NUMERO_CONTA IS NOT NULL AND AGENCIA IS NOT NULL")});
+    // the payee as the slip names it: the account's name, else its company's
+    q.SQL().setLines({QStringLiteral("SELECT C.CODIGO_BANCO, C.AGENCIA, C.NUMERO_CONTA, NVL(C.NOME, E.RAZAO_SOCIAL)"),
+                      QStringLiteral("  FROM TALVO_FIN.CONTA_CORRENTE C, TALVO_FIS.EMPRESA E"),
+                      QStringLiteral(" WHERE E.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA"),
+                      QStringLiteral("   AND C.NUMERO_CONTA IS NOT NULL AND C.AGENCIA IS NOT NULL")});
     int contas = 0;
     for (q.Open(); !q.Eof(); q.Next(), ++contas) {
         const QString agencia = q.Fields()[1]->AsString();
         servico.cadastraConta(q.Fields()[0]->AsString().toStdString(), q.Fields()[2]->AsString().toStdString(),
                               {agencia.section(u'-', 0, 0).trimmed().toStdString(),
-                               agencia.section(u'-', 1, 1).trimmed().toStdString(), "09"});
+                               agencia.section(u'-', 1, 1).trimmed().toStdString(), "09",
+                               q.Fields()[3]->AsString().toStdString()});
     }
     return contas;
 }

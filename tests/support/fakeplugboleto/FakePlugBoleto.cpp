@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <sstream>
 
 namespace talvo::test {
@@ -87,7 +88,34 @@ std::string FakePlugBoleto::pdfDe(const std::vector<std::string>& ids) const
     t.Cedente.ContaBancaria.DigitoAgencia = QString::fromStdString(c->second.digitoAgencia);
     t.Cedente.ContaBancaria.NumeroConta = QString::fromStdString(s.conta);
     t.Cedente.ContaBancaria.DigitoConta = QString::fromStdString(s.digitoConta);
-    t.Cedente.Nome = QStringLiteral("BENEFICIARIO DE TESTE");
+    const auto q = [](const std::string& v) { return QString::fromStdString(v); };
+    t.Cedente.Nome = q(c->second.beneficiario);
+    t.Cedente.NumeroCPFCGC = q(s.cnpjCedente);
+    t.Sacado.Nome = q(s.sacado);
+    t.Sacado.NumeroCPFCGC = q(s.cpfCnpjSacado);
+    t.Sacado.TipoInscricao = s.cpfCnpjSacado.size() == 11 ? boleto::tiPessoaFisica : boleto::tiPessoaJuridica;
+    t.Sacado.Endereco.Rua = s.numero.empty() ? q(s.logradouro) : q(s.logradouro + ", " + s.numero);
+    t.Sacado.Endereco.Bairro = q(s.bairro);
+    t.Sacado.Endereco.Cidade = q(s.cidade);
+    t.Sacado.Endereco.Estado = q(s.uf);
+    t.Sacado.Endereco.CEP = q(s.cep);
+    for (const std::string& m : s.mensagens)
+        t.Instrucoes << q(m);
+    // the charges as the request states them: code 1 an amount, any other a percentage
+    if (valorDe(s.multa) > 0)
+        t.Instrucoes << (s.codigoMulta == "1"
+                             ? QStringLiteral("Após o vencimento cobrar multa de R$ %1.").arg(q(s.multa))
+                             : QStringLiteral("Após o vencimento cobrar multa de %1%.").arg(q(s.multa)));
+    if (valorDe(s.juros) > 0) {
+        if (s.codigoJuros == "2")
+            t.Instrucoes << QStringLiteral("Após o vencimento cobrar juros de %1% ao mês.").arg(q(s.juros));
+        else
+            t.ValorMoraJuros = valorDe(s.juros);
+    }
+    if (valorDe(s.descontoTaxa) > 0) {
+        t.ValorDesconto = std::round(valorDe(s.valor) * valorDe(s.descontoTaxa)) / 100.0;
+        t.DataDesconto = dataDe(s.dataDesconto);
+    }
     t.Carteira = QString::fromStdString(c->second.carteira);
     t.NossoNumero = QString::fromStdString(s.nossoNumero);
     t.NumeroDocumento = QString::fromStdString(s.numeroDocumento);
@@ -201,6 +229,24 @@ FakeReply FakePlugBoleto::responde(Chamada chamada, const FakeRequest& r)
             novo.numeroDocumento = texto(b, "TituloNumeroDocumento");
             novo.vencimento = texto(b, "TituloDataVencimento");
             novo.valor = texto(b, "TituloValor");
+            novo.cnpjCedente = r.header("cnpj-cedente");
+            novo.sacado = texto(b, "SacadoNome");
+            novo.cpfCnpjSacado = texto(b, "SacadoCPFCNPJ");
+            novo.logradouro = texto(b, "SacadoEnderecoLogradouro");
+            novo.numero = texto(b, "SacadoEnderecoNumero");
+            novo.bairro = texto(b, "SacadoEnderecoBairro");
+            novo.cidade = texto(b, "SacadoEnderecoCidade");
+            novo.uf = texto(b, "SacadoEnderecoUf");
+            novo.cep = texto(b, "SacadoEnderecoCep");
+            novo.codigoMulta = texto(b, "TituloCodigoMulta");
+            novo.multa = texto(b, "TituloValorMultaTaxa");
+            novo.codigoJuros = texto(b, "TituloCodigoJuros");
+            novo.juros = texto(b, "TituloValorJuros");
+            novo.dataDesconto = texto(b, "TituloDataDesconto");
+            novo.descontoTaxa = texto(b, "TituloValorDescontoTaxa");
+            for (const auto& [chave, valor] : b.items())
+                if (chave.rfind("TituloMensagem", 0) == 0 && valor.is_string() && !valor.get<std::string>().empty())
+                    novo.mensagens.push_back(valor.get<std::string>());
             sucesso.push_back({{"idintegracao", id}, {"situacao", "SALVO"},
                                {"TituloNossoNumero", b.value("TituloNossoNumero", "")}});
         }

@@ -3,9 +3,10 @@
 // slips it registered and answers the five calls of the client (inclusion, consult, PDF
 // request, PDF download under the bank-collection prefix, discard) as the service does.
 // Each call can be made to fail on demand. A slip of an account registered with the
-// service (agency and wallet, as the provider keeps them) is printed as the bank lays it
-// out, its digitable line and bar code built by the product's own slip layer; a slip of
-// an account it does not know gets a fixed test PDF.
+// service (agency, wallet and payee, as the provider keeps them) is printed as the bank
+// lays it out from the registration request (payer, fine, interest, discount and the
+// request's messages), its digitable line and bar code built by the product's own slip
+// layer; a slip of an account it does not know gets a fixed test PDF.
 
 #include "tests/support/fakehttp/FakeHttpServer.h"
 #include "tests/support/fakehttp/TestCertificates.h"
@@ -42,6 +43,7 @@ public:
         std::string agencia;
         std::string digitoAgencia;
         std::string carteira;
+        std::string beneficiario; // the payee's name as registered with the service
     };
     // The account (bank code and number, as the slips name them) as registered with the service.
     void cadastraConta(const std::string& banco, const std::string& numeroConta, const Conta& conta);
@@ -62,6 +64,11 @@ private:
         std::string motivo;
         bool descartado = false;
         std::string banco, conta, digitoConta, nossoNumero, numeroDocumento, vencimento, valor;
+        std::string cnpjCedente; // the payee of the request
+        // the payer and the charges the request states
+        std::string sacado, cpfCnpjSacado, logradouro, numero, bairro, cidade, uf, cep;
+        std::string codigoMulta, multa, codigoJuros, juros, dataDesconto, descontoTaxa;
+        std::vector<std::string> mensagens; // TituloMensagem01, 02, ...
     };
     std::string pdfDe(const std::vector<std::string>& ids) const;
     FakeReply responde(Chamada chamada, const FakeRequest& r);
