@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -259,6 +260,40 @@ TEST(DemoScripts, TaxNumbersAndAccessKeysTheyHoldHaveValidCheckDigits)
     }
     EXPECT_GT(keys, 50);
     EXPECT_GT(numbers, 100);
+}
+
+// Every access key the tests' own sources and files hold (a test sends, converts or stores it)
+// has a sound check digit, as the authority and the manager take it: a wrong one would be
+// refused and the test would show another road than the one it means. A key a test means to
+// be refused for its digit says so beside it (the word "digit" on its line or the two above).
+TEST(TestFixtures, AccessKeysTheyHoldHaveValidCheckDigitsUnlessTheyMeanARefusal)
+{
+    const QString root = QString::fromStdString(talvo::test::sourceDir() + "/tests");
+    const QRegularExpression keyText(QStringLiteral("(?<![0-9A-Z])([0-9]{6}[0-9A-Z]{12}[0-9]{26})(?![0-9])"));
+    int keys = 0;
+    QStringList wrong;
+    QDirIterator files(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.txt"), QStringLiteral("*.xml"),
+                              QStringLiteral("*.sql"), QStringLiteral("*.json")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            for (auto m = keyText.globalMatch(lines[i]); m.hasNext();) {
+                const QString key = m.next().captured(1);
+                if (!ufCode(key.left(2)) || !QStringList{"55", "57", "58", "59", "65", "67"}.contains(key.mid(20, 2)))
+                    continue;
+                ++keys;
+                if (modulus11(key.left(43)) == key[43].digitValue())
+                    continue;
+                const QString near = lines.mid(qMax<qsizetype>(0, i - 2), qMin<qsizetype>(i, 2) + 1).join(u' ');
+                if (!near.contains(QLatin1String("digit"), Qt::CaseInsensitive))
+                    wrong << QDir(root).relativeFilePath(f.fileName()) + u':' + QString::number(i + 1) + u' ' + key;
+            }
+    }
+    EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+    EXPECT_GT(keys, 200);
 }
 
 TEST_P(DemoData, BuildsTheCompaniesAndDocumentsInEveryState)

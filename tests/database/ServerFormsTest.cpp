@@ -46,7 +46,7 @@ const Row kRows[] = {
     {"TALVO_NFE.NOTA_FISCAL", "id_nota_fiscal, codigo_empresa, chave_acesso, valor_total, data_emissao, id_entidade_dest",
      "801, 1, '50261212345678000195550010000008011000008010', 1234.56, DATE '2026-12-15', 801"},
     {"TALVO_NFE.NOTA_FISCAL", "id_nota_fiscal, codigo_empresa, chave_acesso, valor_total, data_emissao, id_entidade_dest",
-     "802, 1, '50261212345678000195550010000008021000008020', 500, DATE '2026-12-16', 801"},
+     "802, 1, '50261212345678000195550010000008021000008025', 500, DATE '2026-12-16', 801"},
     {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8011, 801, 120, 0"},
     {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8012, 801, 0, 36.50"},
     {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8021, 802, 60, NULL"},
@@ -56,7 +56,7 @@ const Row kRows[] = {
     {"TALVO_NFE.NOTA_FISCAL", "id_nota_fiscal, codigo_empresa, chave_acesso, valor_total, data_emissao, id_entidade_dest",
      "803, 1, '50261212345678000195550010000008031000008030', 100, DATE '2026-12-17', 802"},
     {"TALVO_NFE.NOTA_FISCAL", "id_nota_fiscal, codigo_empresa, chave_acesso, valor_total, data_emissao, id_entidade_dest",
-     "804, 1, '50261212345678000195550010000008041000008040', 250, DATE '2026-12-18', 803"},
+     "804, 1, '50261212345678000195550010000008041000008046', 250, DATE '2026-12-18', 803"},
     {"TALVO_NFE.ITEM_NOTA", "id_item_nota, id_nota_fiscal, valor_icms, valor_icms_st", "8031, 803, 12, 0"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "1, 'FRIGORIFICO', NULL, '12.345.678/0001-95', 'MS'"},
     {"TALVO_FIS.EMPRESA", "codigo_empresa, razao_social, cnpj, cgc, uf", "2, 'FILIAL SP', '98765432000110', NULL, 'SP'"},
@@ -143,7 +143,7 @@ const Row kRows[] = {
      "sequencial_categoria_pedido",
      "101, 1, 123, '1', 'NFE', DATE '2026-03-05', NULL, 1"},
     {"TALVO_MAT.NOTA_SAIDA", "sequencial_nota_saida, codigo_empresa, nota_saida, serie, chave_acesso_nfe",
-     "102, 2, 45, '1', '35260398765432000110550010000000451000001020'"},
+     "102, 2, 45, '1', '35260398765432000110550010000000451000001027'"},
     {"TALVO_MAT.NOTA_SAIDA", "sequencial_nota_saida, codigo_empresa, nota_saida, serie", "103, 3, 55, NULL"},
     {"TALVO_MAT.NOTA_SAIDA", "sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie",
      "104, 1, 999999, '1', 'NF'"},
@@ -825,7 +825,7 @@ TEST_F(ServerForms, CompanyStateAndNoteRoutinesReadTheSameRows)
         // access keys: built, kept on the note, without state, date or
         // series, of an incoming note, of no note
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](101, 'S')", "50260312345678000195550010000001231000001015"},
-        {"[TALVO_MAT.CHAVE_ACESSO_NFE](102, ' s ')", "35260398765432000110550010000000451000001020"},
+        {"[TALVO_MAT.CHAVE_ACESSO_NFE](102, ' s ')", "35260398765432000110550010000000451000001027"},
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](103, 'S')", "00000000000000000000550010000000551000001036"},
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'E')", "35260198765432000110550020000000771000002018"},
         {"[TALVO_MAT.CHAVE_ACESSO_NFE](201, 'EG')", "35260198765432000110550020000000771000002018"},
@@ -1294,7 +1294,7 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
             rows << shown(st->value(0)) + u'|' + shown(st->value(1));
         EXPECT_EQ(rows.join(u';').toStdString(),
                   "101|50260312345678000195550010000001231000001015;"
-                  "102|35260398765432000110550010000000451000001020;"
+                  "102|35260398765432000110550010000000451000001027;"
                   "103|00000000000000000000550010000000551000001036");
     } catch (const talvo::oracle::OracleError& e) {
         ADD_FAILURE() << e.what();

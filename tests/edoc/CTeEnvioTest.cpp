@@ -4,6 +4,7 @@
 
 #include "edoc/U_eDocCTe.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
+#include "tests/support/faketax/AuthorityRules.h"
 
 #include <QMap>
 
@@ -18,8 +19,9 @@ namespace {
 
 QString chaveCTe(int n)
 {
-    return QStringLiteral("3526121234567800019057001") + QStringLiteral("%1").arg(n, 9, 10, QChar(u'0'))
-        + QStringLiteral("1") + QStringLiteral("%1").arg(n, 8, 10, QChar(u'0')) + QStringLiteral("0");
+    const QString k = QStringLiteral("3526121234567800019057001") + QStringLiteral("%1").arg(n, 9, 10, QChar(u'0'))
+        + QStringLiteral("1") + QStringLiteral("%1").arg(n, 8, 10, QChar(u'0'));
+    return k + QString::number(talvo::test::keyDigit(k.toStdString()));
 }
 
 // The CT-e steps written down in order, one text each.

@@ -73,7 +73,7 @@ protected:
                                 "VALUES (8601, 1, '4.00', 456, '1', TO_DATE('2026-11-10 10:00:00', 'YYYY-MM-DD HH24:MI:SS'), '35261112345678000195570010000004561876543216', 0, 0, 1, 6353, 'PRESTACAO DE SERVICO DE TRANSPORTE', 1, 2, 4, 6, 1, 2, 5, 350, '00', 350, 12, 42, 1500, 'CARNE BOVINA', '12345678', 'CARGA REFRIGERADA', 'FRIGORIFICO EXEMPLO LTDA', 'D')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, versao_modal, numero_documento, chave_acesso, tipo_cte, situacao) VALUES (8690, 2, '4.00', 999, '35261112345678000195570010000009991876543210', 0, 'D')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_documento (id_cte_documento, id_cte, modelo_documento, nfe_chave_acesso) VALUES (1, 8601, 55, '35261123456789000195550010000012341876543215')"),
-                 QStringLiteral("INSERT INTO talvo_fis.cte_documento (id_cte_documento, id_cte, modelo_documento, nfe_chave_acesso) VALUES (2, 8690, 55, '35261123456789000195550010000099991876543210')"),
+                 QStringLiteral("INSERT INTO talvo_fis.cte_documento (id_cte_documento, id_cte, modelo_documento, nfe_chave_acesso) VALUES (2, 8690, 55, '35261123456789000195550010000099991876543214')"),
                  QStringLiteral("INSERT INTO talvo_mat.material (codigo_material, nome) VALUES (901, 'FRETE PESO VALOR EXCEDENTE')"),
                  QStringLiteral("INSERT INTO talvo_mat.material (codigo_material, nome) VALUES (902, 'PEDAGIO')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_componente_transporte (id_cte_componente_transporte, codigo_material) VALUES (1, 901)"),

@@ -52,7 +52,7 @@ protected:
                  QStringLiteral("INSERT INTO talvo_fis.cte_seguro (id_cte_seguro, id_cte, nome_seguradora, numero_apolice) VALUES (7, 8601, 'SEGURADORA SEGUNDA', '222')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_seguro (id_cte_seguro, id_cte, nome_seguradora, numero_apolice) VALUES (5, 8601, 'SEGURADORA PRIMEIRA', '111')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, versao_modal, numero_documento, serie, chave_acesso, tipo_cte, tipo_servico, forma_pagamento, emitente_id_entidade, tomador_papel, situacao) "
-                                "VALUES (8603, 1, '4.00', 458, '1', '35261112345678000195570010000004581876543218', 1, 2, 1, 1, 0, 'D')"),
+                                "VALUES (8603, 1, '4.00', 458, '1', '35261112345678000195570010000004581876543210', 1, 2, 1, 1, 0, 'D')"),
                  QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, codigo_empresa, versao_modal, numero_documento, serie, tipo_cte, tipo_servico, forma_pagamento, emitente_id_entidade, remetente_id_entidade, tomador_papel, situacao) "
                                 "VALUES (8602, 1, '4.00', 457, '1', 3, 4, 2, 1, 2, 0, 'D')"),
                  QStringLiteral("INSERT INTO talvo.clausula_in (chave, numero) VALUES (5, 8601)"),

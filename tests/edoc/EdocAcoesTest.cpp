@@ -18,6 +18,7 @@
 #include "tests/support/FixtureSql.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
+#include "tests/support/faketax/AuthorityRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -606,8 +607,9 @@ class CancelamentoCTeTest : public AcoesEDocTest {
 protected:
     static QString chave(int n)
     {
-        return QStringLiteral("502612123456780001955700100000%1").arg(n, 4, 10, QLatin1Char('0'))
-            + QStringLiteral("1000091910");
+        const QString k = QStringLiteral("502612123456780001955700100000%1").arg(n, 4, 10, QLatin1Char('0'))
+            + QStringLiteral("100009191");
+        return k + QString::number(talvo::test::keyDigit(k.toStdString()));
     }
     void SetUp() override
     {

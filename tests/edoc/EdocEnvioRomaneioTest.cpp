@@ -186,7 +186,7 @@ TEST_F(EnvioRomaneio, TheRefreshedNumberReachesTheListAndTheSelection)
     n.id_nota_fiscal = 3010;
     n.numero_documento = QStringLiteral("777");
     n.serie = QStringLiteral("9");
-    n.chave_acesso = QStringLiteral("50261212345678000195550090000007771000007779");
+    n.chave_acesso = QStringLiteral("50261212345678000195550090000007771000007777");
     w.copiarNumeracaoNota(n);
     for (db::Query* q : {w.Q_Romaneio, selecao}) {
         ASSERT_TRUE(q->Locate(QStringLiteral("ID_NOTA_FISCAL"), 3010)) << q->objectName().toStdString();

@@ -556,7 +556,7 @@ TEST(EdocEnvio, ContingencyAndEpec)
         Cenario c;
         c.fluxo.forma = TFormaEmissao{4, QStringLiteral("EPEC"), {}};
         c.fluxo.motivoContingencia = QStringLiteral("SEFAZ fora");
-        const QString chave = QStringLiteral("50261212345678000190550010000010014000010011");
+        const QString chave = QStringLiteral("50261212345678000190550010000010014000010010");
         c.fake.respostaLote({QStringLiteral("1|") + chave + QStringLiteral("|468|Rejeicao EPEC|RECEBIDA|N||||1001|1|")});
         DocumentoManager epec;
         epec.situacao = QStringLiteral("RECEBIDA");
@@ -667,7 +667,8 @@ TEST(EdocEnvio, CancellationReplyGivesTheMessageAndTheNotesConsult)
               QStringLiteral("EXCEPTION|EspdManNFeHandleNotFoundException|Nenhum documento encontrado para a chave ") + chaveDe(1002));
 
     // A CT-e's cancellation is checked against the CT-e event's schemas the same way.
-    const QString cte = QStringLiteral("50261212345678000195570010000004561000004564");
+    const QString cte = QStringLiteral("50261212345678000195570010000004561000004565");
+    c.fake.definir(cte, talvo::test::DocumentoManager{}); // a CT-e the manager authorised
     EXPECT_EQ(c.manager.cteCancela(cte, QStringLiteral("Erro"), QStringLiteral("-04:00"), QStringLiteral("1"), QStringLiteral("g")),
               QStringLiteral("OK|215|Rejeição: Falha no schema XML"));
     EXPECT_TRUE(c.fake.eventos().last().falhaEsquema.contains(

@@ -80,7 +80,7 @@ public:
 
 const QString kChave3001 = QStringLiteral("50261212345678000195550010000030011000030015");
 const QString kChave3005 = QStringLiteral("50261212345678000195550010000030054000030051");
-const QString kCTeAutorizado = QStringLiteral("50261212345678000195570010000133901000013390");
+const QString kCTeAutorizado = QStringLiteral("50261212345678000195570010000133901000013398");
 const QString kCTeFSDA = QStringLiteral("50261212345678000195570010000133921000013392");
 const QString kAviso = QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
 
@@ -598,8 +598,8 @@ protected:
     std::unique_ptr<db::Query> selecao;
 };
 
-const QString kMDFe1 = QStringLiteral("50261212345678000195580010000000711000000710");
-const QString kMDFe2 = QStringLiteral("50261212345678000195580010000000721000000720");
+const QString kMDFe1 = QStringLiteral("50261212345678000195580010000000711000000711");
+const QString kMDFe2 = QStringLiteral("50261212345678000195580010000000721000000727");
 
 QString linhaMDFe(int numero, const char* situacao, int forma, const QString& chave)
 {

@@ -255,6 +255,61 @@ TEST_F(Inutilizacoes, AnIssuerWhoseCnpjDigitsAreWrongIsRefused)
     EXPECT_EQ(linhasNFe(), QStringList());
 }
 
+// The manager passes on the authority's refusals of a range: a number of it already used (an
+// authorised note; a rejected one used none), a range voided before, whole or in part, and a
+// carrier whose CNPJ digits are wrong. Another series or another model is another range.
+TEST_F(Inutilizacoes, TheManagerRefusesARangeTheAuthorityRefuses)
+{
+    executa(QStringLiteral("INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj) VALUES (51, 510, 'TRANSPORTES ERRADOS', '11.222.333/0001-80')"));
+    // note 20 of series 1 authorised, note 30 rejected
+    fake.definir(QStringLiteral("35261212345678000195550010000000201000000200"), test::DocumentoManager{});
+    test::DocumentoManager rejeitada;
+    rejeitada.situacao = QStringLiteral("REJEITADA");
+    fake.definir(QStringLiteral("35261212345678000195550010000000301000000304"), rejeitada);
+    const QString problema = QStringLiteral("Problemas ao inutilizar faixa de numeração!") + kCR;
+    struct Caso {
+        const char* nome;
+        TipoInutilizacao tipo;
+        int ini, fim, serie;
+        int emitente; // the CT-e's carrier
+        QString texto; // empty: voided
+    };
+    const QString aceita;
+    const std::vector<Caso> casos{
+        {"a range over an authorised note", TipoInutilizacao::NFe, 18, 22, 1, 0,
+         problema + QStringLiteral("REJEICAO|241|Rejeição: Um número da faixa já foi utilizado")},
+        {"a sound range", TipoInutilizacao::NFe, 10, 12, 1, 0, aceita},
+        {"the same range again", TipoInutilizacao::NFe, 10, 12, 1, 0,
+         problema + QStringLiteral("REJEICAO|256|Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ")},
+        {"a range that overlaps it", TipoInutilizacao::NFe, 12, 15, 1, 0,
+         problema + QStringLiteral("REJEICAO|256|Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ")},
+        {"a rejected note's number", TipoInutilizacao::NFe, 30, 30, 1, 0, aceita},
+        {"the same numbers of another series", TipoInutilizacao::NFe, 10, 12, 2, 0, aceita},
+        {"the same numbers as CT-e", TipoInutilizacao::CTe, 10, 12, 1, 50, aceita},
+        {"the CT-e range again", TipoInutilizacao::CTe, 11, 11, 1, 50,
+         problema + QStringLiteral("REJEICAO|256|Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ")},
+        {"a carrier whose CNPJ digits are wrong", TipoInutilizacao::CTe, 40, 41, 1, 51,
+         problema + QStringLiteral("REJEICAO|207|Rejeição: CNPJ do emitente inválido")},
+    };
+    int aceitas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        respostas.answerMessage(ui::mrOk);
+        auto i = nova(c.tipo, 1, c.ini, c.fim, c.serie);
+        if (c.emitente)
+            i->entrada.idEntidadeEmit = c.emitente;
+        const bool feita = i->inutiliza();
+        EXPECT_EQ(feita, c.texto.isEmpty());
+        // each window words its acceptance its own way
+        const QString esperado = !c.texto.isEmpty() ? c.texto
+            : c.tipo == TipoInutilizacao::CTe     ? QStringLiteral("Inutilização de número homologado")
+                                                  : QStringLiteral("102 Inutilização de número homologado");
+        EXPECT_EQ(textos().last().toStdString(), esperado.toStdString());
+        aceitas += feita;
+        EXPECT_EQ(linhasNFe().size() + linhasCTe().size(), aceitas) << "a refused range is not saved";
+    }
+}
+
 TEST_F(Inutilizacoes, RefusedEntryOrReplySavesNothing)
 {
     oks(4);

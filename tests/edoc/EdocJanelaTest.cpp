@@ -502,7 +502,7 @@ TEST_F(JanelaEdoc, CategoryCheckAndFuelOriginFromTheDatabase)
     executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, tipo_documento, serie, "
                            "numero_documento, categoria, data_emissao, data_saida_entrada, id_entidade_dest, situacao, forma_emissao, "
                            "chave_acesso) VALUES (3090, 1, 'ES', 0, '1', 3090, 77, TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
-                           "TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, 'D', '1', '50261212345678000195550010000030901000030905')"));
+                           "TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, 'D', '1', '50261212345678000195550010000030901000030902')"));
     QStringList log;
     TNFe semEstorno;
     semEstorno.id_nota = 3090;
@@ -742,7 +742,7 @@ TEST_F(JanelaEdoc, ResolveFromTheWindowAndTheStatusGuardTimer)
 
     // In a mode other than Normal the EPEC indicator keeps its last count.
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = '4', "
-                           "chave_acesso = '50261212345678000195550010000030024000030021' WHERE id_nota_fiscal = 3002"));
+                           "chave_acesso = '50261212345678000195550010000030024000030025' WHERE id_nota_fiscal = 3002"));
     w.TrataIndicadoresContingencia(TFormaEmissao{5, QStringLiteral("FS-DA"), {}});
     EXPECT_EQ(w.lblTextoDocumentosPendentes->text(), QStringLiteral("Documentos em Contingência não Autorizados: 1 (Transmitir)"));
     w.TrataIndicadoresContingencia(TFormaEmissao{1, QStringLiteral("Normal"), {}});
@@ -1486,9 +1486,9 @@ TEST_F(JanelaEdoc, EpecListResolvesThroughTheManagerWindow)
     w.FormShow(&w);
     F_eDoc = &w;
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = '4', "
-                           "chave_acesso = '50261212345678000195550010000030024000030021' WHERE id_nota_fiscal = 3002"));
+                           "chave_acesso = '50261212345678000195550010000030024000030025' WHERE id_nota_fiscal = 3002"));
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = '4' WHERE id_nota_fiscal = 3004"));
-    fake.definir(QStringLiteral("50261212345678000195550010000030024000030021"), test::DocumentoManager{});
+    fake.definir(QStringLiteral("50261212345678000195550010000030024000030025"), test::DocumentoManager{});
     fake.definir(QStringLiteral("50261212345678000195550010000030041000030041"), test::DocumentoManager{});
     // Here the list holds the notes in processing only.
     executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET forma_emissao = '1' WHERE id_nota_fiscal = 3101"));
@@ -1617,7 +1617,7 @@ TEST_F(JanelaEdoc, CreationResetsAndTheAccessKeyMenu)
     EXPECT_EQ(w.vParametroDataFaturamento, 0);
     EXPECT_TRUE(w.vDataFaturamento.isEmpty());
 
-    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '35261212345678000195550010000030011000030010' "
+    executa(QStringLiteral("UPDATE talvo_nfe.nota_fiscal SET chave_acesso = '35261212345678000195550010000030011000030019' "
                            "WHERE id_nota_fiscal = 3001"));
     ASSERT_TRUE(w.abrirNFe(3001));
     EXPECT_EQ(w.ppChaveAcesso->actions().value(0)->text(), QStringLiteral("Copiar Chave Acesso"));
@@ -1626,7 +1626,7 @@ TEST_F(JanelaEdoc, CreationResetsAndTheAccessKeyMenu)
     w.ppChaveAcesso->hide();
     QGuiApplication::clipboard()->clear();
     w.CopiarChaveAcesso1->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("35261212345678000195550010000030011000030010"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("35261212345678000195550010000030011000030019"));
 }
 
 namespace {

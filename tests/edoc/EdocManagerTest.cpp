@@ -42,7 +42,7 @@ QString erro(const std::function<void()>& f)
     return QStringLiteral("<sem erro>");
 }
 
-const QString kChave = QStringLiteral("50261212345678000190550010000001231000001230");
+const QString kChave = QStringLiteral("50261212345678000190550010000001231000001236");
 
 } // namespace
 
@@ -111,7 +111,7 @@ TEST(ManagerConsulta, LineFieldsKeyPartsAndStatusLetters)
 {
     // key digits 21-22 model, 35 emission form
     const QString chaveEpec = QStringLiteral("50261212345678000190550010000001234000001230");
-    const QString chave65 = QStringLiteral("50261212345678000190650010000001234000001230");
+    const QString chave65 = QStringLiteral("50261212345678000190650010000001234000001233");
     struct Caso {
         QString linha;
         AbaEdoc aba;
@@ -158,7 +158,7 @@ TEST(ManagerConsulta, LineFieldsKeyPartsAndStatusLetters)
                        r, 5, QStringLiteral("|"), AbaEdoc::NFe, [](const QString& s) { return QStringLiteral("Autorizada ") + s; });
     EXPECT_EQ(r.protocolo, QStringLiteral("135"));
     EXPECT_EQ(r.chaveAcesso, kChave);
-    EXPECT_EQ(r.digitoChaveAcesso, QStringLiteral("0"));
+    EXPECT_EQ(r.digitoChaveAcesso, QStringLiteral("6"));
     EXPECT_EQ(r.formaEmissao, QStringLiteral("1"));
     EXPECT_EQ(r.modeloDocumento, QStringLiteral("55"));
     EXPECT_EQ(r.codigoRetorno, QStringLiteral("100"));
@@ -280,6 +280,86 @@ TEST(ManagerOperacoes, EachOperationReachesTheFakeManagerAsTheProtocolSays)
     fake.setNumeracaoAutomatica(true);
     EXPECT_EQ(m.numeracaoAutomatica(QStringLiteral("NFE")), QStringLiteral("1"));
     EXPECT_EQ(fake.servidor().lastRequest().target, "/ManagerAPIWeb/nfe/modo?GetConfig=1");
+}
+
+// The manager passes the authority's refusals of events on: a key whose digit is wrong, a
+// document it never received or of another kind, one cancelled, a letter's sequence already
+// registered, a protocol other than the document's, a range whose start is past its end. The
+// sound events are registered, and an event refused leaves every document as it was.
+TEST(ManagerEventos, EventsTheAuthorityRefusesAreRefusedWithItsCode)
+{
+    FakeEdocManager fake;
+    ManagerEdoc m;
+    auto p = parametros();
+    p.edoc_porta = QString::number(fake.porta());
+    m.configurar(p);
+    const QString nunca = QStringLiteral("50261212345678000190550010000001241000001241");
+    const QString cancelada = QStringLiteral("50261212345678000190550010000001251000001257");
+    const QString cte = QStringLiteral("50261212345678000195570010000004561000004565");
+    const QString mdfe = QStringLiteral("35261212345678000195580010000000711000000715");
+    const QString digitoErrado = kChave.left(43) + QStringLiteral("7");
+    fake.definir(kChave, DocumentoManager{});
+    DocumentoManager c;
+    c.situacao = QStringLiteral("CANCELADA");
+    fake.definir(cancelada, c);
+    fake.definir(cte, DocumentoManager{});
+    DocumentoManager manifesto;
+    manifesto.protocolo = QStringLiteral("935260000000071");
+    fake.definir(mdfe, manifesto);
+    const auto carta = [&](const QString& chave, const QString& seq) {
+        return m.postForm(QStringLiteral("/ManagerAPIWeb/nfe/envia"),
+                          {{"DOCUMENTO", "CCE"}, {"chavenota", chave}, {"dhEvento", ""}, {"orgao", "50"}, {"SeqEvento", seq},
+                           {"correcao", "Corrigir o peso liquido para 1.250 kg"}, {"lote", "1"}, {"fuso", "-04:00"}});
+    };
+    const auto cancelaCTe = [&](const QString& chave) {
+        return m.cteCancela(chave, QStringLiteral("Frete lancado em duplicidade"), QStringLiteral("-04:00"), QStringLiteral("123"),
+                            QStringLiteral("G1"));
+    };
+    const auto condutor = [&](const QString& chave, const QString& protocolo) {
+        return m.postForm(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"),
+                          {{"ChaveNota", chave}, {"NumProtocolo", protocolo}, {"NomeCondutor", "JOSE DA SILVA"},
+                           {"CPFCondutor", "52998224725"}, {"DHEvento", "2026-12-18T10:15:00-03:00"}});
+    };
+    const auto encerra = [&](const QString& protocolo) {
+        return m.postForm(QStringLiteral("/ManagerAPIWeb/mdfe/encerra"),
+                          {{"ChaveNota", mdfe}, {"NumProtocolo", protocolo}, {"DataEncerramento", "2026-12-18"},
+                           {"CodUfEncerramento", "35"}, {"CodMunicipioEncerramento", "3550308"},
+                           {"DHEvento", "2026-12-18T10:15:00-03:00"}});
+    };
+    const QString naoConstaMDFe = QStringLiteral("EXCEPTION|EspdManMDFeException|Rejeição: MDF-e não consta na base de dados da SEFAZ");
+    const QString outroProtocolo = QStringLiteral("Rejeição: Protocolo de Autorização de Uso difere do cadastrado");
+    const std::vector<std::pair<std::function<QString()>, QString>> casos{
+        {[&] { return carta(kChave, "1"); }, "AUTORIZADA|350261200001|Evento registrado e vinculado a NF-e|Carta de Correcao 1"},
+        {[&] { return carta(kChave, "1"); }, "REJEITADA|1|573|Rejeição: Duplicidade de Evento"},
+        {[&] { return carta(kChave, "2"); }, "AUTORIZADA|350261200002|Evento registrado e vinculado a NF-e|Carta de Correcao 2"},
+        {[&] { return carta(nunca, "1"); }, "REJEITADA|1|217|Rejeição: NF-e não consta na base de dados da SEFAZ"},
+        {[&] { return carta(digitoErrado, "1"); }, "REJEITADA|1|236|Rejeição: Chave de Acesso com dígito verificador inválido"},
+        {[&] { return carta(cancelada, "1"); }, "REJEITADA|1|218|Rejeição: NF-e já está cancelada na base de dados da SEFAZ"},
+        {[&] { return carta(cte, "1"); }, "REJEITADA|1|217|Rejeição: NF-e não consta na base de dados da SEFAZ"},
+        {[&] { return cancelaCTe(kChave); }, "OK|217|Rejeição: CT-e não consta na base de dados da SEFAZ"},
+        {[&] { return cancelaCTe(QStringLiteral("50261212345678000190570010000001241000001249")); },
+         "OK|217|Rejeição: CT-e não consta na base de dados da SEFAZ"},
+        {[&] { return cancelaCTe(cte); }, "OK|135|Evento registrado e vinculado a NF-e"},
+        {[&] { return cancelaCTe(cte); }, "OK|218|Rejeição: CT-e já está cancelado na base de dados da SEFAZ"},
+        {[&] { return condutor(nunca, "135260000000001"); }, naoConstaMDFe},
+        {[&] { return condutor(mdfe, "135260000000001"); }, "EXCEPTION|EspdManMDFeException|" + outroProtocolo},
+        {[&] { return condutor(mdfe, "935260000000071"); }, "OK|135|Evento registrado e vinculado a MDF-e"},
+        {[&] { return encerra("135260000000001"); }, "|222|" + outroProtocolo},
+        {[&] { return encerra("935260000000071"); }, "8" + mdfe.mid(25, 14) + "|135|Evento registrado e vinculado a MDF-e"},
+        {[&] {
+             return m.postForm(QStringLiteral("/ManagerAPIWeb/nfe/inutiliza"),
+                               {{"Grupo", "G1"}, {"CNPJ", "12345678000195"}, {"Ano", "26"}, {"Serie", "1"}, {"NFIni", "12"},
+                                {"NFFin", "10"}, {"Justificativa", "Numeracao pulada"}});
+         },
+         "REJEICAO|224|Rejeição: A faixa inicial é maior que a faixa final"},
+    };
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(casos[i].first(), casos[i].second);
+    }
+    EXPECT_EQ(fake.documento(kChave).situacao, QStringLiteral("AUTORIZADA")) << "a CT-e event names no NF-e";
+    EXPECT_EQ(fake.documento(cte).situacao, QStringLiteral("CANCELADA"));
+    EXPECT_EQ(fake.documento(mdfe).situacao, QStringLiteral("ENCERRADA"));
 }
 
 TEST(ManagerOperacoes, HangingManagerAndRefusedConnectionBecomeClearErrors)

@@ -251,13 +251,13 @@ TEST_F(CupomNFCe, StatusWritesOfTheCoupon)
     r.id_documento = 11;
     r.protocolo = QStringLiteral("135260000000011");
     r.dataAutorizacao = QStringLiteral("18/12/2026 10:15:00");
-    r.chaveAcesso = QStringLiteral("50261212345678000195650010000088011000088014");
+    r.chaveAcesso = QStringLiteral("50261212345678000195650010000088011000088012");
     n.SetarNFCeAutorizada(r);
     n.SetarNFCeDenegada(11);
     n.GravarProtocoloCancelamentoNFCe(QStringLiteral("135260000000099"), 11);
     EXPECT_EQ(linhas(QStringLiteral("SELECT situacao, numero_protocolo, TO_CHAR(data_autorizacao, 'DD/MM/YYYY HH24:MI:SS'), chave_acesso, "
                                     "cancelamento_protocolo FROM talvo_pdv.cupom WHERE id_cupom = 11")),
-              QStringList{QStringLiteral("G|135260000000011|18/12/2026 10:15:00|50261212345678000195650010000088011000088014|135260000000099")});
+              QStringList{QStringLiteral("G|135260000000011|18/12/2026 10:15:00|50261212345678000195650010000088011000088012|135260000000099")});
     n.SetarNFCeDigitacao(11);
     EXPECT_EQ(linhas(QStringLiteral("SELECT situacao FROM talvo_pdv.cupom WHERE id_cupom = 11")), QStringList{QStringLiteral("D")});
 

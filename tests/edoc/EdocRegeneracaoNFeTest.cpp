@@ -60,7 +60,7 @@ const char* const kFontes = R"(
     INSERT INTO talvo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida) VALUES (12, 11, 901);
     INSERT INTO talvo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto, peso, valor_unitario, codigo_natureza_operacao, codigo_situacao_tributaria) VALUES (13, 12, 1, 2, 25, 1202, '000');
 
-    INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, nome_dest, valor_total, chave_acesso, data_emissao) VALUES (701, 1, 'F', 901, 1, '1', 30, 'R', '4', 'ANTIGO', 100, '35261212345678000195550010000000304000000701', TO_DATE('16/12/2026 10:00', 'DD/MM/YYYY HH24:MI'));
+    INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, nome_dest, valor_total, chave_acesso, data_emissao) VALUES (701, 1, 'F', 901, 1, '1', 30, 'R', '4', 'ANTIGO', 100, '35261212345678000195550010000000304000000708', TO_DATE('16/12/2026 10:00', 'DD/MM/YYYY HH24:MI'));
     INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, valor_total) VALUES (702, 1, 'ES', 902, 0, '1', 31, 'P', '4', 1);
     INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, valor_total) VALUES (703, 1, 'F', 902, 1, '1', 31, 'P', '4', 60);
     INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, sequencial_nota, tipo_documento, serie, numero_documento, situacao, forma_emissao, valor_total) VALUES (706, 1, 'DE', 906, 1, '1', 32, 'P', '4', 1);
@@ -201,7 +201,7 @@ TEST_P(RegeneracaoNFe, CadaOrigemRefazCabecalhoELinhasDaSuaNotaDeOrigem)
     }
     // The key, and the lines of the other notes, stay as they were.
     EXPECT_EQ(rows(QStringLiteral("SELECT chave_acesso FROM talvo_nfe.nota_fiscal WHERE id_nota_fiscal = 701")),
-              QStringLiteral("35261212345678000195550010000000304000000701"));
+              QStringLiteral("35261212345678000195550010000000304000000708"));
     EXPECT_EQ(rows(QStringLiteral("SELECT id_item_nota, id_nota_fiscal FROM talvo_nfe.item_nota"
                                   " WHERE id_item_nota < 10000 ORDER BY 1")),
               QStringLiteral("5002|703;5003|708;5005|711"));

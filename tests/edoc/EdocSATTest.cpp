@@ -347,7 +347,7 @@ TEST_F(CupomSAT, TheConstructorsChecksInTheirOrder)
 TEST_F(CupomSAT, TheServicesRepliesRead)
 {
     banco.Execute(QStringLiteral("UPDATE talvo_pdv.cupom SET situacao = 'P' WHERE id_cupom = 10"));
-    const QString chave = QStringLiteral("35240511111111111111599000040190000151000151");
+    const QString chave = QStringLiteral("35240511111111111111599000040190000151000158");
     TSAT sat(10, TTipoConexao::tcDBE, &banco);
     auto consultaSat = [&](const QString& resposta) {
         fake.responder(QStringLiteral("nfce/consultaoffline"), resposta);

@@ -25,7 +25,7 @@ LinhaTX2 ya(const QString& tpag, const QVariant& tband = QVariant())
                  {tpag, QStringLiteral("100.00"), tband});
 }
 
-const QString kChave = QStringLiteral("50261212345678000190550010000001231000001230");
+const QString kChave = QStringLiteral("50261212345678000190550010000001231000001236");
 
 } // namespace
 

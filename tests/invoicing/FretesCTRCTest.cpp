@@ -641,7 +641,7 @@ TEST_F(FretesCTRC, AnOwnNotesAccessKeyIsReadByTheNoteTheLookUpChose)
 {
     // Another company's note with the same number, read first by number.
     exec("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, chave_acesso, situacao) "
-         "VALUES (0, 2, 1005, '50250312345678000276550010000010051100000001', 'A')");
+         "VALUES (0, 2, 1005, '50250312345678000276550010000010051100000004', 'A')");
     exec("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, situacao, id_nota_fiscal) "
          "VALUES (90, 1005, 2, 'I', 0)");
     auto l = lista();

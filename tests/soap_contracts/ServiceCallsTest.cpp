@@ -258,7 +258,7 @@ TEST_F(ServiceCalls, FiscalOperationsSendTheirParametersAsRegistered)
         {"BuscarCTes",
          "<protocolo xmlns:ns1=\"" + carga + "\"><ns1:protocoloIntegracaoCarga>81</ns1:protocoloIntegracaoCarga></protocolo>"
          "<tipoDocumentoRetorno>XML</tipoDocumentoRetorno><inicio>0</inicio><limite>10</limite>",
-         "<a:Objeto><a:Itens xmlns:b=\"" + cteServico + "\"><b:CTe><b:Chave>35261200000000000000570010000000011000000010</b:Chave>"
+         "<a:Objeto><a:Itens xmlns:b=\"" + cteServico + "\"><b:CTe><b:Chave>35261200000000000000570010000000011000000012</b:Chave>"
          "</b:CTe></a:Itens><a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro></a:Objeto><a:Status>true</a:Status>",
          [](Invocation& call) {
              static wt::Protocolos2 protocolo;
@@ -273,7 +273,7 @@ TEST_F(ServiceCalls, FiscalOperationsSendTheirParametersAsRegistered)
              ASSERT_TRUE(r);
              ASSERT_TRUE(r->Objeto());
              ASSERT_EQ(r->Objeto()->Itens().size(), 1u);
-             EXPECT_EQ(r->Objeto()->Itens()[0]->Chave(), "35261200000000000000570010000000011000000010");
+             EXPECT_EQ(r->Objeto()->Itens()[0]->Chave(), "35261200000000000000570010000000011000000012");
          }},
         {"IntegrarDadosCTesAnteriores",
          "<protocolo xmlns:ns1=\"" + carga + "\"><ns1:protocoloIntegracaoPedido>82</ns1:protocoloIntegracaoPedido></protocolo>"

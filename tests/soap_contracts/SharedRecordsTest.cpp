@@ -3280,7 +3280,7 @@ std::unique_ptr<TRemotable> retornoComSituacoes()
 {
     auto retorno = std::make_unique<WSCTe::RetornoOfArrayOfSituacaoCTepIzbOyUQ2>();
     auto* situacao = new WSCTe::SituacaoCTe2;
-    situacao->ChaveCTe = "35261211222333000181570010000000011000000010";
+    situacao->ChaveCTe = "35261211222333000181570010000000011000000015";
     retorno->Objeto = WSCTe::ArrayOfSituacaoCTe{situacao, new WSCTe::SituacaoCTe2};
     return retorno;
 }
@@ -3317,7 +3317,7 @@ std::unique_ptr<TRemotable> cargaComArvoreInteira()
     carga->Produtos = wc::ArrayOfProduto{produto};
     carga->ProdutoPredominante = new wc::Produto3;
     auto* nota = new wc::NotaFiscal5;
-    nota->Chave = "35260411222333000181550010000012341000012345";
+    nota->Chave = "35260411222333000181550010000012341000012343";
     nota->Produtos = wc::ArrayOfProduto{new wc::Produto3};
     nota->Emitente = new wc::Pessoa2;
     carga->NotasFiscais = wc::ArrayOfNotaFiscal2{nota};
@@ -3478,7 +3478,7 @@ TEST_F(SharedRecords, SentBillWithItsThreeObservations)
         return o;
     };
     ct::CTe3 cte;
-    cte.ChaveCTEReferenciado = "35261211222333000181570010000001231000001234";
+    cte.ChaveCTEReferenciado = "35261211222333000181570010000001231000001235";
     cte.Numero = 123;
     cte.ObservacoesContribuinte = ct::ArrayOfObservacao{observacao("Pedido", "PED-77")};
     cte.ObservacoesFisco = ct::ArrayOfObservacao{observacao("Lei", "Art. 1"), observacao("Regime", "Normal")};
@@ -3487,7 +3487,7 @@ TEST_F(SharedRecords, SentBillWithItsThreeObservations)
     cte.TipoCTE = ct::TipoCTE::Normal;
     const std::string esperado =
         raiz("CTe", EmbarcadorCTe)
-        + "<ChaveCTEReferenciado>35261211222333000181570010000001231000001234</ChaveCTEReferenciado>"
+        + "<ChaveCTEReferenciado>35261211222333000181570010000001231000001235</ChaveCTEReferenciado>"
           "<Numero>123</Numero><ObservacoesContribuinte><Observacao><Campo>Pedido</Campo><Texto>PED-77</Texto>"
           "</Observacao></ObservacoesContribuinte><ObservacoesFisco><Observacao><Campo>Lei</Campo>"
           "<Texto>Art. 1</Texto></Observacao><Observacao><Campo>Regime</Campo><Texto>Normal</Texto></Observacao>"
@@ -3665,7 +3665,7 @@ TEST_F(SharedRecords, InvoicePageEnvelopeHoldsThreeInvoices)
     auto* pagina = new nf::PaginacaoOfNotaFiscal6G1AQy_Sx2;
     auto* primeira = notaFiscal("35261211222333000181550010000001011000001010", 101);
     primeira->Valor = decimal("1500.00");
-    auto* segunda = notaFiscal("35261211222333000181550010000001021000001020", 102);
+    auto* segunda = notaFiscal("35261211222333000181550010000001021000001025", 102);
     auto* volume = new nf::Volume2;
     volume->Especie = "CAIXA";
     volume->Quantidade = 12;
@@ -3682,7 +3682,7 @@ TEST_F(SharedRecords, InvoicePageEnvelopeHoldsThreeInvoices)
           "<Mensagem>Notas encontradas</Mensagem><Objeto><Itens xmlns:ns1=\"" + EmbarcadorNFe
         + "\"><ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001011000001010</ns1:Chave>"
           "<ns1:Numero>101</ns1:Numero><ns1:Serie>1</ns1:Serie><ns1:Valor>1500.00</ns1:Valor></ns1:NotaFiscal>"
-          "<ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001021000001020</ns1:Chave>"
+          "<ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001021000001025</ns1:Chave>"
           "<ns1:Numero>102</ns1:Numero><ns1:Serie>1</ns1:Serie><ns1:Volumes><ns1:Volume><ns1:Especie>CAIXA</ns1:Especie>"
           "<ns1:Quantidade>12</ns1:Quantidade></ns1:Volume></ns1:Volumes></ns1:NotaFiscal>"
           "<ns1:NotaFiscal><ns1:Chave>35261211222333000181550010000001031000001030</ns1:Chave>"

@@ -320,7 +320,7 @@ TEST_F(Paginas, ReferencedDocumentsListCutsTheKeyAndThePickerChecksIt)
         {"terceiro sem chave", true, "  ", "Informe uma chave de acesso para Confirmar a Inserção de Documentos Referenciados"},
         {"terceiro com 43", true, "3525119876543200019855001000045678100045678", "Chave de Acesso deve possuir 44 dígitos"},
         {"terceiro com 45", true, "352511987654320001985500100004567810004567890", "Chave de Acesso deve possuir 44 dígitos"},
-        {"terceiro com 44", true, "50260112345678000195650020000123451000123456", nullptr},
+        {"terceiro com 44", true, "50260112345678000195650020000123451000123458", nullptr},
         {"terceiro com 44 quaisquer", true, "ABCDEFGHIJ1234567890ABCDEFGHIJ1234567890ABCD", nullptr},
     };
     for (const auto& c : casos) {

@@ -716,6 +716,16 @@ protected:
             return escolhido;
         };
         executa(QStringLiteral("INSERT INTO talvo.config_talvo (codigo_funcao_motorista) VALUES (7)"));
+        // The manager holds the authorised manifests under the authority's protocols.
+        db::Query autorizados;
+        autorizados.SetDatabase(db.get());
+        autorizados.SQL().setLines({QStringLiteral("SELECT chave_acesso, numero_protocolo FROM talvo_fis.mdfe WHERE situacao_mdfe = 'A'")});
+        autorizados.Open();
+        for (; !autorizados.Eof(); autorizados.Next()) {
+            talvo::test::DocumentoManager d;
+            d.protocolo = autorizados.Fields()[1]->AsString();
+            gerenciador.definir(autorizados.Fields()[0]->AsString(), d);
+        }
         for (const auto& [codigo, entidade, nome, funcao] :
              std::vector<std::tuple<int, int, QString, int>>{{11170, 11180, QStringLiteral("JOSE & FILHOS=SA"), 7},
                                                              {11171, 11181, QStringLiteral("MARIA AJUDANTE"), 3}}) {

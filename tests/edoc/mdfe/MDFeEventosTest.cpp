@@ -21,6 +21,7 @@
 #include "tests/edoc/mdfe/BancoMDFe.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/fakeedoc/FakeEdocManager.h"
+#include "tests/support/faketax/AuthorityRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,8 +39,9 @@ namespace {
 
 QString chave(int n)
 {
-    return QStringLiteral("352405123456780001955800100000") + QString::number(n).rightJustified(4, u'0') + QStringLiteral("100")
-        + QString::number(n + 10000).rightJustified(7, u'0');
+    const QString k = QStringLiteral("352405123456780001955800100000") + QString::number(n).rightJustified(4, u'0')
+        + QStringLiteral("100") + QString::number(n + 10000).rightJustified(6, u'0');
+    return k + QString::number(talvo::test::keyDigit(k.toStdString()));
 }
 
 const QColor Verde(0, 128, 0);

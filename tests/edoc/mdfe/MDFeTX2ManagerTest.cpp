@@ -95,13 +95,13 @@ protected:
                  QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, chave_acesso) VALUES (13100, '35240512345678000195570010000004561876543338')"),
                  // The linked CT-e's key wins over the document's own.
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, id_cte, chave_acesso) "
-                                "VALUES (13100, 13100, 1, 13100, 13100, '35240512345678000195570010000009999999999999')"),
+                                "VALUES (13100, 13100, 1, 13100, 13100, '35240512345678000195570010000009999999999992')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) "
-                                "VALUES (13101, 13100, 1, 13101, '35240512345678000195570010000004571876543334')"),
+                                "VALUES (13101, 13100, 1, 13101, '35240512345678000195570010000004571876543335')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) "
                                 "VALUES (13102, 13100, 3, 13100, '35240512345678000195550010000012341876543213')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) "
-                                "VALUES (13103, 13101, 3, 13101, '35240512345678000195550010000099991876543219')"),
+                                "VALUES (13103, 13101, 3, 13101, '35240512345678000195550010000099991876543212')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13101, 13100, 'LACRE-02')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13100, 13100, 'LACRE-01')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (13102, 13101, 'LACRE-99')"),

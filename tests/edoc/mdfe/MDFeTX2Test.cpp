@@ -87,7 +87,7 @@ protected:
                                 "modalidade_transporte, processo_emissao, processo_emissao_versao, uf_carregamento_inicial, "
                                 "uf_descarregamento_final, data_emissao, emitente_cnpj, emitente_razao_social, quantidade_cte, "
                                 "quantidade_nfe, total_valor_mercadoria_transp, total_unidade_medida_carga, total_peso_bruto_carga) "
-                                "VALUES (8901, 1, 790, NULL, '1', 1, '35240512345678000195580010000007901000089011', 1, 2, 35, 2, 1, 0, "
+                                "VALUES (8901, 1, 790, NULL, '1', 1, '35240512345678000195580010000007901000089013', 1, 2, 35, 2, 1, 0, "
                                 "'3.00', 'SP', 'SP', TO_DATE('2024-05-11 08:30:00', 'YYYY-MM-DD HH24:MI:SS'), '12345678000195', "
                                 "'FRIGORIFICO EXEMPLO LTDA', 0, 0, 0.5, '01', 0)"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, chave_acesso) VALUES (8902, 1, 791, '   ')"),
@@ -103,7 +103,7 @@ protected:
                  QStringLiteral("INSERT INTO talvo_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (8901, 'NITEROI', 'RJ', 3303302)"),
                  QStringLiteral("INSERT INTO talvo_fis.cte (id_cte, chave_acesso) VALUES (8900, '35240512345678000195570010000004561876543338')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, id_cte, chave_acesso) "
-                                "VALUES (8900, 8900, 1, 8900, 8900, '35240512345678000195570010000009999999999999')"),
+                                "VALUES (8900, 8900, 1, 8900, 8900, '35240512345678000195570010000009999999999992')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) "
                                 "VALUES (8901, 8900, 3, 8900, '35240512345678000195550010000012341876543213')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, "
@@ -112,7 +112,7 @@ protected:
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) "
                                 "VALUES (8903, 8900, 3, 8901, '35240512345678000195550010000012351876543210')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, municipio_descarregamento_id, chave_acesso) "
-                                "VALUES (8904, 8901, 3, 8900, '35240512345678000195550010000099991876543219')"),
+                                "VALUES (8904, 8901, 3, 8900, '35240512345678000195550010000099991876543212')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_lacre (id_mdfe_lacre, id_mdfe, lacre) VALUES (8900, 8900, 'LACRE-77')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (8900, 8900, 'JOSE DA SILVA', '12345678909')"),
                  QStringLiteral("INSERT INTO talvo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (8901, 8901, 'OUTRO MOTORISTA', '98765432100')"),
@@ -275,7 +275,7 @@ TEST_F(MDFeTX2, TheTechnicalResponsibleHashOfTheManifestsOwnKey)
     EXPECT_TRUE(tx2.contains(QStringLiteral("HASHCSRT_184=") + hashCSRT(QStringLiteral("CSRT-DA-EMPRESA"), Chave)));
     // The same for the second manifest of a send: nothing of the first one's key.
     EXPECT_TRUE(montar(8901).contains(QStringLiteral("HASHCSRT_184=")
-                                      + hashCSRT(QStringLiteral("CSRT-DA-EMPRESA"), QStringLiteral("35240512345678000195580010000007901000089011"))));
+                                      + hashCSRT(QStringLiteral("CSRT-DA-EMPRESA"), QStringLiteral("35240512345678000195580010000007901000089013"))));
 }
 
 TEST_F(MDFeTX2, TheKitMakesAnMDFeTheSchemaAccepts)

@@ -24,7 +24,7 @@ using namespace talvo::edoc::nativo;
 namespace {
 
 const QString kChave = QStringLiteral("35240512345678000195570010000004561876543338");
-const QString kChaveFsda = QStringLiteral("35240512345678000195570010000004575876543331");
+const QString kChaveFsda = QStringLiteral("35240512345678000195570010000004575876543338");
 
 QString golden()
 {

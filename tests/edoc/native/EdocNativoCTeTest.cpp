@@ -140,7 +140,7 @@ TEST_F(CTeNativoTeste, TwoIssuersOfPreviousDocumentsWriteOneGroupWithEveryKey)
 {
     // two keys of different issuers, the role unset: each issuer comes from its key's CNPJ
     const QString k1 = QStringLiteral("35261034567890000130570010000001111000000016");
-    const QString k2 = QStringLiteral("35261098765432000198570010000001121000000022");
+    const QString k2 = QStringLiteral("35261098765432000198570010000001121000000024");
     executa(QStringLiteral("INSERT INTO talvo_fis.cte_docanterior (id_cte_docanterior, id_cte, chave_acesso) VALUES (1, 8601, '%1')").arg(k1));
     executa(QStringLiteral("INSERT INTO talvo_fis.cte_docanterior (id_cte_docanterior, id_cte, chave_acesso) VALUES (2, 8601, '%1')").arg(k2));
     TCTe te;

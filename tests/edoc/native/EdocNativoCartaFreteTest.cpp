@@ -81,7 +81,7 @@ protected:
                                 " carta_frete_seguro_valor, carta_frete_pedagio_valor, valor_inss_subcontratado, valor_sest_senat_subcontratado,"
                                 " valor_irrf_subcontratado) VALUES (8100, 1, 8110, 5000, 40, 84.5, 110, 25.5, 60)"),
                  QStringLiteral("INSERT INTO talvo_fis.cte_viagem_pedido (id_cte_viagem, sequencial_pedido, id_cte_viagem_pedido) VALUES (8100, 2, 8111)"),
-                 cte.arg("8401, 1, '1', 2345, 'A', 1, '41260311222333000181570010000023451000023450', 8001, 8002, 8003, 0, 8110, '123456789012', 'CARNE BOVINA', 80000"),
+                 cte.arg("8401, 1, '1', 2345, 'A', 1, '41260311222333000181570010000023451000023455', 8001, 8002, 8003, 0, 8110, '123456789012', 'CARNE BOVINA', 80000"),
                  cte.arg("8402, 1, '1', 2346, 'A', 1, NULL, 8001, 8002, 8003, 0, 8111, NULL, NULL, NULL"),
                  cte.arg("8403, 1, '1', 2347, 'D', 1, NULL, 8001, 8002, 8003, 0, 8111, NULL, NULL, NULL"),
                  cte.arg("8404, 1, '1', 2348, 'P', 5, NULL, 8001, 8002, 8003, 0, 8111, NULL, NULL, NULL"),

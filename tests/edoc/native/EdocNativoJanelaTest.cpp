@@ -853,8 +853,8 @@ TEST_F(JanelaNativa, EpecIndicatorCountsTheCompanysPendingModel55Notes)
 {
     executa(QStringLiteral("UPDATE talvo_nfe.parametros SET ativa_controle_epec = 1, controle_epec_intervalo = 10 WHERE codigo_empresa = 2"));
     executa(QStringLiteral("DELETE FROM talvo_nfe.nota_fiscal WHERE codigo_empresa = 2 AND situacao = 'P'"));
-    const QString k55 = QStringLiteral("35261212345678000195550010000091011400091010");
-    const QString k65 = QStringLiteral("35261212345678000195650010000091021400091020");
+    const QString k55 = QStringLiteral("35261212345678000195550010000091011400091018");
+    const QString k65 = QStringLiteral("35261212345678000195650010000091021400091026");
     struct Nota {
         int id;
         int empresa;

@@ -15,7 +15,7 @@ namespace {
 // Demo note 602 of company 2, in processing, normal emission (tpEmis 1).
 const QString kChave602 = QStringLiteral("50261212345678000276550010000006021000060215");
 // The same note's key with tpEmis 4 (EPEC).
-const QString kChave602Epec = QStringLiteral("50261212345678000276550010000006024000060215");
+const QString kChave602Epec = QStringLiteral("50261212345678000276550010000006024000060210");
 
 TRetornoManager protocolo(const QString& cStat, const QString& xMotivo, const QString& chave = kChave602)
 {
@@ -71,9 +71,9 @@ TEST_F(RetornoNFe, AProtocolBecomesAResultWithTheKeysPartsAndTheStatusLetter)
         {"110", "50261212345678000276550010000006021000060215", "G", "Denegada", false},
         {"135", "50261212345678000276550010000006021000060215", "C", "Cancelada", false},
         {"539", "50261212345678000276550010000006021000060215", "D", "Digitação", false},
-        {"100", "50261212345678000276550010000006024000060215", "A", "Autorizada", true},
+        {"100", "50261212345678000276550010000006024000060210", "A", "Autorizada", true},
         // a consumer note in tpEmis 4 is no EPEC note
-        {"100", "50261212345678000276650010000006024000060215", "A", "Autorizada", false},
+        {"100", "50261212345678000276650010000006024000060212", "A", "Autorizada", false},
     };
     for (const Caso& c : casos) {
         const TRetornoManager x = r->converterProtocoloNFe(protocolo(c.cStat, "Motivo", c.chave), 602);
@@ -85,7 +85,7 @@ TEST_F(RetornoNFe, AProtocolBecomesAResultWithTheKeysPartsAndTheStatusLetter)
         EXPECT_EQ(x.id_documento, 602);
         EXPECT_EQ(x.serie_documento, "001");
         EXPECT_EQ(x.numero_documento, "000000602");
-        EXPECT_EQ(x.digitoChaveAcesso, "5");
+        EXPECT_EQ(x.digitoChaveAcesso, QString::fromLatin1(c.chave).right(1));
         EXPECT_EQ(x.protocolo, "150260000060299");
         EXPECT_EQ(x.xmlDestinatario, "<protNFe>\n</protNFe>");
     }

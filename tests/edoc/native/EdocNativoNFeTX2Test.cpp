@@ -187,7 +187,7 @@ TEST_F(TextoNFeNativo, CategoryAndNaturalPersonSeriesChecks)
     executa(QStringLiteral("INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, tipo_documento, serie, "
                            "numero_documento, categoria, data_emissao, data_saida_entrada, id_entidade_dest, situacao, forma_emissao, "
                            "chave_acesso) VALUES (3090, 1, 'ES', 0, '1', 3090, 77, TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
-                           "TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, 'D', '1', '50261212345678000195550010000030901000030905')"));
+                           "TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1, 'D', '1', '50261212345678000195550010000030901000030902')"));
     const QString semEstorno = QStringLiteral(
         "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na Categoria da "
         "Nota!\rCategoria de Entrada: 77-DEVOLUCAO SEM ESTOQUE");
@@ -338,7 +338,7 @@ TEST_F(TextoNFeNativo, RemittanceOnAccountAndOrder)
          {"INSERT INTO talvo_ven.nota_venda_adquirente (id_nota_venda_adquirente, sequencial_romaneio, sequencial_pedido) VALUES (8501, 8501, 8501)"},
          true},
         {"key given, remittance open",
-         {"UPDATE talvo_ven.nota_venda_adquirente SET chave_acesso_nota_venda = '50261245678912000155550010000001231000001236' "
+         {"UPDATE talvo_ven.nota_venda_adquirente SET chave_acesso_nota_venda = '50261245678912000155550010000001231000001235' "
           "WHERE id_nota_venda_adquirente = 8501"},
          true},
         {"key given, remittance closed", {"UPDATE talvo_ven.romaneio SET data_fechamento_remessa = SYSDATE WHERE sequencial_romaneio = 8501"},

@@ -70,13 +70,13 @@ TEST(ZipWriter, SeveralDocumentsGoInWholeAndCompressed)
     QByteArray pdf("%PDF-1.4\n");
     for (int i = 0; i < 4096; ++i)
         pdf.append(char(i * 7919 % 256)); // bytes of every value
-    write(dir + QStringLiteral("/35240112345678000195550010000012341000012345.xml"), xml);
+    write(dir + QStringLiteral("/35240112345678000195550010000012341000012340.xml"), xml);
     write(dir + QStringLiteral("/Ação.pdf"), pdf);
     const QString zipPath = dir + QStringLiteral("/ArquivosCompactados - XML.zip");
     write(zipPath, "an older archive to replace");
 
     ZipWriter zip(zipPath);
-    zip.addFile(dir + QStringLiteral("/35240112345678000195550010000012341000012345.xml"));
+    zip.addFile(dir + QStringLiteral("/35240112345678000195550010000012341000012340.xml"));
     zip.addFile(dir + QStringLiteral("/Ação.pdf"));
     zip.addData(QStringLiteral("leia-me.txt"), QByteArray());
     EXPECT_EQ(zip.entryCount(), 3);
@@ -84,8 +84,8 @@ TEST(ZipWriter, SeveralDocumentsGoInWholeAndCompressed)
 
     const auto entries = readZip(zipPath);
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries.at(QStringLiteral("35240112345678000195550010000012341000012345.xml")).data, xml);
-    EXPECT_EQ(entries.at(QStringLiteral("35240112345678000195550010000012341000012345.xml")).method, ZIP_CM_DEFLATE);
+    EXPECT_EQ(entries.at(QStringLiteral("35240112345678000195550010000012341000012340.xml")).data, xml);
+    EXPECT_EQ(entries.at(QStringLiteral("35240112345678000195550010000012341000012340.xml")).method, ZIP_CM_DEFLATE);
     EXPECT_EQ(entries.at(QStringLiteral("Ação.pdf")).data, pdf);
     EXPECT_TRUE(entries.at(QStringLiteral("leia-me.txt")).data.isEmpty());
     EXPECT_LT(QFile(zipPath).size(), xml.size() / 4);

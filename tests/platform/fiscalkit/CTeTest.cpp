@@ -57,11 +57,11 @@ TEST_F(CTeTest, SubstituteWithTakerPayingIcmsDropsTheOldGroup)
 {
     QString tx2 = replaceLine(fixture(QStringLiteral("cte.tx2")), QStringLiteral("tpCTE_18="), QStringLiteral("tpCTE_18=3"));
     tx2 = replaceLine(tx2, QStringLiteral("fone_474="),
-                      QStringLiteral("fone_474=1140045000\r\nchcte_452=35240412345678000195570010000004001876543210\r\n"
+                      QStringLiteral("fone_474=1140045000\r\nchcte_452=35240412345678000195570010000004001876543215\r\n"
                                      "refNFe_454=35240412345678000195550010000012001876543203\r\ncnpj_456=98765432000110\r\n"
                                      "mod_457=55\r\nserie_458=1\r\nnro_460=1200\r\nvalor_461=350.00\r\ndEmi_462=2024-04-30"));
     QString xml = cte.GerarXMLporTX2(tx2);
-    EXPECT_TRUE(xml.contains(QStringLiteral("<infCteSub><chCte>35240412345678000195570010000004001876543210</chCte></infCteSub>")))
+    EXPECT_TRUE(xml.contains(QStringLiteral("<infCteSub><chCte>35240412345678000195570010000004001876543215</chCte></infCteSub>")))
         << xml.toStdString();
     EXPECT_FALSE(xml.contains(QStringLiteral("98765432000110</CNPJ><mod>")));
     cte.AssinarCT(xml);

@@ -79,7 +79,7 @@ const QString CorrectionLetter = QStringLiteral(
     "</procEventoNFe>");
 
 const QString NfceQr = QStringLiteral(
-    "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=35240512345678000195650010000012341876543213|2|2|1|"
+    "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=35240512345678000195650010000012341876543216|2|2|1|"
     "4F2A9C0D1E7B3A5C6D8E9F0A1B2C3D4E5F6A7B8C");
 
 QString nfceProc()

@@ -143,8 +143,8 @@ TEST(Smtp, MailWithTwoAttachmentsArrivesWholeOverRequiredTls)
         pdf.append(char((i * 131 + i / 7) % 256));
     pdf.append("\n%%EOF\n");
     const QByteArray xml = QStringLiteral("<?xml version=\"1.0\"?><infEvento><xCorrecao>Peso líquido corrigido</xCorrecao></infEvento>").toUtf8();
-    const QString pdfPath = write(QStringLiteral("35240112345678000195550010000012341000012345.pdf"), pdf);
-    const QString xmlPath = write(QStringLiteral("35240112345678000195550010000012341000012345-cce.xml"), xml);
+    const QString pdfPath = write(QStringLiteral("35240112345678000195550010000012341000012340.pdf"), pdf);
+    const QString xmlPath = write(QStringLiteral("35240112345678000195550010000012341000012340-cce.xml"), xml);
     QSettings().setValue(QStringLiteral("mail/caFile"), QString::fromStdString(certs().caCert));
 
     for (const bool implicit : {false, true}) {
@@ -171,11 +171,11 @@ TEST(Smtp, MailWithTwoAttachmentsArrivesWholeOverRequiredTls)
         EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(parts[0].body)),
                   QStringLiteral("Segue em anexo o XML da Carta de Correção Eletrônica"));
         EXPECT_EQ(parts[1].headers.at(QStringLiteral("content-disposition")),
-                  QStringLiteral("attachment; filename=\"35240112345678000195550010000012341000012345.pdf\""));
+                  QStringLiteral("attachment; filename=\"35240112345678000195550010000012341000012340.pdf\""));
         EXPECT_TRUE(parts[1].headers.at(QStringLiteral("content-type")).startsWith(QStringLiteral("application/pdf")));
         EXPECT_EQ(QByteArray::fromBase64(parts[1].body), pdf);
         EXPECT_EQ(parts[2].headers.at(QStringLiteral("content-disposition")),
-                  QStringLiteral("attachment; filename=\"35240112345678000195550010000012341000012345-cce.xml\""));
+                  QStringLiteral("attachment; filename=\"35240112345678000195550010000012341000012340-cce.xml\""));
         EXPECT_EQ(QByteArray::fromBase64(parts[2].body), xml);
 
         // The log shows the dialogue, never the password in any form.

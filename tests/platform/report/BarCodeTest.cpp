@@ -36,8 +36,8 @@ std::vector<Symbol> symbols()
         {BarCodeType::Ean13, QStringLiteral("789123456789"), {20, 20, 40, 25}, QStringLiteral("EAN-13:7891234567895")},
         {BarCodeType::Code128, QStringLiteral("Lote A-17/2025"), {20, 60, 80, 15}, QStringLiteral("CODE-128:Lote A-17/2025")},
         // An NF-e access key: 44 digits, all in set C.
-        {BarCodeType::Code128C, QStringLiteral("35250112345678000199550010000012341000012345"), {20, 90, 120, 15},
-         QStringLiteral("CODE-128:35250112345678000199550010000012341000012345")},
+        {BarCodeType::Code128C, QStringLiteral("35250112345678000199550010000012341000012349"), {20, 90, 120, 15},
+         QStringLiteral("CODE-128:35250112345678000199550010000012341000012349")},
         {BarCodeType::Interleaved2of5, QStringLiteral("23798103800019999901234099999999999912345670"), {20, 120, 120, 13},
          QStringLiteral("I2/5:23798103800019999901234099999999999912345670")},
         {BarCodeType::QrCode, QStringLiteral("https://www.fazenda.example/nfce?p=3525|2|1|1|ABC"), {20, 150, 40, 40},
@@ -77,16 +77,16 @@ TEST(BarCode, BandBarCodeFollowsItsRowAndPrintsThroughTheEngine)
     auto& band = report.body.addBand(BandKind::Title, "titulo", 60);
     band.add<Label>("lbl", {0, 0, 60, 5}).text = "Etiqueta";
     BandBarCode code(band, "cbChave", {0, 10, 120, 15}, BarCodeType::Code128C);
-    code.setData("35250112345678000199550010000012341000012345");
+    code.setData("35250112345678000199550010000012341000012349");
     // A new row replaces the bars; bad data keeps the previous ones.
-    code.setData("35250212345678000199550010000099991000054321");
+    code.setData("35250212345678000199550010000099991000054320");
     EXPECT_THROW(code.setData("123"), ReportError);
-    EXPECT_EQ(code.data(), "35250212345678000199550010000099991000054321");
+    EXPECT_EQ(code.data(), "35250212345678000199550010000099991000054320");
     report.deviceType = DeviceType::PdfFile;
     report.textFileName = tempFile("band.pdf");
     ASSERT_TRUE(report.print());
     EXPECT_EQ(decodePdf(report.textFileName, tempFile("band.png")),
-              QStringList{"CODE-128:35250212345678000199550010000099991000054321"});
+              QStringList{"CODE-128:35250212345678000199550010000099991000054320"});
 
     // The printer path draws the same vectors.
     QPrinter printer(QPrinter::HighResolution);
@@ -94,7 +94,7 @@ TEST(BarCode, BandBarCodeFollowsItsRowAndPrintsThroughTheEngine)
     printer.setOutputFileName(tempFile("printer.pdf"));
     ASSERT_TRUE(report.printTo(printer));
     EXPECT_EQ(decodePdf(printer.outputFileName(), tempFile("printer.png")),
-              QStringList{"CODE-128:35250212345678000199550010000099991000054321"});
+              QStringList{"CODE-128:35250212345678000199550010000099991000054320"});
 
     code.setData({});
     EXPECT_EQ(band.components().size(), 1u);

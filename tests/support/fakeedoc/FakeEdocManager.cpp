@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <stdexcept>
@@ -297,7 +298,79 @@ FakeReply FakeEdocManager::receberInutilizacao(const QString& caminho, const std
     const QString cnpj = cte ? inut.campos.value(QStringLiteral("arquivo.cnpj")) : c.value(QStringLiteral("CNPJ"));
     if (!xml.isEmpty() && !talvo::test::validCnpj(cnpj.toStdString()))
         return texto(QStringLiteral("REJEICAO|207|Rejeição: CNPJ do emitente inválido"));
+    if (!xml.isEmpty()) {
+        FaixaInutilizada faixa;
+        faixa.cnpj = digitos(cnpj, 14);
+        faixa.modelo = cte ? QStringLiteral("57")
+            : caminho.startsWith(QStringLiteral("/ManagerAPIWeb/nfce/")) ? QStringLiteral("65")
+                                                                         : QStringLiteral("55");
+        faixa.serie = digitos(cte ? c.value(QStringLiteral("arquivo.Serie")) : c.value(QStringLiteral("Serie")), 3);
+        faixa.inicio = (cte ? c.value(QStringLiteral("arquivo.CTIni")) : c.value(QStringLiteral("NFIni"))).trimmed().toLongLong();
+        faixa.fim = (cte ? c.value(QStringLiteral("arquivo.CTFin")) : c.value(QStringLiteral("NFFin"))).trimmed().toLongLong();
+        const QStringList recusa = recusaInutilizacao(faixa.cnpj, faixa.modelo, faixa.serie, faixa.inicio, faixa.fim);
+        if (!recusa.isEmpty())
+            return texto(QStringLiteral("REJEICAO|") + recusa.join(u'|'));
+        faixasInutilizadas_ << faixa;
+    }
     return texto(QStringLiteral("1352600000%1|102|Inutilização de número homologado").arg(++protocolosInut_, 5, 10, QLatin1Char('0')));
+}
+
+QStringList FakeEdocManager::recusaEvento(const QString& chave, const QStringList& modelos, const QString& documento) const
+{
+    const std::string k = chave.toStdString();
+    if (chave.size() != 44 || !QRegularExpression(QStringLiteral("^[0-9]{6}[0-9A-Z]{12}[0-9]{26}$")).match(chave).hasMatch()
+        || keyDigit(std::string_view(k).substr(0, 43)) != chave.at(43).digitValue())
+        return {QStringLiteral("236"), QStringLiteral("Rejeição: Chave de Acesso com dígito verificador inválido")};
+    const auto d = documentos_.constFind(chave);
+    if (!modelos.contains(chave.mid(20, 2)) || d == documentos_.cend() || d->situacao == QLatin1String("REJEITADA"))
+        return {QStringLiteral("217"), QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(documento)};
+    if (d->situacao == QLatin1String("CANCELADA"))
+        return {QStringLiteral("218"), QStringLiteral("Rejeição: %1 já está cancelada na base de dados da SEFAZ").arg(documento)};
+    if (d->situacao == QLatin1String("DENEGADA"))
+        return {QStringLiteral("205"), QStringLiteral("Rejeição: %1 está denegada na base de dados da SEFAZ").arg(documento)};
+    if (d->situacao != QLatin1String("AUTORIZADA"))
+        return {QStringLiteral("217"), QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(documento)};
+    return {};
+}
+
+bool FakeEdocManager::eventoRepetido(const QString& chave, const QString& tipo, const QString& sequencia) const
+{
+    return sequenciasEventos_.value(chave + tipo).contains(QString::number(sequencia.trimmed().toInt()));
+}
+
+void FakeEdocManager::registrarEvento(const QString& chave, const QString& tipo, const QString& sequencia)
+{
+    sequenciasEventos_[chave + tipo].insert(QString::number(sequencia.trimmed().toInt()));
+}
+
+QStringList FakeEdocManager::recusaInutilizacao(const QString& cnpj, const QString& modelo, const QString& serie, qint64 inicio,
+                                                qint64 fim) const
+{
+    if (inicio > fim)
+        return {QStringLiteral("224"), QStringLiteral("Rejeição: A faixa inicial é maior que a faixa final")};
+    const QString emitente = digitos(cnpj, 14), s = digitos(serie, 3);
+    for (const FaixaInutilizada& f : faixasInutilizadas_)
+        if (f.cnpj == emitente && f.modelo == modelo && f.serie == s && inicio <= f.fim && f.inicio <= fim)
+            return {QStringLiteral("256"), QStringLiteral("Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ")};
+    for (auto d = documentos_.cbegin(); d != documentos_.cend(); ++d) {
+        const QString& k = d.key();
+        if (k.size() != 44 || d->situacao == QLatin1String("REJEITADA") || k.mid(6, 14) != emitente || k.mid(20, 2) != modelo
+            || k.mid(22, 3) != s)
+            continue;
+        const qint64 n = k.mid(25, 9).toLongLong();
+        if (n >= inicio && n <= fim)
+            return {QStringLiteral("241"), QStringLiteral("Rejeição: Um número da faixa já foi utilizado")};
+    }
+    return {};
+}
+
+bool FakeEdocManager::numeroInutilizado(const QString& chave) const
+{
+    const qint64 n = chave.mid(25, 9).toLongLong();
+    for (const FaixaInutilizada& f : faixasInutilizadas_)
+        if (f.cnpj == chave.mid(6, 14) && f.modelo == chave.mid(20, 2) && f.serie == chave.mid(22, 3) && n >= f.inicio && n <= f.fim)
+            return true;
+    return false;
 }
 
 FakeEdocManager::FakeEdocManager(QString delimitador)
@@ -488,6 +561,10 @@ FakeReply FakeEdocManager::receberLote(const QString& tx2)
             d.situacao = QStringLiteral("REJEITADA");
             d.cstat = QString::fromStdString(recusa.cStat);
             d.motivo = QStringLiteral("Rejeição: ") + QString::fromStdString(recusa.reason);
+        } else if (numeroInutilizado(chave)) {
+            d.situacao = QStringLiteral("REJEITADA");
+            d.cstat = QStringLiteral("206");
+            d.motivo = QStringLiteral("Rejeição: NF-e já está inutilizada na Base de dados da SEFAZ");
         } else {
             // The same state, issuer, model, series and number under another key.
             for (auto o = documentos_.cbegin(); o != documentos_.cend(); ++o)
@@ -655,11 +732,21 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                         + QStringLiteral("</xCondUso>"),
                     dataHoraEvento(carta.value("dhEvento"), carta.value("fuso")), carta.value("SeqEvento"),
                     carta.value("lote"));
+                const QString rejeitada = QStringLiteral("REJEITADA") + d_ + carta.value("SeqEvento") + d_;
                 if (!e.falhaEsquema.isEmpty())
-                    return texto(QStringLiteral("REJEITADA") + d_ + carta.value("SeqEvento") + d_ + QStringLiteral("215") + d_
-                                 + RejeicaoEsquemaEvento);
-                if (!respostasCCe_.isEmpty())
-                    return texto(respostasCCe_.takeFirst());
+                    return texto(rejeitada + QStringLiteral("215") + d_ + RejeicaoEsquemaEvento);
+                const QString chave = carta.value("chavenota");
+                if (const QStringList recusa = recusaEvento(chave, {QStringLiteral("55")}, QStringLiteral("NF-e")); !recusa.isEmpty())
+                    return texto(rejeitada + recusa.join(d_));
+                if (eventoRepetido(chave, QStringLiteral("110110"), carta.value("SeqEvento")))
+                    return texto(rejeitada + QStringLiteral("573") + d_ + QStringLiteral("Rejeição: Duplicidade de Evento"));
+                if (!respostasCCe_.isEmpty()) {
+                    const QString dada = respostasCCe_.takeFirst();
+                    if (dada.startsWith(QStringLiteral("AUTORIZADA")))
+                        registrarEvento(chave, QStringLiteral("110110"), carta.value("SeqEvento"));
+                    return texto(dada);
+                }
+                registrarEvento(chave, QStringLiteral("110110"), carta.value("SeqEvento"));
                 return texto(QStringLiteral("AUTORIZADA") + d_ + QStringLiteral("35026120000") + carta.value("SeqEvento")
                              + d_ + QStringLiteral("Evento registrado e vinculado a NF-e") + d_
                              + QStringLiteral("Carta de Correcao ") + carta.value("SeqEvento"));
@@ -894,6 +981,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                                           "[Estatística]\r\nTempoMedio=1"));
         if (op == QLatin1String("cte/cancela")) {
             const QString chave = QString::fromStdString(r.body).section(QStringLiteral("ChaveNota="), 1).section(u'&', 0, 0);
+            if (const QStringList recusa = recusaEvento(chave, {QStringLiteral("57")}, QStringLiteral("CT-e")); !recusa.isEmpty())
+                return texto(QStringLiteral("OK") + d_ + recusa.join(d_).replace(QStringLiteral("cancelada"), QStringLiteral("cancelado")));
             const EventoManager e = receberEvento(
                 QStringLiteral("110111"), chave,
                 QStringLiteral("<evCancCTe><descEvento>Cancelamento</descEvento><nProt>1") + escapaXml(chave.mid(25, 14))
@@ -902,6 +991,10 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                 dataHoraEvento(QString(), campoForm(r.body, QStringLiteral("fuso"))), QStringLiteral("1"), QString(), true);
             if (!e.falhaEsquema.isEmpty())
                 return texto(QStringLiteral("OK") + d_ + QStringLiteral("215") + d_ + RejeicaoEsquemaEvento);
+            DocumentoManager& d = documentos_[chave];
+            d.situacao = QStringLiteral("CANCELADA");
+            d.cstat = QStringLiteral("101");
+            d.motivo = QStringLiteral("Cancelamento de CT-e homologado");
             return texto(QStringLiteral("OK") + d_ + QStringLiteral("135") + d_
                          + QStringLiteral("Evento registrado e vinculado a NF-e"));
         }

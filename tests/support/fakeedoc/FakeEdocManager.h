@@ -239,6 +239,19 @@ private:
     FakeReply naoEncontrada(const QString& chave) const;
     FakeReply naoEncontradaCTe(const QString& chave) const;
     FakeReply receberInutilizacao(const QString& caminho, const std::string& corpo);
+    // The authority's refusal of an event on a key (code and text), before its own checks:
+    // a wrong check digit, a key of another kind, a document it never received, one cancelled
+    // or not authorised; empty when the key may take the event.
+    QStringList recusaEvento(const QString& chave, const QStringList& modelos, const QString& documento) const;
+    // An event's sequence of its type already registered for the key.
+    bool eventoRepetido(const QString& chave, const QString& tipo, const QString& sequencia) const;
+    void registrarEvento(const QString& chave, const QString& tipo, const QString& sequencia);
+    // The authority's refusal of a voiding (code and text), or empty: a reversed range, a number
+    // of the range already used, a range that overlaps one voided before.
+    QStringList recusaInutilizacao(const QString& cnpj, const QString& modelo, const QString& serie, qint64 inicio,
+                                   qint64 fim) const;
+    // A number of a range voided before (the authority refuses a note sent with it).
+    bool numeroInutilizado(const QString& chave) const;
     EventoManager receberEvento(const QString& tipo, const QString& chave, const QString& detalhe,
                                 const QString& dhEvento, const QString& sequencia, const QString& lote,
                                 bool cte = false);
@@ -274,6 +287,13 @@ private:
     bool manterAutorizadaAoCancelar_ = false;
     QList<EventoManager> eventosRecebidos_;
     int protocolosInut_ = 0;
+    // The events registered, by key and type, with their sequences.
+    QMap<QString, QSet<QString>> sequenciasEventos_;
+    struct FaixaInutilizada {
+        QString cnpj, modelo, serie;
+        qint64 inicio = 0, fim = 0;
+    };
+    QList<FaixaInutilizada> faixasInutilizadas_;
     std::optional<FakeReply> responderNFSe(const QString& op, const QString& consulta, const std::string& corpo);
     QString linhaRps(const QString& id) const;
     // Cancellation XML, CT-e mail and NFS-e export (FakeEdocManagerDocumentos.cpp).

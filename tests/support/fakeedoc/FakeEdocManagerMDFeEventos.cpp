@@ -120,6 +120,10 @@ std::optional<FakeReply> FakeEdocManager::responderMDFeEventos(const QString& op
         const QString chave = f.value(QStringLiteral("ChaveNota"));
         if (!documentos_.contains(chave) || documentos_.value(chave).situacao != QLatin1String("AUTORIZADA"))
             return resposta(d_ + QStringLiteral("217") + d_ + QStringLiteral("Rejeição: MDF-e não consta na base de dados da SEFAZ"));
+        // The closing names the manifest's authorisation, as the authority holds it.
+        if (f.value(QStringLiteral("NumProtocolo")).trimmed() != protocoloAutorizacao(documentos_.value(chave), chave))
+            return resposta(d_ + QStringLiteral("222") + d_
+                            + QStringLiteral("Rejeição: Protocolo de Autorização de Uso difere do cadastrado"));
         const EventoManager e = receberEventoMDFe(
             QStringLiteral("110112"), chave, f.value(QStringLiteral("DHEvento")),
             QStringLiteral("<evEncMDFe><descEvento>Encerramento</descEvento><nProt>") + esc(f.value(QStringLiteral("NumProtocolo")))
@@ -147,6 +151,13 @@ std::optional<FakeReply> FakeEdocManager::responderMDFeEventos(const QString& op
         if (chave.size() != 44 || f.value(QStringLiteral("NumProtocolo")).isEmpty())
             return resposta(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManMDFeException") + d_
                             + QStringLiteral("Chave ou protocolo do MDFe não informado"));
+        // Only a manifest the authority authorised, under its own protocol, takes a driver.
+        if (!documentos_.contains(chave) || documentos_.value(chave).situacao != QLatin1String("AUTORIZADA"))
+            return resposta(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManMDFeException") + d_
+                            + QStringLiteral("Rejeição: MDF-e não consta na base de dados da SEFAZ"));
+        if (f.value(QStringLiteral("NumProtocolo")).trimmed() != protocoloAutorizacao(documentos_.value(chave), chave))
+            return resposta(QStringLiteral("EXCEPTION") + d_ + QStringLiteral("EspdManMDFeException") + d_
+                            + QStringLiteral("Rejeição: Protocolo de Autorização de Uso difere do cadastrado"));
         const EventoManager e = receberEventoMDFe(
             QStringLiteral("110114"), chave, f.value(QStringLiteral("DHEvento")),
             QStringLiteral("<evIncCondutorMDFe><descEvento>Inclusao Condutor</descEvento><condutor><xNome>")
