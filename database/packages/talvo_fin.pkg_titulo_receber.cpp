@@ -20,7 +20,8 @@
 // one of its collecting bank (the correspondent when it has one): counted on the
 // bank's NUMERO_BOLETO when the bank numbers per bank ("B", also when unset), on the
 // account's when it numbers per account ("C"), never below the account's range start.
-// A title that has its number keeps it.
+// The counter's row stays locked to the caller's commit. A title that has its number
+// keeps it.
 // POSSUI_RETIRADA_BANCO(titulo): 1 when the title carries the company's instruction
 // that withdraws a title from the bank (CODIGO_INSTRUCAO_CANCELAMENTO of the sales
 // parameters), else 0.

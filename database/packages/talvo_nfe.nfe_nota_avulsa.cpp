@@ -6,7 +6,8 @@
 // (TALVO_MAT.CHAVE_ACESSO_NFE).
 //
 // Numbering: the table of NF-e is locked while the number is checked and the row written,
-// so two desktops closing at once take turns. A number that another note's NF-e of the
+// so two desktops closing at once take turns; the note is read under the lock, so the
+// second to close one note finds the NF-e the first made for it. A number that another note's NF-e of the
 // company's series already carries (two notes numbered from the same highest number before
 // either was closed) is replaced by the next free one (TALVO_MAT.GERAR_NUMERO_NFE, or past
 // the highest NF-e of the series), on the note too.

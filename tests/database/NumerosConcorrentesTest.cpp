@@ -2,7 +2,7 @@
 // of the shared server, two connections to the embedded file. Each session draws its
 // documents one by one, committing each as the windows do. Every number drawn is drawn
 // once and the counters end past the last; on the embedded file a draw may instead be
-// refused while the other holds the file, and then it writes nothing.
+// refused while the other holds the file: it writes nothing, and the desktop tries again.
 
 #include "database/demo/Demo.h"
 #include "database/packages/Packages.h"
@@ -103,6 +103,31 @@ std::string geraNossoNumero(int titulo)
     return "BEGIN talvo_fin.pkg_titulo_receber.geranossonumero(" + std::to_string(titulo) + "); END;";
 }
 
+// Item i of a note, of the product with a rule, for the rule's culture.
+std::string itemDaCultura(int i, int nota)
+{
+    const std::string n = std::to_string(i);
+    return "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, id_cultura) "
+           "VALUES (" + n + ", 1, 1, 3);"
+           "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+           "sequencial_item_pedido) VALUES (" + n + ", " + std::to_string(nota) + ", 1, " + n + ");";
+}
+
+std::string imprimeReceitas(int nota)
+{
+    return "BEGIN talvo_agr.pkg_emissao_receituario.imprime_receituario(1, " + std::to_string(nota) + "); END;";
+}
+
+// The prescriptions, their distinct ids and the highest: one id each, on from 7.
+const char* const kReceitasEmitidas = "SELECT COUNT(*) || ':' || COUNT(DISTINCT id_emissao_receituario) || ':' || "
+                                      "MAX(id_emissao_receituario) FROM talvo_agr.emissao_receituario";
+
+std::string receitasEmitidas(qlonglong ultimo)
+{
+    const std::string n = std::to_string(ultimo - 6);
+    return n + ":" + n + ":" + std::to_string(ultimo);
+}
+
 const Sorteio kSorteios[] = {
     {"NossoNumeroPorBanco", kBancos, [](int i) { return titulo(i, "1", "10"); }, nullptr, geraNossoNumero,
      "SELECT numero_titulo_banco FROM talvo_fin.titulo_receber WHERE numero_titulo_banco <> '.'", 101, kContadores,
@@ -117,22 +142,15 @@ const Sorteio kSorteios[] = {
      [](int i) { return geraNossoNumero(200 + i); },
      "SELECT numero_titulo_banco FROM talvo_fin.titulo_receber WHERE numero_titulo_banco <> '.'", 5000, kContadores,
      [](qlonglong u) { return contadores(100, 700, u); }},
-    {"Receituario", kReceitas,
-     [](int i) {
-         const std::string n = std::to_string(i);
-         return "INSERT INTO talvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
-                "id_cultura) VALUES (" + n + ", 1, 1, 3);"
-                "INSERT INTO talvo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
-                "sequencial_produto, sequencial_item_pedido) VALUES (" + n + ", " + std::to_string(1000 + i) + ", 1, " + n + ");";
-     },
-     nullptr,
-     [](int i) {
-         return "BEGIN talvo_agr.pkg_emissao_receituario.imprime_receituario(1, " + std::to_string(1000 + i) + "); END;";
-     },
-     "SELECT numero_receita FROM talvo_agr.emissao_receituario WHERE id_item_saida_produto <> 99", 8,
-     "SELECT COUNT(*) || ':' || COUNT(DISTINCT id_emissao_receituario) || ':' || MAX(id_emissao_receituario) "
-     "FROM talvo_agr.emissao_receituario",
-     [](qlonglong u) { return std::to_string(u - 6) + ":" + std::to_string(u - 6) + ":" + std::to_string(u); }},
+    {"Receituario", kReceitas, [](int i) { return itemDaCultura(i, 1000 + i); }, nullptr,
+     [](int i) { return imprimeReceitas(1000 + i); },
+     "SELECT numero_receita FROM talvo_agr.emissao_receituario WHERE id_item_saida_produto <> 99", 8, kReceitasEmitidas,
+     receitasEmitidas},
+    // Both desktops print the recipes of the same notes, each note with two items.
+    {"ReceituarioDasMesmasNotas", kReceitas, [](int i) { return itemDaCultura(i, 1000 + (i + 1) / 2); }, nullptr,
+     [](int i) { return imprimeReceitas(1000 + (i + 1) / 2); },
+     "SELECT numero_receita FROM talvo_agr.emissao_receituario WHERE id_item_saida_produto <> 99", 8, kReceitasEmitidas,
+     receitasEmitidas},
     {"FretesGerados", kFretes,
      [](int i) {
          const std::string n = std::to_string(i);
@@ -204,37 +222,38 @@ TEST_P(NumerosConcorrentes, TwoDesktopsDrawingAtOnceGetDistinctNumbersAndTheCoun
     for (int m = 0; m < 2; ++m)
         mesas.push_back(oracle::Connection::open(opcoes));
     std::vector<std::string> recusas[2];
-    // each desktop its share of the documents, interleaved so both draw all along
+    // each desktop its share of the documents, interleaved so both draw all along; a
+    // refused draw wrote nothing and is tried again, as the clerk would
     auto desenha = [&](int m) {
         oracle::Connection& c = *mesas[m];
         for (int k = 0; k < kPorDesktop; ++k) {
             const int i = 2 * k + m + 1;
-            try {
-                if (s.preparo)
-                    c.executeScript(s.preparo(i));
-                c.startTransaction();
-                c.executeScript(s.bloco(i));
-                c.commit();
-            } catch (const std::exception& e) {
-                if (c.inTransaction())
-                    c.rollback();
-                recusas[m].push_back(e.what());
+            for (int tentativa = 0; tentativa < 10; ++tentativa) {
+                try {
+                    if (s.preparo)
+                        c.executeScript(s.preparo(i));
+                    c.startTransaction();
+                    c.executeScript(s.bloco(i));
+                    c.commit();
+                    break;
+                } catch (const std::exception& e) {
+                    if (c.inTransaction())
+                        c.rollback();
+                    recusas[m].push_back(e.what());
+                }
             }
         }
     };
     std::thread a(desenha, 0), b(desenha, 1);
     a.join();
     b.join();
-    int recusadas = 0;
     for (const auto& r : recusas)
         for (const std::string& e : r) {
-            ++recusadas;
             // only the file refuses, and only while the other desktop holds it
             EXPECT_EQ(opcoes.target, oracle::Target::Embedded) << e;
             EXPECT_EQ(e, kOcupado);
         }
-    const int tirados = 2 * kPorDesktop - recusadas;
-    EXPECT_GT(tirados, 0);
+    const int tirados = 2 * kPorDesktop;
     auto st = conexao->prepare(s.numeros);
     std::multiset<qlonglong> numeros;
     while (st->step())
