@@ -132,6 +132,10 @@ public:
     // Species, series and number of the header row from its order category.
     void ValidarCategoria_ComValidacao();
     void ValidarCategoria_SemValidacao();
+    // The save of a new note, right before the row is written: the number the category
+    // gave it, when another desktop's note took it meanwhile, gives way to the next free
+    // one of its species and series, under the notes' lock held to the save's commit.
+    void NumeroLivreNaGravacao();
 
     // Document operations and cancellation of the list, built with their own units:
     // the electronic-document manager, the bank slip, the trade bill, the release
@@ -149,6 +153,8 @@ private:
     // The same for species 'NF' (and, when asked, the parameters' series).
     qint64 proximoNumeroNF(bool filtraSerie, const QString& serie);
     void abreParametros();
+    // Locks the notes and the incoming notes to the end of the save's transaction.
+    void travaNumeracao();
     void criaNotasFaturadas();
     // A Brazilian company's note without tax lines gets them when the list closes.
     void geraTributacaoAoFechar();

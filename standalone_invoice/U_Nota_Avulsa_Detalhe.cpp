@@ -920,6 +920,12 @@ void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora()
     b_transportadora->SetEnabled(true);
 }
 
+void TF_Nota_Avulsa_Detalhe::AntesDeAplicar()
+{
+    if (MainTable == lista_->Q_Nota_Saida)
+        lista_->NumeroLivreNaGravacao();
+}
+
 void TF_Nota_Avulsa_Detalhe::B_GravaClick(QObject*)
 {
     // The exit step of the focused edit (category numbering, client checks) runs

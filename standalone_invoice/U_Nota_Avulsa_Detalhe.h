@@ -314,6 +314,8 @@ public:
     virtual void RateioValorDesconto() {}
 
 protected:
+    void AntesDeAplicar() override;
+
     TF_Nota_Avulsa* lista_;
 
 private:

@@ -64,6 +64,13 @@ void TF_Nota_Avulsa::Q_Nota_SaidaAfterInsert(db::DataSet& DataSet)
     campo(DataSet, "NFE_PRODUTOR_RURAL")->SetAsInteger(0);
 }
 
+void TF_Nota_Avulsa::travaNumeracao()
+{
+    Consulta c({QStringLiteral("BEGIN"), QStringLiteral("  LOCK TABLE talvo_mat.nota_saida IN EXCLUSIVE MODE; /*PRG #4486*/"),
+                QStringLiteral("  LOCK TABLE talvo_mat.nota_entrada IN EXCLUSIVE MODE;"), QStringLiteral("END;")});
+    c.q.ExecSQL();
+}
+
 void TF_Nota_Avulsa::recusa(const QString& mensagem, int tipo)
 {
     if (bloqueouNumeracao_ && frame::Data_Base().InTransaction())
@@ -277,10 +284,7 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(db::DataSet& DataSet)
 
     // 18: the numbering lock of a new note in NF-e production, held to the end of the save.
     if (utiliza_nfe == 1 && tipo_ambiente == 1 && inserindo) {
-        Consulta c({QStringLiteral("BEGIN"),
-                    QStringLiteral("  LOCK TABLE talvo_mat.nota_saida IN EXCLUSIVE MODE; /*PRG #4486*/"),
-                    QStringLiteral("  LOCK TABLE talvo_mat.nota_entrada IN EXCLUSIVE MODE;"), QStringLiteral("END;")});
-        c.q.ExecSQL();
+        travaNumeracao();
         bloqueouNumeracao_ = true;
     }
 

@@ -10,6 +10,8 @@
 #include "standalone_invoice/U_Nota_Avulsa.h"
 #include "standalone_invoice/U_Nota_Avulsa_Detalhe.h"
 
+#include <utility>
+
 namespace talvo::standalone_invoice {
 
 namespace {
@@ -172,6 +174,46 @@ void TF_Nota_Avulsa::ValidarCategoria_SemValidacao()
     campo(nota, "ESPECIE")->SetValue(categoria.IsEmpty() ? QVariant() : categoria.FieldByName(QStringLiteral("ESPECIE"))->Value());
     campo(nota, "NOTA_SAIDA")
         ->SetAsLargeInt(RegraMilhao(proximoNumero(campo(nota, "ESPECIE")->AsString(), campo(nota, "SERIE")->AsString())));
+}
+
+void TF_Nota_Avulsa::NumeroLivreNaGravacao()
+{
+    db::Query& nota = *Q_Nota_Saida;
+    // A note of NF-e takes a free number when it is closed, under the NF-e table's lock;
+    // a number that is the note's own id is nobody else's.
+    const QString calculo = frame::ValorConfiguracao(QStringLiteral("calculo_faturamento")).toString();
+    if (nota.GetUpdateStatus() != db::usInserted || utiliza_nfe == 1 || calculo == QLatin1String("METODO_A")
+        || calculo == QLatin1String("METODO_I"))
+        return;
+    travaNumeracao();
+    db::Query q;
+    q.SetDatabase(&frame::Data_Base());
+    q.SQL().setLines({
+        QStringLiteral("SELECT /*PRG #4486*/ COUNT(1) FROM TALVO_MAT.NOTA_SAIDA"),
+        QStringLiteral(" WHERE CODIGO_EMPRESA = :EMPRESA AND UPPER(ESPECIE) = UPPER(:ESPECIE) AND SERIE = :SERIE"),
+        QStringLiteral("   AND NOTA_SAIDA = :NUMERO AND SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL"),
+    });
+    q.ParamByName(QStringLiteral("EMPRESA"))->SetValue(campo(nota, "CODIGO_EMPRESA")->Value());
+    q.ParamByName(QStringLiteral("ESPECIE"))->SetAsString(campo(nota, "ESPECIE")->AsString());
+    q.ParamByName(QStringLiteral("SERIE"))->SetAsString(campo(nota, "SERIE")->AsString());
+    q.ParamByName(QStringLiteral("NUMERO"))->SetAsFloat(campo(nota, "NOTA_SAIDA")->AsFloat());
+    q.ParamByName(QStringLiteral("SEQUENCIAL"))->SetAsFloat(campo(nota, "SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+    if (primeiroNumero(q) == 0)
+        return;
+    const qint64 livre = RegraMilhao(proximoNumero(campo(nota, "ESPECIE")->AsString(), campo(nota, "SERIE")->AsString()));
+    // The post's checks ran for this save: the free number goes into the row without them.
+    struct Devolve {
+        db::Query& nota;
+        db::DataSet::NotifyEvent antes, depois;
+        ~Devolve()
+        {
+            nota.BeforePost = std::move(antes);
+            nota.AfterPost = std::move(depois);
+        }
+    } devolve{nota, std::exchange(nota.BeforePost, nullptr), std::exchange(nota.AfterPost, nullptr)};
+    nota.Edit();
+    campo(nota, "NOTA_SAIDA")->SetAsLargeInt(livre);
+    nota.Post();
 }
 
 } // namespace talvo::standalone_invoice

@@ -4,6 +4,7 @@
 
 #include "platform/oracle/Registry.h"
 
+#include <functional>
 #include <optional>
 
 namespace talvo::database {
@@ -126,6 +127,11 @@ void registerValorLiquidoPagar(oracle::Registry& registry);
 void registerChaveAcessoContingencia(oracle::Registry& registry);
 // The Supplier Pay credit line of a note: revalidation, invoicing, slips, cancellation.
 void registerPkgSupplierPay(oracle::Registry& registry);
+
+// Runs `work` in the caller's transaction; outside one, in a transaction of its own,
+// committed at the end and rolled back on an error, so a numbering lock taken inside
+// is held only as long as the work.
+void naTransacao(oracle::Connection& connection, const std::function<void()>& work);
 
 // The first column of the first row, or null when there is none. Runs in the
 // caller's transaction.

@@ -41,6 +41,22 @@ QVariant scalar(oracle::Connection& connection, const std::string& sql, const QV
     return st->step() ? st->value(0) : QVariant();
 }
 
+void naTransacao(oracle::Connection& connection, const std::function<void()>& work)
+{
+    const bool propria = !connection.inTransaction();
+    if (propria)
+        connection.startTransaction();
+    try {
+        work();
+        if (propria)
+            connection.commit();
+    } catch (...) {
+        if (propria && connection.inTransaction())
+            connection.rollback();
+        throw;
+    }
+}
+
 void registerPackages()
 {
     static std::once_flag once;

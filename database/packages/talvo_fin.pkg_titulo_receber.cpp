@@ -23,7 +23,8 @@
 // one of its collecting bank (the correspondent when it has one): counted on the
 // bank's NUMERO_BOLETO when the bank numbers per bank ("B", also when unset), on the
 // account's when it numbers per account ("C"), never below the account's range start.
-// A title that has its number keeps it.
+// The counter's row stays locked to the caller's commit. A title that has its number
+// keeps it.
 // POSSUI_RETIRADA_BANCO(titulo): 1 when the title carries the company's instruction
 // that withdraws a title from the bank (CODIGO_INSTRUCAO_CANCELAMENTO of the sales
 // parameters), else 0.
@@ -290,6 +291,11 @@ QVariant valorEm(oracle::CallContext& c, const QVariantList& a, Calculo calculo)
 
 void geraNossoNumero(oracle::CallContext& c, const QVariant& titulo)
 {
+    // The title's row first: a second desktop drawing for the same title waits, then
+    // finds the number the first gave it.
+    scalar(c.connection,
+           "SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?1 FOR UPDATE",
+           {titulo});
     auto st = c.connection.prepare(
         "SELECT T.NUMERO_TITULO_BANCO, NVL(T.BANCO_CORRESPONDENTE, NVL(T.CODIGO_BANCO, E.CODIGO_BANCO)), "
         "DECODE(T.BANCO_CORRESPONDENTE, NULL, T.SEQUENCIAL_CONTA_CORRENTE, T.SEQ_CONTA_CORRESPONDENTE) "
@@ -314,27 +320,22 @@ void geraNossoNumero(oracle::CallContext& c, const QVariant& titulo)
     const bool porConta = tipo == QLatin1String("C");
     if (porConta && conta.isNull())
         throw oracle::OracleError(20001, "Banco numera por conta corrente e o título não tem conta.");
-    qlonglong proximo =
-        (porConta ? scalar(c.connection,
-                           "SELECT NVL(NUMERO_BOLETO, 0) FROM TALVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = ?1",
-                           {conta})
-                  : scalar(c.connection, "SELECT NVL(NUMERO_BOLETO, 0) FROM TALVO_FIN.BANCO WHERE CODIGO_BANCO = ?1",
-                           {banco}))
-            .toLongLong()
-        + 1;
+    const char* const chave = porConta ? " WHERE SEQUENCIAL_CONTA_CORRENTE = ?1" : " WHERE CODIGO_BANCO = ?1";
+    const std::string contador = porConta ? "TALVO_FIN.CONTA_CORRENTE" : "TALVO_FIN.BANCO";
+    const QVariant linha = porConta ? conta : banco;
+    // Counted before it is read: the counter's row stays locked to the caller's commit, so
+    // a desktop drawing on the same counter waits here and then counts past this number.
+    executa(c.connection, "UPDATE " + contador + " SET NUMERO_BOLETO = NVL(NUMERO_BOLETO, 0) + 1" + chave, {linha});
+    qlonglong proximo = scalar(c.connection, "SELECT NUMERO_BOLETO FROM " + contador + chave, {linha}).toLongLong();
     if (!conta.isNull()) {
         const QVariant inicio = scalar(
             c.connection, "SELECT NOSSO_NUMERO_INI FROM TALVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = ?1",
             {conta});
-        if (!inicio.isNull() && inicio.toLongLong() > proximo)
+        if (!inicio.isNull() && inicio.toLongLong() > proximo) {
             proximo = inicio.toLongLong();
+            executa(c.connection, "UPDATE " + contador + " SET NUMERO_BOLETO = ?2" + chave, {linha, proximo});
+        }
     }
-    auto grava = c.connection.prepare(
-        porConta ? "UPDATE TALVO_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = ?1 WHERE SEQUENCIAL_CONTA_CORRENTE = ?2"
-                 : "UPDATE TALVO_FIN.BANCO SET NUMERO_BOLETO = ?1 WHERE CODIGO_BANCO = ?2");
-    grava->bind(1, proximo);
-    grava->bind(2, porConta ? conta : banco);
-    grava->step();
     auto titulo_ = c.connection.prepare(
         "UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = ?1 WHERE SEQUENCIAL_TITULO_RECEBER = ?2");
     titulo_->bind(1, QString::number(proximo));

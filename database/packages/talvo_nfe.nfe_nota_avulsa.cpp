@@ -6,7 +6,8 @@
 // (TALVO_MAT.CHAVE_ACESSO_NFE).
 //
 // Numbering: the table of NF-e is locked while the number is checked and the row written,
-// so two desktops closing at once take turns. A number that another note's NF-e of the
+// so two desktops closing at once take turns; the note is read under the lock, so the
+// second to close one note finds the NF-e the first made for it. A number that another note's NF-e of the
 // company's series already carries (two notes numbered from the same highest number before
 // either was closed) is replaced by the next free one (TALVO_MAT.GERAR_NUMERO_NFE, or past
 // the highest NF-e of the series), on the note too.
@@ -38,9 +39,9 @@ qlonglong semMilhao(qlonglong numero)
     return numero >= 1000000 && numero % 1000000 == 0 ? numero + 1 : numero;
 }
 
-void geraNFe(oracle::CallContext& c, const QVariant& nota)
+// The note's row as the NF-e needs it; empty when there is no such note.
+QVariantList leNota(oracle::Connection& cn, const QVariant& nota)
 {
-    oracle::Connection& cn = c.connection;
     auto st = cn.prepare(
         "SELECT NS.CODIGO_EMPRESA, NS.SERIE, NS.NOTA_SAIDA, NS.ID_NOTA_FISCAL, NVL(NS.NOTA_MANUAL, 0), NVL(NS.ORIGEM, 'M'), "
         "NVL(C.GERA_DOC_SEM_VALIDADE_FISCAL, 0), NVL(C.NOTA_SERVICO_ELETRONICA, 0), NVL(C.NFE_PRODUTOR_RURAL, 0), "
@@ -49,19 +50,33 @@ void geraNFe(oracle::CallContext& c, const QVariant& nota)
         "WHERE NS.SEQUENCIAL_NOTA_SAIDA = ?1 AND C.SEQUENCIAL_CATEGORIA_PEDIDO (+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO "
         "AND P.CODIGO_EMPRESA (+) = NS.CODIGO_EMPRESA");
     st->bind(1, nota);
-    if (!st->step())
-        return;
     QVariantList n;
-    for (int i = 0; i < 14; ++i)
-        n << st->value(i);
-    st.reset();
-    const QVariant empresa = n[0], serie = n[1];
-    if (n[10].toInt() != 1 || n[4].toInt() == 1 || n[5].toString() != QLatin1String("M") || n[6].toInt() == 1)
+    if (st->step())
+        for (int i = 0; i < 14; ++i)
+            n << st->value(i);
+    return n;
+}
+
+bool semNFe(const QVariantList& n)
+{
+    return n[10].toInt() != 1 || n[4].toInt() == 1 || n[5].toString() != QLatin1String("M") || n[6].toInt() == 1;
+}
+
+void geraNFe(oracle::CallContext& c, const QVariant& nota)
+{
+    oracle::Connection& cn = c.connection;
+    QVariantList n = leNota(cn, nota);
+    if (n.isEmpty() || semNFe(n))
         return;
+    executa(cn, "LOCK TABLE TALVO_NFE.NOTA_FISCAL IN EXCLUSIVE MODE", {});
+    // Read again under the lock: another desktop closing this note may have made its NF-e
+    // (and renumbered it) while this one waited.
+    n = leNota(cn, nota);
+    if (n.isEmpty() || semNFe(n))
+        return;
+    const QVariant empresa = n[0], serie = n[1];
     const bool servico = n[7].toInt() == 1;
     const QString especie = servico ? QStringLiteral("NFSE") : QStringLiteral("NFE");
-
-    executa(cn, "LOCK TABLE TALVO_NFE.NOTA_FISCAL IN EXCLUSIVE MODE", {});
     auto linhas = [&] {
         chama(c, "TALVO_NFE.PKG_NOTA_FISCAL.GERAR_NFE", {nota, QStringLiteral("A"), 1});
         auto itens = cn.prepare("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO FROM TALVO_MAT.ITEM_NOTA_SERVICO "
@@ -132,21 +147,9 @@ void geraNFe(oracle::CallContext& c, const QVariant& nota)
 
 void geraNFeNotaAvulsa(oracle::CallContext& c, const QVariant& sequencialNotaSaida)
 {
-    oracle::Connection& cn = c.connection;
     // Outside a transaction the lock and the rows are committed here, so the other
     // desktops wait only as long as this numbering.
-    const bool propria = !cn.inTransaction();
-    if (propria)
-        cn.startTransaction();
-    try {
-        geraNFe(c, sequencialNotaSaida);
-        if (propria)
-            cn.commit();
-    } catch (...) {
-        if (propria)
-            cn.rollback();
-        throw;
-    }
+    naTransacao(c.connection, [&] { geraNFe(c, sequencialNotaSaida); });
 }
 
 } // namespace talvo::database

@@ -118,6 +118,9 @@ void gerarFrete(oracle::CallContext& ctx, QVariantList& a)
                                 "AND NF.ID_NOTA_FISCAL(+) = N.ID_NOTA_FISCAL ORDER BY K.ROWID");
     if (notas.empty())
         throw oracle::makeError(20001, "Nenhuma nota fiscal válida selecionada para gerar o frete!");
+    // The bills' numbers are read and written under the bills' table lock, held to the
+    // caller's commit: a desktop generating at the same time numbers past these.
+    executa(c, "LOCK TABLE TALVO_PEC.FRETE_CTRC IN EXCLUSIVE MODE", {});
 
     std::vector<QVariant> ordem;                    // addressees in the order of their first note
     std::map<qlonglong, std::vector<const QVariantList*>> porDestino;
@@ -274,7 +277,9 @@ void cancelaFrete(oracle::CallContext& ctx, QVariantList& a)
 void registerPkgFreteCtrc(oracle::Registry& registry)
 {
     const std::string pkg = "TALVO_PEC.PKG_FRETE_CTRC.";
-    registry.addProcedure(pkg + "GERAR_FRETE", gerarFrete);
+    registry.addProcedure(pkg + "GERAR_FRETE", [](oracle::CallContext& c, QVariantList& a) {
+        naTransacao(c.connection, [&] { gerarFrete(c, a); });
+    });
     registry.setParameterNames(pkg + "GERAR_FRETE",
                                {"SEQUENCIAL_ROMANEIO", "ID_ENTIDADE_REMETENTE", "ID_PRECO_FRETE", "ID_NATUREZA_CARGA",
                                 "QUEM_PAGA", "OBSERVACAO", "SEQUENCIAL_TRANSPORTADORA", "CONSIDERAR_PESO",

@@ -683,6 +683,26 @@ private:
     std::function<void()> outraMesa_;
 };
 
+// The manifest editor with another desktop storing its manifest between this one's
+// checks and its write.
+class ManifestoComOutraMesa final : public invoicing::TF_ManifestoCargaDetalhe {
+public:
+    ManifestoComOutraMesa(invoicing::TF_ManifestoCarga* lista, std::function<void()> outraMesa)
+        : TF_ManifestoCargaDetalhe(lista), outraMesa_(std::move(outraMesa))
+    {
+    }
+
+protected:
+    void AntesDeAplicar() override
+    {
+        outraMesa_();
+        TF_ManifestoCargaDetalhe::AntesDeAplicar();
+    }
+
+private:
+    std::function<void()> outraMesa_;
+};
+
 // The freight windows on the demo database of a target, logged in as DEMO on the plant.
 class FretesNosAlvos : public ::testing::TestWithParam<oracle::Target> {
 protected:
@@ -777,5 +797,43 @@ TEST_P(FretesNosAlvos, TwoDesktopsStoringOneNumberWithoutSeriesTheSecondIsRefuse
     c.Next();
     EXPECT_TRUE(c.Eof()) << "one bill holds the number";
 }
+// The manifest numbers are one series: the second desktop to store a number is refused
+// by its unique key, and its manifest is left in the editor, written nowhere.
+TEST_P(FretesNosAlvos, TwoDesktopsStoringOneManifestNumberTheSecondIsRefused)
+{
+    invoicing::TF_ManifestoCarga m;
+    m.show();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    auto outra = abre(QStringLiteral("Outra"));
+    QVariant numero;
+    ManifestoComOutraMesa editor(&m, [&] {
+        outra->Execute(QStringLiteral("INSERT INTO talvo_pec.manifesto_carga (id_manifesto_carga, numero_manifesto, "
+                                      "data_emissao, situacao, codigo_empresa) VALUES (990, %1, TRUNC(SYSDATE), 'G', 1)")
+                           .arg(numero.toString()));
+    });
+    ScriptedAnswerer r;
+    r.driveModal<invoicing::TF_ManifestoCargaDetalhe>([&](invoicing::TF_ManifestoCargaDetalhe& e) {
+        db::Query* q = e.MainTable;
+        numero = q->FieldByName(QStringLiteral("NUMERO_MANIFESTO"))->Value();
+        e.B_Grava->click();
+        EXPECT_EQ(errors,
+                  QStringList{QStringLiteral("ORA-00001: unique constraint (TALVO_PEC.IX_MANIFESTO_CARGA_NUMERO) violated")});
+        EXPECT_EQ(q->State(), db::dsEdit) << "the manifest stays in the editor to be corrected";
+        q->Cancel();
+        q->CancelUpdates();
+        e.close();
+    });
+    db::Query* lista = m.Q_ManifestoCarga;
+    editor.NovoRegistro(lista);
+    db::Query c;
+    c.SetDatabase(db.get());
+    c.SQL().Add(QStringLiteral("SELECT id_manifesto_carga FROM talvo_pec.manifesto_carga WHERE numero_manifesto = %1")
+                    .arg(numero.toString()));
+    c.Open();
+    EXPECT_EQ(c.FieldByName(QStringLiteral("ID_MANIFESTO_CARGA"))->AsInteger(), 990);
+    c.Next();
+    EXPECT_TRUE(c.Eof()) << "one manifest holds the number";
+}
+
 } // namespace
 } // namespace talvo::test

@@ -45,6 +45,8 @@ public:
         f("OPERACAO")->SetAsString("V");
     }
 
+    void numeroTomadoPorOutraMesa();
+
     std::unique_ptr<TF_Nota_Avulsa> lista;
     TF_Nota_Avulsa_Detalhe* d = nullptr;
 };
@@ -397,6 +399,68 @@ TEST_F(Gravacao, SavingFromAnEditRunsItsExitStepFirst)
     EXPECT_EQ(rows("SELECT sequencial_categoria_pedido, especie, serie FROM talvo_mat.nota_saida WHERE nota_saida = 130"),
               "10|NF|1");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Another desktop stores its note while this one's new note, numbered 120 by its
+// category, is still being typed: a note of the same company, species and series takes
+// the number, one of another company or series does not.
+void Gravacao::numeroTomadoPorOutraMesa()
+{
+    Gravacao& t = *this;
+    const struct {
+        int empresa;
+        const char* especie;
+        const char* serie;
+        const char* numero; // this desktop's note once saved
+    } casos[] = {
+        {1, "NF", "1", "121"},
+        {1, "nf", "1", "121"}, // the species in other letters is the same one
+        {2, "NF", "1", "120"},
+        {1, "NF", "2", "120"},
+    };
+    int seq = 900;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.especie) + c.serie + std::to_string(c.empresa));
+        db::Database outra;
+        outra.SetDatabaseName(QStringLiteral("Outra"));
+        outra.Params() = t.db->Params();
+        outra.Open();
+        t.novaNotaValida();
+        const QString minha = t.f("SEQUENCIAL_NOTA_SAIDA")->AsString();
+        outra.Execute(QStringLiteral("INSERT INTO talvo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_cliente, "
+                                     "codigo_empresa, especie, serie, origem) VALUES (%1, 120, 1, %2, '%3', '%4', 'M')")
+                          .arg(++seq)
+                          .arg(c.empresa)
+                          .arg(QString::fromLatin1(c.especie), QString::fromLatin1(c.serie)));
+        t.d->Grava();
+        EXPECT_EQ(t.rows(QStringLiteral("SELECT nota_saida FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                             .arg(minha)),
+                  c.numero);
+        EXPECT_FALSE(t.db->InTransaction());
+        t.db->Execute(QStringLiteral("DELETE FROM talvo_mat.nota_saida WHERE sequencial_nota_saida IN (%1, %2)")
+                          .arg(minha)
+                          .arg(seq));
+    }
+    EXPECT_TRUE(t.errors.isEmpty()) << t.errors.join('\n').toStdString();
+}
+
+TEST_F(Gravacao, ANumberAnotherDesktopStoredMeanwhileGivesWayToTheNextFree)
+{
+    numeroTomadoPorOutraMesa();
+}
+
+class GravacaoNoServidor : public Gravacao {
+protected:
+    void SetUp() override
+    {
+        servidor = true;
+        Gravacao::SetUp();
+    }
+};
+
+TEST_F(GravacaoNoServidor, ANumberAnotherDesktopStoredMeanwhileGivesWayToTheNextFree)
+{
+    numeroTomadoPorOutraMesa();
 }
 
 } // namespace

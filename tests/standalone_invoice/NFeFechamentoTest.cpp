@@ -123,6 +123,26 @@ protected:
         c.executeScript("BEGIN TALVO_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(" + std::to_string(nota) + "); END;");
     }
 
+    // The first desktop closes `primeira` inside its save and has not committed when the
+    // second closes `outra`; then the first commits. What the second's closing answered.
+    std::string fechaEnquantoAOutraFecha(oracle::Connection& segunda, int primeira, int outra)
+    {
+        conexao->startTransaction();
+        fecha(*conexao, primeira);
+        std::string erro;
+        std::thread mesa([&] {
+            try {
+                fecha(segunda, outra);
+            } catch (const std::exception& e) {
+                erro = e.what();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        conexao->commit();
+        mesa.join();
+        return erro;
+    }
+
     QString rows(const QString& sql)
     {
         auto st = conexao->prepare(sql.toStdString());
@@ -202,20 +222,7 @@ TEST_P(NFeFechamento, NotesThatAreNoNFeGetNoneAndAnAuthorisedOneStaysAsItWas)
 TEST_P(NFeFechamento, TwoDesktopsClosingNotesOfOneNumberTakeTurnsAndTheSecondTakesTheNext)
 {
     auto segunda = oracle::Connection::open(opcoes);
-    // The first desktop closes inside its save and has not committed yet.
-    conexao->startTransaction();
-    fecha(*conexao, 201);
-    std::string erro;
-    std::thread outra([&] {
-        try {
-            fecha(*segunda, 202);
-        } catch (const std::exception& e) {
-            erro = e.what();
-        }
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    conexao->commit();
-    outra.join();
+    std::string erro = fechaEnquantoAOutraFecha(*segunda, 201, 202);
     // The shared server makes the second wait for the first; the embedded file refuses it
     // while the first holds the file, and closing again then numbers it.
     if (GetParam() == oracle::Target::Embedded && !erro.empty()) {
@@ -234,6 +241,42 @@ TEST_P(NFeFechamento, TwoDesktopsClosingNotesOfOneNumberTakeTurnsAndTheSecondTak
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT id_nota_fiscal), COUNT(DISTINCT numero_documento) "
                                   "FROM talvo_nfe.nota_fiscal WHERE sequencial_nota IN (201, 202)")),
               QStringLiteral("2|2"));
+}
+
+TEST_P(NFeFechamento, TwoDesktopsClosingTheSameNoteMakeOneNFeAndTheNotePointsAtIt)
+{
+    auto segunda = oracle::Connection::open(opcoes);
+    std::string erro = fechaEnquantoAOutraFecha(*segunda, 201, 201);
+    if (GetParam() == oracle::Target::Embedded && !erro.empty()) {
+        EXPECT_EQ(erro, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+        erro.clear();
+        fecha(*segunda, 201);
+    }
+    ASSERT_EQ(erro, "");
+    EXPECT_FALSE(segunda->inTransaction());
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), MIN(numero_documento), COUNT(DISTINCT chave_acesso) "
+                                  "FROM talvo_nfe.nota_fiscal WHERE sequencial_nota = 201")),
+              QStringLiteral("1|30|1"));
+    EXPECT_EQ(nfe(201), QStringLiteral("NS|1|NFE|1|30|D|0|7|SUPERMERCADO BOM PRECO LTDA|80|10|1|30"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM talvo_nfe.item_nota l, talvo_mat.nota_saida s "
+                                  "WHERE l.id_nota_fiscal = s.id_nota_fiscal AND s.sequencial_nota_saida = 201")),
+              QStringLiteral("1"));
+}
+
+// A number an NF-e of the series carries without a note of that number (an own incoming
+// note's, one typed elsewhere) is taken: a note of a taken number goes past it too.
+TEST_P(NFeFechamento, ANoteOfATakenNumberGoesPastTheSeriesHighestNFe)
+{
+    conexao->executeScript(
+        "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, tipo_documento, especie, serie, "
+        "numero_documento, situacao) VALUES (501, 1, 'NE', 1, 'NFE', '1', 60, 'A');"
+        "INSERT INTO talvo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, origem, tipo_documento, especie, serie, "
+        "numero_documento, situacao) VALUES (502, 1, 'NE', 1, 'NFE', '2', 90, 'A');");
+    conexao->commit();
+    fecha(*conexao, 201);
+    fecha(*conexao, 202);
+    EXPECT_EQ(nfe(201).section(u'|', 4, 4), QStringLiteral("30"));
+    EXPECT_EQ(nfe(202), QStringLiteral("NS|1|NFE|1|61|D|0|7|SUPERMERCADO BOM PRECO LTDA|80|10|1|61"));
 }
 
 } // namespace
