@@ -345,6 +345,20 @@ TEST_P(DemoData, RowsReferToRowsThatExist)
          "select count(*) from talvo_fin.titulo_receber t where t.codigo_banco is not null and not exists "
          "(select 1 from talvo_fin.conta_corrente cc where cc.sequencial_conta_corrente = t.sequencial_conta_corrente "
          "and cc.codigo_banco = t.codigo_banco and cc.codigo_empresa = t.codigo_empresa)"},
+        // "Visualiza" and the slip window make an open title's slip on its bank's account (its
+        // own, else the bank's default), homologated for its collection species.
+        {"open title of a slip species without a bank and an account of it",
+         "select count(*) from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e "
+         "where e.id_especie_cobranca = t.id_especie_cobranca and e.tipo = 'CO' and t.data_baixa is null "
+         "and not exists (select 1 from talvo_fin.banco b, talvo_fin.conta_corrente cc "
+         "where b.codigo_banco = t.codigo_banco and cc.codigo_banco = b.codigo_banco "
+         "and cc.sequencial_conta_corrente = nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))"},
+        {"open Bradesco slip title whose account is not homologated for its species",
+         "select count(*) from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e "
+         "where e.id_especie_cobranca = t.id_especie_cobranca and e.codigo_banco = 237 and t.data_baixa is null "
+         "and (t.codigo_banco is null or t.codigo_banco = 237) and not exists (select 1 from talvo_fin.banco b, "
+         "talvo_fin.homologacao_boleto h where b.codigo_banco = t.codigo_banco and h.id_especie_cobranca = t.id_especie_cobranca "
+         "and h.sequencial_conta_corrente = nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))"},
         {"user right row of an unknown user",
          "select count(*) from talvo.usuario_permissao p where not exists "
          "(select 1 from talvo.usuario u where u.username = p.username)"},
