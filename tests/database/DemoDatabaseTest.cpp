@@ -359,6 +359,14 @@ TEST_P(DemoData, RowsReferToRowsThatExist)
          "and (t.codigo_banco is null or t.codigo_banco = 237) and not exists (select 1 from talvo_fin.banco b, "
          "talvo_fin.homologacao_boleto h where b.codigo_banco = t.codigo_banco and h.id_especie_cobranca = t.id_especie_cobranca "
          "and h.sequencial_conta_corrente = nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))"},
+        // The stand-alone list sends a note of species "NFe" as an NF-e and any other as an NFS-e.
+        {"stand-alone note of an NF-e that the list would send as an NFS-e",
+         "select count(*) from talvo_mat.nota_saida n, talvo_nfe.nota_fiscal f where n.origem = 'M' "
+         "and f.id_nota_fiscal = n.id_nota_fiscal and f.especie = 'NFE' and n.especie <> 'NFe'"},
+        {"stand-alone category of an NF-e whose new notes the list would send as an NFS-e",
+         "select count(*) from talvo_ven.categoria_pedido c where c.permite_nota_avulsa = 1 and c.sequencial_categoria_pedido in "
+         "(select n.sequencial_categoria_pedido from talvo_mat.nota_saida n, talvo_nfe.nota_fiscal f "
+         "where n.origem = 'M' and f.id_nota_fiscal = n.id_nota_fiscal and f.especie = 'NFE') and c.especie <> 'NFe'"},
         {"user right row of an unknown user",
          "select count(*) from talvo.usuario_permissao p where not exists "
          "(select 1 from talvo.usuario u where u.username = p.username)"},
