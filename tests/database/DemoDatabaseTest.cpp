@@ -359,6 +359,10 @@ TEST_P(DemoData, RowsReferToRowsThatExist)
          "and (t.codigo_banco is null or t.codigo_banco = 237) and not exists (select 1 from talvo_fin.banco b, "
          "talvo_fin.homologacao_boleto h where b.codigo_banco = t.codigo_banco and h.id_especie_cobranca = t.id_especie_cobranca "
          "and h.sequencial_conta_corrente = nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))"},
+        // The payable header's supplier search offers the active suppliers with an entity.
+        {"active supplier without its entity",
+         "select count(*) from talvo_mat.fornecedor f where f.situacao = 'A' and not exists "
+         "(select 1 from talvo_ven.v_entidade e where e.id_entidade = f.id_entidade)"},
         // The stand-alone list sends a note of species "NFe" as an NF-e and any other as an NFS-e.
         {"stand-alone note of an NF-e that the list would send as an NFS-e",
          "select count(*) from talvo_mat.nota_saida n, talvo_nfe.nota_fiscal f where n.origem = 'M' "
