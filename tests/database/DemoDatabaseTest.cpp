@@ -411,15 +411,17 @@ TEST_P(DemoData, AmountsAddUp)
     EXPECT_EQ(q("select t.sequencial_titulo_receber || '|' || to_char(t.mora_diaria, 'FM990D0000') from talvo_fin.titulo_receber t "
                 "where t.sequencial_titulo_receber in (1, 3, 7, 30, 101, 8301) order by t.sequencial_titulo_receber"),
               "1|9,0646;3|4,0774;7|0,2248;30|0,7992;101|1,0490;8301|0,4397");
-    // every title that keeps a daily amount of its species' rate holds the editor's amount
+    // every title of a species with a rate holds the editor's daily amount and a fine: an empty
+    // one is charged nothing when late (a zero the clerk typed stays his)
     auto st = db->prepare("select t.sequencial_titulo_receber, t.valor, e.percentual_mora_diaria, nvl(e.multa, 0), t.mora_diaria, "
-                          "nvl(c.calculo_mora, ' '), nvl(c.calculo_multa, ' ') "
+                          "nvl(c.calculo_mora, ' '), nvl(c.calculo_multa, ' '), t.multa "
                           "from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e, talvo.config_talvo c "
                           "where e.id_especie_cobranca = t.id_especie_cobranca and nvl(e.percentual_mora_diaria, 0) <> 0 "
-                          "and nvl(t.mora_diaria, 0) <> 0");
+                          "and (t.mora_diaria is null or t.mora_diaria <> 0)");
     int titles = 0;
     while (st->step()) {
         ++titles;
+        EXPECT_FALSE(st->value(7).isNull()) << "title " << st->value(0).toString().toStdString() << " has no fine";
         const auto e = talvo::finance::CalculaEncargos(st->value(1).toDouble(), st->value(2).toDouble(), st->value(3).toDouble(),
                                                        st->value(5).toString(), st->value(6).toString());
         ASSERT_TRUE(e.moraDiaria.has_value());
