@@ -1,5 +1,7 @@
 #include "host/ReturnNotesWindow.h"
 
+#include "host/Catalog.h"
+
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_RotinasBanco.h"
 #include "platform/dataaware/DBGrid.h"
@@ -71,6 +73,10 @@ ReturnNotesWindow::ReturnNotesWindow(int company, QWidget* parent)
         QStringLiteral(" ORDER BY DC.ID_DEVOLUCAO_CLIENTE"),
     });
     Q_Devolucao->ParamByName(QStringLiteral("EMPRESA"))->SetAsFloat(company);
+    // The value as the product's other lists show money.
+    Q_Devolucao->AfterOpen = [](db::DataSet& d) {
+        d.FieldByName(QStringLiteral("VALOR_TOTAL"))->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+    };
     Q_Devolucao->Open();
     DS_Devolucao = new dataaware::DataSource(this);
     DS_Devolucao->SetDataSet(Q_Devolucao);
@@ -100,9 +106,10 @@ ReturnNotesWindow::ReturnNotesWindow(int company, QWidget* parent)
     L_Resultado->setObjectName(QStringLiteral("L_Resultado"));
     connect(b_imprime_nota, &QPushButton::clicked, this, [this] {
         ui::guarded([&] {
-            if (!library_ || CB_Layout->currentText().isEmpty())
+            const QString entrada = CB_Layout->currentData().toString();
+            if (!library_ || entrada.isEmpty())
                 return;
-            const QString recusa = imprime(*library_, CB_Layout->currentText().toStdString());
+            const QString recusa = imprime(*library_, entrada.toStdString());
             L_Resultado->setText(recusa);
             Q_Devolucao->Close();
             Q_Devolucao->Open();
@@ -129,8 +136,12 @@ void ReturnNotesWindow::setLibrary(plugin::PluginLibrary* library)
         return;
     for (const std::string& e : library->exports())
         if (plugin::kindOfExport(e) == plugin::ExportKind::PrintB
-            && QString::fromStdString(e).contains(QLatin1String("devolucao"), Qt::CaseInsensitive))
-            CB_Layout->addItem(QString::fromStdString(e));
+            && QString::fromStdString(e).contains(QLatin1String("devolucao"), Qt::CaseInsensitive)) {
+            // Each form by its plant and document, as the main window's menus name it.
+            const QString nome = QString::fromStdString(e);
+            const PrintPlace lugar = printPlace(nome);
+            CB_Layout->addItem(lugar.plant.isEmpty() ? nome : lugar.plant + QStringLiteral(" - ") + lugar.caption, nome);
+        }
 }
 
 bool ReturnNotesWindow::selecionaCorrente(int idDevolucao)

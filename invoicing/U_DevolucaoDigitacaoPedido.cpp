@@ -537,6 +537,10 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaA
         const QVariant rep = Q_Pedido->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE"))->Value();
         if (!vazio(rep))
             sql += QStringLiteral(" AND CR.CODIGO_REPRESENTANTE = %1").arg(qlonglong(rep.toDouble()));
+        // By region, only the customers of the order's region.
+        if (vFiltro_digitacao_pedido == QLatin1String("R"))
+            sql += QStringLiteral(" AND C.SEQUENCIAL_REGIAO_VENDA = %1")
+                       .arg(qlonglong(Q_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"))->AsFloat()));
         sql += QStringLiteral(" ORDER BY E.FANTASIA");
         pesquisa(DBEdit4, sql, 1, 2, 1, &TF_DevolucaoDigitacaoPedido::ClienteExit);
     }, &TF_DevolucaoDigitacaoPedido::ClienteExit);

@@ -5,8 +5,10 @@
 INSERT INTO talvo_mat.material (codigo_material, descricao, nome) VALUES (13600, 'OLEO DIESEL S10', 'OLEO DIESEL S10');
 INSERT INTO talvo_fro.equipamento (codigo_equipamento, descricao, numero_placa, uf_placa, id_cidade_placa, marca, ativo_inativo, codigo_material)
   VALUES (13600, 'CAMINHAO FRIGORIFICO SCANIA R450', 'QAB1D23', 'MS', 1, 'SCANIA', 'A', 13600);
-INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cidade, uf) VALUES (13600, 'AUTO POSTO PANTANAL LTDA', '11.222.333/0001-81', 'CAMPO GRANDE', 'MS');
-INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cidade, uf) VALUES (13601, 'POSTO TREVO DE COXIM LTDA', '22.333.444/0002-62', 'COXIM', 'MS');
+INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, uf, id_pais, ativa) VALUES (13610, 13610, 'AUTO POSTO PANTANAL LTDA', NULL, 'J', '11.222.333/0001-81', 'MS', 1058, 1);
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cidade, uf, id_entidade) VALUES (13600, 'AUTO POSTO PANTANAL LTDA', '11.222.333/0001-81', 'CAMPO GRANDE', 'MS', 13610);
+INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, uf, id_pais, ativa) VALUES (13611, 13611, 'POSTO TREVO DE COXIM LTDA', NULL, 'J', '22.333.444/0002-62', 'MS', 1058, 1);
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cidade, uf, id_entidade) VALUES (13601, 'POSTO TREVO DE COXIM LTDA', '22.333.444/0002-62', 'COXIM', 'MS', 13611);
 INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, ativa) VALUES (13600, 13600, 'MARCOS ANTONIO PEREIRA', 'F', '52998224725', 'MS', 1);
 INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, ativa) VALUES (13601, 13601, 'LUIZ FERNANDO BATISTA', 'F', '11144477735', 'MS', 1);
 INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, uf, ativa) VALUES (13602, 13602, 'RICARDO GOMES FERREIRA', 'F', '39053344705', 'MS', 1);

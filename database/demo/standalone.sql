@@ -25,7 +25,8 @@ INSERT INTO talvo_ven.porto (sequencial_porto, descricao, uf) VALUES (2, 'PORTO 
 INSERT INTO talvo_mat.codigo_atividade (codigo_atividade, descricao) VALUES ('14.01', 'LUBRIFICACAO, LIMPEZA E REVISAO DE MAQUINAS');
 INSERT INTO talvo_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa, modelo, numero_serie) VALUES (1, 'ECF001', 'LOJA DE FABRICA - CAIXA 1', 1, 'BEMATECH MP-4200', 'BE091210100011234');
 INSERT INTO talvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo) VALUES (1, 2, TO_DATE('02/01/2025', 'DD/MM/YYYY'), 'B', 'TITULOS EM ATRASO');
-INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, cnpj, uf) VALUES (951, 'EMBALAGENS CENTRO OESTE LTDA', '23.456.789/0001-95', 'GO');
+INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, uf, id_pais, ativa) VALUES (9510, 9510, 'EMBALAGENS CENTRO OESTE LTDA', NULL, 'J', '23.456.789/0001-95', 'GO', 1058, 1);
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, cnpj, uf, id_entidade) VALUES (951, 'EMBALAGENS CENTRO OESTE LTDA', '23.456.789/0001-95', 'GO', 9510);
 
 -- The sales parameters the stand-alone notes read; the freight modalities of NF-e 4.00.
 UPDATE talvo_ven.parametros SET identificacao_ambiente_nfe = 2, especie = 'NFe', especie_nfse = 'NFSE', serie_nfse = '1', controla_numeracao_nota = 0, versao_xml_nfe = '4.00', exibir_pedido_nota_avulsa = 1, serie_nfe_sai_produtor_rural = '920', especie_nfe_sai_produtor_rural = 'NFE';

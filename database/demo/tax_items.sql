@@ -17,7 +17,8 @@ INSERT INTO talvo_fis.operacao_st_dief (codigo, descricao, tipo) VALUES (3, 'ST 
 INSERT INTO talvo_fis.operacao_st_dief (codigo, descricao, tipo) VALUES (4, 'ST DISPENSADA', 'S');
 INSERT INTO talvo_fis.operacao_st_dief (codigo, descricao, tipo) VALUES (1, 'ST RETIDA NA ENTRADA', 'E');
 INSERT INTO talvo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, difal_forma_calculo, natureza_estabelecimento, uf_origem, uf_destino, sequencial_categoria_entrada, data_inicial) VALUES (9201, 'D', 1, 'SP', 'MS', 1, TO_DATE('01/01/2026', 'DD/MM/YYYY'));
-INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, forma_calculo_difal, liminar_excluir_icms_base_pis) VALUES (9201, 'DISTRIBUIDORA DE COMBUSTIVEIS LIMINAR SA', '33.000.167/0001-01', 'SP', 'U', 1);
+INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, uf, id_pais, ativa) VALUES (9210, 9210, 'DISTRIBUIDORA DE COMBUSTIVEIS LIMINAR SA', NULL, 'J', '33.000.167/0001-01', 'SP', 1058, 1);
+INSERT INTO talvo_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, forma_calculo_difal, liminar_excluir_icms_base_pis, id_entidade) VALUES (9201, 'DISTRIBUIDORA DE COMBUSTIVEIS LIMINAR SA', '33.000.167/0001-01', 'SP', 'U', 1, 9210);
 
 -- Stand-alone invoices whose items the detail window corrects (keys 500 to 503, notes 9301
 -- to 9304): a product, a service, a raw-material head of cattle and a diesel sold to a

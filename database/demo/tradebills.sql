@@ -2,7 +2,9 @@
 -- note 660 was billed without titles, so its bills come one per instalment.
 INSERT INTO talvo_ven.parcela_condicao (sequencial_parcela_condicao, sequencial_condicao_pagamento, numero_parcela, quantidade_dias) VALUES (1, 2901, 1, 30);
 INSERT INTO talvo_ven.parcela_condicao (sequencial_parcela_condicao, sequencial_condicao_pagamento, numero_parcela, quantidade_dias) VALUES (2, 2901, 2, 60);
-INSERT INTO talvo_fin.representante (codigo_representante, id_entidade, razao_social) VALUES (76, 27, 'MARCHANT BOI GORDO LTDA');
+-- The dealer is a firm of its own, not the agent of entity 27.
+INSERT INTO talvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, cep, id_cidade, uf, id_pais, ativa) VALUES (76, 76, 'MARCHANT BOI GORDO LTDA', 'BOI GORDO', 'J', '76.543.210/0001-98', '79002-000', 1, 'MS', 1058, 1);
+INSERT INTO talvo_fin.representante (codigo_representante, id_entidade, razao_social) VALUES (76, 76, 'MARCHANT BOI GORDO LTDA');
 INSERT INTO talvo_fin.representante_comissao (codigo_representante, codigo_tipo_comissao) VALUES (76, 3);
 INSERT INTO talvo_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data_saida, situacao, frete, marchant, distribuir, tipo_transporte, expedido, efetivado, liberado, transbordo_carga) VALUES (34, 1, TO_DATE('17/03/2025', 'DD/MM/YYYY'), TO_DATE('17/03/2025', 'DD/MM/YYYY'), 'F', 'C', 0, 'N', 'RODOVIARIO', 1, 1, 1, 0);
 INSERT INTO talvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, data_entrega, situacao, mercado, sequencial_romaneio, sequencial_categoria_pedido, id_especie_cobranca, codigo_representante, sequencial_condicao_pagamento, valor_frete) VALUES (9103, 9103, 1, 1, TO_DATE('17/03/2025', 'DD/MM/YYYY'), TO_DATE('17/03/2025', 'DD/MM/YYYY'), 'F', 'I', 34, 1, 1, 76, 2901, 0.00);

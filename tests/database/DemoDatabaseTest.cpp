@@ -380,6 +380,32 @@ TEST_P(DemoData, RowsReferToRowsThatExist)
          "select count(*) from talvo_fin.titulo_receber t where t.codigo_banco is not null and not exists "
          "(select 1 from talvo_fin.conta_corrente cc where cc.sequencial_conta_corrente = t.sequencial_conta_corrente "
          "and cc.codigo_banco = t.codigo_banco and cc.codigo_empresa = t.codigo_empresa)"},
+        // "Visualiza" and the slip window make an open title's slip on its bank's account (its
+        // own, else the bank's default), homologated for its collection species.
+        {"open title of a slip species without a bank and an account of it",
+         "select count(*) from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e "
+         "where e.id_especie_cobranca = t.id_especie_cobranca and e.tipo = 'CO' and t.data_baixa is null "
+         "and not exists (select 1 from talvo_fin.banco b, talvo_fin.conta_corrente cc "
+         "where b.codigo_banco = t.codigo_banco and cc.codigo_banco = b.codigo_banco "
+         "and cc.sequencial_conta_corrente = nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))"},
+        {"open Bradesco slip title whose account is not homologated for its species",
+         "select count(*) from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e "
+         "where e.id_especie_cobranca = t.id_especie_cobranca and e.codigo_banco = 237 and t.data_baixa is null "
+         "and (t.codigo_banco is null or t.codigo_banco = 237) and not exists (select 1 from talvo_fin.banco b, "
+         "talvo_fin.homologacao_boleto h where b.codigo_banco = t.codigo_banco and h.id_especie_cobranca = t.id_especie_cobranca "
+         "and h.sequencial_conta_corrente = nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))"},
+        // The payable header's supplier search offers the active suppliers with an entity.
+        {"active supplier without its entity",
+         "select count(*) from talvo_mat.fornecedor f where f.situacao = 'A' and not exists "
+         "(select 1 from talvo_ven.v_entidade e where e.id_entidade = f.id_entidade)"},
+        // The stand-alone list sends a note of species "NFe" as an NF-e and any other as an NFS-e.
+        {"stand-alone note of an NF-e that the list would send as an NFS-e",
+         "select count(*) from talvo_mat.nota_saida n, talvo_nfe.nota_fiscal f where n.origem = 'M' "
+         "and f.id_nota_fiscal = n.id_nota_fiscal and f.especie = 'NFE' and n.especie <> 'NFe'"},
+        {"stand-alone category of an NF-e whose new notes the list would send as an NFS-e",
+         "select count(*) from talvo_ven.categoria_pedido c where c.permite_nota_avulsa = 1 and c.sequencial_categoria_pedido in "
+         "(select n.sequencial_categoria_pedido from talvo_mat.nota_saida n, talvo_nfe.nota_fiscal f "
+         "where n.origem = 'M' and f.id_nota_fiscal = n.id_nota_fiscal and f.especie = 'NFE') and c.especie <> 'NFe'"},
         {"user right row of an unknown user",
          "select count(*) from talvo.usuario_permissao p where not exists "
          "(select 1 from talvo.usuario u where u.username = p.username)"},
@@ -420,15 +446,17 @@ TEST_P(DemoData, AmountsAddUp)
     EXPECT_EQ(q("select t.sequencial_titulo_receber || '|' || to_char(t.mora_diaria, 'FM990D0000') from talvo_fin.titulo_receber t "
                 "where t.sequencial_titulo_receber in (1, 3, 7, 30, 101, 8301) order by t.sequencial_titulo_receber"),
               "1|9,0646;3|4,0774;7|0,2248;30|0,7992;101|1,0490;8301|0,4397");
-    // every title that keeps a daily amount of its species' rate holds the editor's amount
+    // every title of a species with a rate holds the editor's daily amount and a fine: an empty
+    // one is charged nothing when late (a zero the clerk typed stays his)
     auto st = db->prepare("select t.sequencial_titulo_receber, t.valor, e.percentual_mora_diaria, nvl(e.multa, 0), t.mora_diaria, "
-                          "nvl(c.calculo_mora, ' '), nvl(c.calculo_multa, ' ') "
+                          "nvl(c.calculo_mora, ' '), nvl(c.calculo_multa, ' '), t.multa "
                           "from talvo_fin.titulo_receber t, talvo_fin.especie_cobranca e, talvo.config_talvo c "
                           "where e.id_especie_cobranca = t.id_especie_cobranca and nvl(e.percentual_mora_diaria, 0) <> 0 "
-                          "and nvl(t.mora_diaria, 0) <> 0");
+                          "and (t.mora_diaria is null or t.mora_diaria <> 0)");
     int titles = 0;
     while (st->step()) {
         ++titles;
+        EXPECT_FALSE(st->value(7).isNull()) << "title " << st->value(0).toString().toStdString() << " has no fine";
         const auto e = talvo::finance::CalculaEncargos(st->value(1).toDouble(), st->value(2).toDouble(), st->value(3).toDouble(),
                                                        st->value(5).toString(), st->value(6).toString());
         ASSERT_TRUE(e.moraDiaria.has_value());

@@ -198,6 +198,30 @@ TEST_F(Boletos, SlipsOfSeveralBanksAreStoredWithTheirTitles)
     EXPECT_TRUE(respostas.messages().empty());
 }
 
+// The demo's titles of the Bradesco species outside the invoice loads: a stand-alone note's
+// instalments and typed titles get their slips on the bank's account like the invoice titles.
+TEST_F(Boletos, DemoTitlesOfTheBradescoSpeciesGetTheirSlips)
+{
+    ui::testing::ScriptedAnswerer respostas;
+    titulos({60, 70, 103});
+    ASSERT_TRUE(geraPorTitulos(false));
+    EXPECT_TRUE(respostas.messages().empty());
+    db::Query q;
+    q.SetDatabase(db.get());
+    q.SQL().Add(QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER, T.LINHA_DIGITAVEL_BOLETO FROM TALVO_FIN.TITULO_RECEBER T "
+                               "WHERE T.SEQUENCIAL_TITULO_RECEBER IN (60, 70, 103) AND EXISTS (SELECT 1 FROM "
+                               "TALVO_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER "
+                               "AND B.BOLETO_IMPRESSO IS NOT NULL) ORDER BY 1"));
+    QStringList titulosComBoleto;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        titulosComBoleto << q.Fields()[0]->AsString();
+        const QString linha = q.Fields()[1]->AsString();
+        EXPECT_TRUE(linha.startsWith(QLatin1String("237"))) << linha.toStdString();
+        EXPECT_TRUE(boleto::validDigitableLine(boleto::digitsOf(linha))) << linha.toStdString();
+    }
+    EXPECT_EQ(titulosComBoleto, (QStringList{"60", "70", "103"}));
+}
+
 TEST_F(Boletos, AutomationRouteAccountGivesEveryTitleItsSlip)
 {
     ui::testing::ScriptedAnswerer respostas;

@@ -10,6 +10,7 @@
 #include "host/Host.h"
 #include "host/MainWindow.h"
 #include "host/Printing.h"
+#include "host/ReturnNotesWindow.h"
 #include "host/StartDialog.h"
 #include "host/WindowList.h"
 
@@ -1288,6 +1289,54 @@ TEST_F(HostWindows, TheInvoiceListFindsTodaysNotesOnTheFirstSearch)
     EXPECT_EQ(rec.messages, QStringList());
     lista->close();
     QApplication::processEvents();
+    window.reset();
+    host_->unloadAll();
+}
+
+// Notas de Devolução over the demo: the returns' value is money as the other lists show it,
+// and the forms are offered by their plant and document, each calling its own export.
+TEST_F(HostWindows, TheReturnNotesShowTheirValueAsMoneyAndTheFormsByName)
+{
+    Recorder rec;
+    auto window = std::make_unique<host::MainWindow>(*host_);
+    auto janela = std::make_unique<host::ReturnNotesWindow>(1);
+    janela->setLibrary(&host_->load(QStringLiteral("patchmod_2")));
+    const auto vistas = janela->findChildren<QAbstractItemView*>(QStringLiteral("DBGrid1"));
+    ASSERT_FALSE(vistas.isEmpty());
+    auto* modelo = vistas.first()->model();
+    int nota = -1, valor = -1;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        if (modelo->headerData(c, Qt::Horizontal).toString() == QLatin1String("Nota"))
+            nota = c;
+        if (modelo->headerData(c, Qt::Horizontal).toString() == QLatin1String("Valor"))
+            valor = c;
+    }
+    ASSERT_GE(nota, 0);
+    ASSERT_GE(valor, 0);
+    QString valor3001;
+    for (int r = 0; r < modelo->rowCount(); ++r)
+        if (modelo->index(r, nota).data().toString() == QLatin1String("3001"))
+            valor3001 = modelo->index(r, valor).data().toString();
+    EXPECT_EQ(valor3001, QStringLiteral("1.200,00"));
+    const struct {
+        const char* entrada;
+        const char* legenda;
+    } formas[] = {
+        {"ex_impressao_nota_devolucao_tremoraduo", "Tremoraduo - Nota de devolução"},
+        {"ex_ImpressaoNotaDevolucaoPintavo", "Pintavo - Nota de devolução"},
+        {"ex_impressao_nota_devolucao_quebral", "Quebral - Nota de devolução"},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.entrada);
+        const int i = janela->CB_Layout->findData(QString::fromLatin1(f.entrada));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(janela->CB_Layout->itemText(i), QString::fromUtf8(f.legenda));
+    }
+    for (int i = 0; i < janela->CB_Layout->count(); ++i)
+        EXPECT_FALSE(janela->CB_Layout->itemText(i).startsWith(QLatin1String("ex_"), Qt::CaseInsensitive))
+            << janela->CB_Layout->itemText(i).toStdString();
+    EXPECT_EQ(rec.errors, QStringList());
+    janela.reset();
     window.reset();
     host_->unloadAll();
 }

@@ -8,6 +8,8 @@
 #include "host/ReturnWindow.h"
 #include "finance/receivables/banks/U_Instrucao_Titulo.h"
 
+#include "framework/C_PesquisaGlobal2.h"
+#include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "standalone_invoice/U_Nota_Avulsa_Cancela.h"
 #include "platform/dataaware/StdCtrls.h"
@@ -178,6 +180,104 @@ TEST_F(HostReturn, RunsTheWizardAndShowsWhatItLeftInTheContext)
                                   "WHERE id_devolucao_pedido = %1 ORDER BY 1")
                        .arg(janela.contexto.idDevolucaoPedido)),
               "1;6");
+}
+
+// The re-invoicing of demo order 1 enters its new order as a clerk types it: the region the
+// users work in is offered and named, its agent is offered and taken, his customer is taken
+// with the customer's default species; the returned goods become the order's items, priced
+// from the agent's table, and the order is stored with them and linked to the return.
+TEST_F(HostReturn, TheReinvoicingOfADemoOrderEntersItsNewOrder)
+{
+#ifdef TALVO_HOST_ON_THE_SERVER
+    // On the server the session is the test server's login, not a demo user: it is given
+    // the demo users' region as a new clerk would be.
+    frame::Data_Base().Execute(QStringLiteral("INSERT INTO talvo_fin.regiao_usuario (sequencial_regiao_venda, usuario) "
+                                              "SELECT 9101, USER FROM dual WHERE NOT EXISTS (SELECT 1 FROM "
+                                              "talvo_fin.regiao_usuario WHERE usuario = USER)"));
+#endif
+    host::ReturnWindow janela(1);
+    ASSERT_GE(janela.CB_Pedido->findData(1), 0);
+    janela.CB_Pedido->setCurrentIndex(janela.CB_Pedido->findData(1));
+    janela.VuvoduRadioGroup1->SetItemIndex(1);
+    janela.VuvoduRadioGroup2->SetItemIndex(0);
+    ui::testing::ScriptedAnswerer respostas;
+    double novo = 0;
+    int pagina = -1;
+    respostas.driveModal<invoicing::TF_DevolucaoMercadoriaAssistente>([&](invoicing::TF_DevolucaoMercadoriaAssistente& w) {
+        w.edtMotivo->setText(QStringLiteral("1"));
+        w.MotivoExit();
+        w.B_Avancar[w.pgMotivo]->Click();
+        w.b_atualiza->Click();
+        w.B_Avancar[w.pgAtualiza]->Click();
+        ASSERT_EQ(w.paginaAtual(), w.pgPedido);
+        w.b_gerarPedido->Click();
+        novo = w.pedido;
+        w.B_Avancar[w.pgPedido]->Click();
+        pagina = w.paginaAtual();
+        w.Close();
+    });
+    respostas.answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    QStringList oferecidos;
+    // The first row a search offers is chosen; what it offered is kept.
+    auto escolhe = [&](const char* rotulo) {
+        respostas.driveModal<framework::TF_PesquisaGlobal2>([&, rotulo](framework::TF_PesquisaGlobal2& p) {
+            QStringList linhas;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                linhas << p.Query->Fields()[0]->AsString();
+            p.Query->First();
+            oferecidos << QString::fromLatin1(rotulo) + u'=' + linhas.join(u',');
+            p.setModalResult(ui::mrOk);
+        });
+    };
+    respostas.driveModal<invoicing::TF_DevolucaoDigitacaoPedido>([&](invoicing::TF_DevolucaoDigitacaoPedido& d) {
+        auto campo = [&](const char* nome) { return d.Q_Pedido->FieldByName(QString::fromLatin1(nome)); };
+        d.SpeedButton2->Click();
+        EXPECT_EQ(campo("REGIAO_VENDA")->AsString(), "GRANDE SAO PAULO");
+        d.b_representante->Click();
+        EXPECT_EQ(campo("CODIGO_REPRESENTANTE")->AsString(), "1");
+        d.b_Cliente->Click();
+        EXPECT_EQ(campo("CODIGO_CLIENTE")->AsString(), "1");
+        EXPECT_EQ(campo("ID_ESPECIE_COBRANCA")->AsString(), "1");
+        campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(1);
+        d.CategoriaExit();
+        campo("NUMERO_TABELA")->SetAsFloat(90);
+        d.TabelaPrecoExit();
+        campo("CODIGO_CONDICAO_PAGAMENTO")->SetAsString(QStringLiteral("28"));
+        d.CondicaoPagamentoExit();
+        d.b_adiciona->Click();
+        for (d.Q_Item_Pedido->First(); !d.Q_Item_Pedido->Eof(); d.Q_Item_Pedido->Next()) {
+            const double produto = d.Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsFloat();
+            d.Q_Item_Pedido->Edit();
+            d.Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_UNITARIO"))->SetAsFloat(produto == 1 ? 65 : 50);
+            d.Q_Item_Pedido->Post();
+        }
+        d.B_Grava->Click();
+    });
+    escolhe("regiao");
+    escolhe("agente");
+    escolhe("cliente");
+    janela.B_Assistente->click();
+    QStringList textos;
+    for (const auto& m : respostas.messages())
+        textos << m.text;
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!")}));
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("regiao=9101"), QStringLiteral("agente=27"), QStringLiteral("cliente=1")}));
+    ASSERT_GT(novo, 0);
+    EXPECT_EQ(pagina, 8);
+    EXPECT_EQ(rows(QStringLiteral("SELECT codigo_empresa, codigo_cliente, codigo_representante, sequencial_regiao_venda, "
+                                  "sequencial_categoria_pedido, sequencial_tabela_preco, id_especie_cobranca FROM talvo_ven.pedido "
+                                  "WHERE sequencial_pedido = %1")
+                       .arg(novo)),
+              "1|1|1|9101|1|90|1");
+    EXPECT_EQ(rows(QStringLiteral("SELECT sequencial_produto, valor_unitario FROM talvo_ven.item_pedido "
+                                  "WHERE sequencial_pedido = %1 ORDER BY 1")
+                       .arg(novo)),
+              "1|65;6|50");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(1) FROM talvo_ven.devolucao_pedido_refaturado WHERE sequencial_pedido = %1 "
+                                  "AND id_devolucao_pedido = %2")
+                       .arg(novo)
+                       .arg(janela.contexto.idDevolucaoPedido)),
+              "1");
 }
 
 // The re-invoicing of order 9090, whose new order is named by the order-entry step: an

@@ -22,7 +22,11 @@
 #     document window opens the certificate window;
 #   - the payable title editor's supplier search: it opens, and the supplier chosen is saved;
 #   - a receivable title's slip registered at the demo's registration service from the title's
-#     slip page, its stored and previewed PDF showing the digitable line.
+#     slip page, its stored and previewed PDF showing the digitable line;
+#   - the goods-return wizard's re-invoicing of demo order 1 ("Devolução de Produtos"): its new
+#     order typed through the region, agent and customer searches, priced and saved;
+#   - the slip of a demo title of the Bradesco species made from its slip page ("Visualiza"),
+#     its stored and previewed PDF showing the bank's digitable line.
 # Each step checks what it must have done and takes a screenshot of the window (PNG) into the
 # folder given (docs/host by default).
 #
@@ -713,6 +717,161 @@ open(sys.argv[2], "wb").write(row[0] if row and row[0] else b"")' "$work/data/ta
   gone "Títulos a Receber"
 }
 slip_road
+
+# The goods-return wizard's re-invoicing of demo order 1, through the host's "Devolução de
+# Produtos": the return recorded, then "Gerar Pedido" and its new order typed as a clerk types
+# it: the region, the agent and the customer chosen from their searches (the users' region, its
+# agent, his customer), category, price table and condition typed, the returned goods added as
+# items and priced; saved, the order stands with its items, linked to the return, on a new load
+# list, and the wizard goes on to the boxes' page.
+reinvoicing_road() {
+  step "the return wizard's re-invoicing of order 1 enters its new order"
+  local antes novo linha
+  antes=$(sql 'SELECT MAX(sequencial_pedido) FROM "TALVO_VEN.PEDIDO"')
+  open_entry "F_Devolucao"
+  devolucao=$(window "Devolução de Produtos")
+  focus "$devolucao"
+  sleep 1
+  click "$devolucao" 30 146    # Refaturamento (the window opens on order 1)
+  click "$devolucao" 50 457    # Assistente
+  assistente=$(window "Assistente - Devolução Mercadoria")
+  focus "$assistente"
+  sleep 1
+  click "$assistente" 110 58   # Motivo
+  typed 1
+  keys Return
+  click "$assistente" 368 297  # Avançar
+  click "$assistente" 130 58   # Atualiza Pedido Devolvido
+  answer "Confirmação"         # "Confirma atualização do pedido?"
+  answer "Informação"          # "Processamento Concluído!"
+  focus "$assistente"
+  click "$assistente" 368 297  # Avançar: the new order's page
+  click "$assistente" 130 58   # Gerar Pedido
+  pedido=$(window "Digitação Pedido")
+  focus "$pedido"
+  sleep 1
+  local campo
+  for campo in 127 159 191; do # Região, Agente, Cliente: the first row their searches offer
+    click "$pedido" 236 "$campo"
+    pesquisa=$(window "Pesquisa ")
+    focus "$pesquisa"
+    keys alt+o
+    gone "Pesquisa "
+    focus "$pedido"
+  done
+  click "$pedido" 160 223      # Categoria
+  typed 1
+  keys Tab
+  click "$pedido" 160 255      # Tabela Preço
+  typed 90
+  keys Tab
+  click "$pedido" 160 287      # Cond. Pagamento
+  typed 28
+  keys Tab
+  no_error "the new order's header"
+  click "$pedido" 72 414       # Adiciona Itens
+  sleep 1
+  novo=$(sql "SELECT sequencial_pedido FROM \"TALVO_VEN.PEDIDO\" WHERE sequencial_pedido > $antes")
+  [ -n "$novo" ] || fail "no new order was stored"
+  linha=$(sql "SELECT codigo_cliente, codigo_representante, sequencial_regiao_venda, sequencial_categoria_pedido, sequencial_tabela_preco, id_especie_cobranca FROM \"TALVO_VEN.PEDIDO\" WHERE sequencial_pedido = $novo")
+  [ "$linha" = "1|1|9101|1|90|1" ] || fail "order $novo was stored as $linha"
+  click "$pedido" 810 461      # the first item's Unitário
+  typed 65
+  keys Return Down
+  click "$pedido" 810 481      # the second's
+  typed 50
+  keys Return Up
+  sleep 0.5
+  shot "$pedido" TF_DevolucaoDigitacaoPedido_dia.png
+  linha=$(sql "SELECT GROUP_CONCAT(sequencial_produto || ':' || valor_unitario, ',') FROM (SELECT sequencial_produto, valor_unitario FROM \"TALVO_VEN.ITEM_PEDIDO\" WHERE sequencial_pedido = $novo ORDER BY 1)")
+  [ "$linha" = "1:65,6:50" ] || fail "order $novo's items are $linha"
+  keys alt+g                   # Grava
+  gone "Digitação Pedido"
+  linha=$(sql "SELECT COUNT(*) FROM \"TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO\" r, \"TALVO_VEN.PEDIDO\" p WHERE r.sequencial_pedido = $novo AND p.sequencial_pedido = $novo AND p.sequencial_romaneio IS NOT NULL")
+  [ "$linha" = 1 ] || fail "order $novo is not linked to the return on a load list"
+  echo "   order $novo: customer 1, agent 1, region 9101, two items"
+  focus "$assistente"
+  click "$assistente" 368 297  # Avançar: the boxes' page
+  sleep 1
+  shot "$assistente" TF_DevolucaoMercadoriaAssistente_dia_caixas.png
+  no_error "the re-invoicing"
+  keys alt+c                   # Cancelar, and its question answered Yes
+  answer "Aviso"
+  gone "Assistente - Devolução Mercadoria"
+  xdotool windowclose "$devolucao"
+  gone_id "$devolucao"
+}
+reinvoicing_road
+
+# The slip of a demo title of the Bradesco collection species (title 103, bank 237, no slip
+# yet), as a clerk asks for it: "Visualiza" on the title's slip page, the question to make one
+# answered Yes, the reason typed, "Visualiza". The stored and previewed PDF shows the bank's
+# digitable line, ending in the title's due factor and amount.
+bradesco_slip_road() {
+  step "a demo title of the Bradesco species gets its slip from the title's slip page"
+  open_entry "TF_Titulo_Receber_Novo"
+  titulos=$(window "Títulos a Receber")
+  focus "$titulos"
+  sleep 1
+  click "$titulos" 190 86      # Pesquisar por: Chave
+  typed Chave
+  keys Return
+  local vez
+  for vez in 1 2 3; do
+    click "$titulos" 550 86
+    keys ctrl+a
+    typed 103
+    click "$titulos" 1050 86   # Pesquisar
+    for _ in $(seq 20); do
+      [ "$(ink "$titulos" 20 165 700 180)" = 0 ] && [ "$(ink "$titulos" 20 145 700 160)" != 0 ] && break 2
+      sleep 0.25
+    done
+  done
+  [ "$(ink "$titulos" 20 165 700 180)" = 0 ] || fail "the search did not leave title 103 alone in the list"
+  click "$titulos" 180 152
+  click "$titulos" 108 19      # Altera
+  editor=$(window "Detalhes do Título a Receber")
+  focus "$editor"
+  sleep 1
+  click "$editor" 212 372      # Boleto
+  sleep 1
+  click "$editor" 50 402       # Visualiza: "Não existe Boleto Gerado. Deseja gerar?" Yes
+  answer "Aviso"
+  impressao=$(window "Impressão Boleto")
+  focus "$impressao"
+  sleep 1
+  click "$impressao" 250 120   # Justificativa
+  typed "PRIMEIRA VIA DO BOLETO"
+  # (the viewer may not have been handed a file yet today)
+  vistos=$( (cat "$work/viewer/opened" 2>/dev/null || true) | wc -l)
+  keys alt+v                   # Visualiza
+  for _ in $(seq 75); do [ "$(cat "$work/viewer/opened" 2>/dev/null | wc -l)" -gt "$vistos" ] && break; sleep 0.2; done
+  python3 -c 'import sqlite3, sys
+row = sqlite3.connect(sys.argv[1]).execute("SELECT boleto_impresso FROM \"TALVO_FIN.TITULO_RECEBER_BOLETO\" WHERE sequencial_titulo_receber = 103 ORDER BY id_titulo_receber_boleto DESC").fetchone()
+open(sys.argv[2], "wb").write(row[0] if row and row[0] else b"")' "$work/data/talvo.db" "$work/bradesco.slip"
+  linha=$(pdftotext "$work/bradesco.slip" - 2>/dev/null | grep -oE '237[0-9]{2}\.[0-9]{5} [0-9]{5}\.[0-9]{6} [0-9]{5}\.[0-9]{6} [0-9] [0-9]{4}0000240000' | head -n 1 || true)
+  [ -n "$linha" ] || fail "the stored slip of title 103 shows no Bradesco digitable line of its amount"
+  [ "$(sql 'SELECT linha_digitavel_boleto FROM "TALVO_FIN.TITULO_RECEBER" WHERE sequencial_titulo_receber = 103')" = "$linha" ] \
+    || fail "title 103 keeps another digitable line than its slip's"
+  echo "   digitable line $linha"
+  previa=$(tail -n +$((vistos + 1)) "$work/viewer/opened" 2>/dev/null | head -n 1)
+  [ -n "$previa" ] || fail "no slip of title 103 handed to the viewer"
+  previa=${previa#file://}
+  pdftotext "$previa" - | grep -qF "$linha" || fail "the previewed slip $previa lacks the digitable line"
+  pdftoppm -r 50 -png -singlefile "$previa" "$shots/TF_Titulo_Receber_dia_boleto_bradesco"
+  echo "   $shots/TF_Titulo_Receber_dia_boleto_bradesco.png"
+  focus "$impressao"
+  keys alt+s                   # Sair
+  gone "Impressão Boleto"
+  focus "$editor"
+  keys alt+s
+  answer "Confirmação" optional
+  gone "Detalhes do Título a Receber"
+  focus "$titulos"
+  keys alt+s
+  gone "Títulos a Receber"
+}
+bradesco_slip_road
 
 step "the day ends"
 focus "$main"
