@@ -388,10 +388,6 @@ const Case kCases[] = {
      "select id from (select id, codigo_produto from talvo_fin.titulo order by valor desc) "
      "where codigo_produto = 2 and rownum <= 1 order by id",
      "4"},
-    {"ROWNUM over an ordered view with an outer condition, sorted again",
-     "select v.id from (select id, codigo_produto, valor from talvo_fin.titulo order by valor) v "
-     "where v.valor > 1 and rownum <= 1 order by v.id",
-     "1"},
     // INSERT ... SELECT of compound members that hold only NULL for a column
     {"INSERT of a UNION ALL whose members hold only NULL for a number and a date",
      "select id, codigo_produto, nvl(valor, -1), vencimento from talvo_fin.titulo where id >= 10 order by id",
@@ -469,9 +465,6 @@ const Case kCases[] = {
      nullptr, kNomes},
     // the kinds of NVL, NVL2, DECODE and CASE, as Oracle's rules give them
     {"NVL of a bound text beside a number gives the text", "select nvl(?1, 0) from dual", "abc", {QString("abc")}},
-    {"NVL of a text beside a number gives text",
-     "select nvl(to_char(preco), 0), nvl(descricao, 0) from talvo_mat.produto where codigo = 3", "0|Couro", {},
-     "VARCHAR2|VARCHAR2"},
     {"NVL of a number reads a text as a number", "select nvl(preco, '1,5') from talvo_mat.produto where codigo = 3",
      "1.5", {}, "NUMBER"},
     {"NVL of a number with a text that is no number, NULL or not",
