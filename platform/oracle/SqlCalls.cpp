@@ -395,7 +395,8 @@ std::string Translator::listagg(int lp, int close, int& after, int e)
                 const bool desc = word(xe - 1, xe, "DESC");
                 if (desc || word(xe - 1, xe, "ASC"))
                     --xe;
-                order += (order.empty() ? " ORDER BY " : ", ") + expr(ib, xe) + (desc ? " DESC NULLS FIRST" : " NULLS LAST");
+                order += (order.empty() ? " ORDER BY " : ", ") + bytewise(ib, xe, expr(ib, xe))
+                    + (desc ? " DESC NULLS FIRST" : " NULLS LAST");
             }
         const std::string partition = window(w + 1, wc);
         after = wc + 1;
@@ -417,7 +418,7 @@ std::string Translator::listagg(int lp, int close, int& after, int e)
                     desc = t_[xe - 1].upper == "DESC";
                     --xe;
                 }
-                out += ", " + expr(ib, xe) + (desc ? ", 1" : ", 0");
+                out += ", " + bytewise(ib, xe, expr(ib, xe)) + (desc ? ", 1" : ", 0");
             }
         }
         after = gc + 1;

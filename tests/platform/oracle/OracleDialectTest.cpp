@@ -460,6 +460,11 @@ const Case kCases[] = {
      "select nome from tx_nome where id <= 2 union select 'a' from dual order by 1", "B;a;Á", {}, nullptr, kNomes},
     {"DISTINCT ordered by what it selects", "select distinct upper(substr(nome, 1, 1)) from tx_nome order by 1",
      "A;B;Z;Á", {}, nullptr, kNomes},
+    {"LISTAGG in the order of texts no column holds",
+     "select listagg(id, ',') within group (order by decode(id, 1, 'B', 2, 'Á', 3, 'a', 'Zé')) from tx_nome "
+     "where id <= 4",
+     "1,4,3,2", {},
+     nullptr, kNomes},
     {"an analytic order over text",
      "select id, row_number() over (order by nome) from tx_nome where id in (1, 2, 3) order by id", "1|1;2|3;3|2", {},
      nullptr, kNomes},
