@@ -67,7 +67,11 @@ public:
                                                     long long minValue, long long maxValue, bool cycle) const = 0;
     virtual std::vector<std::string> addColumn(const std::string& table, const std::string& definition,
                                                const ColumnDecl& column) const = 0;
-    // DROP of a TABLE, VIEW, INDEX or SEQUENCE (`object` as written, upper case).
+    // The most indexes a unique key's NULL rule adds beside it, named after the key with
+    // "$1", "$2" ...: one per set of its columns NULL together (keys of two to four columns).
+    static constexpr int kNullRuleIndexes = 14;
+    // DROP of a TABLE, VIEW, INDEX or SEQUENCE (`object` as written, upper case); an index
+    // goes with its NULL rule's indexes and the name its key errors give.
     virtual std::vector<std::string> drop(const std::string& object, const std::string& name) const = 0;
     // TRUNCATE TABLE; and LOCK TABLE's probe, which takes the table's write lock.
     virtual std::vector<std::string> truncate(const std::string& table) const = 0;
@@ -115,6 +119,11 @@ public:
     // A number or a date as Oracle turns it into text, where LIKE matches it or a text
     // column stores it (the embedded engine converts it itself).
     virtual std::string textOperand(const std::string& value) const { return value; }
+    // What follows a text column's type, and a text value that is compared or sorted, so
+    // that text orders by its bytes as Oracle's NLS_COMP and NLS_SORT BINARY order it,
+    // whatever collation the engine's database was made with (" COLLATE ..."); "" where
+    // the engine compares text by its bytes already.
+    virtual std::string byteOrder() const { return {}; }
     // Whether a value written into a column of another kind is converted in the statement
     // (the embedded target's tables convert what they store with triggers).
     virtual bool convertsStoredValues() const { return false; }

@@ -717,6 +717,42 @@ public:
         sqlite3_finalize(st);
     }
 
+    // The view's query as it stands (written by the rewriter): DISTINCT, GROUP BY or a set
+    // operator outside its parentheses and quotes.
+    bool viewGrouped(const std::string& mangled)
+    {
+        std::string text;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_,
+                           "SELECT sql FROM sqlite_schema WHERE type = 'view' AND upper(name) = ?1 UNION ALL "
+                           "SELECT sql FROM temp.sqlite_schema WHERE type = 'view' AND upper(name) = ?1",
+                           -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, mangled.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+            text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        std::string top;  // the text outside parentheses and quotes, in upper case
+        int depth = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char ch = text[i];
+            if (ch == '\'' || ch == '"') {
+                const auto close = text.find(ch, i + 1);
+                i = close == std::string::npos ? text.size() : close;
+                top += ' ';
+            } else if (ch == '(') {
+                ++depth;
+            } else if (ch == ')') {
+                --depth;
+            } else if (depth == 0) {
+                top += char(std::toupper(static_cast<unsigned char>(ch)));
+            }
+        }
+        for (const char* w : {" AS SELECT DISTINCT ", " GROUP BY ", " UNION ", " EXCEPT ", " INTERSECT "})
+            if (top.find(w) != std::string::npos)
+                return true;
+        return false;
+    }
+
     bool tableExists(const std::string& mangled)
     {
         if (tables_.count(mangled))
@@ -785,6 +821,7 @@ public:
         c.user = session_.user.toUpper().toStdString();
         c.tableExists = [this](const std::string& m) { return tableExists(m); };
         c.isView = [this](const std::string& m) { return views_.count(m) > 0; };
+        c.viewGrouped = [this](const std::string& m) { return viewGrouped(m); };
         c.columnExists = [this](const std::string& t, const std::string& col) { return columnExists(t, col); };
         c.columnNamed = [this](const std::string& t, const std::string& name) {
             std::string schema, table;

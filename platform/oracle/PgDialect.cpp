@@ -154,11 +154,11 @@ public:
         // a NULL literal has no type of its own here: NVL takes the other argument's, as Oracle does
         if (u == "NVL" && a.size() == 2 && (a[0] == "NULL" || a[1] == "NULL"))
             return "(" + (a[0] == "NULL" ? a[1] : a[0]) + ")";
-        // a bind bound NULL or to a text has no type either: beside a number it is a number,
-        // matched against a text it is the varchar a column of the statement takes it for
-        static const std::regex bind(R"([?$]\d+)"), number(R"(-?\d+(\.\d+)?)");
-        if (u == "NVL" && a.size() == 2 && std::regex_match(a[0], bind) && std::regex_match(a[1], number))
-            return rt("nvl", "CAST(" + a[0] + " AS numeric), " + a[1]);
+        // a bind matched against a text is the varchar a column of the statement takes it for
+        static const std::regex bind(R"([?$]\d+)");
+        // a value for NULL read as a number or a date is read on every row, as Oracle's NVL does
+        if (u == "NVL" && a.size() == 2 && (a[1].rfind("talvo_rt.num(", 0) == 0 || a[1].rfind("talvo_rt.dt(", 0) == 0))
+            return rt("nvl_all", args);
         if (u == "NVL" && a.size() == 2)
             return rt("nvl", args);
         if (u == "NVL2" && a.size() == 3)
@@ -267,6 +267,7 @@ public:
     std::string joinBeforeOuterJoins() const override { return " CROSS JOIN "; }
     std::string rowidValue(const std::string& identity) const override { return rt("rowid", identity); }
     std::string textOperand(const std::string& value) const override { return rt("txt", value); }
+    std::string byteOrder() const override { return " COLLATE \"C\""; }
     bool convertsStoredValues() const override { return true; }
     // "more than one row returned by a subquery used as an expression" (21000)
     bool failsSeveralRowSubqueries() const override { return true; }
@@ -362,6 +363,13 @@ public:
     std::vector<std::string> drop(const std::string& object, const std::string& name) const override
     {
         std::vector<std::string> out{"DROP " + object + " " + quoteIdent(name)};
+        if (object == "INDEX") {
+            std::string helpers;
+            for (int k = 1; k <= kNullRuleIndexes; ++k)
+                helpers += (k > 1 ? ", " : "") + quoteIdent(name + "$" + std::to_string(k));
+            out.push_back("DROP INDEX IF EXISTS " + helpers);
+            out.push_back("DELETE FROM talvo_rt.constraint_name WHERE name = " + sqlString(name));
+        }
         if (object == "TABLE") {
             out.push_back("DELETE FROM talvo_rt.column_decl WHERE table_name = " + sqlString(name));
             out.push_back("DELETE FROM talvo_rt.constraint_name WHERE table_name = " + sqlString(name));

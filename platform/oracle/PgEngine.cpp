@@ -1519,6 +1519,9 @@ OracleError PgConnection::mapError(const PGresult* r, const std::string& stateme
     const std::string routine = field(PG_DIAG_SOURCE_FUNCTION);
     if (state == "21000" && (routine.empty() || routine == "ExecSetParamPlan" || routine == "ExecScanSubPlan"))
         return makeError(1427, "single-row subquery returns more than one row", statement);
+    // the statement's own query was refused before: the rows that cannot be locked are a view's
+    if (state == "0A000" && routine == "CheckSelectLocking")
+        return makeError(2014, "cannot select FOR UPDATE from view with DISTINCT, GROUP BY, etc.", statement);
     if (state == "42P07" || state == "42710" || state == "42723")
         return nameInUse(statement);
     if (state == "42601")

@@ -324,6 +324,11 @@ BEGIN
     END LOOP;
 END $$;
 
+-- NVL whose second value is turned into the first one's kind: worked out on every row,
+-- so a text that is no number fails whether or not it is needed
+CREATE OR REPLACE FUNCTION talvo_rt.nvl_all(a anycompatible, b anycompatible) RETURNS anycompatible
+LANGUAGE plpgsql IMMUTABLE AS $$ BEGIN RETURN coalesce(a, b); END $$;
+
 -- ---- the value of a scalar subquery: its one row, NULL for none, ORA-01427 for more
 CREATE OR REPLACE FUNCTION talvo_rt.one_step(state anycompatiblearray, v anycompatible)
 RETURNS anycompatiblearray LANGUAGE plpgsql IMMUTABLE AS $$
@@ -450,7 +455,7 @@ DECLARE
     dd int := 1; hh int := 0; mi int := 0; ss int := 0;
     pm boolean := false;
     twelve boolean := false;
-    s text := btrim(input, E' \t\r\n');
+    s text COLLATE "default" := btrim(input, E' \t\r\n');  -- its letters read by the locale's classes
     i int := 1;
     p int := 1;
     n int := length(f);
@@ -913,7 +918,7 @@ DECLARE
     days text[] := ARRAY['DOMINGO','SEGUNDA-FEIRA','TERÇA-FEIRA','QUARTA-FEIRA','QUINTA-FEIRA','SEXTA-FEIRA',
                          'SÁBADO'];
     english text[] := ARRAY['SUNDAY','MONDAY','TUESDAY','WEDNESDAY','THURSDAY','FRIDAY','SATURDAY'];
-    w text := upper(btrim(day));
+    w text := upper(btrim(day) COLLATE "default");
     target int;
 BEGIN
     IF d IS NULL OR day IS NULL THEN RETURN NULL; END IF;
@@ -1050,10 +1055,14 @@ CREATE OR REPLACE FUNCTION talvo_rt.ltrim(s text, chars text DEFAULT ' ') RETURN
 $$ SELECT nullif(ltrim($1, $2), '') $$;
 CREATE OR REPLACE FUNCTION talvo_rt.rtrim(s text, chars text DEFAULT ' ') RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT nullif(rtrim($1, $2), '') $$;
-CREATE OR REPLACE FUNCTION talvo_rt.upper(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT upper($1) $$;
-CREATE OR REPLACE FUNCTION talvo_rt.lower(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT lower($1) $$;
+-- Letters change case by the database's own locale: the bytes' order a text column
+-- sorts by knows no letter beyond ASCII.
+CREATE OR REPLACE FUNCTION talvo_rt.upper(s text) RETURNS text LANGUAGE sql IMMUTABLE AS
+$$ SELECT upper($1 COLLATE "default") $$;
+CREATE OR REPLACE FUNCTION talvo_rt.lower(s text) RETURNS text LANGUAGE sql IMMUTABLE AS
+$$ SELECT lower($1 COLLATE "default") $$;
 CREATE OR REPLACE FUNCTION talvo_rt.initcap(s text) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT initcap($1) $$;
+$$ SELECT initcap($1 COLLATE "default") $$;
 -- The result of ||: a SQL text value holds 4,000 bytes (AL32UTF8), as on Oracle; a longer
 -- one fails the domain's check, which the client reports as ORA-01489. A check costs next
 -- to nothing per row, where a function would be called for each.
@@ -1067,7 +1076,7 @@ $$ SELECT nullif(pg_catalog.concat($1, $2), '') $$;
 CREATE OR REPLACE FUNCTION talvo_rt.to_clob(s text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT $1 $$;
 CREATE OR REPLACE FUNCTION talvo_rt.regexp_like(s text, pattern text, flags text DEFAULT '') RETURNS boolean
 LANGUAGE sql IMMUTABLE AS
-$$ SELECT CASE WHEN strpos($3, 'i') > 0 THEN $1 ~* $2 ELSE $1 ~ $2 END $$;
+$$ SELECT CASE WHEN strpos($3, 'i') > 0 THEN $1 COLLATE "default" ~* $2 ELSE $1 COLLATE "default" ~ $2 END $$;
 
 -- ---- numbers
 CREATE OR REPLACE FUNCTION talvo_rt.mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS

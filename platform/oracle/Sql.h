@@ -82,6 +82,9 @@ struct Catalog {
     std::string user;                                          // schema of unqualified names
     std::function<bool(const std::string& mangled)> tableExists;   // table or view, main or temp
     std::function<bool(const std::string& mangled)> isView;
+    // whether a view's rows are not one table's (DISTINCT, GROUP BY, a set operator), where
+    // the engine does not refuse to lock them itself
+    std::function<bool(const std::string& mangled)> viewGrouped;
     std::function<bool(const std::string& mangled, const std::string& column)> columnExists;
     // the declared type of a table's or view's column ("NUMBER(15,2)"); false when the
     // column is not there. The table is named as the rewriter writes it (quoted).

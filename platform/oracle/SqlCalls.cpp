@@ -141,10 +141,19 @@ std::string Translator::decode(const std::string& written, int lp, int close)
         throw makeError(939, "too many arguments for function");
     if (ranges.size() < 3)
         fail(938, "not enough arguments for function", text_);
-    const std::string value = expr(ranges[0].first, ranges[0].second);
+    // the value and each search in the kind of the first search, each result in the kind
+    // of the first result (a text where that is NULL), as Oracle turns them
+    const ValueKind searched = typeOf(ranges[1].first, ranges[1].second).kind;
+    const ValueKind given = decodeFirstResultNull(lp) ? ValueKind::Text : typeOf(ranges[2].first, ranges[2].second).kind;
+    auto argument = [&](std::size_t i) {
+        const auto [ab, ae] = ranges[i];
+        const bool search = i % 2 == 1 && i + 1 < ranges.size();
+        return convertedTo(i == 0 || search ? searched : given, ab, ae, expr(ab, ae));
+    };
+    const std::string value = argument(0);
     std::vector<std::string> rest;
     for (std::size_t i = 1; i < ranges.size(); ++i)
-        rest.push_back(expr(ranges[i].first, ranges[i].second));
+        rest.push_back(argument(i));
     if (rest.size() <= 2 * kPairsPerCall + 1)
         return d_.decode(written, value, rest);
     // innermost first: the last searches and the default
@@ -201,6 +210,20 @@ int Translator::function(const std::vector<std::string>& parts, int lp, int e, s
             // Oracle's DECODE whose first result is NULL gives a VARCHAR2, whatever the others are
             if (decodeFirstResultNull(lp))
                 text = fn(Helper::ToChar, text);
+        } else if ((f == "NVL" && splitCommas(lp + 1, close).size() == 2)
+                   || (f == "NVL2" && splitCommas(lp + 1, close).size() == 3)) {
+            // the value given for NULL in the kind of the first argument (NVL) or of the
+            // value for one not NULL (NVL2), as Oracle turns it
+            const auto ranges = splitCommas(lp + 1, close);
+            const auto [kb, ke] = ranges[f == "NVL" ? 0 : 1];
+            const ValueKind kind = typeOf(kb, ke).kind;
+            std::string args;
+            for (std::size_t k = 0; k < ranges.size(); ++k) {
+                const auto [ab, ae] = ranges[k];
+                const std::string a = expr(ab, ae);
+                args += (k ? ", " : "") + (k + 1 == ranges.size() ? convertedTo(kind, ab, ae, a) : a);
+            }
+            text = d_.builtin(t_[lp - 1].text, f, args);
         } else if (f == "CONCAT") {
             // the same rules as ||: NULL is the empty text
             const auto ranges = splitCommas(lp + 1, close);
@@ -222,7 +245,10 @@ int Translator::function(const std::vector<std::string>& parts, int lp, int e, s
                 const std::string args = routineArgs(r, lp + 1, close, &ranges);
                 text = routineCall(r, through, args, ranges);
             } else if (knownFunction(f)) {
-                text = d_.builtin(t_[lp - 1].text, f, expr(lp + 1, close));
+                // the least and greatest text by its bytes
+                const bool byBytes = (f == "MIN" || f == "MAX") && !word(lp + 1, close, "DISTINCT");
+                const std::string args = expr(lp + 1, close);
+                text = d_.builtin(t_[lp - 1].text, f, byBytes ? bytewise(lp + 1, close, args) : args);
                 // the same for every row: worked once for a plan of every row
                 static const std::set<std::string> once = {"TO_CHAR", "TO_DATE", "TO_NUMBER", "TRUNC", "ADD_MONTHS",
                                                            "LAST_DAY", "NVL", "UPPER", "LOWER", "SUBSTR", "ROUND"};
@@ -369,7 +395,8 @@ std::string Translator::listagg(int lp, int close, int& after, int e)
                 const bool desc = word(xe - 1, xe, "DESC");
                 if (desc || word(xe - 1, xe, "ASC"))
                     --xe;
-                order += (order.empty() ? " ORDER BY " : ", ") + expr(ib, xe) + (desc ? " DESC NULLS FIRST" : " NULLS LAST");
+                order += (order.empty() ? " ORDER BY " : ", ") + bytewise(ib, xe, expr(ib, xe))
+                    + (desc ? " DESC NULLS FIRST" : " NULLS LAST");
             }
         const std::string partition = window(w + 1, wc);
         after = wc + 1;
@@ -391,7 +418,7 @@ std::string Translator::listagg(int lp, int close, int& after, int e)
                     desc = t_[xe - 1].upper == "DESC";
                     --xe;
                 }
-                out += ", " + expr(ib, xe) + (desc ? ", 1" : ", 0");
+                out += ", " + bytewise(ib, xe, expr(ib, xe)) + (desc ? ", 1" : ", 0");
             }
         }
         after = gc + 1;

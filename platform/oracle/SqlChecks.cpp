@@ -29,6 +29,22 @@ int Translator::aggregateEnd(int i, int e) const
     return k;
 }
 
+// Whether the query [b, e) gives rows that are not one table's: DISTINCT, GROUP BY, an
+// aggregate or a set operator, which FOR UPDATE cannot lock through.
+bool Translator::groupedRows(int b, int e) const
+{
+    for (int i = b; i < e; i = next(i))
+        if (word(i, e, "UNION") || word(i, e, "MINUS") || word(i, e, "INTERSECT") || word(i, e, "EXCEPT"))
+            return true;
+    if (b < e && t_[b].type == TokType::LParen && match_[b] == e - 1)
+        return groupedRows(b + 1, e - 1);
+    if (!word(b, e, "SELECT"))
+        return false;
+    if (word(b + 1, e, "DISTINCT") || word(b + 1, e, "UNIQUE") || findTop(b, e, "GROUP", "BY") < e)
+        return true;
+    return hasAggregate(b + 1, findTop(b, e, "FROM"));
+}
+
 bool Translator::hasAggregate(int b, int e) const
 {
     for (int i = b; i < e; ++i) {

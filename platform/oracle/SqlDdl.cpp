@@ -141,7 +141,7 @@ void Translator::createTable(const std::string& mangled, int i, int e, bool temp
             c.name = t_[cb].upper;
             int k = cb + 1;
             c.type = typeName(k, ce);
-            def = columnIdent(t_[cb]) + " " + d_.columnType(c.type) + columnConstraints(mangled, c.name, k, ce);
+            def = columnIdent(t_[cb]) + " " + columnDefinition(c.type) + columnConstraints(mangled, c.name, k, ce);
             cols.push_back(c);
         }
         if (!def.empty())
@@ -154,6 +154,15 @@ void Translator::createTable(const std::string& mangled, int i, int e, bool temp
                             : d_.createTable(mangled, body, cols));
     if (!temporary)
         addStatements(std::move(afterTable_));
+}
+
+// A column's type as the engine declares it; text keeps Oracle's byte order, in
+// comparisons, sorts, MIN and MAX and the column's indexes alike.
+std::string Translator::columnDefinition(const std::string& oracleType) const
+{
+    const std::string type = d_.columnType(oracleType);
+    const bool text = declType(oracleType).kind == ValueKind::Text && oracleType.find("RAW") == std::string::npos;
+    return text ? type + d_.byteOrder() : type;
 }
 
 std::string Translator::columnConstraints(const std::string& table, const std::string& column, int k, int e)
@@ -271,6 +280,7 @@ void Translator::nullsInKey(const std::string& table, const std::string& cname, 
     const auto dot = table.find('.');
     const std::string schema = dot == std::string::npos ? cat_.user : table.substr(0, dot);
     const std::string base = cname.empty() ? table : schema + "." + cname;
+    static_assert(Dialect::kNullRuleIndexes == (1 << 4) - 2, "one index per set of a key's columns NULL together");
     for (int mask = 1; mask + 1 < (1 << n); ++mask) {
         bool never = false;
         for (int c = 0; c < n; ++c)
@@ -431,7 +441,7 @@ void Translator::alterTable(const std::string& mangled, int i, int e)
         int k = cb + 1;
         c.type = typeName(k, ce);
         addStatements(d_.addColumn(
-            mangled, columnIdent(t_[cb]) + " " + d_.columnType(c.type) + columnConstraints(mangled, c.name, k, ce), c));
+            mangled, columnIdent(t_[cb]) + " " + columnDefinition(c.type) + columnConstraints(mangled, c.name, k, ce), c));
         cols.push_back(c);
     }
 }

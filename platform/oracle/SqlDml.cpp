@@ -86,6 +86,14 @@ std::string Translator::stored(const std::string& table, const Token& column, in
         return fn(Helper::ToDateKind, value);
     if (target == ValueKind::Text && (numeric(kind) || kind == ValueKind::Date))
         return d_.textOperand(value);
+    // NVL of a bind takes the kind of the value bound: a text one is read as the column's kind
+    if (kind == ValueKind::Unknown && ve - vb > 3 && t_[vb].type == TokType::Word && t_[vb].upper == "NVL"
+        && t_[vb + 1].type == TokType::LParen && match_[vb + 1] == ve - 1 && t_[vb + 2].type == TokType::Param) {
+        if (numeric(target))
+            return fn(Helper::ToNumberKind, value);
+        if (target == ValueKind::Date)
+            return fn(Helper::ToDateKind, value);
+    }
     return value;
 }
 

@@ -119,6 +119,8 @@ int Translator::name(int i, int e, std::vector<Piece>& p)
             }
             if (k >= e)
                 fail(905, "missing keyword", text_);
+            if (!inTableDdl_)
+                checkCaseKinds(i, k);
             p.push_back({Piece::Operand, "CASE " + expr(i + 1, k) + " END"});
             return k + 1;
         }
@@ -401,6 +403,8 @@ std::string Translator::fold(const std::vector<Piece>& p)
             if (rt1 || rt2 || x1.text != x2.text)
                 cond = "(" + fn(Helper::Compare, x.text + ", " + lo.text) + " >= 0 AND "
                     + fn(Helper::Compare, x.text + ", " + hi.text) + " <= 0)";
+            else if (x1.text == x.text && typeOf(lo.tb, lo.te).kind != ValueKind::Date)
+                cond = bytewise(x.tb, x.te, x.text) + " BETWEEN " + lo.text + " AND " + hi.text;
             else
                 cond = x1.text + " BETWEEN " + lo.text + " AND " + hi.text;
             put(negBetween ? "NOT " + cond : cond);

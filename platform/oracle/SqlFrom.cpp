@@ -177,6 +177,7 @@ int Translator::fromItem(int i, int e, FromItem& it)
         it.source = "(" + query(i + 1, close, false) + ")";
         it.derived = {lastSelectColumns_, lastSelectKnown_, lastSelectStarTables_};
         it.ordered = findTop(i + 1, close, "ORDER", "BY") < close;
+        it.grouped = groupedRows(i + 1, close);
         i = close + 1;
         if (!(word(i, e, "AS") || (i < e && (t_[i].type == TokType::Quoted
                                              || (t_[i].type == TokType::Word && !fromStops().count(t_[i].upper)))))) {

@@ -425,7 +425,7 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
         tail += " HAVING " + expr(havingPos + 1, endOf(havingPos));
     std::string order;
     if (orderPos < e)
-        order = " " + orderBy(orderPos, endOf(orderPos), false, &outerOn);
+        order = " " + orderBy(orderPos, endOf(orderPos), inCompound || !distinct.empty(), &outerOn);
     // A ROWNUM counter in the select list must run once per row, before any sort:
     // the dialect's fence keeps the engine from flattening the query or pushing outer terms into it
     const bool counted = nextSlot_ != slotsBefore;
@@ -474,11 +474,17 @@ std::string Translator::core(int b, int e, bool top, bool inCompound, bool lastM
             if (a.empty())
                 a = "\"T$RN\"";
             const auto lastOrder = source.rfind(" ORDER BY ");
-            if (it.ordered && where.empty() && source.back() == ')' && lastOrder != std::string::npos
-                && source.find(" LIMIT ", lastOrder) == std::string::npos) {
+            const bool ownOrder = it.ordered && source.back() == ')' && lastOrder != std::string::npos
+                && source.find(" LIMIT ", lastOrder) == std::string::npos;
+            if (ownOrder && where.empty()) {
                 // the first rows of the subquery's own order: the limit goes beside its ORDER BY,
                 // which an enclosing query would not keep
                 from = source.substr(0, source.size() - 1) + d_.limit(limit) + ") AS " + a + sets;
+            } else if (ownOrder) {
+                // the rows of its order that pass the outer condition: fenced, the subquery keeps
+                // its ORDER BY; with an OFFSET the limit is never merged into the outer sort
+                from = "(SELECT * FROM " + source.substr(0, source.size() - 1) + " " + d_.unflattened() + ") AS " + a
+                    + " WHERE " + where + d_.limit(limit) + " OFFSET 0) AS " + a + sets;
             } else {
                 // ORDER BY rowid: the rows Oracle's heap scan would meet first, and
                 // no flattening that would move the limit after the outer sort
@@ -522,6 +528,15 @@ std::string Translator::forUpdate(int b, int e, const std::vector<FromItem>& ite
         fail(907, "missing right parenthesis", text_);
     if (grouped)
         fail(1786, "FOR UPDATE of this query expression is not allowed", text_);
+    // rows of a view that are not one table's cannot be locked through it
+    auto ofView = [&](const FromItem& it) {
+        if (it.grouped)
+            return true;
+        const std::string& s = it.source;
+        return !it.base && it.columnsKnown && cat_.viewGrouped && s.size() > 2 && s.front() == '"' && s.back() == '"'
+            && cat_.viewGrouped(s.substr(1, s.size() - 2));
+    };
+    auto refuse = [&] { fail(2014, "cannot select FOR UPDATE from view with DISTINCT, GROUP BY, etc.", text_); };
     int i = b + 2;
     std::vector<std::string> of;
     if (word(i, e, "OF")) {
@@ -538,16 +553,40 @@ std::string Translator::forUpdate(int b, int e, const std::vector<FromItem>& ite
                     owner = &it;
             if (parts.size() > 1 && !owner)
                 fail(904, "invalid identifier", text_);
+            // a column of the rows read, never an alias of the select list
+            bool found = false, unknown = false;
+            for (const FromItem& it : items) {
+                if (owner && &it != owner)
+                    continue;
+                std::string decl;
+                if (it.derived.known)
+                    found = found || it.derived.find(parts.back());
+                else if (it.columnsKnown && cat_.columnType)
+                    found = found || cat_.columnType(it.source, parts.back(), decl);
+                else
+                    unknown = true;
+            }
+            if (!found && !unknown)
+                fail(904, "\"" + parts.back() + "\": invalid identifier", text_);
             // a bare column among several tables: all of them locked
             if (!owner) {
+                for (const FromItem& it : items)
+                    if (ofView(it))
+                        refuse();
                 of.clear();
                 break;
             }
+            if (ofView(*owner))
+                refuse();
             const std::string name = owner->aliasText.empty() ? quoted(owner->alias, '"') : owner->aliasText;
             if (std::find(of.begin(), of.end(), name) == of.end())
                 of.push_back(name);
         }
         i = end;
+    } else {
+        for (const FromItem& it : items)
+            if (ofView(it))
+                refuse();
     }
     std::string wait;
     out_.lockWaitSeconds = -1;
@@ -702,7 +741,9 @@ std::string Translator::selectItem(int b, int e, bool top, ValueType* type, std:
     return text;
 }
 
-std::string Translator::orderBy(int b, int e, bool compoundTail,
+// `keysAsWritten`: keys the engine matches to the select list (a compound's, a DISTINCT
+// level's), so none is wrapped for its order.
+std::string Translator::orderBy(int b, int e, bool keysAsWritten,
                     const std::map<std::string, std::vector<std::string>>* outerOn)
 {
     // b at ORDER
@@ -733,10 +774,10 @@ std::string Translator::orderBy(int b, int e, bool compoundTail,
             nulls.clear();
         else if (nulls.empty())
             nulls = dir == " DESC" ? " NULLS FIRST" : " NULLS LAST";
-        out += (first ? "" : ", ") + expr(ib, xe) + dir + nulls;
+        const std::string key = expr(ib, xe);
+        out += (first ? "" : ", ") + (keysAsWritten ? key : bytewise(ib, xe, key)) + dir + nulls;
         first = false;
     }
-    (void)compoundTail;
     return out;
 }
 

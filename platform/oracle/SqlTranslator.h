@@ -76,6 +76,7 @@ private:
         Derived derived;            // a subquery's or WITH query's columns
         std::string generatedAlias; // the alias the dialect gave a subquery written without one, as appended
         bool ordered = false;       // a subquery whose rows come sorted by its own ORDER BY
+        bool grouped = false;       // rows that are not one table's (DISTINCT, GROUP BY, a set operator)
     };
 
     // The FROM items a query level sees while its expressions are written.
@@ -108,12 +109,13 @@ private:
     void checkGrouping(int listBegin, int fromPos, int wherePos, int groupPos, int havingPos, int orderPos,
                        const EndOf& endOf, bool distinct, bool inCompound, int e) const;
     std::string selectItem(int b, int e, bool top, ValueType* type, std::string* name);
-    std::string orderBy(int b, int e, bool compoundTail,
+    std::string orderBy(int b, int e, bool keysAsWritten,
                         const std::map<std::string, std::vector<std::string>>* outerOn = nullptr);
     std::string rownumLimit(int b, int e);
 
     // ---- what Oracle refuses in a query block (SqlChecks.cpp)
     bool hasAggregate(int b, int e) const;
+    bool groupedRows(int b, int e) const;
     int levelColumn(int i, int e) const;
     bool sameTokens(int a, int b, int n) const;
     int ungroupedColumn(int b, int e, const std::vector<std::pair<int, int>>& groups) const;
@@ -162,6 +164,9 @@ private:
     std::string inList(const Side& l, bool negated, const Piece& list) const;
     bool scalarPlace(int i) const;
     bool singleRow(int b, int e) const;
+    std::string bytewise(int b, int e, const std::string& written) const;
+    std::string convertedTo(ValueKind target, int b, int e, const std::string& written) const;
+    void checkCaseKinds(int b, int end) const;
 
     // ---- expressions (SqlExpr.cpp)
     std::string expr(int b, int e);
@@ -199,6 +204,7 @@ private:
     void ddl(int b, int e);
     std::string typeName(int& i, int e);
     void createTable(const std::string& mangled, int i, int e, bool temporary);
+    std::string columnDefinition(const std::string& oracleType) const;
     std::string columnConstraints(const std::string& table, const std::string& column, int k, int e);
     std::string tableConstraint(const std::string& table, int b, int e);
     void nullsInKey(const std::string& table, const std::string& cname, int b, int e);

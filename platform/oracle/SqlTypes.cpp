@@ -359,12 +359,105 @@ bool Translator::rowValue(const Side& x) const
     return false;
 }
 
+// A value written as tokens [b, e) in the kind Oracle turns it into where a function's
+// rule gives its arguments or result one kind (NVL, NVL2, DECODE): text by its default
+// format, a number or a date read from text with the session's NLS. Unknown kinds
+// (binds, routines) are left to the runtime's rules.
+std::string Translator::convertedTo(ValueKind target, int b, int e, const std::string& written) const
+{
+    const ValueKind kind = typeOf(b, e).kind;
+    if (target == ValueKind::Text && (numeric(kind) || kind == ValueKind::Date))
+        return fn(Helper::ToChar, written);
+    if (numeric(target) && kind == ValueKind::Text)
+        return fn(Helper::ToNumberKind, written);
+    if (target == ValueKind::Date && kind == ValueKind::Text)
+        return fn(Helper::ToDateKind, written);
+    return written;
+}
+
+namespace {
+
+// A kind as Oracle names it in ORA-00932; 0 where the statement does not tell.
+int kindClass(ValueKind k)
+{
+    return k == ValueKind::Integer || k == ValueKind::Number ? 1 : k == ValueKind::Text ? 2 : k == ValueKind::Date ? 3 : 0;
+}
+
+const char* kindName(int c) { return c == 1 ? "NUMBER" : c == 2 ? "CHAR" : "DATE"; }
+
+} // namespace
+
+// CASE at `b`, its END at `end`: every result of one kind, and in a simple CASE the
+// value and its comparands of one kind, as Oracle has it (ORA-00932 before any row).
+void Translator::checkCaseKinds(int b, int end) const
+{
+    // the places of its own WHEN, THEN and ELSE (a CASE inside keeps its own)
+    std::vector<int> marks;
+    for (int i = b + 1; i < end; i = next(i)) {
+        if (word(i, end, "CASE")) {
+            for (int depth = 0; i < end; i = next(i))
+                if (word(i, end, "CASE"))
+                    ++depth;
+                else if (word(i, end, "END") && --depth == 0)
+                    break;
+            continue;
+        }
+        if (word(i, end, "WHEN") || word(i, end, "THEN") || word(i, end, "ELSE"))
+            marks.push_back(i);
+    }
+    marks.push_back(end);
+    const bool simple = marks.front() > b + 1;
+    std::vector<std::pair<int, int>> results, compared;
+    if (simple)
+        compared.push_back({b + 1, marks.front()});
+    for (std::size_t k = 0; k + 1 < marks.size(); ++k) {
+        const int m = marks[k];
+        if (word(m, end, "WHEN") && simple)
+            compared.push_back({m + 1, marks[k + 1]});
+        else if (word(m, end, "THEN") || word(m, end, "ELSE"))
+            results.push_back({m + 1, marks[k + 1]});
+    }
+    for (const auto* group : {&compared, &results}) {
+        int expected = 0;
+        for (auto [rb, re] : *group) {
+            const int c = kindClass(typeOf(rb, re).kind);
+            if (c == 0)
+                continue;
+            if (expected == 0)
+                expected = c;
+            else if (c != expected)
+                fail(932, std::string("inconsistent datatypes: expected ") + kindName(expected) + " got " + kindName(c),
+                     text_);
+        }
+    }
+}
+
+// A text value compared or sorted by its bytes where the engine's database orders text
+// otherwise. A column keeps its own declaration, which orders so already, and its index.
+std::string Translator::bytewise(int b, int e, const std::string& written) const
+{
+    const std::string clause = d_.byteOrder();
+    if (clause.empty() || b >= e || typeOf(b, e).kind != ValueKind::Text)
+        return written;
+    bool name = true;
+    for (int i = b; i < e && name; ++i)
+        name = (i - b) % 2 == 0 ? t_[i].type == TokType::Word || t_[i].type == TokType::Quoted : isOp(i, e, ".");
+    if (name && (e - b) % 2 == 1)
+        return written;
+    return "(" + written + ")" + clause;
+}
+
 std::string Translator::comparison(Side l, const std::string& op, Side r) const
 {
     bool runtime;
+    const std::string written = l.text + r.text;
     convertPair(l, r, runtime);
     if (runtime)
         return fn(Helper::Compare, l.text + ", " + r.text) + " " + op + " 0";
+    if (op != "=" && op != "<>" && op != "!=" && op != "^=" && l.text + r.text == written) {
+        const std::string lt = bytewise(l.tb, l.te, l.text);
+        return lt + " " + op + " " + (lt == l.text ? bytewise(r.tb, r.te, r.text) : r.text);
+    }
     return l.text + " " + op + " " + r.text;
 }
 

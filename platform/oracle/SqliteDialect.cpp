@@ -135,7 +135,13 @@ public:
     {
         if (object == "SEQUENCE")
             return {"DELETE FROM \"TALVO$SEQUENCES\" WHERE NAME = " + sqlString(name)};
-        return {"DROP " + object + " " + quoteIdent(name)};
+        std::vector<std::string> out{"DROP " + object + " " + quoteIdent(name)};
+        if (object == "INDEX") {
+            for (int k = 1; k <= kNullRuleIndexes; ++k)
+                out.push_back("DROP INDEX IF EXISTS " + quoteIdent(name + "$" + std::to_string(k)));
+            out.push_back("DELETE FROM \"TALVO$CONSTRAINTS\" WHERE NAME = " + sqlString(name));
+        }
+        return out;
     }
 
     std::vector<std::string> truncate(const std::string& table) const override { return {"DELETE FROM " + table}; }

@@ -183,7 +183,7 @@ BEGIN
     FROM public."TALVO_MAT.NOTA_SAIDA" n
     LEFT JOIN public."TALVO_VEN.CATEGORIA_PEDIDO" c ON c."SEQUENCIAL_CATEGORIA_PEDIDO" = n."SEQUENCIAL_CATEGORIA_PEDIDO"
    WHERE n."CODIGO_EMPRESA" = p_codigo_empresa AND n."SERIE" = v_serie
-     AND (v_especie IS NULL OR upper(n."ESPECIE") = upper(v_especie))
+     AND (v_especie IS NULL OR upper(n."ESPECIE" COLLATE "default") = upper(v_especie COLLATE "default"))
      AND CASE WHEN coalesce(c."NOTA_SERVICO_ELETRONICA", 0) = 1 THEN 'NFS'
               WHEN coalesce(c."NFE_PRODUTOR_RURAL", 0) = 1 THEN 'NSP' ELSE 'NS' END = v_tipo;
   IF v_tipo = 'NS' THEN

@@ -262,7 +262,7 @@ TEST_F(PayableRules, TheFavouredPartyOfAnApprovedTitleStaysUnlessTheSpeciesAllow
             EXPECT_EQ(rows("SELECT codigo_favorecido FROM talvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 1"),
                       "NULL");
         } else {
-            EXPECT_EQ(rows(QStringLiteral("SELECT NVL(id_conta_corrente_entidade, 'NULL') FROM talvo_fin.titulo_pagar "
+            EXPECT_EQ(rows(QStringLiteral("SELECT NVL(TO_CHAR(id_conta_corrente_entidade), 'NULL') FROM talvo_fin.titulo_pagar "
                                           "WHERE sequencial_titulo_pagar = %1")
                                .arg(c.chave)),
                       QString::fromLatin1(c.conta));

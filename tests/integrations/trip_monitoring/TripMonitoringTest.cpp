@@ -509,8 +509,8 @@ TEST_F(TripMonitoringTest, TrafegusRegistrationsSentElsewhereEndInTheHandlersRow
         const auto feitos = fake.requestsTo(c.caminho);
         ASSERT_GT(feitos.size(), antes);
         EXPECT_EQ(feitos.back().method, "POST") << "the registration itself was the request turned away";
-        EXPECT_EQ(rows("SELECT nvl(status_monitoramento, 0), nvl(id_viagem_trafegus, '-') FROM talvo_ven.romaneio "
-                       "WHERE sequencial_romaneio = 280"),
+        EXPECT_EQ(rows("SELECT nvl(status_monitoramento, 0), nvl(to_char(id_viagem_trafegus), '-') "
+                       "FROM talvo_ven.romaneio WHERE sequencial_romaneio = 280"),
                   "0|-");
         EXPECT_EQ(rows("SELECT nvl(id_integracao_trafegus, '-') FROM talvo_fro.equipamento WHERE codigo_equipamento = 30"),
                   std::string(c.nome) == "vehicle" ? "-" : "V-9");

@@ -141,6 +141,15 @@ TEST_P(Session, AScopeWhoseCallersTransactionEndedInsideIt)
         db->Commit();
     }
     EXPECT_EQ(count(other.get()), 6) << "what the caller committed stays";
+    db->StartTransaction();
+    {
+        Transaction inner(*db);
+        insert(*db, 15);
+        db->Commit();
+        EXPECT_NO_THROW(inner.rollback()) << "nothing of the scope is left to undo";
+    }
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(count(other.get()), 7);
 
     db->StartTransaction();
     {
@@ -161,7 +170,7 @@ TEST_P(Session, AScopeWhoseCallersTransactionEndedInsideIt)
     }
     ASSERT_TRUE(db->InTransaction()) << "the new transaction stays the caller's";
     db->Commit();
-    EXPECT_EQ(count(other.get()), 8);
+    EXPECT_EQ(count(other.get()), 9);
 
     db->StartTransaction();
     {
@@ -172,7 +181,7 @@ TEST_P(Session, AScopeWhoseCallersTransactionEndedInsideIt)
     }
     ASSERT_TRUE(db->InTransaction());
     db->Commit();
-    EXPECT_EQ(count(other.get()), 9) << "leaving the scope undid nothing of the new transaction";
+    EXPECT_EQ(count(other.get()), 10) << "leaving the scope undid nothing of the new transaction";
 }
 
 TEST_P(Session, ASecondWriterFailsInsteadOfWaitingForever)

@@ -32,6 +32,13 @@ void registerPos()
     });
 }
 
+// Names with capitals, small letters, accents and dashes, and title numbers.
+constexpr const char* kNomes =
+    "CREATE TABLE tx_nome (id NUMBER(5), nome VARCHAR2(20), numero VARCHAR2(10));\n"
+    "INSERT INTO tx_nome VALUES (1, 'B', '100');\nINSERT INTO tx_nome VALUES (2, 'Á', '10-5');\n"
+    "INSERT INTO tx_nome VALUES (3, 'a', '99');\nINSERT INTO tx_nome VALUES (4, 'Zé', '100-1');\n"
+    "INSERT INTO tx_nome VALUES (5, 'ação', '1000');\nINSERT INTO tx_nome VALUES (6, 'z', '10');\n";
+
 const Case kCases[] = {
     // dual, pseudo-columns, session
     {"dual", "select 1 from dual", "1"},
@@ -319,6 +326,19 @@ const Case kCases[] = {
     {"FOR UPDATE with an aggregate", "select max(id) from talvo_fin.titulo for update", "ORA-01786"},
     {"FOR UPDATE of a UNION",
      "select id from talvo_fin.titulo union select codigo from talvo_mat.produto for update", "ORA-01786"},
+    {"FOR UPDATE OF a column the table does not have",
+     "select id from talvo_fin.titulo where id = 1 for update of nada", "ORA-00904"},
+    {"FOR UPDATE OF a column alias of the select list",
+     "select t.id, t.valor v from talvo_fin.titulo t where t.id = 1 for update of v", "ORA-00904"},
+    {"FOR UPDATE over a view with DISTINCT",
+     "select * from (select distinct codigo_produto from talvo_fin.titulo) for update", "ORA-02014"},
+    {"FOR UPDATE OF a column of a view with GROUP BY",
+     "select v.codigo_produto from (select codigo_produto, count(*) n from talvo_fin.titulo group by codigo_produto) v "
+     "where v.n > 1 for update of v.n",
+     "ORA-02014"},
+    {"FOR UPDATE over a stored view with GROUP BY", "select * from vw_por_produto for update", "ORA-02014", {}, nullptr,
+     "CREATE VIEW vw_por_produto AS SELECT codigo_produto, sum(valor) total FROM talvo_fin.titulo "
+     "GROUP BY codigo_produto;\n"},
     {"FOR UPDATE inside a subquery",
      "select * from (select id from talvo_fin.titulo for update) where id = 1", "ORA-00907"},
     // a unique index of several columns: the same rule, and its creation over rows that break it
@@ -338,6 +358,16 @@ const Case kCases[] = {
      "create unique index ix_uq_indice on uq_indice (a, b)", "ORA-01452", {}, nullptr,
      "CREATE TABLE uq_indice (a NUMBER(5), b NUMBER(5));\n"
      "INSERT INTO uq_indice VALUES (1, NULL);\nINSERT INTO uq_indice VALUES (1, NULL);\n"},
+    // a unique index dropped goes with its rule over NULLs: the rows it refused go in, and
+    // it can be made again
+    {"rows a dropped unique index of nullable columns refused",
+     "select count(*), count(b) from uq_drop", "2|0", {}, nullptr,
+     "CREATE TABLE uq_drop (a NUMBER(5), b VARCHAR2(5));\nCREATE UNIQUE INDEX ix_uq_drop ON uq_drop (a, b);\n"
+     "INSERT INTO uq_drop VALUES (1, NULL);\nDROP INDEX ix_uq_drop;\nINSERT INTO uq_drop VALUES (1, NULL);\n"},
+    {"a unique index of nullable columns made again after its drop",
+     "insert into uq_drop values (1, null)", "ORA-00001", {}, nullptr,
+     "CREATE TABLE uq_drop (a NUMBER(5), b VARCHAR2(5));\nCREATE UNIQUE INDEX ix_uq_drop ON uq_drop (a, b);\n"
+     "DROP INDEX ix_uq_drop;\nCREATE UNIQUE INDEX ix_uq_drop ON uq_drop (a, b);\nINSERT INTO uq_drop VALUES (1, NULL);\n"},
     // DECODE computes only the result it gives
     {"DECODE leaves the results it does not choose uncomputed",
      "select id, decode(codigo_produto - 2, 0, null, valor / (codigo_produto - 2)), "
@@ -354,6 +384,10 @@ const Case kCases[] = {
      "select v.id, v.rn from (select id, row_number() over (order by valor) rn from talvo_fin.titulo "
      "order by valor desc) v where rownum <= 3 order by v.rn",
      "4|2;1|3;2|4"},
+    {"ROWNUM over an ordered view with another outer condition",
+     "select id from (select id, codigo_produto from talvo_fin.titulo order by valor desc) "
+     "where codigo_produto = 2 and rownum <= 1 order by id",
+     "4"},
     // INSERT ... SELECT of compound members that hold only NULL for a column
     {"INSERT of a UNION ALL whose members hold only NULL for a number and a date",
      "select id, codigo_produto, nvl(valor, -1), vencimento from talvo_fin.titulo where id >= 10 order by id",
@@ -400,6 +434,67 @@ const Case kCases[] = {
      "2|0.3"},
     {"a nested group function beside a grouped column",
      "select codigo_produto, max(count(*)) from talvo_fin.titulo group by codigo_produto", "ORA-00937"},
+    // text compares, sorts and aggregates by its bytes, as Oracle's NLS_COMP and NLS_SORT
+    // BINARY have it: capitals before small letters before accented ones, a dash before digits
+    {"ORDER BY a text column in byte order", "select id from tx_nome order by nome", "1;4;3;5;6;2", {}, nullptr,
+     kNomes},
+    {"ORDER BY DESC of a text column", "select id from tx_nome where id <= 3 order by nome desc", "2;3;1", {}, nullptr,
+     kNomes},
+    {"ORDER BY an expression of text, accents changed to capitals",
+     "select upper(nome) from tx_nome order by upper(nome)", "A;AÇÃO;B;Z;ZÉ;Á", {}, nullptr, kNomes},
+    {"text compared with a literal", "select id from tx_nome where nome > 'Z' order by id", "2;3;4;5;6", {}, nullptr,
+     kNomes},
+    {"title numbers compared with a literal", "select id from tx_nome where numero > '100' order by id", "3;4;5", {},
+     nullptr, kNomes},
+    {"title numbers between two literals",
+     "select id from tx_nome where numero between '10' and '100' order by id", "1;2;6", {}, nullptr, kNomes},
+    {"two literals compared", "select (select count(*) from dual where 'a' > 'B'), "
+                              "(select count(*) from dual where 'Á' > 'z') from dual",
+     "1|1"},
+    {"MIN and MAX of a text column", "select min(nome), max(nome), max(numero) from tx_nome", "B|Á|99", {}, nullptr,
+     kNomes},
+    {"MIN and MAX of texts no column holds",
+     "select min(decode(id, 1, 'B', 2, 'Á', 3, 'a')), max(decode(id, 1, 'B', 2, 'Á', 3, 'a')) from tx_nome",
+     "B|Á", {}, nullptr, kNomes},
+    {"ORDER BY of a compound of a column and a literal",
+     "select nome from tx_nome where id <= 2 union select 'a' from dual order by 1", "B;a;Á", {}, nullptr, kNomes},
+    {"DISTINCT ordered by what it selects", "select distinct upper(substr(nome, 1, 1)) from tx_nome order by 1",
+     "A;B;Z;Á", {}, nullptr, kNomes},
+    {"LISTAGG in the order of texts no column holds",
+     "select listagg(id, ',') within group (order by decode(id, 1, 'B', 2, 'Á', 3, 'a', 'Zé')) from tx_nome "
+     "where id <= 4",
+     "1,4,3,2", {},
+     nullptr, kNomes},
+    {"an analytic order over text",
+     "select id, row_number() over (order by nome) from tx_nome where id in (1, 2, 3) order by id", "1|1;2|3;3|2", {},
+     nullptr, kNomes},
+    // the kinds of NVL, NVL2, DECODE and CASE, as Oracle's rules give them
+    {"NVL of a bound text beside a number gives the text", "select nvl(?1, 0) from dual", "abc", {QString("abc")}},
+    {"NVL of a number reads a text as a number", "select nvl(preco, '1,5') from talvo_mat.produto where codigo = 3",
+     "1.5", {}, "NUMBER"},
+    {"NVL of a number with a text that is no number, NULL or not",
+     "select nvl(preco, 'X') from talvo_mat.produto order by codigo", "ORA-01722"},
+    {"NVL2 gives the kind of its value for one not NULL",
+     "select nvl2(descricao, 'S', 0), nvl2(preco, 'S', 0), nvl2(preco, 1, '2') from talvo_mat.produto "
+     "where codigo = 3",
+     "S|0|2", {}, "VARCHAR2|VARCHAR2|NUMBER"},
+    {"NVL2 with a text that is no number for a number",
+     "select nvl2(preco, 1, 'X') from talvo_mat.produto where codigo = 3", "ORA-01722"},
+    {"DECODE compares in the kind of its first search",
+     "select decode(1, '01', 'igual', 'diferente'), decode('01', 1, 'igual', 'diferente'), "
+     "decode(codigo, '3', 'tres', 3, 'numero', 'outro') from talvo_mat.produto where codigo = 3",
+     "diferente|igual|tres"},
+    {"DECODE gives the kind of its first result",
+     "select decode(codigo, 1, 'um', 2) from talvo_mat.produto where codigo = 2", "2", {}, "VARCHAR2"},
+    {"DECODE whose first result is a number and the one chosen no number",
+     "select decode(codigo, 1, 1, 'x') from talvo_mat.produto where codigo = 2", "ORA-01722"},
+    {"CASE with a text and a number for results",
+     "select case when codigo = 1 then 'um' else 0 end from talvo_mat.produto", "ORA-00932"},
+    {"simple CASE comparing a number with a text",
+     "select case codigo when '1' then 'um' end from talvo_mat.produto", "ORA-00932"},
+    {"CASE with NULL beside its text results", "select case when codigo = 1 then 'um' when codigo = 2 then null "
+                                               "else descricao end from talvo_mat.produto order by codigo",
+     "um;NULL;Couro", {}, "VARCHAR2"},
     // dictionary
     {"ALL_TAB_COLUMNS", "select column_name, data_type, data_length, data_precision, data_scale, nullable "
                         "from all_tab_columns where owner = 'TALVO_MAT' and table_name = 'PRODUTO' order by column_id",
