@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -478,26 +479,74 @@ public:
     {
         if (explicitTxn_)
             return;
-        if (sqlite3_get_autocommit(db_))
+        if (sqlite3_get_autocommit(db_)) {
             control("BEGIN");
+            control("SAVEPOINT " + std::string(kTransactionStart));
+            started_ = true;
+        }
+        core_.drawn.clear();
         explicitTxn_ = true;
     }
     void commit() override
     {
         if (!sqlite3_get_autocommit(db_))
             control("COMMIT");
-        explicitTxn_ = false;
-        savepoints_.clear();
+        ended();
         transactionEnded();
     }
     void rollback() override
     {
-        if (!sqlite3_get_autocommit(db_))
-            control("ROLLBACK");
-        explicitTxn_ = false;
-        savepoints_.clear();
+        undo();
+        ended();
         transactionEnded();
     }
+    void ended()
+    {
+        explicitTxn_ = false;
+        started_ = false;
+        savepoints_.clear();
+        core_.drawn.clear();
+    }
+    // The transaction undone but for the sequence numbers it drew: they are written back
+    // before the file's write lock goes, so no session draws them again.
+    void undo()
+    {
+        if (sqlite3_get_autocommit(db_))
+            return;
+        if (core_.drawn.empty() || !started_ || sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_WRITE) {
+            control("ROLLBACK");
+            return;
+        }
+        try {
+            control("ROLLBACK TO " + std::string(kTransactionStart));
+            keepDrawn();
+            control("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+    // Each sequence the open transaction drew from at the last number it gave.
+    void keepDrawn()
+    {
+        for (const auto& [sequence, last] : core_.drawn) {
+            sqlite3_stmt* st = nullptr;
+            const std::string sql = "UPDATE " + sequence.first + "\"TALVO$SEQUENCES\" SET LAST_NUMBER = ?2 WHERE NAME = ?1";
+            int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+            if (rc == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, sequence.second.c_str(), int(sequence.second.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int64(st, 2, last);
+                rc = sqlite3_step(st);
+            }
+            sqlite3_finalize(st);
+            if (rc != SQLITE_DONE && rc != SQLITE_OK)
+                throw mapError(db_, rc, sql);
+        }
+    }
+    // Made at each BEGIN of a transaction the session starts (started_), before anything
+    // it writes: what a rollback goes back to while it keeps the write lock.
+    static constexpr const char* kTransactionStart = "\"TALVO$TRANSACTION\"";
+    bool started_ = false;
     // Savepoint names go into the SQL text: plain identifiers only, quoted.
     std::string savepointName(const std::string& name) const
     {
@@ -532,6 +581,8 @@ public:
         const std::string n = savepointName(name);
         savepointRun("ROLLBACK TO " + n, name);
         forgetSavepointsFrom(n, false);
+        if (!core_.drawn.empty())
+            keepDrawn();
     }
     // RELEASE drops the savepoint and the later ones, ROLLBACK TO only the later ones.
     void forgetSavepointsFrom(const std::string& n, bool itself)
@@ -544,6 +595,8 @@ public:
     // (it had written nothing, so each stands where the new one starts).
     void renewSavepoints()
     {
+        if (started_)
+            sqlite3_exec(db_, ("SAVEPOINT " + std::string(kTransactionStart)).c_str(), nullptr, nullptr, nullptr);
         for (const std::string& n : savepoints_)
             sqlite3_exec(db_, ("SAVEPOINT " + n).c_str(), nullptr, nullptr, nullptr);
     }
@@ -613,6 +666,7 @@ public:
                 renewSavepoints();
             } else {
                 savepoints_.clear();
+                started_ = false;
             }
             explicitTxn_ = wasExplicit;
         };
@@ -638,6 +692,10 @@ public:
                 restore();
                 throw makeError(1013, "user requested cancel of current operation", statement);
             }
+        }
+        if (!wasExplicit) {
+            started_ = true;
+            core_.drawn.clear();
         }
         renewSavepoints();
         try {
@@ -1162,6 +1220,9 @@ public:
         }
         OracleError e = mapError(conn_.db_, rc, oracle_);
         sqlite3_reset(stmt_);
+        // the failed statement is undone, the numbers it drew are not
+        if (!conn_.core_.drawn.empty() && conn_.explicitTxn_ && sqlite3_txn_state(conn_.db_, nullptr) == SQLITE_TXN_WRITE)
+            conn_.keepDrawn();
         throw e;
     }
     void reset() override
@@ -1556,8 +1617,7 @@ private:
     {
         if (!sqlite3_get_autocommit(conn_.db_))
             conn_.run("COMMIT", oracle_);
-        conn_.explicitTxn_ = false;
-        conn_.savepoints_.clear();
+        conn_.ended();
         conn_.run("BEGIN", oracle_);
         try {
             for (const std::string& s : tr_.sql)
@@ -1885,6 +1945,13 @@ Connection* SqliteConnection::link(std::string_view name)
 
 SqliteConnection::~SqliteConnection()
 {
+    // a session that goes with its transaction open keeps the numbers it drew, as Oracle's does
+    if (!core_.drawn.empty()) {
+        try {
+            undo();
+        } catch (...) {
+        }
+    }
     dropKeptStatements();
     dropPlans();
     dropControl();
