@@ -23,6 +23,7 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -1221,8 +1222,13 @@ public:
         OracleError e = mapError(conn_.db_, rc, oracle_);
         sqlite3_reset(stmt_);
         // the failed statement is undone, the numbers it drew are not
-        if (!conn_.core_.drawn.empty() && conn_.explicitTxn_ && sqlite3_txn_state(conn_.db_, nullptr) == SQLITE_TXN_WRITE)
-            conn_.keepDrawn();
+        if (!conn_.core_.drawn.empty() && conn_.explicitTxn_ && sqlite3_txn_state(conn_.db_, nullptr) == SQLITE_TXN_WRITE) {
+            try {
+                conn_.keepDrawn();
+            } catch (const OracleError&) {
+                // the statement's own error is the one to report
+            }
+        }
         throw e;
     }
     void reset() override
@@ -2014,6 +2020,76 @@ QString deployedRolePassword()
         return QString::fromUtf8(fromEnvironment);
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
     return settings.value("database/talvo_user_role_password").toString();
+}
+
+const char* rolePasswordRule()
+{
+    return "the role password is ASCII letters and digits only, beginning with a letter";
+}
+
+bool rolePasswordKeepsTheRule(const QString& password)
+{
+    if (password.isEmpty() || !(password[0].unicode() < 128 && password[0].isLetter()))
+        return false;
+    return std::all_of(password.begin(), password.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+namespace {
+
+// The text after "talvo_user_role_password=" in the [database] section of the settings
+// file, as written; nullopt when the file has no such line.
+std::optional<QString> writtenRolePassword(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<QString> found;
+    QString section;
+    for (QString line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString bare = line.trimmed();
+        if (bare.startsWith(u'[') && bare.endsWith(u']')) {
+            section = bare.mid(1, bare.size() - 2).trimmed().toLower();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || bare.startsWith(u';'))
+            continue;
+        const QString key = line.left(eq).trimmed().toLower();
+        if ((section == u"database" && key == u"talvo_user_role_password")
+            || ((section.isEmpty() || section == u"general") && key == u"database/talvo_user_role_password"))
+            found = line.mid(eq + 1);
+    }
+    return found;
+}
+
+} // namespace
+
+std::string deployedRolePasswordProblem()
+{
+    const char* rule = rolePasswordRule();
+    if (const QByteArray fromEnvironment = qgetenv("TALVO_ROLE_PASSWORD"); !fromEnvironment.isEmpty()) {
+        if (!rolePasswordKeepsTheRule(QString::fromUtf8(fromEnvironment)))
+            return std::string("the role password in the variable TALVO_ROLE_PASSWORD cannot be used: ") + rule;
+        return {};
+    }
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+    const QVariant read = settings.value("database/talvo_user_role_password");
+    const std::optional<QString> written = writtenRolePassword(settings.fileName());
+    const std::string where = "the setting database/talvo_user_role_password of " + settings.fileName().toStdString();
+    if (!written && !read.isValid())
+        return {};
+    // the settings file reads a ';' as the start of a comment, a ',' as a list, a '\' as
+    // an escape, and drops the blanks around a value
+    if (!written || read.typeId() != QMetaType::QString || read.toString() != *written)
+        return where + " does not read back as it is written: " + rule;
+    if (written->isEmpty())
+        return {};
+    if (!rolePasswordKeepsTheRule(*written))
+        return where + " cannot be used: " + rule;
+    return {};
 }
 
 namespace {
