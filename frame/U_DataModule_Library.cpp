@@ -4,12 +4,12 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
+#include "platform/oracle/Engine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTextStream>
 
 #include <algorithm>
@@ -151,18 +151,17 @@ db::Database& Data_Base()
 
 QString SenhaPapelTalvoUser()
 {
-    QString password = qEnvironmentVariable("TALVO_ROLE_PASSWORD");
-    if (password.isEmpty()) {
-        const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Talvo"), QStringLiteral("talvo"));
-        password = settings.value(QStringLiteral("database/talvo_user_role_password")).toString();
-    }
+    // the platform's rule, the one setup-server and the host keep
+    if (!oracle::deployedRolePasswordProblem().empty())
+        throw db::DatabaseError(QStringLiteral(
+            "A senha configurada do papel TALVO_USER (variável TALVO_ROLE_PASSWORD ou chave "
+            "database/talvo_user_role_password) só pode ter letras e dígitos, começando por uma letra, "
+            "escritos sem aspas nem espaços."));
+    const QString password = oracle::deployedRolePassword();
     if (password.isEmpty())
         throw db::DatabaseError(QStringLiteral(
             "A senha do papel TALVO_USER não está configurada (variável TALVO_ROLE_PASSWORD ou "
             "chave database/talvo_user_role_password)."));
-    for (const QChar c : password)
-        if (!(c.isLetterOrNumber() && c.unicode() < 128))
-            throw db::DatabaseError(QStringLiteral("A senha configurada do papel TALVO_USER só pode ter letras e dígitos."));
     return password;
 }
 

@@ -84,8 +84,9 @@ db::Database& Data_Base();
 // The password of the database role TALVO_USER: a deployment setting, from the
 // environment variable TALVO_ROLE_PASSWORD, else the key
 // "database/talvo_user_role_password" of the user's "Talvo/talvo" settings. Raises
-// when it is not configured or is not made of letters and digits only (it is spliced
-// into a statement that takes no bind variables). Never logged or shown.
+// when it is not configured or breaks the platform's rule of the role password
+// (oracle::rolePasswordKeepsTheRule: it is spliced into a statement that takes no bind
+// variables) or the settings file does not read it back as written. Never logged or shown.
 QString SenhaPapelTalvoUser();
 
 } // namespace talvo::frame

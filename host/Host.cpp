@@ -95,6 +95,8 @@ void Host::openDatabase()
             say("on the database server the user is the login " + login + ", not " + options_.user.toUpper());
         options_.user = login;
         // the product's rights (the hand-over table's too) sit behind the role password
+        if (const std::string problem = oracle::deployedRolePasswordProblem(); !problem.empty())
+            throw std::runtime_error(problem);
         const QString rolePassword = oracle::deployedRolePassword();
         if (!rolePassword.isEmpty())
             connection_->execute(("SET ROLE TALVO_USER IDENTIFIED BY \"" + rolePassword + "\"").toStdString());

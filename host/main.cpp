@@ -392,6 +392,10 @@ int setupServer(const QString& connection)
     }
     database::registerPackages();
     plsql::install();
+    if (const std::string problem = oracle::deployedRolePasswordProblem(); !problem.empty()) {
+        out() << "setup-server failed: " << QString::fromStdString(problem) << '\n';
+        return 1;
+    }
     if (oracle::deployedRolePassword().isEmpty())
         out() << "note: the password of the role TALVO_USER is not set in this deployment (setting "
                  "database/talvo_user_role_password); set it on every desktop before the product logs in\n";

@@ -147,7 +147,7 @@ QVariantList colunaTitulosRecibo(oracle::Connection& connection, const char* col
                                  + " FROM TALVO_FIN.TITULO_PAGAR T, TALVO.CLAUSULA_IN C"
                                    " WHERE C.CHAVE = 0 AND C.NUMERO = T.SEQUENCIAL_TITULO_PAGAR"
                                    " AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = ?1"
-                                   " AND (?2 IS NULL OR EXISTS (SELECT 1 FROM TALVO_FIN.PAGAMENTO_TITULO P"
+                                   " AND (CAST(?2 AS DATE) IS NULL OR EXISTS (SELECT 1 FROM TALVO_FIN.PAGAMENTO_TITULO P"
                                    " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
                                    " AND TRUNC(P.DATA_PAGAMENTO) = TRUNC(?2)))"
                                    " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR");

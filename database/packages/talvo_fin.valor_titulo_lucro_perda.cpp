@@ -21,7 +21,7 @@ void registerValorTituloLucroPerda(oracle::Registry& registry)
         const QVariant taxa = scalar(c.connection,
                                      "SELECT VALOR FROM TALVO_FIN.VALOR_INDICE WHERE CODIGO_INDICE = ?1 AND DATA = "
                                      "(SELECT MAX(DATA) FROM TALVO_FIN.VALOR_INDICE WHERE CODIGO_INDICE = ?1 "
-                                     "AND TRUNC(DATA) <= TRUNC(NVL(?2, SYSDATE)))",
+                                     "AND TRUNC(DATA) <= TRUNC(NVL(CAST(?2 AS DATE), SYSDATE)))",
                                      {st->value(1), a.value(1)});
         const double v = taxa.isNull() ? valor : valor * taxa.toDouble();
         return std::round(v * 100.0) / 100.0;

@@ -11,7 +11,7 @@ void registerPkgContaContabil(oracle::Registry& registry)
                          [](oracle::CallContext& c, const QVariantList& a) -> QVariant {
                              const QVariant n = scalar(c.connection,
                                                        "SELECT COUNT(*) FROM TALVO_FIS.CONTA_CONTABIL WHERE (CONTA_PAI = ?1 OR CODIGO_CONTA_PAI = ?1) "
-                                                       "AND (?2 IS NULL OR CODIGO_EMPRESA = ?2)",
+                                                       "AND (CAST(?2 AS NUMBER) IS NULL OR CODIGO_EMPRESA = ?2)",
                                                        {a.value(0), a.value(1)});
                              return qlonglong(n.toLongLong() > 0 ? 1 : 0);
                          });

@@ -33,7 +33,7 @@ void registerGerarNumeroNfe(oracle::Registry& registry)
             c.connection,
             "SELECT NVL(MAX(N.NOTA_SAIDA), 0) FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.CATEGORIA_PEDIDO C "
             "WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO (+) = N.SEQUENCIAL_CATEGORIA_PEDIDO AND N.CODIGO_EMPRESA = ?1 "
-            "AND N.SERIE = ?2 AND (?3 IS NULL OR UPPER(N.ESPECIE) = UPPER(?3)) "
+            "AND N.SERIE = ?2 AND (CAST(?3 AS VARCHAR2(5)) IS NULL OR UPPER(N.ESPECIE) = UPPER(?3)) "
             "AND DECODE(NVL(C.NOTA_SERVICO_ELETRONICA, 0), 1, 'NFS', DECODE(NVL(C.NFE_PRODUTOR_RURAL, 0), 1, 'NSP', 'NS')) = ?4",
             {empresa, serie, especie, tipo});
         qlonglong maior = saida.toLongLong();

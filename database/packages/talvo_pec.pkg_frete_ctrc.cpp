@@ -238,7 +238,7 @@ void geraNota(oracle::CallContext& ctx, QVariantList& a)
         executa(c,
                 "INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
                 "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, OBSERVACAO, "
-                "ID_FRETE_CTRC) VALUES (TALVO_FIN.SQ_TITULO_PAGAR.NEXTVAL, ?1, ?2, 'CTRC-' || ?3, ?4, TRUNC(?5), ?6, "
+                "ID_FRETE_CTRC) VALUES (TALVO_FIN.SQ_TITULO_PAGAR.NEXTVAL, ?1, ?2, 'CTRC-' || ?3, ?4, TRUNC(CAST(?5 AS DATE)), ?6, "
                 "?7, ?8, ?9, ?10)",
                 {empresa, fornecedor, numero, emissao, a.value(3), valor, ouNulo(a.value(9)), ouNulo(a.value(1)),
                  a.value(2), frete});
@@ -248,7 +248,7 @@ void geraNota(oracle::CallContext& ctx, QVariantList& a)
                 "CODIGO_CLIENTE, SEQUENCIAL_NOTA_SAIDA, ID_ESPECIE_COBRANCA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, "
                 "ORIGEM, MANUAL, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, SITUACAO, OBSERVACAO, "
                 "ID_FRETE_CTRC, USUARIO_CRIACAO, DATA_CRIACAO) VALUES (TALVO_FIN.SQ_TITULO_RECEBER.NEXTVAL, ?1, "
-                "'CTRC-' || ?2, ?3, ?4, ?5, ?6, ?7, 'F', 0, ?8, TRUNC(?9), TRUNC(?9), ?10, 'A', ?11, ?12, USER, SYSDATE)",
+                "'CTRC-' || ?2, ?3, ?4, ?5, ?6, ?7, 'F', 0, ?8, TRUNC(CAST(?9 AS DATE)), TRUNC(?9), ?10, 'A', ?11, ?12, USER, SYSDATE)",
                 {empresa, numero, cliente, saida, a.value(5), ouNulo(a.value(8)), ouNulo(a.value(4)), emissao,
                  a.value(6), valor, a.value(7), frete});
 }

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -478,26 +480,74 @@ public:
     {
         if (explicitTxn_)
             return;
-        if (sqlite3_get_autocommit(db_))
+        if (sqlite3_get_autocommit(db_)) {
             control("BEGIN");
+            control("SAVEPOINT " + std::string(kTransactionStart));
+            started_ = true;
+        }
+        core_.drawn.clear();
         explicitTxn_ = true;
     }
     void commit() override
     {
         if (!sqlite3_get_autocommit(db_))
             control("COMMIT");
-        explicitTxn_ = false;
-        savepoints_.clear();
+        ended();
         transactionEnded();
     }
     void rollback() override
     {
-        if (!sqlite3_get_autocommit(db_))
-            control("ROLLBACK");
-        explicitTxn_ = false;
-        savepoints_.clear();
+        undo();
+        ended();
         transactionEnded();
     }
+    void ended()
+    {
+        explicitTxn_ = false;
+        started_ = false;
+        savepoints_.clear();
+        core_.drawn.clear();
+    }
+    // The transaction undone but for the sequence numbers it drew: they are written back
+    // before the file's write lock goes, so no session draws them again.
+    void undo()
+    {
+        if (sqlite3_get_autocommit(db_))
+            return;
+        if (core_.drawn.empty() || !started_ || sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_WRITE) {
+            control("ROLLBACK");
+            return;
+        }
+        try {
+            control("ROLLBACK TO " + std::string(kTransactionStart));
+            keepDrawn();
+            control("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+    // Each sequence the open transaction drew from at the last number it gave.
+    void keepDrawn()
+    {
+        for (const auto& [sequence, last] : core_.drawn) {
+            sqlite3_stmt* st = nullptr;
+            const std::string sql = "UPDATE " + sequence.first + "\"TALVO$SEQUENCES\" SET LAST_NUMBER = ?2 WHERE NAME = ?1";
+            int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+            if (rc == SQLITE_OK) {
+                sqlite3_bind_text(st, 1, sequence.second.c_str(), int(sequence.second.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int64(st, 2, last);
+                rc = sqlite3_step(st);
+            }
+            sqlite3_finalize(st);
+            if (rc != SQLITE_DONE && rc != SQLITE_OK)
+                throw mapError(db_, rc, sql);
+        }
+    }
+    // Made at each BEGIN of a transaction the session starts (started_), before anything
+    // it writes: what a rollback goes back to while it keeps the write lock.
+    static constexpr const char* kTransactionStart = "\"TALVO$TRANSACTION\"";
+    bool started_ = false;
     // Savepoint names go into the SQL text: plain identifiers only, quoted.
     std::string savepointName(const std::string& name) const
     {
@@ -532,6 +582,8 @@ public:
         const std::string n = savepointName(name);
         savepointRun("ROLLBACK TO " + n, name);
         forgetSavepointsFrom(n, false);
+        if (!core_.drawn.empty())
+            keepDrawn();
     }
     // RELEASE drops the savepoint and the later ones, ROLLBACK TO only the later ones.
     void forgetSavepointsFrom(const std::string& n, bool itself)
@@ -544,6 +596,8 @@ public:
     // (it had written nothing, so each stands where the new one starts).
     void renewSavepoints()
     {
+        if (started_)
+            sqlite3_exec(db_, ("SAVEPOINT " + std::string(kTransactionStart)).c_str(), nullptr, nullptr, nullptr);
         for (const std::string& n : savepoints_)
             sqlite3_exec(db_, ("SAVEPOINT " + n).c_str(), nullptr, nullptr, nullptr);
     }
@@ -613,6 +667,7 @@ public:
                 renewSavepoints();
             } else {
                 savepoints_.clear();
+                started_ = false;
             }
             explicitTxn_ = wasExplicit;
         };
@@ -638,6 +693,10 @@ public:
                 restore();
                 throw makeError(1013, "user requested cancel of current operation", statement);
             }
+        }
+        if (!wasExplicit) {
+            started_ = true;
+            core_.drawn.clear();
         }
         renewSavepoints();
         try {
@@ -1199,6 +1258,14 @@ public:
         }
         OracleError e = mapError(conn_.db_, rc, oracle_);
         sqlite3_reset(stmt_);
+        // the failed statement is undone, the numbers it drew are not
+        if (!conn_.core_.drawn.empty() && conn_.explicitTxn_ && sqlite3_txn_state(conn_.db_, nullptr) == SQLITE_TXN_WRITE) {
+            try {
+                conn_.keepDrawn();
+            } catch (const OracleError&) {
+                // the statement's own error is the one to report
+            }
+        }
         throw e;
     }
     void reset() override
@@ -1593,8 +1660,7 @@ private:
     {
         if (!sqlite3_get_autocommit(conn_.db_))
             conn_.run("COMMIT", oracle_);
-        conn_.explicitTxn_ = false;
-        conn_.savepoints_.clear();
+        conn_.ended();
         conn_.run("BEGIN", oracle_);
         try {
             for (const std::string& s : tr_.sql)
@@ -1922,6 +1988,13 @@ Connection* SqliteConnection::link(std::string_view name)
 
 SqliteConnection::~SqliteConnection()
 {
+    // a session that goes with its transaction open keeps the numbers it drew, as Oracle's does
+    if (!core_.drawn.empty()) {
+        try {
+            undo();
+        } catch (...) {
+        }
+    }
     dropKeptStatements();
     dropPlans();
     dropControl();
@@ -1984,6 +2057,76 @@ QString deployedRolePassword()
         return QString::fromUtf8(fromEnvironment);
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
     return settings.value("database/talvo_user_role_password").toString();
+}
+
+const char* rolePasswordRule()
+{
+    return "the role password is ASCII letters and digits only, beginning with a letter";
+}
+
+bool rolePasswordKeepsTheRule(const QString& password)
+{
+    if (password.isEmpty() || !(password[0].unicode() < 128 && password[0].isLetter()))
+        return false;
+    return std::all_of(password.begin(), password.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+namespace {
+
+// The text after "talvo_user_role_password=" in the [database] section of the settings
+// file, as written; nullopt when the file has no such line.
+std::optional<QString> writtenRolePassword(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<QString> found;
+    QString section;
+    for (QString line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString bare = line.trimmed();
+        if (bare.startsWith(u'[') && bare.endsWith(u']')) {
+            section = bare.mid(1, bare.size() - 2).trimmed().toLower();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || bare.startsWith(u';'))
+            continue;
+        const QString key = line.left(eq).trimmed().toLower();
+        if ((section == u"database" && key == u"talvo_user_role_password")
+            || ((section.isEmpty() || section == u"general") && key == u"database/talvo_user_role_password"))
+            found = line.mid(eq + 1);
+    }
+    return found;
+}
+
+} // namespace
+
+std::string deployedRolePasswordProblem()
+{
+    const char* rule = rolePasswordRule();
+    if (const QByteArray fromEnvironment = qgetenv("TALVO_ROLE_PASSWORD"); !fromEnvironment.isEmpty()) {
+        if (!rolePasswordKeepsTheRule(QString::fromUtf8(fromEnvironment)))
+            return std::string("the role password in the variable TALVO_ROLE_PASSWORD cannot be used: ") + rule;
+        return {};
+    }
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Talvo", "talvo");
+    const QVariant read = settings.value("database/talvo_user_role_password");
+    const std::optional<QString> written = writtenRolePassword(settings.fileName());
+    const std::string where = "the setting database/talvo_user_role_password of " + settings.fileName().toStdString();
+    if (!written && !read.isValid())
+        return {};
+    // the settings file reads a ';' as the start of a comment, a ',' as a list, a '\' as
+    // an escape, and drops the blanks around a value
+    if (!written || read.typeId() != QMetaType::QString || read.toString() != *written)
+        return where + " does not read back as it is written: " + rule;
+    if (written->isEmpty())
+        return {};
+    if (!rolePasswordKeepsTheRule(*written))
+        return where + " cannot be used: " + rule;
+    return {};
 }
 
 namespace {

@@ -88,6 +88,19 @@ class Connection;
 // "database/talvo_user_role_password". Empty when not configured.
 QString deployedRolePassword();
 
+// The one rule of the role password, wherever it is read (setup-server, the host, the
+// plug-ins and the integrations): an ASCII letter, then ASCII letters and digits. The
+// product splices it into SET ROLE ... IDENTIFIED BY, where nothing else is a word, and
+// the settings file reads such a text back as it was written.
+bool rolePasswordKeepsTheRule(const QString& password);
+// The rule in words, as the refusals give it.
+const char* rolePasswordRule();
+
+// Why the deployment's role password cannot be used, naming where it is set (the setting
+// or the variable) and never showing it: it breaks the rule, or the settings file does
+// not read it back as written. Empty when it is sound or not set.
+std::string deployedRolePasswordProblem();
+
 // Takes the values of one row, typed as Statement::value gives them, without building
 // a QVariant for each (loading a whole result into a dataset).
 class ValueSink {

@@ -1675,8 +1675,9 @@ std::string sequenceName(Core* c, const QString& written, bool& exists, const st
     return candidates.front().toStdString();
 }
 
-// NEXTVAL is a write on the sequence table: it joins the caller's transaction, so a
-// rolled-back transaction gives its numbers back (Oracle would not).
+// NEXTVAL is a write on the sequence table inside the caller's transaction; the number
+// is kept in the session too, so that a rollback of that transaction (or to one of its
+// savepoints) writes it back and never gives it again, as Oracle's sequences do.
 // A sequence through a database link (second argument: the link) lives in the
 // linked file and has its own CURRVAL.
 // With a slot (talvo_nextval(name, slot, namings[, link])) the statement names the
@@ -1724,6 +1725,8 @@ void fnNextval(sqlite3_context* ctx, int n, sqlite3_value** a)
     if (v > maxv)
         return error(ctx, 8004, "sequence " + name + ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
     c->currval[schema + name] = v;
+    if (!sqlite3_get_autocommit(c->db))
+        c->drawn[{schema, name}] = v;
     if (left)
         *left = std::max<std::int64_t>(0, sqlite3_value_int64(a[2]) - 1);
     sqlite3_result_int64(ctx, v);

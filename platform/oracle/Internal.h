@@ -25,6 +25,9 @@ struct Core {
     SessionState* session = nullptr;
     std::unordered_map<int, std::int64_t> rownum;          // ROWNUM counters by slot
     std::unordered_map<std::string, std::int64_t> currval; // last NEXTVAL per sequence (and link)
+    // The last number each sequence gave in the open transaction, by the schema of its
+    // file ("" or a link's "alias.") and its name: a rollback writes them back.
+    std::map<std::pair<std::string, std::string>, std::int64_t> drawn;
     // The database links by upper-case name: the attached file's alias and the link's side.
     struct Link {
         std::string alias;

@@ -283,6 +283,14 @@ void setupServer(const ServerSetup& setup)
         if (setup.say)
             setup.say(line);
     };
+    // refused before anything is made: a role whose password the desktops cannot send whole
+    const std::string problem = !setup.rolePassword.empty()
+        ? (rolePasswordKeepsTheRule(QString::fromStdString(setup.rolePassword))
+               ? std::string()
+               : std::string("the role password given cannot be used: ") + rolePasswordRule())
+        : deployedRolePasswordProblem();
+    if (!problem.empty())
+        throw std::runtime_error(problem);
     std::string rolePassword = setup.rolePassword.empty() ? deployedRolePassword().toStdString() : setup.rolePassword;
     struct Wipe {
         std::string& s;

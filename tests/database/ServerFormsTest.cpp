@@ -1165,13 +1165,32 @@ std::string withToDate(const std::string& sql)
         .toStdString();
 }
 
-TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
+// A statement's rows through a connection, its columns joined by '|' and its rows by ';';
+// the error's text when it fails.
+std::string rowsThrough(Connection& c, const std::string& sql, const QVariantList& binds = {})
 {
-    Pg* pg = server();
-    if (!pg) {
-        skippedWithoutServer(pg);
-        return;
+    QStringList rows;
+    try {
+        auto st = c.prepare(sql);
+        for (int i = 0; i < binds.size(); ++i)
+            st->bind(i + 1, binds[i]);
+        while (st->step()) {
+            QStringList cols;
+            for (int i = 0; i < st->columnCount(); ++i)
+                cols << shown(st->value(i));
+            rows << cols.join(u'|');
+        }
+    } catch (const talvo::oracle::OracleError& e) {
+        return e.what();
     }
+    return rows.join(u';').toStdString();
+}
+
+// A session of the shared server over the fixture: its tables as the schema files declare
+// them, made by the dialect, the forms installed and the rows inserted, each through the
+// connection; null (with the failure recorded) when a step fails.
+std::unique_ptr<Connection> sharedServerSession()
+{
     talvo::oracle::Options o;
     o.target = talvo::oracle::Target::Postgres;
     o.connection = talvo::test::pgTestDatabase();
@@ -1184,7 +1203,10 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
     QDir schema(QString::fromStdString(talvo::test::sourceDir() + "/database/schema"));
     for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile f(schema.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << name.toStdString();
+            return nullptr;
+        }
         for (const std::string& sql : talvo::oracle::sql::splitScript(f.readAll().toStdString())) {
             const QString text = QString::fromStdString(sql).simplified().toLower();
             if (!text.startsWith(QStringLiteral("create table ")))
@@ -1194,40 +1216,44 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
             try {
                 c->execute(sql);
             } catch (const talvo::oracle::OracleError& e) {
-                FAIL() << e.what() << "\n" << sql;
+                ADD_FAILURE() << e.what() << "\n" << sql;
+                return nullptr;
             }
         }
     }
     Pg raw(o.connection);
-    ASSERT_EQ(raw.run(talvo::database::serverRoutineForms()).error, "");
+    if (const std::string error = raw.run(talvo::database::serverRoutineForms()).error; !error.empty()) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
     for (const Row& r : kRows) {
         const std::string insert =
             withToDate(std::string("INSERT INTO ") + r.table + " (" + r.columns + ") VALUES (" + r.values + ")");
         try {
             c->execute(insert);
         } catch (const talvo::oracle::OracleError& e) {
-            FAIL() << e.what() << "\n" << insert;
+            ADD_FAILURE() << e.what() << "\n" << insert;
+            return nullptr;
         }
     }
     // a session finds the forms the server has when it logs in: one opened after them
     // reads the balances as sets
     c = Connection::open(o);
     c->session().fixedNow = QDateTime::fromString(QString::fromLatin1(kNow), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    for (const Statement& s : kStatements) {
-        QStringList rows;
-        try {
-            auto st = c->prepare(withToDate(render(s.sql, false)));
-            while (st->step()) {
-                QStringList cols;
-                for (int i = 0; i < st->columnCount(); ++i)
-                    cols << shown(st->value(i));
-                rows << cols.join(u'|');
-            }
-        } catch (const talvo::oracle::OracleError& e) {
-            ADD_FAILURE() << s.sql << ": " << e.what();
-        }
-        EXPECT_EQ(rows.join(u';').toStdString(), s.rows) << s.sql;
+    return c;
+}
+
+TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
+{
+    Pg* pg = server();
+    if (!pg) {
+        skippedWithoutServer(pg);
+        return;
     }
+    std::unique_ptr<Connection> c = sharedServerSession();
+    ASSERT_TRUE(c);
+    for (const Statement& s : kStatements)
+        EXPECT_EQ(rowsThrough(*c, withToDate(render(s.sql, false))), s.rows) << s.sql;
     // Shapes the product's statements give the calls: NVL of a text column with a
     // number, the result padded.
     const Statement shapes[] = {
@@ -1249,19 +1275,7 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
     };
     for (const Statement& sh : shapes) {
         EXPECT_EQ(embedded(sh.sql).rows, sh.rows) << sh.sql;
-        QStringList rows;
-        try {
-            auto st = c->prepare(sh.sql);
-            while (st->step()) {
-                QStringList cols;
-                for (int i = 0; i < st->columnCount(); ++i)
-                    cols << shown(st->value(i));
-                rows << cols.join(u'|');
-            }
-        } catch (const talvo::oracle::OracleError& e) {
-            ADD_FAILURE() << sh.sql << ": " << e.what();
-        }
-        EXPECT_EQ(rows.join(u';').toStdString(), sh.rows) << sh.sql;
+        EXPECT_EQ(rowsThrough(*c, sh.sql), sh.rows) << sh.sql;
     }
     // The NFC-e file's condition: the note in force for the company bound, the model bound
     // or the NFC-e's; the company of the earlier row in force at the fixed day, the other not.
@@ -1299,6 +1313,50 @@ TEST_F(ServerForms, TheSharedServerConnectionCallsTheFormsForColumnArguments)
     } catch (const talvo::oracle::OracleError& e) {
         ADD_FAILURE() << e.what();
     }
+}
+
+// Calls whose arguments are all binds run the C++ forms, whose own statements go to the
+// session's connection: on the shared server a bind bound NULL or to a text has no type
+// there but what the statement gives it. The stand-alone note's number query as the
+// window writes it, and the forms' other binds the server would find no type for.
+TEST_F(ServerForms, TheCppFormsRunOnTheSharedServerWithBindsNullOrText)
+{
+    Pg* pg = server();
+    struct Call {
+        const char* sql;
+        QVariantList binds;
+        const char* rows;
+    };
+    const QVariant null;
+    const Call calls[] = {
+        {"SELECT /*PRG #4486*/ CASE WHEN NVL(C.UTILIZA_SERIE_ESPECIFICA, 0) = 0 "
+         "THEN TALVO_MAT.GERAR_NUMERO_NFE(?1, ?2) "
+         "ELSE TALVO_MAT.GERAR_NUMERO_NFE(?1, ?2, C.SERIE_ESPECIFICA, C.ESPECIE_ESPECIFICA) END NUMERO_NOTA, "
+         "C.UTILIZA_SERIE_ESPECIFICA, C.SERIE_ESPECIFICA, C.ESPECIE_ESPECIFICA "
+         "FROM TALVO_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = ?3",
+         {1, QStringLiteral("NS"), 1}, "1000001|0|NULL|NULL"},
+        {"SELECT TALVO_MAT.GERAR_NUMERO_NFE(?1, ?2) FROM DUAL", {1, QStringLiteral("NS")}, "1000001"},
+        {"SELECT TALVO_MAT.GERAR_NUMERO_NFE(?1, ?2) FROM DUAL", {1, QStringLiteral("NFS")}, "41"},
+        {"SELECT TALVO_MAT.GERAR_NUMERO_NFE(?1, ?2, ?3) FROM DUAL", {1, QStringLiteral("NSP"), QStringLiteral("1")},
+         "1"},
+        {"SELECT TALVO_MAT.GERAR_NUMERO_NFE(?1, ?2, ?3, ?4) FROM DUAL",
+         {1, QStringLiteral("NS"), QStringLiteral("1"), QStringLiteral("nfe")}, "131"},
+        {"SELECT TALVO_MAT.GERAR_NUMERO_NFE(?1, ?2, ?3, ?4) FROM DUAL", {1, QStringLiteral("NS"), QStringLiteral("1"), null},
+         "1000001"},
+        {"SELECT TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(?1, ?2) FROM DUAL", {10, null}, "1"},
+        {"SELECT TALVO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(?1, ?2) FROM DUAL", {10, 3}, "0"},
+        {"SELECT TALVO_FIN.VALOR_TITULO_LUCRO_PERDA(?1, ?2) FROM DUAL", {11, null}, "525"},
+    };
+    for (const Call& call : calls)
+        EXPECT_EQ(rowsThrough(*embedded_, call.sql, call.binds), call.rows) << "embedded: " << call.sql;
+    if (!pg) {
+        skippedWithoutServer(pg);
+        return;
+    }
+    std::unique_ptr<Connection> c = sharedServerSession();
+    ASSERT_TRUE(c);
+    for (const Call& call : calls)
+        EXPECT_EQ(rowsThrough(*c, call.sql, call.binds), call.rows) << "shared server: " << call.sql;
 }
 
 // Which calls the shared server's statements join as sets: a query level's calls with a

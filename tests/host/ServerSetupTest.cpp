@@ -472,7 +472,7 @@ private:
     std::string name_;
 };
 
-const std::string kRolePassword = "Papel#2026";
+const std::string kRolePassword = "Papel2026";
 
 class ServerSetupTest : public ::testing::Test {
 protected:
@@ -776,7 +776,7 @@ const char* const kCopied =
 TEST_F(ServerSetupTest, AClerksSessionWorksThroughTheLinkTheOwnerSetUp)
 {
     const std::string pid = std::to_string(::getpid());
-    const std::string rolePassword = "Papel#Elo" + pid, clerkPassword = "Caixa#Elo" + pid, token = "Ficha#Elo" + pid;
+    const std::string rolePassword = "PapelElo" + pid, clerkPassword = "Caixa#Elo" + pid, token = "Ficha#Elo" + pid;
     auto master = std::make_unique<PgDatabase>();
     // every statement of every session on both databases in the log, again with its duration
     // and bound values, from the set-up on
@@ -1843,31 +1843,43 @@ TEST(HostOnTheServer, TheRoadFromSetupToACheckoutRefreshLeavesNoSecretInTheLogOr
 
 // The role password sits in clear in the owner's settings file: setup-server tells her when
 // other users may read that file, before it goes on.
+namespace {
+
+// The first line talvo-host setup-server says over an unreachable server, with these
+// settings in the home `home` (its settings file `ini`).
+std::string setupServerSaysFirst(const QString& home, const QString& ini, const QString& contents,
+                                 QFileDevice::Permissions permissions)
+{
+    QFile f(ini);
+    f.remove();
+    if (!f.open(QIODevice::WriteOnly))
+        return "(cannot write the settings)";
+    f.write(contents.toUtf8());
+    f.close();
+    f.setPermissions(permissions);
+    QProcess setup;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("TALVO_ROLE_PASSWORD");
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    setup.setProcessEnvironment(env);
+    setup.start(QString::fromStdString(test::buildDir() + "/bin/talvo-host"),
+                {"setup-server", "host=/tmp/nenhum-servidor-aqui port=5999 dbname=x"});
+    if (!setup.waitForFinished(60000))
+        return "(still running)";
+    const QString output = QString::fromUtf8(setup.readAllStandardOutput());
+    return output.left(output.indexOf('\n')).toStdString();
+}
+
+} // namespace
+
 TEST(HostOnTheServer, SetupServerTellsTheOwnerWhenOthersMayReadTheSettingsHoldingTheRolePassword)
 {
     const QString home = QString::fromStdString(test::tempDir());
     const QString ini = home + "/.config/Talvo/talvo.ini";
     ASSERT_TRUE(QDir().mkpath(home + "/.config/Talvo"));
     const auto firstLine = [&](const QString& contents, QFileDevice::Permissions permissions) {
-        QFile f(ini);
-        f.remove();
-        if (!f.open(QIODevice::WriteOnly))
-            return std::string("(cannot write the settings)");
-        f.write(contents.toUtf8());
-        f.close();
-        f.setPermissions(permissions);
-        QProcess setup;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("TALVO_ROLE_PASSWORD");
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/.config");
-        setup.setProcessEnvironment(env);
-        setup.start(QString::fromStdString(test::buildDir() + "/bin/talvo-host"),
-                    {"setup-server", "host=/tmp/nenhum-servidor-aqui port=5999 dbname=x"});
-        if (!setup.waitForFinished(60000))
-            return std::string("(still running)");
-        const QString output = QString::fromUtf8(setup.readAllStandardOutput());
-        return output.left(output.indexOf('\n')).toStdString();
+        return setupServerSaysFirst(home, ini, contents, permissions);
     };
     const auto own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const std::string told = "note: " + ini.toStdString() + " holds the role password and other users may read it: "
@@ -1891,4 +1903,46 @@ TEST(HostOnTheServer, SetupServerTellsTheOwnerWhenOthersMayReadTheSettingsHoldin
     };
     for (const Case& c : cases)
         EXPECT_EQ(firstLine(c.contents, c.permissions), c.first) << c.what;
+}
+
+// One rule for the role password, which the desktops read from their settings file and
+// splice into SET ROLE: setup-server refuses, naming the setting and never the password, one
+// that the file does not read back as written (a ';' starts a comment, a ',' makes a list,
+// a '\\' is an escape, blanks around it go) or that breaks the rule, before it reaches
+// the database, so no role is made with it. A sound one goes on to the database (the whole
+// road with one, host, plug-ins and integrations: TheRoadFromSetupToACheckoutRefresh...).
+TEST(HostOnTheServer, SetupServerRefusesARolePasswordTheDesktopsCannotReadWholeOrSendSafely)
+{
+    const QString home = QString::fromStdString(test::tempDir());
+    const QString ini = home + "/.config/Talvo/talvo.ini";
+    ASSERT_TRUE(QDir().mkpath(home + "/.config/Talvo"));
+    const auto said = [&](const QString& line) {
+        return setupServerSaysFirst(home, ini, "[database]\n" + line + "\n",
+                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    };
+    const std::string rule = "the role password is ASCII letters and digits only, beginning with a letter";
+    const std::string setting = "setup-server failed: the setting database/talvo_user_role_password of " + ini.toStdString();
+    const std::string notWhole = setting + " does not read back as it is written: " + rule;
+    const std::string broken = setting + " cannot be used: " + rule;
+    const std::string unreachable = "setup-server failed: cannot reach the database: connection to server on socket "
+                                    "\"/tmp/nenhum-servidor-aqui/.s.PGSQL.5999\" failed: No such file or directory";
+    struct Case {
+        const char* line;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"talvo_user_role_password=Strong;Rest-Of-Pw-2026", notWhole},
+        {"talvo_user_role_password=Strong,Rest2026", notWhole},
+        {"talvo_user_role_password=Strong\\Rest2026", notWhole},
+        {"talvo_user_role_password=Strong#Rest2026", broken},
+        {"talvo_user_role_password= Strong2026", notWhole},
+        {"talvo_user_role_password=\"Strong-2026\"", notWhole},
+        {"talvo_user_role_password=2026Strong", broken},
+        {"talvo_user_role_password=Strong2026", unreachable},
+    };
+    for (const Case& c : cases) {
+        const std::string output = said(QString::fromUtf8(c.line));
+        EXPECT_EQ(output, c.output) << c.line;
+        EXPECT_EQ(output.find("Strong"), std::string::npos) << "the password is never shown: " << c.line;
+    }
 }

@@ -49,10 +49,13 @@ protected:
         lista->show();
     }
 
+    void numeraCasos();
+
     std::unique_ptr<TF_Nota_Avulsa> lista;
 };
 
-TEST_F(Numeracao, SpeciesSeriesAndNumberByParametersCategoryAndBillingMethod)
+// The table of categories, parameters and billing methods with the number each gives.
+void Numeracao::numeraCasos()
 {
     const struct {
         const char* nome;
@@ -85,6 +88,37 @@ TEST_F(Numeracao, SpeciesSeriesAndNumberByParametersCategoryAndBillingMethod)
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(Numeracao, SpeciesSeriesAndNumberByParametersCategoryAndBillingMethod)
+{
+    numeraCasos();
+}
+
+// The same over the shared server: the number query calls the number routine with binds,
+// whose own statement runs on the server's connection.
+class NumeracaoNoServidor : public Numeracao {
+protected:
+    void SetUp() override
+    {
+        servidor = true;
+        Numeracao::SetUp();
+    }
+};
+
+TEST_F(NumeracaoNoServidor, SpeciesSeriesAndNumberByParametersCategoryAndBillingMethod)
+{
+    numeraCasos();
+}
+
+TEST_F(NumeracaoNoServidor, ACategoryWithItsOwnSeriesIsNumberedWithTheKindOfThisNote)
+{
+    exec("UPDATE talvo_ven.parametros SET utiliza_nfe = 1 WHERE codigo_empresa = 1");
+    abreLista();
+    EXPECT_EQ(numera(14), "NFE|7|41");
+    EXPECT_EQ(numera(18, true, 1), "NFSE|S1|1");
+    EXPECT_EQ(numera(10), "NF|1|151");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(Numeracao, ACategoryWithItsOwnSeriesIsNumberedWithTheKindOfThisNote)

@@ -290,6 +290,12 @@ const Case kCases[] = {
     {"NEXTVAL with ORDER BY", "select talvo_mat.sq_produto.nextval from talvo_mat.produto order by codigo",
      "ORA-02287"},
     {"NEXTVAL with DISTINCT", "select distinct talvo_mat.sq_produto.nextval from dual", "ORA-02287"},
+    // a number drawn is never given again, whatever becomes of the work that drew it
+    {"NEXTVAL after a rolled-back NEXTVAL",
+     "select talvo_mat.sq_produto.nextval, (select count(*) from talvo_mat.produto where codigo >= 100) from dual",
+     "101|0", {}, nullptr,
+     "LOCK TABLE talvo_mat.produto IN EXCLUSIVE MODE;\n"
+     "INSERT INTO talvo_mat.produto (codigo, descricao) VALUES (talvo_mat.sq_produto.nextval, 'Sebo');\nROLLBACK;\n"},
     {"ROW_NUMBER without ORDER BY in its window",
      "select row_number() over (partition by codigo_produto) from talvo_fin.titulo", "ORA-30485"},
     {"RANK without ORDER BY in its window", "select rank() over () from talvo_fin.titulo", "ORA-30485"},
@@ -670,15 +676,44 @@ TEST_P(OracleFixture, SequencesGiveNextAndCurrentValues)
     }
 }
 
-// A number taken in a transaction that rolls back: the shared server, as Oracle, does not
-// give it back (other sessions may have taken the next ones meanwhile); the embedded
-// file keeps its sequences in a table, so the rollback gives the number back.
+// A number taken in a transaction that rolls back is not given back, as Oracle gives none
+// (it may have been printed or sent): not to this session, nor to another, nor after a
+// rollback to a savepoint or a session closed in the middle of its transaction.
 TEST_P(OracleFixture, ASequenceNumberTakenInARolledBackTransaction)
 {
     db->startTransaction();
     EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "100");
+    db->execute("insert into talvo_mat.produto (codigo, descricao) values (500, 'Sebo')");
     db->rollback();
-    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), onPostgres() ? "101" : "100");
+    EXPECT_EQ(query(*db, "select count(*) from talvo_mat.produto where codigo = 500"), "0");
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "101");
+    EXPECT_EQ(query(*second(), "select talvo_mat.sq_produto.nextval from dual"), "102");
+
+    db->startTransaction();
+    db->savepoint("antes");
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "103");
+    db->rollbackTo("antes");
+    db->commit();
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "104");
+
+    // a statement that drew one and failed is undone, the number is not
+    db->startTransaction();
+    try {
+        db->execute("insert into talvo_mat.produto (codigo, descricao) values (talvo_mat.sq_produto.nextval, "
+                    "rpad('x', 41, 'x'))");
+        ADD_FAILURE() << "a description longer than its column";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 12899);
+    }
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "106");
+    db->rollback();
+
+    {
+        auto leaving = second();
+        leaving->startTransaction();
+        EXPECT_EQ(query(*leaving, "select talvo_mat.sq_produto.nextval from dual"), "107");
+    }
+    EXPECT_EQ(query(*db, "select talvo_mat.sq_produto.nextval from dual"), "108");
 }
 
 TEST_P(OracleFixture, DdlCommitsWhatIsPendingAndTakesOracleTypes)

@@ -3,6 +3,12 @@
 #include "tests/platform/oracle/OracleFixture.h"
 
 #include "platform/oracle/Registry.h"
+#include "platform/oracle/Setup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <QElapsedTimer>
 
@@ -538,6 +544,77 @@ TEST(OracleServerLanguage, ErrorsAreReadByTheirCodeWhateverLanguageTheServerAnsw
     const std::string log = talvo::test::pgTestServerLog(logFrom);
     EXPECT_EQ(log.find("lc_messages"), std::string::npos) << log;
     admin("DROP OWNED BY " + role + "; DROP ROLE " + role);
+}
+
+} // namespace
+} // namespace talvo::oracle::test
+
+namespace talvo::oracle::test {
+namespace {
+
+// The role password as the desktops' settings file holds it: the one rule (an ASCII letter,
+// then ASCII letters and digits) and a value read back as written, or the reason, naming
+// the setting and never the password; setup-server refuses those before it reaches the
+// database, so no role is made with one.
+TEST(RolePassword, OneTheSettingsFileDoesNotReadBackWholeOrThatBreaksTheRuleIsRefusedBeforeTheSetUp)
+{
+    const QString userSettings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QByteArray environment = qgetenv("TALVO_ROLE_PASSWORD");
+    qunsetenv("TALVO_ROLE_PASSWORD");
+    const std::string rule = "the role password is ASCII letters and digits only, beginning with a letter";
+    enum Problem { None, NotWhole, Broken };
+    struct Case {
+        const char* line;
+        Problem problem;
+    };
+    const Case cases[] = {
+        {"talvo_user_role_password=Strong;Rest-Of-Pw-2026", NotWhole},
+        {"talvo_user_role_password=Strong,Rest2026", NotWhole},
+        {"talvo_user_role_password=Strong\\Rest2026", NotWhole},
+        {"talvo_user_role_password=Strong#Rest2026", Broken},
+        {"talvo_user_role_password= Strong2026", NotWhole},
+        {"talvo_user_role_password=\"Strong-2026\"", NotWhole},
+        {"talvo_user_role_password=2026Strong", Broken},
+        {"talvo_user_role_password=Strong2026", None},
+        {"target=postgres", None},
+    };
+    for (const Case& c : cases) {
+        // a settings file of its own each: the settings keep what they read of a file
+        const QString dir = QString::fromStdString(talvo::test::tempDir());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
+        const QString ini = dir + "/Talvo/talvo.ini";
+        ASSERT_TRUE(QDir().mkpath(dir + "/Talvo"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("[database]\n") + c.line + "\n");
+        f.close();
+        const std::string setting = "the setting database/talvo_user_role_password of " + ini.toStdString();
+        const std::string problem = c.problem == NotWhole ? setting + " does not read back as it is written: " + rule
+            : c.problem == Broken                          ? setting + " cannot be used: " + rule
+                                                           : std::string();
+        EXPECT_EQ(deployedRolePasswordProblem(), problem) << c.line;
+        std::string refused;
+        ServerSetup setup;
+        setup.connection = "host=/tmp/nenhum-servidor-aqui port=5999 dbname=x";
+        try {
+            setupServer(setup);
+        } catch (const std::exception& e) {
+            refused = e.what();
+        }
+        if (!problem.empty())
+            EXPECT_EQ(refused, problem) << c.line;
+        else
+            EXPECT_EQ(refused.rfind("cannot reach the database", 0), 0u) << c.line << ": " << refused;
+        EXPECT_EQ(refused.find("Strong"), std::string::npos) << "the password is never shown: " << c.line;
+    }
+    for (const char* sound : {"Papel2026", "SENHADETESTE1"})
+        EXPECT_TRUE(rolePasswordKeepsTheRule(QString::fromLatin1(sound))) << sound;
+    for (const char* unsound : {"", "Papel 2026", "Papel#2026", "Papel;2026", "Papel'2026", "Papel\"2026", "1Papel",
+                                "Pap\u00e9l2026"})
+        EXPECT_FALSE(rolePasswordKeepsTheRule(QString::fromUtf8(unsound))) << unsound;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userSettings);
+    if (!environment.isEmpty())
+        qputenv("TALVO_ROLE_PASSWORD", environment);
 }
 
 } // namespace
