@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <functional>
@@ -413,6 +414,16 @@ QString ConverteDataHoraSefaz(const QString& dataHora)
 QString FormataDataHoraSefaz(const QDateTime& dataHora, const QString& sufixo)
 {
     return dataHora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + sufixo;
+}
+
+QDateTime NoFusoHorario(const QDateTime& dataHora, const QString& fuso)
+{
+    static const QRegularExpression deslocamento(QStringLiteral("^([+-])(\\d{2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = deslocamento.match(fuso.trimmed());
+    if (!m.hasMatch())
+        return dataHora;
+    const int segundos = m.captured(2).toInt() * 3600 + m.captured(3).toInt() * 60;
+    return dataHora.toOffsetFromUtc(m.captured(1) == QLatin1String("-") ? -segundos : segundos);
 }
 
 QString ExtrairEntreTags(const QString& texto, const QString& abertura, const QString& fechamento)

@@ -97,6 +97,10 @@ TRetornoManager LerRetornoInutilizacao(const QString& retorno);
 QString ConverteDataHoraSefaz(const QString& dataHora);
 // date-time -> "yyyy-mm-ddThh:nn:ss" + suffix.
 QString FormataDataHoraSefaz(const QDateTime& dataHora, const QString& sufixo);
+// The instant in the zone given ("-04:00"), as the authority reads a time written with its
+// zone: the server's clock may keep another zone than the state of the document. A zone that
+// is no offset leaves the time as it is.
+QDateTime NoFusoHorario(const QDateTime& dataHora, const QString& fuso);
 // The text between the first opening prefix (and the character after it) and the first
 // closing prefix of the whole text; empty when the opening prefix is missing.
 QString ExtrairEntreTags(const QString& texto, const QString& abertura, const QString& fechamento);

@@ -136,7 +136,7 @@ void EnvioNFeNativo::cancelarNFe(int idNota, bool utilizaNFe)
         const QDateTime quando = agora ? agora() : QDateTime::currentDateTime();
         const QString respostaEvento =
             kit_.CancelarNFeEvento(chave, protocoloAutorizacao, retorno_.resposta.justificativa,
-                                   FormataDataHoraSefaz(quando, QString()), 1, fuso, QStringLiteral("1"));
+                                   FormataDataHoraSefaz(NoFusoHorario(quando, fuso), QString()), 1, fuso, QStringLiteral("1"));
         const TRetornoManager evento = LerRetornoEvento(respostaEvento);
 
         QString ultima = respostaEvento;

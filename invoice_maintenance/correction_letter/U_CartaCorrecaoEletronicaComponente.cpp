@@ -82,11 +82,12 @@ void TF_CartaCorrecaoEletronicaComponente::consultar()
 
 void TF_CartaCorrecaoEletronicaComponente::transmitir(const QString& correcao)
 {
+    const QString fuso = Q_NFe->FieldByName(QStringLiteral("FUSO_HORARIO"))->AsString();
     const QString retorno = spdNFe->EnviarCCe(chave(), correcao,
-                                              frame::DataServidor().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")),
+                                              edoc::NoFusoHorario(frame::DataServidor(), fuso)
+                                                  .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")),
                                               Q_NFe->FieldByName(QStringLiteral("CODIGO_ORGAO_SEFAZ"))->AsString(),
-                                              QStringLiteral("0"), idEvento,
-                                              Q_NFe->FieldByName(QStringLiteral("FUSO_HORARIO"))->AsString());
+                                              QStringLiteral("0"), idEvento, fuso);
     validaException(retorno, QString());
     edoc::TRetornoManager r;
     edoc::LerRetornoEnvioEvento(retorno, r);

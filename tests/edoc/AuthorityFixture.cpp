@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -146,6 +147,26 @@ QDateTime aheadBy(int days) { return QDateTime::currentDateTimeUtc().addDays(day
 
 QString dateAhead(int days) { return aheadBy(days).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("-03:00"); }
 QString monthAhead(int days) { return aheadBy(days).toString(QStringLiteral("yyMM")); }
+QString clockAhead(int seconds)
+{
+    return QDateTime::currentDateTimeUtc().addSecs(seconds - 3 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+std::function<std::string(const std::string&)> resigned(const fiscalkit::KitComponent& kit,
+                                                        std::vector<std::pair<std::string, std::string>> changes)
+{
+    return [&kit, changes](const std::string& doc) {
+        QString d = QString::fromStdString(doc);
+        d.remove(QRegularExpression(QStringLiteral("<Signature .*</Signature>"),
+                                    QRegularExpression::DotMatchesEverythingOption | QRegularExpression::InvertedGreedinessOption));
+        for (const auto& [from, to] : changes) {
+            const QRegularExpression pattern(QString::fromStdString(from), QRegularExpression::DotMatchesEverythingOption);
+            EXPECT_TRUE(d.contains(pattern)) << from;
+            d.replace(pattern, QString::fromStdString(to));
+        }
+        return kit.AssinarXml(d).toStdString();
+    };
+}
 
 QString errorOf(const std::function<void()>& f)
 {

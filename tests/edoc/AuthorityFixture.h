@@ -49,6 +49,14 @@ QString rekeyed(QString xml, const QString& prefix, int at, const QString& part)
 // An emission date this far ahead of the authority's clock, as dhEmi and as the key's AAMM.
 QString dateAhead(int days);
 QString monthAhead(int days);
+// The authority's clock this many seconds ahead, in the company's zone and written without it
+// ("yyyy-MM-ddTHH:mm:ss"), as the event calls take it beside their zone.
+QString clockAhead(int seconds = 0);
+
+// A message changed after it was signed (what each pattern `from` matches replaced by its `to`)
+// and signed again by the kit, so the authority reads its signature as sound and judges what it says.
+std::function<std::string(const std::string&)> resigned(const fiscalkit::KitComponent& kit,
+                                                        std::vector<std::pair<std::string, std::string>> changes);
 
 // The message of the kit error f raises, or "(no error)".
 QString errorOf(const std::function<void()>& f);

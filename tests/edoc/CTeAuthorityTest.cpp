@@ -367,3 +367,74 @@ TEST_F(CTeAuthority, RepeatsDatesCarriedKeysAndTheCfopAreRefused)
 
 } // namespace
 } // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// The CT-e services hold the CT-e keys alone and set a document's state by the event's type: a
+// correction letter leaves it authorised, a cancellation cancels it, and another kind's key is
+// one they do not know.
+TEST_F(CTeAuthority, EventsSetTheStateByTheirTypeOnTheirOwnKeys)
+{
+    const QString nfe = nfeKey(1400);
+    // A cancellation made a correction letter, signed again.
+    const auto letter = resigned(
+        cte, {{"ID110111", "ID110110"},
+              {"<tpEvento>110111</tpEvento>", "<tpEvento>110110</tpEvento>"},
+              {"<evCancCTe>.*</evCancCTe>",
+               "<evCCeCTe><descEvento>Carta de Correcao</descEvento><infCorrecao><grupoAlterado>ide</grupoAlterado>"
+               "<campoAlterado>natOp</campoAlterado><valorAlterado>PRESTACAO DE SERVICO DE TRANSPORTE</valorAlterado>"
+               "</infCorrecao><xCondUso>A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica "
+               "permitida a utilizacao de carta de correcao, para regularizacao de erro ocorrido na emissao de documentos "
+               "fiscais relativos a prestacao de servico de transporte, desde que o erro nao esteja relacionado com: I - as "
+               "variaveis que determinam o valor do imposto tais como: base de calculo, aliquota, diferenca de preco, "
+               "quantidade, valor da prestacao;II - a correcao de dados cadastrais que implique mudanca do emitente, "
+               "tomador, remetente ou do destinatario;III - a data de emissao ou de saida.</xCondUso></evCCeCTe>"}});
+    struct Case {
+        const char* name;
+        bool letterFirst; // a correction letter registered before
+        bool isLetter;    // the event judged is a correction letter, else a cancellation
+        bool otherKind;   // it names an authorised NF-e's key
+        QString cStat;
+        QString reason;
+        std::string state; // of the key named, after the event
+    };
+    const Case cases[] = {
+        {"a sound cancellation", false, false, false, "135", "Evento registrado e vinculado a CT-e", "cancelled"},
+        {"a correction letter", false, true, false, "135", "Evento registrado e vinculado a CT-e", "authorized"},
+        {"a cancellation after a correction letter", true, false, false, "135", "Evento registrado e vinculado a CT-e",
+         "cancelled"},
+        {"a cancellation of an NF-e's key", false, false, true, "217", "Rejeicao: CT-e nao consta na base de dados da SEFAZ",
+         "authorized"},
+    };
+    const auto cancel = [&](const QString& named, const QString& prot) {
+        return LerRetornoEvento(cte.CancelarCTEvento(named, prot, QStringLiteral("Erro na digitacao do conhecimento"),
+                                                     QStringLiteral("2024-05-11T10:00:00-03:00"), QStringLiteral("1")));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const QString prot = authorise();
+        if (c.otherKind)
+            fake().authorise(nfe.toStdString(), "nfe", prot.toStdString());
+        if (c.letterFirst) {
+            fake().alterNext("CTeRecepcaoEventoV4", letter);
+            EXPECT_EQ(cancel(key, prot).situacao, QStringLiteral("135"));
+            EXPECT_EQ(fake().state(key.toStdString()).status, "authorized");
+        }
+        if (c.isLetter)
+            fake().alterNext("CTeRecepcaoEventoV4", letter);
+        const QString named = c.otherKind ? nfe : key;
+        const TRetornoManager r = cancel(named, prot);
+        EXPECT_EQ(r.situacao, c.cStat);
+        EXPECT_EQ(r.descricaoSituacao, c.reason);
+        EXPECT_EQ(fake().state(named.toStdString()).status, c.state);
+        if (c.otherKind) {
+            EXPECT_EQ(fake().state(key.toStdString()).status, "authorized");
+            EXPECT_EQ(LerRetornoConsultaDocumento(cte.ConsultarCT(nfe)).situacao, QStringLiteral("217"));
+        }
+    }
+}
+
+} // namespace
+} // namespace talvo::edoc::test

@@ -354,3 +354,81 @@ TEST_F(MDFeAuthority, RepeatsDatesAndCarriedKeysAreRefused)
 
 } // namespace
 } // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// The MDF-e services hold the MDF-e keys alone and set a manifest's state by the event's type:
+// a driver's inclusion, its CPF checked, leaves it authorised; the closing names the
+// manifest's protocol and closes it; another kind's key is one they do not know.
+TEST_F(MDFeAuthority, EventsSetTheStateByTheirTypeOnTheirOwnKeys)
+{
+    const QString cte = QStringLiteral("35240512345678000195570010000004561876543338");
+    // A cancellation made a driver's inclusion, signed again.
+    const auto driver = [&](const char* cpf) {
+        return resigned(mdfe, {{"ID110111", "ID110114"},
+                               {"<tpEvento>110111</tpEvento>", "<tpEvento>110114</tpEvento>"},
+                               {"<evCancMDFe>.*</evCancMDFe>",
+                                std::string("<evIncCondutorMDFe><descEvento>Inclusao Condutor</descEvento><condutor><xNome>JOSE DA "
+                                            "SILVA</xNome><CPF>")
+                                    + cpf + "</CPF></condutor></evIncCondutorMDFe>"}});
+    };
+    enum Event { Closing, Driver, WrongDriver };
+    struct Case {
+        const char* name;
+        bool driverFirst; // a driver included before
+        Event event;
+        bool otherProtocol;
+        bool otherKind;   // it names an authorised CT-e's key
+        QString cStat;
+        QString reason;
+        std::string state; // of the key named, after the event
+    };
+    const Case cases[] = {
+        {"a sound closing", false, Closing, false, false, "135", "Evento registrado e vinculado a MDF-e", "closed"},
+        {"a closing naming another protocol", false, Closing, true, false, "222",
+         "Rejeicao: Protocolo de Autorizacao de Uso difere do cadastrado", "authorized"},
+        {"a driver's inclusion", false, Driver, false, false, "135", "Evento registrado e vinculado a MDF-e", "authorized"},
+        {"a driver whose CPF digits are wrong", false, WrongDriver, false, false, "645", "Rejeicao: CPF do condutor invalido",
+         "authorized"},
+        {"a closing after a driver's inclusion", true, Closing, false, false, "135", "Evento registrado e vinculado a MDF-e",
+         "closed"},
+        {"a closing of a CT-e's key", false, Closing, false, true, "217",
+         "Rejeicao: MDF-e nao consta na base de dados da SEFAZ", "authorized"},
+    };
+    const auto cancel = [&](const QString& prot) {
+        return LerRetornoEvento(mdfe.CancelarMDFe(Key, prot, QStringLiteral("Viagem desfeita pelo cliente"),
+                                                  QStringLiteral("2024-05-11T10:00:00"), QStringLiteral("1"),
+                                                  QStringLiteral("-03:00")));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const QString prot = authorise();
+        if (c.otherKind)
+            fake().authorise(cte.toStdString(), "cte", prot.toStdString());
+        if (c.driverFirst) {
+            fake().alterNext("MDFeRecepcaoEvento", driver("12345678909"));
+            EXPECT_EQ(cancel(prot).situacao, QStringLiteral("135"));
+        }
+        const QString named = c.otherKind ? cte : Key;
+        TRetornoManager r;
+        if (c.event == Closing) {
+            r = LerRetornoEvento(mdfe.EncerrarMDFe(named, c.otherProtocol ? OtherProtocol : prot,
+                                                   QStringLiteral("2024-05-11T10:00:00-03:00"), QStringLiteral("1"),
+                                                   QStringLiteral("2024-05-11"), QStringLiteral("35"), QStringLiteral("3550308"),
+                                                   QStringLiteral("-03:00"), QString()));
+        } else {
+            fake().alterNext("MDFeRecepcaoEvento", driver(c.event == Driver ? "12345678909" : "12345678900"));
+            r = cancel(prot);
+        }
+        EXPECT_EQ(r.situacao, c.cStat);
+        EXPECT_EQ(r.descricaoSituacao, c.reason);
+        EXPECT_EQ(fake().state(named.toStdString()).status, c.state);
+        if (c.otherKind)
+            EXPECT_EQ(fake().state(Key.toStdString()).status, "authorized");
+    }
+}
+
+} // namespace
+} // namespace talvo::edoc::test

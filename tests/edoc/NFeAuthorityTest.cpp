@@ -130,9 +130,9 @@ TEST_F(NFeAuthority, QueryCancellationAndQueryAgain)
     EXPECT_TRUE(authorised.protocoloCancelamento.isEmpty());
     EXPECT_EQ(filesIn(dest()), QStringList{key + "-nfe.xml"});
 
+    const QString at = clockAhead();
     const QString cancel = nfe.CancelarNFeEvento(key, authorised.protocolo, QStringLiteral("Erro na digitacao da nota fiscal"),
-                                                 QStringLiteral("2024-05-11T10:00:00"), 1, QStringLiteral("-03:00"),
-                                                 QStringLiteral("1"));
+                                                 at, 1, QStringLiteral("-03:00"), QStringLiteral("1"));
     // The service's result element wraps retEnvEvento, as the event readers expect it.
     EXPECT_TRUE(cancel.startsWith(QStringLiteral(
         "<nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4\"><retEnvEvento")));
@@ -145,7 +145,7 @@ TEST_F(NFeAuthority, QueryCancellationAndQueryAgain)
     EXPECT_EQ(filesIn(dest()), (QStringList{key + "-caneve.xml", key + "-nfe.xml"}));
     const QString caneve = readFile(dest() + key + "-caneve.xml");
     EXPECT_TRUE(caneve.contains(QStringLiteral("<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><evento")));
-    EXPECT_TRUE(caneve.contains(QStringLiteral("<dhEvento>2024-05-11T10:00:00-03:00</dhEvento>")));
+    EXPECT_TRUE(caneve.contains(QStringLiteral("<dhEvento>") + at + QStringLiteral("-03:00</dhEvento>")));
 
     const TRetornoManager cancelled = LerRetornoConsultaDocumento(nfe.ConsultarNF(key));
     EXPECT_EQ(cancelled.situacao, QStringLiteral("101"));
@@ -188,8 +188,8 @@ TEST_F(NFeAuthority, EventsRejectedWriteNothing)
     EXPECT_EQ(filesIn(dest()), QStringList{key + "-nfe.xml"});
 
     const TRetornoManager registered = LerRetornoEvento(
-        nfe.EnviarCCe(key, QStringLiteral("Peso liquido correto: 1.234,500 kg"), QStringLiteral("2024-05-11T10:05:00"),
-                      QString(), QStringLiteral("0"), 2, QStringLiteral("-03:00")));
+        nfe.EnviarCCe(key, QStringLiteral("Peso liquido correto: 1.234,500 kg"), clockAhead(), QString(), QStringLiteral("0"), 2,
+                      QStringLiteral("-03:00")));
     EXPECT_EQ(registered.codigoRetorno, QStringLiteral("135"));
     EXPECT_EQ(filesIn(dest()), (QStringList{key + "-cce.xml", key + "-nfe.xml"}));
     const QString cce = readFile(dest() + key + "-cce.xml");
@@ -660,8 +660,8 @@ TEST_F(NFeAuthority, EventsAndVoidingsAreRefusedForTheirSignatureAndProtocol)
         if (c.alter)
             fake().alterNext("NFeRecepcaoEvento4", c.alter);
         const TRetornoManager r = LerRetornoEvento(nfe.CancelarNFeEvento(
-            key, c.otherProtocol ? OtherProtocol : prot, QStringLiteral("Erro na digitacao da nota fiscal"),
-            QStringLiteral("2024-05-11T10:00:00"), 1, QStringLiteral("-03:00"), QStringLiteral("1")));
+            key, c.otherProtocol ? OtherProtocol : prot, QStringLiteral("Erro na digitacao da nota fiscal"), clockAhead(), 1,
+            QStringLiteral("-03:00"), QStringLiteral("1")));
         EXPECT_EQ(r.codigoRetorno, c.cStat);
         EXPECT_EQ(r.descricaoRetorno, c.cStat == QLatin1String("135") ? c.reason : c.reason + ". Cancelamento registrado");
         EXPECT_EQ(fake().state(key.toStdString()).status, c.cStat == QLatin1String("135") ? "cancelled" : "authorized");
@@ -698,6 +698,17 @@ TEST_F(NFeAuthority, RepeatsAndDatesAreRefused)
     wrongRef[43] = QChar(u'0' + (wrongRef.at(43).digitValue() + 1) % 10);
     const QString otherCode = rekeyed(QString(xml).replace(QStringLiteral("<cNF>87654321</cNF>"), QStringLiteral("<cNF>87654322</cNF>")),
                                       QStringLiteral("NFe"), 35, QStringLiteral("87654322"));
+    const QString otherForm = nfe.ConverterLoteParaXml(nfeTx2(1380, 6), fiscalkit::lkTXTDataSet, 0, QStringLiteral("pl_009o"));
+    // dhEmi this far ahead of the authority's clock, written in the zone given, its key's month with it.
+    const auto dated = [&](int secondsAhead, int zoneHours) {
+        const QString zone = QStringLiteral("%1%2:00").arg(zoneHours < 0 ? QLatin1Char('-') : QLatin1Char('+')).arg(std::abs(zoneHours), 2, 10, QLatin1Char('0'));
+        const QString dhEmi =
+            QDateTime::currentDateTimeUtc().addSecs(secondsAhead + zoneHours * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+            + zone;
+        return nfe.AssinarNota(rekeyed(QString(xml).replace(QRegularExpression(QStringLiteral("<dhEmi>[^<]*</dhEmi>")),
+                                                            QStringLiteral("<dhEmi>") + dhEmi + QStringLiteral("</dhEmi>")),
+                                       QStringLiteral("NFe"), 2, dhEmi.mid(2, 2) + dhEmi.mid(5, 2)));
+    };
     struct Case {
         const char* name;
         bool soundFirst; // the sound note authorised before
@@ -709,6 +720,13 @@ TEST_F(NFeAuthority, RepeatsAndDatesAreRefused)
         {"the same note twice", true, nfe.AssinarNota(xml), "204", "Rejeicao: Duplicidade de NF-e"},
         {"its number under another key", true, nfe.AssinarNota(otherCode), "539",
          QStringLiteral("Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso [chNFe:%1][nProt:%2]").arg(key)},
+        {"its number under another emission form", true, nfe.AssinarNota(otherForm), "539",
+         QStringLiteral("Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso [chNFe:%1][nProt:%2]").arg(key)},
+        {"2 h 50 min ahead, written in the company's zone", false, dated(170 * 60, -3), "703",
+         "Rejeicao: Data-Hora de Emissao posterior ao horario de recebimento"},
+        {"that instant written in UTC", false, dated(170 * 60, 0), "703",
+         "Rejeicao: Data-Hora de Emissao posterior ao horario de recebimento"},
+        {"the authority's time written 3 h east", false, dated(0, 3), "100", "Autorizado o uso da NF-e"},
         {"dated 400 days ahead", false,
          nfe.AssinarNota(rekeyed(QString(xml).replace(QRegularExpression(QStringLiteral("<dhEmi>[^<]*</dhEmi>")),
                                                       QStringLiteral("<dhEmi>") + dateAhead(400) + QStringLiteral("</dhEmi>")),
@@ -742,6 +760,146 @@ TEST_F(NFeAuthority, RepeatsAndDatesAreRefused)
         if (c.soundFirst)
             EXPECT_EQ(fake().state(key.toStdString()).prot, firstProt) << "the first authorisation stays";
     }
+}
+
+} // namespace
+} // namespace talvo::edoc::test
+
+namespace talvo::edoc::test {
+namespace {
+
+// Past its signature the authority checks an event's Id against its fields, its author against
+// the key's issuer, its date against the note's authorisation and its own clock, its sequence
+// against the events the note holds, and that the key is one of its notes; a correction letter
+// leaves the note authorised.
+TEST_F(NFeAuthority, EventsAreRefusedForTheirIdAuthorDateSequenceAndKey)
+{
+    const QString key = nfeKey(1307);
+    const QString cteKey = QStringLiteral("35240512345678000195570010000004561876543338");
+    const std::string letterId = "ID110110" + key.toStdString();
+    const QString correction = QStringLiteral("Peso liquido correto: 1.234,500 kg");
+    struct Case {
+        const char* name;
+        bool letterFirst;  // a letter of sequence 1 registered before
+        bool cancel;       // a cancellation, else a correction letter
+        QString eventKey;  // empty: the note's; else a CT-e's the authority holds
+        int sequence;
+        int secondsAhead;  // the event's date against the authority's clock
+        std::function<std::string(const std::string&)> alter;
+        QString cStat;
+        QString reason;
+        std::string state; // of the key named, after the event
+    };
+    const Case cases[] = {
+        {"a sound letter", false, false, {}, 1, 0, {}, "135", "Evento registrado e vinculado a NF-e", "authorized"},
+        {"the next letter", true, false, {}, 2, 0, {}, "135", "Evento registrado e vinculado a NF-e", "authorized"},
+        {"a letter of a sequence registered", true, false, {}, 1, 0, {}, "573", "Rejeicao: Duplicidade de evento",
+         "authorized"},
+        {"a cancellation after a letter", true, true, {}, 1, 0, {}, "135", "Evento registrado e vinculado a NF-e", "cancelled"},
+        {"an author other than the issuer", false, false, {}, 1, 0,
+         resigned(nfe, {{"<CNPJ>12345678000195</CNPJ><chNFe>", "<CNPJ>11222333000181</CNPJ><chNFe>"}}), "574",
+         "Rejeicao: O autor do evento diverge do emissor da NF-e", "authorized"},
+        {"dated before the authorisation", false, false, {}, 1, -3600, {}, "579",
+         "Rejeicao: A data do evento nao pode ser menor que a data de autorizacao para NF-e nao emitida em contingencia",
+         "authorized"},
+        {"dated a day ahead", false, false, {}, 1, 24 * 3600, {}, "578",
+         "Rejeicao: A data do evento nao pode ser maior que a data do processamento", "authorized"},
+        {"an Id of another sequence", false, false, {}, 1, 0, resigned(nfe, {{letterId + "01\"", letterId + "02\""}}), "572",
+         "Rejeicao: Erro Atributo ID do evento nao corresponde a concatenacao dos campos (\"ID\" + tpEvento + chNFe + nSeqEvento)",
+         "authorized"},
+        {"a cancellation of a CT-e's key", false, true, cteKey, 1, 0, {}, "217",
+         "Rejeicao: NF-e nao consta na base de dados da SEFAZ", "authorized"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        nfe.ConsultarRecibo(send(1307));
+        const QString prot = LerRetornoConsultaDocumento(nfe.ConsultarNF(key)).protocolo;
+        if (!c.eventKey.isEmpty())
+            fake().authorise(c.eventKey.toStdString(), "cte", prot.toStdString());
+        if (c.letterFirst)
+            EXPECT_EQ(LerRetornoEvento(nfe.EnviarCCe(key, correction, clockAhead(), QStringLiteral("35"), QStringLiteral("0"), 1,
+                                                     QStringLiteral("-03:00")))
+                          .codigoRetorno,
+                      QStringLiteral("135"));
+        if (c.alter)
+            fake().alterNext("NFeRecepcaoEvento4", c.alter);
+        const QString named = c.eventKey.isEmpty() ? key : c.eventKey;
+        const QString at = clockAhead(c.secondsAhead);
+        const TRetornoManager r = LerRetornoEvento(
+            c.cancel ? nfe.CancelarNFeEvento(named, prot, QStringLiteral("Erro na digitacao da nota fiscal"), at, c.sequence,
+                                             QStringLiteral("-03:00"), QStringLiteral("1"))
+                     : nfe.EnviarCCe(named, correction, at, QStringLiteral("35"), QStringLiteral("0"), c.sequence,
+                                     QStringLiteral("-03:00")));
+        EXPECT_EQ(r.codigoRetorno, c.cStat);
+        EXPECT_EQ(r.descricaoRetorno, c.reason + (c.cancel ? ". Cancelamento registrado" : ". Carta de Correcao registrada"));
+        EXPECT_EQ(fake().state(named.toStdString()).status, c.state);
+    }
+}
+
+// A voiding is refused for its issuer's digits, a reversed range, a number of the range the
+// authority holds a note of, or voided already; a note brought later with a voided number is
+// refused too.
+TEST_F(NFeAuthority, VoidingsAreRefusedForTheirIssuerRangeAndNumbers)
+{
+    const QString cnpj = QStringLiteral("12345678000195");
+    struct Case {
+        const char* name;
+        bool voidedFirst;  // 1390 to 1395 of series 1 voided before
+        QString cnpj;
+        QString serie;
+        QString first;
+        QString last;
+        std::function<std::string(const std::string&)> alter;
+        QString cStat;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a sound voiding", false, cnpj, "1", "1390", "1395", {}, "102", "Inutilizacao de numero homologado"},
+        {"a range holding an authorised number", false, cnpj, "1", "1300", "1310", {}, "241",
+         "Rejeicao: Um numero da faixa ja foi utilizado"},
+        {"those numbers in another series", false, cnpj, "2", "1300", "1310", {}, "102", "Inutilizacao de numero homologado"},
+        {"a start above the end", false, cnpj, "1", "1390", "1395",
+         resigned(nfe, {{"<nNFIni>1390</nNFIni><nNFFin>1395</nNFFin>", "<nNFIni>1395</nNFIni><nNFFin>1390</nNFFin>"},
+                        {"000001390000001395\"", "000001395000001390\""}}),
+         "224", "Rejeicao: A faixa inicial e maior que a faixa final"},
+        {"the same voiding twice", true, cnpj, "1", "1390", "1395", {}, "256",
+         "Rejeicao: Uma NF-e da faixa ja esta inutilizada na Base de dados da SEFAZ"},
+        {"a range overlapping one voided", true, cnpj, "1", "1395", "1399", {}, "256",
+         "Rejeicao: Uma NF-e da faixa ja esta inutilizada na Base de dados da SEFAZ"},
+        {"the issuer's CNPJ digits wrong", false, "12345678000190", "1", "1390", "1395", {}, "207",
+         "Rejeicao: CNPJ do emitente invalido"},
+    };
+    const auto voiding = [&](const QString& issuer, const QString& serie, const QString& first, const QString& last) {
+        return LerRetornoInutilizacao(nfe.InutilizarNF(QString(), 2024, issuer, QStringLiteral("55"), serie, first, last,
+                                                       QStringLiteral("Numeracao pulada por falha no sistema")));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        nfe.ConsultarRecibo(send(1306));
+        if (c.voidedFirst)
+            EXPECT_EQ(voiding(cnpj, QStringLiteral("1"), QStringLiteral("1390"), QStringLiteral("1395")).codigoRetorno,
+                      QStringLiteral("102"));
+        if (c.alter)
+            fake().alterNext("NFeInutilizacao4", c.alter);
+        const TRetornoManager r = voiding(c.cnpj, c.serie, c.first, c.last);
+        EXPECT_EQ(r.codigoRetorno, c.cStat);
+        EXPECT_EQ(r.descricaoRetorno, c.reason);
+        EXPECT_EQ(r.protocolo.isEmpty(), c.cStat != QLatin1String("102"));
+        EXPECT_EQ(fake().state(nfeKey(1306).toStdString()).status, "authorized");
+    }
+
+    SCOPED_TRACE("notes after the voiding");
+    freshStart();
+    ASSERT_EQ(voiding(cnpj, QStringLiteral("1"), QStringLiteral("1390"), QStringLiteral("1395")).codigoRetorno, QStringLiteral("102"));
+    const TRetornoRecibo inside = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(send(1392)), 1);
+    EXPECT_EQ(inside.protNFe[0].situacao, QStringLiteral("206"));
+    EXPECT_EQ(inside.protNFe[0].descricaoSituacao, QStringLiteral("Rejeicao: NF-e ja esta inutilizada na Base de dados da SEFAZ"));
+    EXPECT_TRUE(inside.protNFe[0].protocolo.isEmpty());
+    EXPECT_EQ(fake().state(nfeKey(1392).toStdString()).status, "");
+    const TRetornoRecibo after = LerRetornoConsultaRecibo(nfe.ConsultarRecibo(send(1396)), 1);
+    EXPECT_EQ(after.protNFe[0].situacao, QStringLiteral("100"));
 }
 
 } // namespace

@@ -75,15 +75,13 @@ bool soundKey(const std::string& key)
 }
 
 // The authority takes an issuer's clock a few minutes ahead of its own; later than that, the
-// emission is in the future. The time is read as written, against this machine's clock: the
-// programs write the server's time with the company's zone, and the test machines keep UTC.
+// emission is in the future. The instant is the one the time names in its zone.
 constexpr qint64 ClockToleranceSecs = 5 * 60;
 
 bool emittedAhead(const xml::Element* ide)
 {
-    const QDateTime at = QDateTime::fromString(QString::fromStdString(textAt(ide, {"dhEmi"})).left(19),
-                                               QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    return at.isValid() && at > QDateTime::currentDateTime().addSecs(ClockToleranceSecs);
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(textAt(ide, {"dhEmi"})), Qt::ISODate);
+    return at.isValid() && at.toSecsSinceEpoch() > QDateTime::currentSecsSinceEpoch() + ClockToleranceSecs;
 }
 
 // Every key named name anywhere below e, the first one whose digit is wrong.

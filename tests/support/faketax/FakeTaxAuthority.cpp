@@ -30,6 +30,7 @@
 #include <zlib.h>
 
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -303,6 +304,48 @@ bool namesProtocol(const std::string& tpEvento) { return tpEvento == "110111" ||
 
 const Refusal kSignatureRefused{"297", "Assinatura difere do calculado"};
 const Refusal kProtocolRefused{"222", "Protocolo de Autorizacao de Uso difere do cadastrado"};
+const Refusal kEventRepeated{"573", "Duplicidade de evento"};
+const Refusal kRangeUsed{"241", "Um numero da faixa ja foi utilizado"};
+
+// The authority takes a sender's clock a few minutes ahead of its own.
+constexpr long long ClockToleranceSecs = 5 * 60;
+
+long long nowSecs() { return QDateTime::currentSecsSinceEpoch(); }
+
+// The instant a date-time of a message names, read with its zone; 0 when it names none.
+long long instantOf(const std::string& written)
+{
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(written), Qt::ISODate);
+    return at.isValid() ? at.toSecsSinceEpoch() : 0;
+}
+
+int numberAt(const std::string& key, std::size_t at, std::size_t size)
+{
+    return std::atoi(key.substr(at, size).c_str());
+}
+
+// The fields of an NF-e event against its Id, its key and the authority's clock: the Id is
+// "ID" + tpEvento + chNFe + nSeqEvento (two digits), the issuer's events (11xxxx) are the key's
+// issuer's, and none is dated past the authority's clock.
+Refusal nfeEventFields(const xml::Element& evento, const std::string& key, const std::string& tp, const std::string& seq)
+{
+    const xml::Element* inf = find(evento, "infEvento");
+    if (!inf)
+        return {};
+    const std::string* id = inf->attribute("", "Id");
+    const std::string seq2 = seq.size() < 2 ? std::string(2 - seq.size(), '0') + seq : seq;
+    if (!id || *id != "ID" + tp + key + seq2)
+        return {"572", "Erro Atributo ID do evento nao corresponde a concatenacao dos campos (\"ID\" + tpEvento + chNFe + "
+                       "nSeqEvento)"};
+    const xml::Element* cnpj = inf->childNamed("CNPJ");
+    const xml::Element* cpf = inf->childNamed("CPF");
+    const std::string author = cnpj ? cnpj->text() : cpf ? "000" + cpf->text() : std::string();
+    if (tp.rfind("11", 0) == 0 && key.size() == 44 && author != key.substr(6, 14))
+        return {"574", "O autor do evento diverge do emissor da NF-e"};
+    if (instantOf(text(*inf, "dhEvento")) > nowSecs() + ClockToleranceSecs)
+        return {"578", "A data do evento nao pode ser maior que a data do processamento"};
+    return {};
+}
 
 std::string stripDeclaration(const std::string& xml)
 {
@@ -573,6 +616,7 @@ void FakeTaxAuthority::reset()
     m_answers.clear();
     m_alterations.clear();
     m_keys.clear();
+    m_voided.clear();
     m_batches.clear();
     m_processing = 0;
 }
@@ -634,7 +678,50 @@ Refusal FakeTaxAuthority::eventRefusal(const std::string& event, const std::stri
     return {};
 }
 
-void FakeTaxAuthority::authorise(const std::string& key, const std::string& kind, const std::string& nProt)
+TaxKeyState* FakeTaxAuthority::held(const std::string& key, const std::string& kind)
+{
+    auto it = m_keys.find(key);
+    return it != m_keys.end() && it->second.kind == kind ? &it->second : nullptr;
+}
+
+Refusal FakeTaxAuthority::voidingRefusal(const xml::Element& inf)
+{
+    const std::string cnpj = text(inf, "CNPJ");
+    if (!cnpj.empty() && !validCnpj(cnpj))
+        return {"207", "CNPJ do emitente invalido"};
+    const long long first = std::atoll(text(inf, "nNFIni").c_str()), last = std::atoll(text(inf, "nNFFin").c_str());
+    if (first > last)
+        return {"224", "A faixa inicial e maior que a faixa final"};
+    const int mod = std::atoi(text(inf, "mod").c_str()), serie = std::atoi(text(inf, "serie").c_str());
+    for (const auto& [key, s] : m_keys) {
+        if (s.kind != "nfe" || key.size() != 44 || s.status.empty() || s.status == "epec")
+            continue;
+        const long long number = std::atoll(key.substr(25, 9).c_str());
+        if (key.substr(6, 14) == cnpj && numberAt(key, 20, 2) == mod && numberAt(key, 22, 3) == serie && number >= first
+            && number <= last)
+            return kRangeUsed;
+    }
+    for (const VoidedRange& v : m_voided)
+        if (v.cnpj == cnpj && v.mod == mod && v.serie == serie && v.first <= last && first <= v.last)
+            return {"256", "Uma NF-e da faixa ja esta inutilizada na Base de dados da SEFAZ"};
+    m_voided.push_back(VoidedRange{cnpj, mod, serie, first, last});
+    return {};
+}
+
+Refusal FakeTaxAuthority::voided(const std::string& key) const
+{
+    if (key.size() != 44)
+        return {};
+    const long long number = std::atoll(key.substr(25, 9).c_str());
+    for (const VoidedRange& v : m_voided)
+        if (v.cnpj == key.substr(6, 14) && v.mod == numberAt(key, 20, 2) && v.serie == numberAt(key, 22, 3)
+            && number >= v.first && number <= v.last)
+            return {"206", "NF-e ja esta inutilizada na Base de dados da SEFAZ"};
+    return {};
+}
+
+void FakeTaxAuthority::authorise(const std::string& key, const std::string& kind, const std::string& nProt,
+                                 long long authorisedAt)
 {
     std::lock_guard lock(m_mutex);
     const std::string keyName = kind == "cte" ? "chCTe" : kind == "mdfe" ? "chMDFe" : "chNFe";
@@ -642,6 +729,8 @@ void FakeTaxAuthority::authorise(const std::string& key, const std::string& kind
     const std::string version = kind == "cte" ? "4.00" : kind == "mdfe" ? "3.00" : "4.00";
     TaxKeyState& s = m_keys[key];
     s.status = "authorized";
+    s.kind = kind == "cte" || kind == "mdfe" ? kind : "nfe";
+    s.authorisedAt = authorisedAt;
     s.prot = "<" + prot + " versao=\"" + version + "\"><infProt><tpAmb>2</tpAmb><verAplic>FAKE-SEFAZ</verAplic>"
         + tag(keyName, key) + tag("dhRecbto", now()) + tag("nProt", nProt.empty() ? protocol() : nProt) + tag("digVal", "AAAA")
         + "<cStat>100</cStat><xMotivo>Autorizado o uso</xMotivo></infProt></" + prot + ">";
@@ -783,6 +872,8 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
             // do not all verify), then its content.
             Refusal refusal = signedSound(note) ? checkDocument(note) : kSignatureRefused;
             if (!refusal.refused())
+                refusal = voided(keyOfId(note, "NFe"));
+            if (!refusal.refused())
                 refusal = repeated(keyOfId(note, "NFe"), "NF-e", "chNFe");
             const std::string key = m_current == TaxAnswer::OtherKey ? otherKey(keyOfId(note, "NFe")) : keyOfId(note, "NFe");
             std::string cStat = "100", motivo = "Autorizado o uso da NF-e", nProt;
@@ -806,7 +897,7 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
                 + (nProt.empty() ? "" : tag("nProt", nProt)) + tag("digVal", "AAAA") + tag("cStat", cStat)
                 + tag("xMotivo", motivo) + "</infProt></protNFe>";
             if (!nProt.empty())
-                m_keys[key] = TaxKeyState{cStat == "100" ? "authorized" : "denied", prot, {}};
+                m_keys[key] = TaxKeyState{cStat == "100" ? "authorized" : "denied", prot, {}, "nfe", nowSecs(), {}};
             batch.prots.push_back(prot);
         }
         m_batches[nRec] = batch;
@@ -839,7 +930,7 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
             return out + "<cStat>656</cStat><xMotivo>Rejeicao: Consumo Indevido</xMotivo><cUF>35</cUF>"
                 + tag("dhRecbto", now()) + tag("chNFe", key) + "</retConsSitNFe>";
         auto it = m_keys.find(key);
-        if (it == m_keys.end() || it->second.status == "epec")
+        if (it == m_keys.end() || it->second.status == "epec" || it->second.kind != "nfe")
             return out + "<cStat>217</cStat><xMotivo>Rejeicao: NF-e nao consta na base de dados da SEFAZ</xMotivo>"
                 + "<cUF>35</cUF>" + tag("dhRecbto", now()) + tag("chNFe", key) + "</retConsSitNFe>";
         const TaxKeyState& s = it->second;
@@ -868,7 +959,9 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
             const std::string tp = text(*ev.root(), "tpEvento");
             const std::string seq = text(*ev.root(), "nSeqEvento");
             std::string cStat, motivo, nProt;
-            TaxKeyState& s = m_keys[key];
+            TaxKeyState unknown;
+            TaxKeyState* found = held(key, "nfe");
+            TaxKeyState& s = found ? *found : unknown;
             const std::string xEvento = tp == "110111" ? "Cancelamento registrado"
                 : tp == "110110"                       ? "Carta de Correcao registrada"
                                                        : "EPEC";
@@ -884,12 +977,15 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
             } else if (refusal.cStat == "297") {
                 cStat = refusal.cStat;
                 motivo = "Rejeicao: " + refusal.reason;
+            } else if (const Refusal f = nfeEventFields(*ev.root(), key, tp, seq); f.refused()) {
+                cStat = f.cStat;
+                motivo = "Rejeicao: " + f.reason;
             } else if (tp == "110140") {
                 cStat = "136";
                 motivo = "Evento registrado, mas nao vinculado a NF-e";
                 nProt = protocol();
-                if (s.status.empty())
-                    s.status = "epec";
+                if (!found && m_keys.find(key) == m_keys.end())
+                    m_keys[key] = TaxKeyState{"epec", {}, {}, "nfe", 0, {}};
             } else if (s.status != "authorized") {
                 cStat = s.status == "cancelled" ? "218" : "217";
                 motivo = s.status == "cancelled" ? "Rejeicao: NF-e ja esta cancelada na base de dados da SEFAZ"
@@ -897,6 +993,14 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
             } else if (refusal.refused()) {
                 cStat = refusal.cStat;
                 motivo = "Rejeicao: " + refusal.reason;
+            } else if (key.size() == 44 && key[34] == '1' && instantOf(text(*ev.root(), "dhEvento")) < s.authorisedAt) {
+                // A note issued in contingency may carry events dated before its authorisation.
+                cStat = "579";
+                motivo = "Rejeicao: A data do evento nao pode ser menor que a data de autorizacao para NF-e nao emitida em "
+                         "contingencia";
+            } else if (s.registered.count(tp + "/" + seq)) {
+                cStat = kEventRepeated.cStat;
+                motivo = "Rejeicao: " + kEventRepeated.reason;
             } else {
                 cStat = "135";
                 motivo = "Evento registrado e vinculado a NF-e";
@@ -908,21 +1012,22 @@ std::string FakeTaxAuthority::nfe(const std::string& service, const std::string&
             if (cStat == "135") {
                 if (tp == "110111")
                     s.status = "cancelled";
+                s.registered.insert(tp + "/" + seq);
                 s.events.push_back("<procEventoNFe versao=\"1.00\">" + evento + retEvento + "</procEventoNFe>");
             }
-            if (s.status.empty())
-                m_keys.erase(key);
             out += retEvento;
         }
         return out + "</retEnvEvento>";
     }
     if (service == "NFeInutilizacao4") {
         std::string out = "<retInutNFe" + ns + " versao=\"4.00\"><infInut>" + head;
-        const bool refused = m_current == TaxAnswer::Rejected || !m_signaturesValid;
-        if (!m_signaturesValid)
-            out += "<cStat>" + kSignatureRefused.cStat + "</cStat><xMotivo>Rejeicao: " + kSignatureRefused.reason + "</xMotivo>";
-        else if (m_current == TaxAnswer::Rejected)
-            out += "<cStat>241</cStat><xMotivo>Rejeicao: Um numero da faixa ja foi utilizado</xMotivo>";
+        const Refusal refusal = !m_signaturesValid             ? kSignatureRefused
+            : m_current == TaxAnswer::Rejected                 ? kRangeUsed
+            : find(root, "infInut") ? voidingRefusal(*find(root, "infInut"))
+                                    : Refusal{};
+        const bool refused = refusal.refused();
+        if (refused)
+            out += "<cStat>" + refusal.cStat + "</cStat><xMotivo>Rejeicao: " + refusal.reason + "</xMotivo>";
         else
             out += "<cStat>102</cStat><xMotivo>Inutilizacao de numero homologado</xMotivo>";
         out += "<cUF>35</cUF>" + tag("ano", text(root, "ano")) + tag("CNPJ", text(root, "CNPJ")) + tag("mod", text(root, "mod"))
@@ -986,7 +1091,7 @@ std::string FakeTaxAuthority::cte(const std::string& service, const std::string&
         const std::string ret =
             syncReply(m_current, m_refusal, "retCTe", ns, "4.00", "protCTe", "chCTe", key, protocol(), &prot);
         if (!m_refusal.refused() && (m_current == TaxAnswer::Authorized || m_current == TaxAnswer::Denied))
-            m_keys[key] = TaxKeyState{m_current == TaxAnswer::Authorized ? "authorized" : "denied", prot, {}};
+            m_keys[key] = TaxKeyState{m_current == TaxAnswer::Authorized ? "authorized" : "denied", prot, {}, "cte", nowSecs(), {}};
         return ret;
     }
     if (service == "CTeConsultaV4") {
@@ -995,7 +1100,7 @@ std::string FakeTaxAuthority::cte(const std::string& service, const std::string&
         if (m_current == TaxAnswer::ConsumptionRefused)
             return out + "<cStat>656</cStat><xMotivo>Rejeicao: Consumo Indevido</xMotivo><cUF>35</cUF></retConsSitCTe>";
         auto it = m_keys.find(key);
-        if (it == m_keys.end())
+        if (it == m_keys.end() || it->second.kind != "cte")
             return out + "<cStat>217</cStat><xMotivo>Rejeicao: CT-e nao consta na base de dados da SEFAZ</xMotivo>"
                          "<cUF>35</cUF></retConsSitCTe>";
         const TaxKeyState& s = it->second;
@@ -1010,7 +1115,9 @@ std::string FakeTaxAuthority::cte(const std::string& service, const std::string&
     if (service == "CTeRecepcaoEventoV4") {
         const std::string key = text(root, "chCTe");
         const std::string tp = text(root, "tpEvento");
-        TaxKeyState& s = m_keys[key];
+        TaxKeyState unknown;
+        TaxKeyState* found = held(key, "cte");
+        TaxKeyState& s = found ? *found : unknown;
         std::string cStat = "135", motivo = "Evento registrado e vinculado a CT-e", nProt;
         const Refusal refusal = eventRefusal(doc, tp, s);
         if (m_current == TaxAnswer::EventRejected) {
@@ -1029,11 +1136,11 @@ std::string FakeTaxAuthority::cte(const std::string& service, const std::string&
             + retEventoInfo("chCTe", key, tp, text(root, "nSeqEvento"), cStat, motivo, nProt, text(root, "cOrgao"))
             + "</infEvento></retEventoCTe>";
         if (cStat == "135") {
-            s.status = "cancelled";
+            if (tp == "110111")
+                s.status = "cancelled";
+            s.registered.insert(tp + "/" + text(root, "nSeqEvento"));
             s.events.push_back("<procEventoCTe versao=\"4.00\">" + doc + ret + "</procEventoCTe>");
         }
-        if (s.status.empty())
-            m_keys.erase(key);
         return ret;
     }
     return "<retUnknown xmlns=\"" + ns + "\"><cStat>999</cStat></retUnknown>";
@@ -1059,7 +1166,7 @@ std::string FakeTaxAuthority::mdfe(const std::string& service, const std::string
         const std::string ret =
             syncReply(m_current, m_refusal, "retMDFe", ns, "3.00", "protMDFe", "chMDFe", key, protocol(), &prot);
         if (!m_refusal.refused() && (m_current == TaxAnswer::Authorized || m_current == TaxAnswer::Denied))
-            m_keys[key] = TaxKeyState{m_current == TaxAnswer::Authorized ? "authorized" : "denied", prot, {}};
+            m_keys[key] = TaxKeyState{m_current == TaxAnswer::Authorized ? "authorized" : "denied", prot, {}, "mdfe", nowSecs(), {}};
         return ret;
     }
     if (service == "MDFeConsulta") {
@@ -1068,7 +1175,7 @@ std::string FakeTaxAuthority::mdfe(const std::string& service, const std::string
         if (m_current == TaxAnswer::ConsumptionRefused)
             return out + "<cStat>656</cStat><xMotivo>Rejeicao: Consumo Indevido</xMotivo><cUF>35</cUF></retConsSitMDFe>";
         auto it = m_keys.find(key);
-        if (it == m_keys.end())
+        if (it == m_keys.end() || it->second.kind != "mdfe")
             return out + "<cStat>217</cStat><xMotivo>Rejeicao: MDF-e nao consta na base de dados da SEFAZ</xMotivo>"
                          "<cUF>35</cUF></retConsSitMDFe>";
         const TaxKeyState& s = it->second;
@@ -1084,15 +1191,25 @@ std::string FakeTaxAuthority::mdfe(const std::string& service, const std::string
     if (service == "MDFeRecepcaoEvento") {
         const std::string key = text(root, "chMDFe");
         const std::string tp = text(root, "tpEvento");
-        TaxKeyState& s = m_keys[key];
+        TaxKeyState unknown;
+        TaxKeyState* found = held(key, "mdfe");
+        TaxKeyState& s = found ? *found : unknown;
         std::string cStat = "135", motivo = "Evento registrado e vinculado a MDF-e", nProt;
-        const Refusal refusal = eventRefusal(doc, tp, s);
+        Refusal refusal = eventRefusal(doc, tp, s);
+        if (!refusal.refused() && tp == "110114") {
+            const xml::Element* driver = find(root, "condutor");
+            if (!driver || !validCpf(text(*driver, "CPF")))
+                refusal = Refusal{"645", "CPF do condutor invalido"};
+        }
         if (m_current == TaxAnswer::EventRejected) {
             cStat = "573";
             motivo = "Rejeicao: Duplicidade de evento";
         } else if (refusal.cStat == "297" || (s.status == "authorized" && refusal.refused())) {
             cStat = refusal.cStat;
             motivo = "Rejeicao: " + refusal.reason;
+        } else if (!found) {
+            cStat = "217";
+            motivo = "Rejeicao: MDF-e nao consta na base de dados da SEFAZ";
         } else if (s.status != "authorized") {
             cStat = "609";
             motivo = "Rejeicao: MDF-e nao autorizado";
@@ -1103,11 +1220,13 @@ std::string FakeTaxAuthority::mdfe(const std::string& service, const std::string
             + retEventoInfo("chMDFe", key, tp, text(root, "nSeqEvento"), cStat, motivo, nProt, text(root, "cOrgao"))
             + "</infEvento></retEventoMDFe>";
         if (cStat == "135") {
-            s.status = tp == "110112" ? "closed" : "cancelled";
+            if (tp == "110112")
+                s.status = "closed";
+            else if (tp == "110111")
+                s.status = "cancelled";
+            s.registered.insert(tp + "/" + text(root, "nSeqEvento"));
             s.events.push_back("<procEventoMDFe versao=\"3.00\">" + doc + ret + "</procEventoMDFe>");
         }
-        if (s.status.empty())
-            m_keys.erase(key);
         return ret;
     }
     return "<retUnknown xmlns=\"" + ns + "\"><cStat>999</cStat></retUnknown>";

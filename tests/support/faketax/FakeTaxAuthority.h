@@ -9,9 +9,11 @@
 // of notes at its reception, with no receipt), the message around it 215. Past the schema a
 // document is refused as the authority refuses it: 297 when its signature does not verify,
 // then the content checks of AuthorityRules.h (key, parties, totals, CFOP), then a repeat of a
-// document it holds (204, or 539 for its number under another key). Events and voidings are
-// refused for their signature too (297), and a cancellation or closing naming another protocol
-// than the document's (222).
+// document it holds (204, or 539 for its number under another key), or of a number it voided
+// (206). Events and voidings are refused for their signature too (297), and a cancellation or
+// closing naming another protocol than the document's (222). Each service holds only its own
+// kind's keys, each key its events by type and sequence; an NF-e event is checked for its Id,
+// its author and its date, a voiding for its issuer, its range and the numbers it covers.
 
 #include "platform/fiscalkit/SchemaRoot.h"
 #include "tests/support/faketax/AuthorityRules.h"
@@ -22,8 +24,13 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
+
+namespace talvo::xml {
+class Element;
+}
 
 namespace talvo::test {
 
@@ -60,6 +67,9 @@ struct TaxKeyState {
     std::string status;            // "authorized", "denied", "cancelled", "closed", "epec"
     std::string prot;              // the prot...(protNFe, protCTe, protMDFe) element
     std::vector<std::string> events; // procEvento... elements, in order
+    std::string kind;              // "nfe" (NF-e and NFC-e), "cte", "mdfe": the services that hold it
+    long long authorisedAt = 0;    // seconds since the epoch (UTC) of the authorisation
+    std::set<std::string> registered; // tpEvento + "/" + nSeqEvento of each event registered
 };
 
 // The settings a kit installation needs to talk to a fake: the four settings files, the two
@@ -102,8 +112,10 @@ public:
     void reset();
     TaxKeyState state(const std::string& key) const;
     // A key the authority already knows as authorised (for queries and events), under the
-    // protocol given (one of its own when empty).
-    void authorise(const std::string& key, const std::string& kind, const std::string& nProt = {});
+    // protocol given (one of its own when empty), at the instant given (seconds since the
+    // epoch; 0: before anything the test sends).
+    void authorise(const std::string& key, const std::string& kind, const std::string& nProt = {},
+                   long long authorisedAt = 0);
 
 private:
     FakeReply handle(const FakeRequest& request);
@@ -117,6 +129,12 @@ private:
     // An event refused past its schema: 297 for its signature, 222 when it names another
     // protocol than the document's.
     Refusal eventRefusal(const std::string& event, const std::string& tpEvento, const TaxKeyState& s) const;
+    // The key as the services of kind hold it, or null (another kind's key is unknown to them).
+    TaxKeyState* held(const std::string& key, const std::string& kind);
+    // The voiding's refusal past its signature, or none (the range is then voided).
+    Refusal voidingRefusal(const xml::Element& inf);
+    // 206 for an NF-e key whose number was voided.
+    Refusal voided(const std::string& key) const;
     std::string nfe(const std::string& service, const std::string& doc);
     std::string cte(const std::string& service, const std::string& doc);
     std::string mdfe(const std::string& service, const std::string& doc);
@@ -129,6 +147,13 @@ private:
     std::map<std::string, std::deque<std::function<std::string(const std::string&)>>> m_alterations;
     std::vector<TaxRequest> m_requests;
     std::map<std::string, TaxKeyState> m_keys;
+    // The NF-e numbers voided: issuer, model, series, first and last.
+    struct VoidedRange {
+        std::string cnpj;
+        int mod = 0, serie = 0;
+        long long first = 0, last = 0;
+    };
+    std::vector<VoidedRange> m_voided;
     struct Batch {
         std::vector<std::string> prots;
     };
