@@ -255,9 +255,8 @@ TEST_P(LinkBlockFixture, TheClientsCommitAndRollbackCoverBothSides)
     db->startTransaction();
     move(1, 20);
     db->commit();
-    // the server's sequences keep a number drawn by a transaction rolled back, the
-    // embedded file's go back with it
-    const std::string id = onPostgres() ? "5001" : "5000";
+    // a number drawn by a transaction rolled back is not drawn again, on either side
+    const std::string id = "5001";
     EXPECT_EQ(committedOnMaster(), "40;" + id);
     EXPECT_EQ(boxes(), " ; 40|20|8.5|CX40|TALVO;" + id + "|20|12.345|CX1|ANA");
 }
