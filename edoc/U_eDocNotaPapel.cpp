@@ -305,11 +305,18 @@ bool NotaPapel::imprimirRelatorio(report::Report& relatorio)
 {
     ui::PrintRequest pedido;
     pedido.printer = relatorio.printerName.isEmpty() ? ui::currentPrinterName() : relatorio.printerName;
+    if (relatorio.printerName.isEmpty())
+        pedido.file = ui::currentPrintFile();
     const auto escolha = ui::dialogBackend().print(pedido);
     if (!escolha)
         return false;
     if (enviar)
         return enviar(relatorio, *escolha);
+    if (!escolha->file.isEmpty()) {
+        // "Imprimir para arquivo (PDF)": the report's pages as the preview shows them.
+        relatorio.writePdf(escolha->file);
+        return true;
+    }
     QPrinter impressora(QPrinter::HighResolution);
     if (!escolha->printer.isEmpty())
         impressora.setPrinterName(escolha->printer);

@@ -125,7 +125,7 @@ void TF_Nota_Faturada::Imprime_Receituario()
     RDReceituario->TamanhoQteLinhas = 66;
     RDReceituario->TamanhoQteColunas = 166;
     RDReceituario->FonteTamanhoPadrao = textprint::S12cpp;
-    RDReceituario->Abrir();
+    RDReceituario->Abrir(true);
     if (!RDReceituario->Setup()) {
         Q_Receituario->Close();
         ui::Abort();

@@ -99,7 +99,9 @@ void ImprimeBoletos(void* datasetVariable, void* printerVariable, const Geometri
     if (propria)
         base.StartTransaction();
     try {
-        rd.Abrir();
+        // The slips' numbers stay in the run's transaction until the job is closed, so the
+        // set-up after them says where it goes.
+        rd.Abrir(true);
         while (!dados.Eof()) {
             rd.TamanhoQteColunas = g.colunas;
             Boleto b(dados, rd, g, numero);

@@ -62,7 +62,7 @@ private:
 
     void nota()
     {
-        rd_.Abrir();
+        rd_.Abrir(true);
         // A cancelled set-up ends the run before anything is numbered or written.
         if (!rd_.Setup())
             ui::Abort();

@@ -141,7 +141,7 @@ private:
     void nota()
     {
         EscolhePorta(rd_, notas_, p_.programa);
-        rd_.Abrir();
+        rd_.Abrir(p_.configura);
         if (p_.configura)
             rd_.Setup();
         forma_.setField(QStringLiteral("numero_nota_inicial"), valor("nota_saida"));

@@ -68,7 +68,7 @@ private:
 
     void nota()
     {
-        rd_.Abrir();
+        rd_.Abrir(true);
         rd_.Setup();
         forma_.setField(QStringLiteral("numero_nota_inicial"), valor("NOTA_SAIDA"));
         cabecalho();

@@ -108,7 +108,7 @@ private:
     void nota()
     {
         EscolhePorta(rd_, notas_);
-        rd_.Abrir();
+        rd_.Abrir(true);
         rd_.Setup();
         forma_.setField(QStringLiteral("numero_nota_inicial"), valor("NOTA_SAIDA"));
         cabecalho(true);

@@ -120,7 +120,7 @@ public:
         rd_.TamanhoQteLinhas = 66;
         rd_.TamanhoQteColunas = kColunas;
         rd_.FonteTamanhoPadrao = S12cpp;
-        rd_.Abrir();
+        rd_.Abrir(true);
         if (!rd_.Setup()) {
             notas_.Close();
             return;

@@ -87,7 +87,7 @@ public:
         rd_.TamanhoQteLinhas = 66;
         rd_.TamanhoQteColunas = kColunas;
         rd_.FonteTamanhoPadrao = S17cpp;
-        rd_.Abrir();
+        rd_.Abrir(true);
         if (!rd_.Setup())
             ui::Abort();
         while (!notas_.Eof())

@@ -59,7 +59,7 @@ private:
 
     void nota()
     {
-        rd_.Abrir();
+        rd_.Abrir(true);
         // A cancel runs the window's OnCancel, which ends the run before any number is drawn.
         rd_.Setup();
         rd_.OpcoesPreview.BotaoImprimir = rd_.OpcoesPreview.Preview ? Inativo : Ativo;

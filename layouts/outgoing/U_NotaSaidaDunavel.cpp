@@ -50,7 +50,7 @@ private:
 
     void nota()
     {
-        rd_.Abrir();
+        rd_.Abrir(true);
         rd_.Setup();
         rd_.OpcoesPreview.BotaoImprimir = rd_.OpcoesPreview.Preview ? Inativo : Ativo;
         // The number drawn here stays locked until this invoice's update commits it.

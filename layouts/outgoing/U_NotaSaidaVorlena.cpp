@@ -98,7 +98,7 @@ public:
         rd_.TamanhoQteLinhas = 66;
         rd_.TamanhoQteColunas = f_.colunas;
         rd_.FonteTamanhoPadrao = S12cpp;
-        rd_.Abrir();
+        rd_.Abrir(f_.norte);
         if (f_.norte && !rd_.Setup())
             ui::Abort();
         ImprimeDocumento(rd_, [this] { AbreNotas(forma_, Canal::Tabela); });

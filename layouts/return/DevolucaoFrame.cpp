@@ -63,7 +63,7 @@ bool IniciaTrabalho(textprint::TRDprint& rd, plugin::ReturnNotesContext& context
         rd.UsaGerenciadorImpr = true;
     if (g.alarga)
         rd.AlargaColunas = true;
-    rd.Abrir();
+    rd.Abrir(inicio == Inicio::Setup || inicio == Inicio::DialogoESetup);
     if ((inicio == Inicio::Setup || inicio == Inicio::DialogoESetup) && !rd.Setup())
         ui::Abort();
     return true;

@@ -212,7 +212,7 @@ void AbreTrabalhoAvulsa(textprint::TRDprint& rd, int linhas, int colunas, textpr
     rd.FonteTamanhoPadrao = fonte;
     // Totals of twelve digits run past the forms' last column: the page widens, nothing is lost.
     rd.AlargaColunas = true;
-    rd.Abrir();
+    rd.Abrir(setup);
     if (setup && !rd.Setup())
         ui::Abort();
 }

@@ -46,7 +46,7 @@ public:
         rd_.TamanhoQteLPP = Oito;
         rd_.FonteTamanhoPadrao = S20cpp;
         rd_.UsaGerenciadorImpr = true;
-        rd_.Abrir();
+        rd_.Abrir(true);
         // A cancelled set-up ends the run: nothing printed, no document marked.
         if (!rd_.Setup())
             ui::Abort();

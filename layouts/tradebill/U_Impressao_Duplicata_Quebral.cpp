@@ -72,7 +72,7 @@ double fatorIndice(const db::Query& q)
 
 void imprimeBill(plugin::PrintForm& forma, TRDprint& rd, const db::Query& q, double fator)
 {
-    rd.Abrir();
+    rd.Abrir(true);
     // The answer changes nothing: a cancelled set-up has already dropped the job.
     rd.Setup();
     const double valor = q.FieldByName(QStringLiteral("valor_duplicata"))->AsFloat() * fator;

@@ -146,7 +146,8 @@ public:
     void imprime()
     {
         const QVariant titulo = q_.FieldByName(QStringLiteral("sequencial_titulo_receber"))->Value();
-        rd_.Abrir();
+        // The title is marked once the bill is closed: the set-up after its cells decides.
+        rd_.Abrir(true);
         auto acordo = ConsultaPropria(kAcordo);
         acordo->ParamByName(QStringLiteral("sequencial_titulo_receber"))->SetValue(titulo);
         acordo->Open();

@@ -167,12 +167,22 @@ bool Report::print(const ui::Library& caller)
             // Through the UI services, so a test or a headless run answers it.
             ui::PrintRequest request;
             request.printer = printerName.isEmpty() ? ui::currentPrinterName() : printerName;
+            if (printerName.isEmpty())
+                request.file = ui::currentPrintFile();
             const auto choice = ui::dialogBackend().print(request);
             if (!choice)
                 return false;
+            if (!choice->file.isEmpty()) {
+                writePdf(choice->file);
+                return true;
+            }
             if (!choice->printer.isEmpty())
                 printer.setPrinterName(choice->printer);
             printer.setCopyCount(choice->copies);
+        } else if (printerName.isEmpty() && !ui::currentPrintFile().isEmpty()) {
+            // The last print dialog chose a file.
+            writePdf(ui::claimPrintFile());
+            return true;
         } else if (printerName.isEmpty() && !ui::currentPrinterName().isEmpty()) {
             printer.setPrinterName(ui::currentPrinterName());
         }

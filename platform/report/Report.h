@@ -58,8 +58,9 @@ public:
     // the code that prints it.
     const ui::Library* library = nullptr;
     QString textFileName;         // PdfFile: the file written
-    QString printerName;          // Printer: empty for the default printer
-    bool showPrintDialog = false; // Printer: let the user choose printer and copies
+    QString printerName;          // Printer: empty for the default printer, or the file the
+                                  // last print dialog chose (ui::currentPrintFile)
+    bool showPrintDialog = false; // Printer: let the user choose printer, copies or a PDF file
 
     // Before the pages are laid out (logos, labels set per run) and after the report
     // went to a printer or file (not after a mere preview).

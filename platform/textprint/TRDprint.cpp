@@ -9,6 +9,7 @@
 #include "platform/ui/DialogBackend.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <algorithm>
@@ -32,6 +33,30 @@ QString printerOf(const JobSettings& s)
     return name;
 }
 
+// A job about to print goes somewhere that exists: the dialog's file in a folder that
+// can be written, the set port's mapping, a printer that can be named. Checked as the job
+// opens, so a layout that marks its documents printed as it lays them out writes nothing
+// for a job that could never come out.
+void confereDestino(const JobSettings& s)
+{
+    if (printSink() || s.preview.Preview)
+        return;
+    if (!s.outputFile.isEmpty()) {
+        const QFileInfo arquivo(s.outputFile);
+        const QFileInfo pasta(arquivo.absolutePath());
+        if (!pasta.isDir() || !pasta.isWritable() || (arquivo.exists() && !arquivo.isWritable()))
+            throw PrintError(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(s.outputFile));
+        return;
+    }
+    if (!s.spooler) {
+        PortMap::resolve(s.port);
+        return;
+    }
+    const QString name = printerOf(s);
+    if (modeloDoNome(name, s.mapeamentoNomes, s.model) != Epson && QPrinterInfo::printerInfo(name).isNull())
+        throw PrintError(QStringLiteral("A impressora \"%1\" não foi encontrada.").arg(name));
+}
+
 bool isBreak(QChar c)
 {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r');
@@ -51,6 +76,9 @@ JobSettings TRDprint::settings() const
     s.port = PortaComunicacao;
     s.model = Impressora;
     s.printerName = printerName;
+    // A printer chosen in the set-up window goes before the dialog's file.
+    if (printerName.isEmpty())
+        s.outputFile = ui::currentPrintFile();
     s.accents = Acentuacao;
     s.copies = copies;
     s.firstPage = firstPage;
@@ -64,8 +92,11 @@ JobSettings TRDprint::settings() const
     return s;
 }
 
-void TRDprint::Abrir()
+void TRDprint::Abrir(bool setupDecide)
 {
+    job_.reset();
+    if (!setupDecide)
+        confereDestino(settings());
     job_.emplace();
     job_->title = title;
     newPage();
@@ -118,8 +149,18 @@ bool TRDprint::Setup()
     if (!confirmed) {
         job_.reset();
         cancelled();
+        return false;
     }
-    return confirmed;
+    // The set-up may have chosen where the open job goes.
+    if (job_) {
+        try {
+            confereDestino(settings());
+        } catch (...) {
+            job_.reset();
+            throw;
+        }
+    }
+    return true;
 }
 
 void TRDprint::cancelled()
@@ -286,6 +327,13 @@ bool TRDprint::printJob(const Job& whole, const JobSettings& s)
     // A job without a single cell would only feed blank forms.
     if (!job.hasCells())
         return true;
+
+    if (!s.outputFile.isEmpty()) {
+        // The page images, as the preview shows them.
+        const QString path = ui::claimPrintFile();
+        writePdf(job, s, path.isEmpty() ? s.outputFile : path);
+        return true;
+    }
 
     if (!s.spooler || modeloDoNome(printerOf(s), s.mapeamentoNomes, s.model) == Epson) {
         const QByteArray once = escpBytes(job, s.accents, s.sequencias);

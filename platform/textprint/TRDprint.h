@@ -21,11 +21,16 @@
 //
 // Where a closed job goes: the process's print sink when one is installed (Sink.h, for
 // tests and headless runs); else the preview window when OpcoesPreview.Preview; else
+//   - the print dialog chose a file (ui::currentPrintFile) and the set-up no printer: the
+//     pages drawn as the preview shows them, into that PDF;
 //   - UsaGerenciadorImpr false: ESC/P bytes to the destination of PortaComunicacao;
 //   - UsaGerenciadorImpr true, Impressora Epson: ESC/P bytes as a raw job to the system
 //     printer chosen in Setup (printerName), else the application's current printer
 //     (ui::currentPrinterName: the last print dialog's choice, else the system default);
 //   - UsaGerenciadorImpr true, Impressora Grafico: drawn through that printer's driver.
+// That place is found when the job opens (Abrir, or the set-up that follows it) and again when a set-up is confirmed: no
+// printer, an unmapped port or a file that cannot be written raises PrintError there, with
+// no job open, before a layout has marked anything printed.
 // The set-up and preview windows run through ui::runModal, so a scripted answerer can
 // drive them (driveModal<TRDprintSetup>, driveModal<TRDprintPreview>).
 
@@ -75,10 +80,14 @@ public:
     SequenciasControle sequencias;
     QList<NomeImpressora> mapeamentoNomes;
 
-    // Starts a job with its first page; a job still open is dropped.
-    void Abrir();
+    // Starts a job with its first page; a job still open is dropped. Throws PrintError,
+    // leaving no job open, when the job would have nowhere to go (see above). `setupDecide`:
+    // the set-up window comes before the layout keeps anything of the job, and where the job
+    // goes is found when it is confirmed (a station without a printer may preview there).
+    void Abrir(bool setupDecide = false);
     // The modal set-up window (printer, model, copies, pages, preview). Confirmed: its choices are
-    // kept and true comes back. Cancelled: the open job is dropped, OnCancel runs, false.
+    // kept and true comes back (PrintError, the job dropped, when they leave it nowhere to go).
+    // Cancelled: the open job is dropped, OnCancel runs, false.
     bool Setup();
 
     void Imp(int linha, int coluna, const QString& texto);

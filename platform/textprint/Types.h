@@ -130,6 +130,7 @@ struct JobSettings {
     QString port = QStringLiteral("LPT1");
     TImpressora model = Epson;
     QString printerName;                 // system printer; empty = the default printer
+    QString outputFile;                  // the PDF file chosen in the print dialog, else empty
     TAcentuacao accents = Transliterate;
     int copies = 1;
     QString title;

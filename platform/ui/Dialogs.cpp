@@ -3,6 +3,7 @@
 #include "platform/ui/DialogBackend.h"
 #include "platform/ui/Language.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
@@ -42,6 +43,17 @@ std::optional<QString>& currentPrinterSlot()
 {
     static std::optional<QString> printer;
     return printer;
+}
+
+struct PrintFile {
+    QString path;
+    int claimed = 0;
+};
+
+PrintFile& currentPrintFileSlot()
+{
+    static PrintFile file;
+    return file;
 }
 
 } // namespace
@@ -317,16 +329,44 @@ void setCurrentPrinterName(const QString& printer)
     currentPrinterSlot() = printer;
 }
 
+QString currentPrintFile()
+{
+    return currentPrintFileSlot().path;
+}
+
+void setCurrentPrintFile(const QString& path)
+{
+    currentPrintFileSlot() = PrintFile{path, 0};
+}
+
+QString claimPrintFile()
+{
+    PrintFile& file = currentPrintFileSlot();
+    if (file.path.isEmpty())
+        return {};
+    if (file.claimed++ == 0)
+        return file.path;
+    const QFileInfo info(file.path);
+    return info.dir().filePath(QStringLiteral("%1-%2.%3")
+                                   .arg(info.completeBaseName())
+                                   .arg(file.claimed)
+                                   .arg(info.suffix().isEmpty() ? QStringLiteral("pdf") : info.suffix()));
+}
+
 PrintDialog::PrintDialog(QObject* parent) : QObject(parent) {}
 
 bool PrintDialog::Execute()
 {
-    auto chosen = dialogBackend().print(PrintRequest{currentPrinterName(), copies_});
+    auto chosen = dialogBackend().print(PrintRequest{currentPrinterName(), copies_, currentPrintFile()});
     if (!chosen)
         return false;
-    printer_ = chosen->printer;
     copies_ = chosen->copies;
-    setCurrentPrinterName(printer_);
+    file_ = chosen->file;
+    setCurrentPrintFile(file_);
+    if (file_.isEmpty()) {
+        printer_ = chosen->printer;
+        setCurrentPrinterName(printer_);
+    }
     return true;
 }
 

@@ -251,21 +251,33 @@ private:
 struct PrintRequest {
     QString printer;
     int copies = 1;
+    QString file; // the file the last dialog printed to, offered again
     bool operator==(const PrintRequest&) const = default;
 };
 
+// The dialog's answer: a printer, or a file ("Imprimir para arquivo (PDF)"), which then
+// holds its path and leaves the printer as it was.
 struct PrintChoice {
     QString printer;
     int copies = 1;
+    QString file;
     bool operator==(const PrintChoice&) const = default;
 };
 
 // The printer the application prints on: the system default until a print dialog picks another.
 QString currentPrinterName();
 void setCurrentPrinterName(const QString& printer);
+// The PDF file the application prints to instead, when the last print dialog chose one;
+// empty otherwise. Setting it (empty: printers again) starts its numbering afresh.
+QString currentPrintFile();
+void setCurrentPrintFile(const QString& path);
+// The path the next document printed to that file takes: the file itself, then beside
+// it <name>-2.pdf, <name>-3.pdf ..., so a print of several jobs keeps them all.
+QString claimPrintFile();
 
 // The printer dialog component (PrintDialog1): Execute answers true when the user
-// confirms; the chosen printer becomes the application's current printer.
+// confirms; the chosen printer becomes the application's current printer, or the chosen
+// file its current print file.
 class PrintDialog : public QObject {
 public:
     explicit PrintDialog(QObject* parent = nullptr);
@@ -273,11 +285,14 @@ public:
     bool Execute();
 
     QString PrinterName() const { return printer_; }
+    // The file chosen in place of a printer; empty when a printer was.
+    QString FileName() const { return file_; }
     int Copies() const { return copies_; }
     void setCopies(int copies) { copies_ = copies; }
 
 private:
     QString printer_;
+    QString file_;
     int copies_ = 1;
 };
 

@@ -175,10 +175,17 @@ public:
         QPrinter printer;
         if (!r.printer.isEmpty())
             printer.setPrinterName(r.printer);
+        if (!r.file.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(r.file);
+        }
         printer.setCopyCount(r.copies);
         QPrintDialog dialog(&printer, dialogParent());
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
+        // The dialog's file printer has no name: its choice is the file.
+        if (printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
+            return PrintChoice{QString(), printer.copyCount(), printer.outputFileName()};
         return PrintChoice{printer.printerName(), printer.copyCount()};
     }
 

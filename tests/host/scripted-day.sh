@@ -27,6 +27,7 @@
 #     order typed through the region, agent and customer searches, priced and saved;
 #   - the slip of a demo title of the Bradesco species made from its slip page ("Visualiza"),
 #     its stored and previewed PDF showing the bank's digitable line.
+#   - a return form printed from Notas de Devolução to a PDF file named in the print dialog.
 # Each step checks what it must have done and takes a screenshot of the window (PNG) into the
 # folder given (docs/host by default).
 #
@@ -288,7 +289,8 @@ certificates() {
 
 # ---- the session -------------------------------------------------------------------------
 step "the host starts over a new demo database, with its demo services"
-"$build/bin/talvo-host" --data "$work/data" --demo-services >"$log" 2>&1 &
+# The clerk's home is the day's own: what the host keeps there starts afresh every day.
+HOME="$work" "$build/bin/talvo-host" --data "$work/data" --demo-services >"$log" 2>&1 &
 pids+=($!)
 start=$(window "Talvo - entrada")
 focus "$start"
@@ -872,6 +874,42 @@ open(sys.argv[2], "wb").write(row[0] if row and row[0] else b"")' "$work/data/ta
   gone "Títulos a Receber"
 }
 bradesco_slip_road
+# A return form printed to a PDF file from Notas de Devolução (its first return, on
+# TremoraDuo's form, chosen by its name typed into the form box): the print dialog's "Print to
+# File (PDF)", the station's only printer, with the file it proposes in the clerk's home. The
+# file holds the form's page with the return's number, and the return is then printed.
+return_pdf_road() {
+  step "a return form printed to a PDF file from Notas de Devolução"
+  local id pdf numero
+  id=$(sql "SELECT MIN(dc.id_devolucao_cliente) FROM \"TALVO_VEN.DEVOLUCAO_CLIENTE\" dc, \"TALVO_MAT.NOTA_ENTRADA\" ne WHERE ne.sequencial_nota_entrada = dc.sequencial_nota_entrada AND ne.codigo_empresa = 1")
+  [ -n "$id" ] || fail "the demo has no return of company 1"
+  pdf="$work/print.pdf"
+  open_entry "F_Devolucao_Nota_Saida"
+  devolucoes=$(window "Notas de Devolução")
+  focus "$devolucoes"
+  sleep 1
+  shot "$devolucoes" F_Devolucao_Nota_Saida_dia.png
+  click "$devolucoes" 375 377  # the form box: its list opened and closed, the box keeps the focus
+  keys Escape
+  typed "Tremoraduo"           # TremoraDuo's, found by its name as the list shows it
+  sleep 0.4
+  shot "$devolucoes" F_Devolucao_Nota_Saida_dia_formulario.png
+  keys alt+i                   # Imprimir Nota
+  dialogo=$(window "Imprimir")
+  focus "$dialogo"
+  keys Return                  # Imprimir, to the file it proposes
+  gone "Imprimir"
+  no_error "the return's print to a PDF file"
+  for _ in $(seq 50); do [ -s "$pdf" ] && break; sleep 0.2; done
+  [ -s "$pdf" ] || fail "the return's form was not written to $pdf"
+  numero=$(sql "SELECT numero_nota_entrada FROM \"TALVO_VEN.DEVOLUCAO_CLIENTE\" WHERE id_devolucao_cliente = $id")
+  [ "$(sql "SELECT situacao FROM \"TALVO_VEN.DEVOLUCAO_CLIENTE\" WHERE id_devolucao_cliente = $id")" = I ] \
+    || fail "return $id printed to a file is not marked printed"
+  pdftotext "$pdf" - | grep -q "$(printf '%06d' "${numero%%.*}")" || fail "the PDF of return $id lacks its number $numero"
+  pdftoppm -r 50 -png -singlefile "$pdf" "$shots/F_Devolucao_Nota_Saida_dia_pdf"
+  echo "   $shots/F_Devolucao_Nota_Saida_dia_pdf.png"
+}
+return_pdf_road
 
 step "the day ends"
 focus "$main"

@@ -12,7 +12,14 @@
 #include "layouts/bankslip/U_Imprime_Boletos_Nota_Saida_Real.h"
 #include "platform/db/Query.h"
 #include "platform/textprint/TRDprint.h"
+#include "platform/textprint/SetupDialog.h"
+#include "platform/textprint/Destination.h"
+#include "tests/support/DestinoImpressao.h"
 #include "tests/support/PaginaEsperada.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+#include <QPushButton>
 
 namespace talvo::test {
 namespace {
@@ -308,6 +315,43 @@ TEST_F(Boletos, ACancelledSetupLeavesEveryTitleAsItWas)
         EXPECT_TRUE(sink.deliveries.empty());
         EXPECT_EQ(marcas(), kIntactos);
         EXPECT_FALSE(db->InTransaction());
+    }
+}
+
+// The slips' numbers are kept only for slips that came out: with no printer the confirmed
+// set-up fails and every title stays as it was; printed to a PDF file, the file holds the
+// slips and their titles are numbered and printed.
+TEST_F(Boletos, TitlesAreNumberedOnlyForSlipsThatComeOut)
+{
+    const QString pdf = QString::fromStdString(tempDir()) + QStringLiteral("/boletos.pdf");
+    for (const Caso& c : kLayouts) {
+        for (const bool arquivo : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (arquivo ? ", a PDF file" : ", no printer"));
+            QFile::remove(pdf);
+            sql("UPDATE talvo_fin.titulo_receber SET situacao = 'A', numero_titulo_banco = NULL");
+            DestinoImpressao destino;
+            if (arquivo)
+                destino.arquivo(pdf);
+            else
+                destino.semImpressora();
+            respostas.driveModal<TRDprintSetup>(
+                [](TRDprintSetup& setup) { setup.findChild<QPushButton*>(QStringLiteral("B_OK"))->click(); });
+            QString erro;
+            try {
+                imprime(c.layout);
+            } catch (const PrintError& e) {
+                erro = e.message();
+            }
+            EXPECT_EQ(erro.isEmpty(), arquivo) << erro.toStdString();
+            EXPECT_EQ(QFile::exists(pdf), arquivo);
+            EXPECT_FALSE(rd->jobOpen());
+            EXPECT_FALSE(db->InTransaction());
+            if (arquivo)
+                EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_fin.titulo_receber WHERE situacao = 'I' "
+                               "AND numero_titulo_banco IS NOT NULL").toStdString(), "3");
+            else
+                EXPECT_EQ(marcas(), kIntactos);
+        }
     }
 }
 

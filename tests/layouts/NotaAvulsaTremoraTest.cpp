@@ -8,7 +8,17 @@
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_Tremora.h"
 #include "layouts/standalone/U_Impressao_Nota_Avulsa_TremoraDuo.h"
 #include "platform/textprint/TRDprint.h"
+#include "platform/textprint/SetupDialog.h"
+#include "platform/ui/Guard.h"
+#include "platform/textprint/Destination.h"
+#include "tests/support/DestinoImpressao.h"
 #include "tests/support/PaginaEsperada.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <optional>
 
 #include <QRegularExpression>
 
@@ -211,6 +221,55 @@ TEST_F(NotaAvulsaTremora, ACancelledConfirmationWritesNothing)
     TRDprint rd;
     layouts::ImprimeNotaAvulsaTremoraDuo(nullptr, &rd);
     EXPECT_TRUE(trabalhos().empty());
+}
+
+// The form marks its note printed as it lays it out: with no printer the confirmed
+// set-up fails before anything is written, a cancelled dialog or set-up writes nothing;
+// printed to a PDF file, the file holds the form and the note is printed.
+TEST_F(NotaAvulsaTremora, TheNoteIsMarkedPrintedOnlyForAFormThatComesOut)
+{
+    avulsa(1, 7001);
+    produtos(1, 1);
+    seleciona({1});
+    const QString pdf = QString::fromStdString(tempDir()) + QStringLiteral("/nota_avulsa_tremora.pdf");
+    const struct {
+        const char* caso;
+        std::optional<ui::PrintChoice> escolha;
+        bool configura; // the set-up confirmed, or cancelled
+        const char* erro;
+        const char* situacao;
+    } casos[] = {
+        {"no printer", ui::PrintChoice{}, true,
+         "Nenhuma impressora padrão está configurada nesta estação. Escolha a impressora na configuração da impressão.",
+         "G"},
+        {"dialog cancelled", std::nullopt, false, "", "G"},
+        {"set-up cancelled", ui::PrintChoice{}, false, "", "G"},
+        {"a PDF file", ui::PrintChoice{QString(), 1, pdf}, true, "", "I"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(pdf);
+        sql("UPDATE talvo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 1");
+        DestinoImpressao destino;
+        destino.semImpressora();
+        respostas.answerPrint(c.escolha);
+        if (c.escolha)
+            respostas.driveModal<TRDprintSetup>([&c](TRDprintSetup& setup) {
+                setup.findChild<QPushButton*>(c.configura ? QStringLiteral("B_OK") : QStringLiteral("B_Cancelar"))->click();
+            });
+        TRDprint rd;
+        QString erro;
+        try {
+            layouts::ImprimeNotaAvulsaTremora(nullptr, &rd);
+        } catch (const PrintError& e) {
+            erro = e.message();
+        } catch (const ui::SilentAbort&) {
+        }
+        EXPECT_EQ(erro.toStdString(), c.erro);
+        EXPECT_FALSE(rd.jobOpen());
+        EXPECT_EQ(QFile::exists(pdf), c.escolha && !c.escolha->file.isEmpty());
+        EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1").toStdString(), c.situacao);
+    }
 }
 
 // A selection whose greatest company is 6 prints whole on company 6's form, without the

@@ -11,7 +11,14 @@
 #include "platform/textprint/TRDprint.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/textprint/Destination.h"
+#include "tests/support/DestinoImpressao.h"
 #include "tests/support/PaginaEsperada.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
+
+#include <optional>
 
 namespace talvo::test {
 namespace {
@@ -164,6 +171,52 @@ TEST_F(TremoraSeis, TheDialogAndTheSeriesGuardTheRun)
                                                            "Vendas, na aba Faturamento, para a empresa 1."));
     EXPECT_EQ(rows("SELECT situacao FROM talvo_mat.nota_saida WHERE sequencial_nota_saida = 1"), "G");
     EXPECT_FALSE(janela().RDprint->jobOpen());
+}
+
+// The company-six form marks its invoice printed and dates its order as it lays it out:
+// with no printer the job fails as it opens and a cancelled dialog opens none, the invoice
+// and its order left as they were; printed to a PDF file, the file holds the form.
+TEST_F(TremoraSeis, AnInvoiceIsMarkedPrintedOnlyForAFormThatComesOut)
+{
+    nota(1, 321, 100);
+    item(1, 1, 10, 10);
+    seleciona({1});
+    const QString pdf = QString::fromStdString(tempDir()) + QStringLiteral("/nota_tremora_seis.pdf");
+    const struct {
+        const char* caso;
+        std::optional<ui::PrintChoice> escolha;
+        const char* erro;
+        const char* gravado; // the invoice's status and series, its order printed or not
+    } casos[] = {
+        {"no printer", ui::PrintChoice{},
+         "Nenhuma impressora padrão está configurada nesta estação. Escolha a impressora na configuração da impressão.",
+         "G|1|0"},
+        {"dialog cancelled", std::nullopt, "", "G|1|0"},
+        {"a PDF file", ui::PrintChoice{QString(), 1, pdf}, "", "I|2|1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(pdf);
+        sql("UPDATE talvo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 1");
+        sql("UPDATE talvo_ven.pedido SET data_impressao_nota = NULL");
+        DestinoImpressao destino;
+        destino.semImpressora();
+        respostas.answerPrint(c.escolha);
+        QString erro;
+        try {
+            layouts::ImprimeNotaSaidaTremoraAlternativa(variavel());
+        } catch (const PrintError& e) {
+            erro = e.message();
+        }
+        EXPECT_EQ(erro.toStdString(), c.erro);
+        EXPECT_FALSE(janela().RDprint->jobOpen());
+        EXPECT_EQ(QFile::exists(pdf), c.escolha && !c.escolha->file.isEmpty());
+        EXPECT_EQ(rows("SELECT n.situacao, n.serie, COUNT(p.data_impressao_nota) FROM talvo_mat.nota_saida n, "
+                       "talvo_ven.pedido p WHERE p.sequencial_pedido = n.sequencial_pedido AND n.sequencial_nota_saida = 1 "
+                       "GROUP BY n.situacao, n.serie")
+                      .toStdString(),
+                  c.gravado);
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace talvo::test {
 namespace {
 
@@ -322,6 +324,30 @@ TEST_F(CertificadoPequeno, HoraDoLacreZeroNaoImpressaNosBlocosProprios)
             EXPECT_EQ(texto.contains(QStringLiteral("14:30:00")), hora != QTime(0, 0));
             EXPECT_FALSE(texto.contains(QStringLiteral("00:00:00")));
         }
+    }
+}
+
+// Between the consignee and the shipper the data block reads the window's SIF list
+// again: a list the window opened before its batches' SIF was recorded holds it after
+// the print, on every form of the shared block.
+TEST_F(CertificadoPequeno, OBlocoDeDadosLeDeNovoAListaDeSifDaJanela)
+{
+    pedidos({500});
+    cortes(2);
+    for (auto [nome, layout] : {std::pair{"Quelmar", &ImprimeCertificadoSanitarioQuelmar},
+                                std::pair{"Pendrix", &ImprimeCertificadoSanitarioPendrix},
+                                std::pair{"Lunardo", &ImprimeCertificadoSanitarioLunardo}}) {
+        SCOPED_TRACE(nome);
+        db->Execute(QStringLiteral("DELETE FROM talvo.certificado_sif_teste"));
+        sif.Close();
+        sif.Open();
+        db->Execute(QStringLiteral("INSERT INTO talvo.certificado_sif_teste (sif) VALUES (1234)"));
+        captura.deliveries.clear();
+        EXPECT_FALSE(imprime(layout)) << erro.toStdString();
+        ASSERT_TRUE(sif.Active());
+        sif.First();
+        ASSERT_FALSE(sif.Eof());
+        EXPECT_EQ(sif.FieldByName(QStringLiteral("SIF"))->AsString(), QStringLiteral("1234"));
     }
 }
 

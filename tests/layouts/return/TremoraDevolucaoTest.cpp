@@ -8,7 +8,12 @@
 #include "layouts/return/U_Impressao_Nota_Devolucao_Tremora.h"
 #include "layouts/return/U_Impressao_Nota_Devolucao_TremoraDuo.h"
 #include "platform/db/Query.h"
+#include "platform/textprint/Destination.h"
+#include "tests/support/DestinoImpressao.h"
 #include "tests/support/PaginaEsperada.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <utility>
@@ -432,6 +437,58 @@ TEST_F(TremoraDevolucao, ADrawnNumberEqualToItsEntryNoteIsNotDrawnAgain)
                        "ORDER BY 2")
                       .toStdString(),
                   "1|706|1;1|707|2");
+    }
+}
+
+// A return marked printed as it is laid out writes nothing for a form that cannot come
+// out: with no printer the job fails as it opens, before the series-6 draw; a cancelled
+// dialog opens none. Printed to a PDF file, the file holds the form and the return its
+// drawn number.
+TEST_F(TremoraDevolucao, TremoraDuoWritesItsNumberOnlyForAFormThatComesOut)
+{
+    sql("UPDATE talvo.config_talvo SET controla_formulario = 0");
+    devolucaoCaixas(1, 4801, 1);
+    seleciona({1});
+    const QString pdf = QString::fromStdString(tempDir()) + QStringLiteral("/devolucao_tremoraduo.pdf");
+    enum Destino { SemImpressora, Cancela, Arquivo };
+    const struct {
+        const char* caso;
+        Destino destino;
+        const char* erro;
+        const char* gravado;  // the return's status and number
+        const char* sorteios; // the series-6 draws
+    } casos[] = {
+        {"no printer", SemImpressora,
+         "Nenhuma impressora padrão está configurada nesta estação. Escolha a impressora na configuração da impressão.",
+         "A|NULL", "0"},
+        {"dialog cancelled", Cancela, "", "A|NULL", "0"},
+        {"a PDF file", Arquivo, "", "I|1", "1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(pdf);
+        sql("UPDATE talvo_ven.devolucao_cliente SET situacao = 'A', numero_nota_entrada = NULL");
+        sql("DELETE FROM talvo_ven.devolucao_numero_serie6");
+        DestinoImpressao destino;
+        if (c.destino == SemImpressora)
+            destino.semImpressora();
+        else
+            destino.arquivo(pdf);
+        contexto.confirma = c.destino != Cancela;
+        QString erro;
+        try {
+            layouts::ImprimeNotaDevolucaoTremoraDuo(nullptr, &rd);
+        } catch (const textprint::PrintError& e) {
+            erro = e.message();
+        }
+        EXPECT_EQ(erro.toStdString(), c.erro);
+        EXPECT_FALSE(rd.jobOpen());
+        EXPECT_FALSE(db->InTransaction());
+        EXPECT_EQ(QFile::exists(pdf), c.destino == Arquivo);
+        EXPECT_EQ(rows("SELECT situacao, numero_nota_entrada FROM talvo_ven.devolucao_cliente WHERE id_devolucao_cliente = 1")
+                      .toStdString(),
+                  c.gravado);
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM talvo_ven.devolucao_numero_serie6").toStdString(), c.sorteios);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/report/ReportError.h"
 
+#include <QFile>
 #include <QPrinter>
 
 #include "platform/ui/testing/ScriptedAnswerer.h"
@@ -130,6 +131,36 @@ TEST(ReportOutput, CancelledPrintDialogPrintsNothing)
     EXPECT_FALSE(report.print());
     EXPECT_EQ(printed, 0);
     ASSERT_EQ(answers.prints().size(), 1u);
+}
+
+// "Imprimir para arquivo (PDF)" in the report's own print dialog, or in the last print
+// dialog of the application: the report's pages go to that file, then afterPrint runs.
+TEST(ReportOutput, APrintDialogsFileTakesTheReport)
+{
+    MemoryDataSource products;
+    fillProducts(products, 100);
+    Report report;
+    buildListing(report, products);
+    report.deviceType = DeviceType::Printer;
+    int printed = 0;
+    report.afterPrint = [&](Report&) { ++printed; };
+    const QString escolhido = tempFile("dialogo-relatorio.pdf");
+    QFile::remove(escolhido);
+    report.showPrintDialog = true;
+    talvo::ui::testing::ScriptedAnswerer answers;
+    answers.answerPrint(talvo::ui::PrintChoice{QString(), 1, escolhido});
+    EXPECT_TRUE(report.print());
+    EXPECT_EQ(pdfPages(escolhido), 3);
+    EXPECT_EQ(printed, 1);
+
+    const QString corrente = tempFile("corrente-relatorio.pdf");
+    QFile::remove(corrente);
+    report.showPrintDialog = false;
+    talvo::ui::setCurrentPrintFile(corrente);
+    EXPECT_TRUE(report.print());
+    talvo::ui::setCurrentPrintFile(QString());
+    EXPECT_EQ(pdfPages(corrente), 3);
+    EXPECT_EQ(printed, 2);
 }
 
 TEST(ReportOutput, UnwritablePdfIsAnError)

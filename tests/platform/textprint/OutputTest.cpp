@@ -7,6 +7,7 @@
 #include "platform/textprint/TRDprint.h"
 #include "platform/textprint/TextFile.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/testing/ScriptedAnswerer.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -176,14 +177,85 @@ TEST_F(Output, WithoutSpoolerTheJobGoesAsEscpToThePortsFile)
     EXPECT_TRUE(written.startsWith(QByteArray("\x1b@\x1b" "2\x1b" "C\x42")));
 }
 
-TEST_F(Output, UnmappedPortFailsAfterClosingTheJob)
+// Where the job would go is found as it opens, before a layout has written anything of
+// the documents it is about to print: each case fails in Abrir, with no job left open.
+TEST_F(Output, AJobWithNowhereToGoFailsAsItOpens)
 {
-    TRDprint printer;
-    printer.UsaGerenciadorImpr = false;
-    printer.PortaComunicacao = QStringLiteral("LPT3");
-    composeTwoPages(printer);
-    EXPECT_THROW(printer.Fechar(), PrintError);
-    EXPECT_FALSE(printer.jobOpen());
+    const struct {
+        const char* caso;
+        bool spooler;
+        const char* impressora; // the application's current printer
+        const char* porta;
+        const char* arquivo;    // the print dialog's file
+        TImpressora modelo;
+        const char* mensagem;
+    } casos[] = {
+        {"no default printer", true, "", "LPT1", "", Epson,
+         "Nenhuma impressora padrão está configurada nesta estação. Escolha a impressora na configuração da impressão."},
+        {"a graphic printer the system does not have", true, "sem_essa_impressora", "LPT1", "", Grafico,
+         "A impressora \"sem_essa_impressora\" não foi encontrada."},
+        {"an unmapped port", false, "office_epson", "LPT3", "", Epson,
+         "A porta de impressão \"LPT3\" não está configurada nesta estação. Informe a fila de impressão ou o arquivo "
+         "de destino da porta (TALVO_PRINTER_PORTS ou grupo PrinterPorts da configuração)."},
+        {"a file in a folder that is not there", true, "office_epson", "LPT1", "/nao/existe/nota.pdf", Epson,
+         "Não foi possível gravar o arquivo PDF \"/nao/existe/nota.pdf\"."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        talvo::ui::setCurrentPrinterName(QString::fromUtf8(c.impressora));
+        talvo::ui::setCurrentPrintFile(QString::fromUtf8(c.arquivo));
+        TRDprint printer;
+        printer.UsaGerenciadorImpr = c.spooler;
+        printer.PortaComunicacao = QString::fromUtf8(c.porta);
+        printer.Impressora = c.modelo;
+        try {
+            printer.Abrir();
+            ADD_FAILURE() << "the job opened";
+        } catch (const PrintError& error) {
+            EXPECT_EQ(error.message().toStdString(), c.mensagem);
+        }
+        EXPECT_FALSE(printer.jobOpen());
+    }
+    talvo::ui::setCurrentPrinterName(QString());
+    talvo::ui::setCurrentPrintFile(QString());
+}
+
+// "Imprimir para arquivo (PDF)": the dialog's file is where the jobs go, drawn as the
+// preview shows them, the second job of the print beside the first; a printer chosen in
+// the next dialog prints on it again.
+TEST_F(Output, ThePrintDialogsFileTakesTheJobsAsTheirPageImages)
+{
+    const QString pdf = tempPath(QStringLiteral("dialogo.pdf"));
+    const QString segundo = tempPath(QStringLiteral("dialogo-2.pdf"));
+    for (const QString& velho : {pdf, segundo})
+        QFile::remove(velho);
+    talvo::ui::setCurrentPrinterName(QString());
+    talvo::ui::testing::ScriptedAnswerer respostas;
+    respostas.answerPrint(talvo::ui::PrintChoice{QString(), 1, pdf});
+    talvo::ui::PrintDialog dialogo;
+    ASSERT_TRUE(dialogo.Execute());
+    EXPECT_EQ(dialogo.FileName(), pdf);
+    EXPECT_EQ(talvo::ui::currentPrintFile(), pdf);
+    for (int job = 0; job < 2; ++job) {
+        TRDprint printer;
+        composeTwoPages(printer);
+        printer.Fechar();
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+    EXPECT_TRUE(QFile::exists(segundo));
+
+    // The next dialog offers the file again; a printer chosen there ends it.
+    respostas.answerPrint(talvo::ui::PrintChoice{QStringLiteral("office_epson"), 1});
+    ASSERT_TRUE(dialogo.Execute());
+    ASSERT_EQ(respostas.prints().size(), 2u);
+    EXPECT_EQ(respostas.prints()[1].file, pdf);
+    EXPECT_EQ(talvo::ui::currentPrintFile(), QString());
+    EXPECT_EQ(talvo::ui::currentPrinterName(), QStringLiteral("office_epson"));
+    EXPECT_EQ(respostas.pendingSteps(), 0u);
+    talvo::ui::setCurrentPrinterName(QString());
 }
 
 TEST_F(Output, SpooledEpsonJobsGoRawThroughLpWithoutAShell)

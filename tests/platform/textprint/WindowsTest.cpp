@@ -27,7 +27,11 @@ Job threePages(TRDprint& printer)
 {
     printer.TamanhoQteLinhas = 10;
     printer.TamanhoQteColunas = 40;
+    // Composed for the preview, which needs no printer of the station.
+    const bool preview = printer.OpcoesPreview.Preview;
+    printer.OpcoesPreview.Preview = true;
     printer.Abrir();
+    printer.OpcoesPreview.Preview = preview;
     for (int page = 1; page <= 3; ++page) {
         if (page > 1)
             printer.Novapagina();
@@ -157,7 +161,7 @@ TEST(SetupWindow, SetupRunsTheWindowAndKeepsConfirmedChoices)
     TRDprint printer;
     int cancels = 0;
     printer.OnCancel = [&](QObject*) { ++cancels; };
-    printer.Abrir();
+    printer.Abrir(true);
     EXPECT_TRUE(printer.Setup());
     EXPECT_TRUE(printer.OpcoesPreview.Preview);
     EXPECT_TRUE(printer.jobOpen());
@@ -227,7 +231,7 @@ TEST(SetupWindow, PageRangeChosenInTheSetupIsWhatPrints)
 
     TRDprint printer;
     printer.UsaGerenciadorImpr = false;
-    printer.Abrir();
+    printer.Abrir(true);
     ASSERT_TRUE(printer.Setup());
     EXPECT_EQ(printer.firstPage, 2);
     EXPECT_EQ(printer.lastPage, 2);
