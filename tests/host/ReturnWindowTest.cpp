@@ -1,6 +1,7 @@
 // The host's goods-return stand-in over the demo data: the invoiced orders of a
 // company, the returned items, the return context it registers, and a return run
-// through the plug-in's wizard from its button; built a second time for the shared
+// through the plug-in's wizard from its button; the numbering of a new note of the
+// stand-alone list the plug-in's export opens; built a second time for the shared
 // server (TALVO_HOST_ON_THE_SERVER), where the demo and its master are two databases.
 
 #include "host/BusinessWindows.h"
@@ -12,6 +13,7 @@
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "standalone_invoice/U_Nota_Avulsa_Cancela.h"
+#include "platform/dataaware/DBControls.h"
 #include "platform/dataaware/StdCtrls.h"
 #include "platform/db/Query.h"
 #include "platform/plugin/HostContexts.h"
@@ -27,6 +29,8 @@
 #include "tests/support/PgTestServer.h"
 #endif
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -346,6 +350,66 @@ TEST_F(HostReturn, TheReinvoicingMovesTheBoxesToTheHeadOfficesOrderThroughTheMas
     EXPECT_FALSE(local.session().replicationMode);
     ASSERT_NE(local.link("MASTER"), nullptr);
     EXPECT_FALSE(local.link("MASTER")->session().replicationMode);
+}
+
+// A new note of the stand-alone list the host opens through the plug-in's export: the
+// category picked in the header asks the number routine for its number, with the kind of
+// note the category makes and, for a category of its own series, that series and species.
+TEST_F(HostReturn, ANewStandaloneNoteIsNumberedByTheNumberRoutineWhenItsCategoryIsPicked)
+{
+    const struct {
+        int categoria;
+        const char* esperado; // species|series|, then the number the routine call gives
+        const char* numero;
+    } casos[] = {
+        {10, "NFe|1|", "TALVO_MAT.GERAR_NUMERO_NFE(1, 'NS')"},
+        {13, "NFE|920|", "TALVO_MAT.GERAR_NUMERO_NFE(1, 'NSP', '920', 'NFE')"},
+    };
+    const auto antes = QApplication::topLevelWidgets();
+    host_->load(QStringLiteral("patchmod_2")).openWindow("ex_nota_avulsa", false);
+    QWidget* lista = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !antes.contains(w) && w->objectName() == QLatin1String("F_Nota_Avulsa"))
+            lista = w;
+    ASSERT_NE(lista, nullptr);
+    auto* notas = lista->findChild<db::Query*>(QStringLiteral("Q_Nota_Saida"));
+    auto* novo = lista->findChild<QAbstractButton*>(QStringLiteral("B_Novo"));
+    ASSERT_NE(notas, nullptr);
+    ASSERT_NE(novo, nullptr);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.categoria);
+        ui::testing::ScriptedAnswerer respostas;
+        QString proposta;
+        respostas.driveModal([&](QWidget& detalhe) {
+            auto* categoria = detalhe.findChild<dataaware::TDBEdit*>(QStringLiteral("DBEdit17"));
+            ASSERT_NE(categoria, nullptr);
+            ui::guarded([&] {
+                categoria->OnEnter(categoria);
+                notas->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))->SetAsInteger(caso.categoria);
+                categoria->OnExit(categoria);
+            });
+            QStringList campos;
+            for (const char* c : {"ESPECIE", "SERIE", "NOTA_SAIDA"})
+                campos << notas->FieldByName(QString::fromLatin1(c))->AsString();
+            proposta = campos.join(u'|');
+            detalhe.close();
+        });
+        // The clerk leaves the note unsaved: the only boxes are the questions on leaving
+        // (the new note has the default payment terms, so its receivable is offered).
+        respostas.answerMessage(ui::mrNo).answerMessage(ui::mrNo);
+        novo->click();
+        QStringList textos;
+        for (const auto& m : respostas.messages())
+            textos << m.text;
+        EXPECT_EQ(textos, (QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                       QStringLiteral("Não existe título gerado para esta nota! Deseja gerar um título "
+                                                      "neste momento?")}));
+        const QString numero = rows(QStringLiteral("SELECT %1 FROM dual").arg(caso.numero));
+        EXPECT_GT(numero.toLongLong(), 0);
+        EXPECT_EQ(proposta, QString::fromLatin1(caso.esperado) + numero);
+        EXPECT_FALSE(frame::Data_Base().InTransaction());
+    }
+    lista->close();
 }
 
 #ifdef TALVO_HOST_ON_THE_SERVER
