@@ -4,7 +4,8 @@
 # message; any other failure is not retried.
 set -u
 setup=$1
-work=$(mktemp -d)
+# Without its own folder the fakes would land in the system's (a full disk once put them there).
+work=$(mktemp -d) && [ -n "$work" ] && [ -d "$work" ] || { echo "SetupTest: no temporary folder" >&2; exit 1; }
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin"
 
