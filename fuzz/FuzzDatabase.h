@@ -30,11 +30,12 @@ INSERT INTO talvo.segredo VALUES ('S3CR3T');
 inline std::string snapshot(oracle::Connection& c)
 {
     std::string out;
-    // the sequences through the catalog: drawing a number would change what it reads
+    // the sequences through the catalog (drawing a number would change what it reads); their
+    // last number left out: a number drawn is kept even by a statement that then fails
     for (const char* sql : {"SELECT codigo, nome, valor, cadastro FROM talvo.cliente ORDER BY codigo",
                             "SELECT senha FROM talvo.segredo",
-                            "SELECT sequence_owner, sequence_name, min_value, max_value, increment_by, cycle_flag, "
-                            "last_number FROM sys.all_sequences ORDER BY sequence_owner, sequence_name"}) {
+                            "SELECT sequence_owner, sequence_name, min_value, max_value, increment_by, cycle_flag "
+                            "FROM sys.all_sequences ORDER BY sequence_owner, sequence_name"}) {
         auto st = c.prepare(sql);
         while (st->step()) {
             for (int i = 0; i < st->columnCount(); ++i)
