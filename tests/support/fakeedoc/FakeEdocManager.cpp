@@ -315,17 +315,19 @@ FakeReply FakeEdocManager::receberInutilizacao(const QString& caminho, const std
     return texto(QStringLiteral("1352600000%1|102|Inutilização de número homologado").arg(++protocolosInut_, 5, 10, QLatin1Char('0')));
 }
 
-QStringList FakeEdocManager::recusaEvento(const QString& chave, const QStringList& modelos, const QString& documento) const
+QStringList FakeEdocManager::recusaEvento(const QString& chave, const QString& modelo, const QString& documento) const
 {
     const std::string k = chave.toStdString();
     if (chave.size() != 44 || !QRegularExpression(QStringLiteral("^[0-9]{6}[0-9A-Z]{12}[0-9]{26}$")).match(chave).hasMatch()
         || keyDigit(std::string_view(k).substr(0, 43)) != chave.at(43).digitValue())
         return {QStringLiteral("236"), QStringLiteral("Rejeição: Chave de Acesso com dígito verificador inválido")};
     const auto d = documentos_.constFind(chave);
-    if (!modelos.contains(chave.mid(20, 2)) || d == documentos_.cend() || d->situacao == QLatin1String("REJEITADA"))
+    if (chave.mid(20, 2) != modelo || d == documentos_.cend() || d->situacao == QLatin1String("REJEITADA"))
         return {QStringLiteral("217"), QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(documento)};
     if (d->situacao == QLatin1String("CANCELADA"))
-        return {QStringLiteral("218"), QStringLiteral("Rejeição: %1 já está cancelada na base de dados da SEFAZ").arg(documento)};
+        return {QStringLiteral("218"), QStringLiteral("Rejeição: %1 já está %2 na base de dados da SEFAZ")
+                                           .arg(documento, documento == QLatin1String("CT-e") ? QStringLiteral("cancelado")
+                                                                                              : QStringLiteral("cancelada"))};
     if (d->situacao == QLatin1String("DENEGADA"))
         return {QStringLiteral("205"), QStringLiteral("Rejeição: %1 está denegada na base de dados da SEFAZ").arg(documento)};
     if (d->situacao != QLatin1String("AUTORIZADA"))
@@ -736,7 +738,7 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                 if (!e.falhaEsquema.isEmpty())
                     return texto(rejeitada + QStringLiteral("215") + d_ + RejeicaoEsquemaEvento);
                 const QString chave = carta.value("chavenota");
-                if (const QStringList recusa = recusaEvento(chave, {QStringLiteral("55")}, QStringLiteral("NF-e")); !recusa.isEmpty())
+                if (const QStringList recusa = recusaEvento(chave, QStringLiteral("55"), QStringLiteral("NF-e")); !recusa.isEmpty())
                     return texto(rejeitada + recusa.join(d_));
                 if (eventoRepetido(chave, QStringLiteral("110110"), carta.value("SeqEvento")))
                     return texto(rejeitada + QStringLiteral("573") + d_ + QStringLiteral("Rejeição: Duplicidade de Evento"));
@@ -981,8 +983,8 @@ FakeReply FakeEdocManager::responder(const FakeRequest& r)
                                           "[Estatística]\r\nTempoMedio=1"));
         if (op == QLatin1String("cte/cancela")) {
             const QString chave = QString::fromStdString(r.body).section(QStringLiteral("ChaveNota="), 1).section(u'&', 0, 0);
-            if (const QStringList recusa = recusaEvento(chave, {QStringLiteral("57")}, QStringLiteral("CT-e")); !recusa.isEmpty())
-                return texto(QStringLiteral("OK") + d_ + recusa.join(d_).replace(QStringLiteral("cancelada"), QStringLiteral("cancelado")));
+            if (const QStringList recusa = recusaEvento(chave, QStringLiteral("57"), QStringLiteral("CT-e")); !recusa.isEmpty())
+                return texto(QStringLiteral("OK") + d_ + recusa.join(d_));
             const EventoManager e = receberEvento(
                 QStringLiteral("110111"), chave,
                 QStringLiteral("<evCancCTe><descEvento>Cancelamento</descEvento><nProt>1") + escapaXml(chave.mid(25, 14))

@@ -242,7 +242,7 @@ private:
     // The authority's refusal of an event on a key (code and text), before its own checks:
     // a wrong check digit, a key of another kind, a document it never received, one cancelled
     // or not authorised; empty when the key may take the event.
-    QStringList recusaEvento(const QString& chave, const QStringList& modelos, const QString& documento) const;
+    QStringList recusaEvento(const QString& chave, const QString& modelo, const QString& documento) const;
     // An event's sequence of its type already registered for the key.
     bool eventoRepetido(const QString& chave, const QString& tipo, const QString& sequencia) const;
     void registrarEvento(const QString& chave, const QString& tipo, const QString& sequencia);
